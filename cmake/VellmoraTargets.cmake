@@ -1,0 +1,62 @@
+# Shared settings for every target of the project.
+
+function(vq_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+endfunction()
+
+# Precompiled headers: one object library builds them, every library and test reuses them.
+set(VQ_PCH_HEADERS
+    <QtCore/QObject>
+    <QtCore/QString>
+    <QtCore/QStringList>
+    <QtCore/QDateTime>
+    <QtCore/QJsonDocument>
+    <QtCore/QJsonObject>
+    <QtCore/QJsonArray>
+    <QtCore/QVariant>
+    <QtCore/QHash>
+    <QtCore/QList>
+    <QtCore/QTimer>
+    <QtCore/QPointer>
+    <QtNetwork/QNetworkReply>
+    <QCoro/QCoroTask>
+    <functional>
+    <memory>
+    <optional>
+    <vector>)
+
+# vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...])
+function(vq_add_test)
+    cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    vq_target_defaults(${T_NAME})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vq_test_support Qt6::Test)
+    target_precompile_headers(${T_NAME} REUSE_FROM vq_test_pch)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        LABELS "${T_LABEL}"
+        TIMEOUT 120
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false;${T_ENV}")
+endfunction()
+
+# vq_add_qml_module(target URI uri [QML_FILES ...] [SOURCES ...] [DEPENDENCIES ...]): a static library
+# that is also a QML module, registered declaratively and loaded from qrc:/qt/qml.
+function(vq_add_qml_module target)
+    cmake_parse_arguments(M "" "URI" "QML_FILES;SOURCES;DEPENDENCIES;RESOURCES" ${ARGN})
+    string(REPLACE "." "/" module_path "${M_URI}")
+    qt_add_library(${target} STATIC)
+    qt_add_qml_module(${target}
+        URI ${M_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
+        QML_FILES ${M_QML_FILES}
+        SOURCES ${M_SOURCES}
+        RESOURCES ${M_RESOURCES}
+        DEPENDENCIES QtQuick ${M_DEPENDENCIES}
+    )
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml)
+    vq_target_defaults(${target})
+endfunction()

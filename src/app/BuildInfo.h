@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The deployment's settings, compiled in; each can be overridden by an environment variable so that
+// development and tests can point the application elsewhere.
+namespace BuildInfo {
+
+// "TorvanelSupabaseURL": VELLMORA_AUTH_URL, else the build setting. Empty when not configured.
+QString supabaseURL();
+// "TorvanelSupabaseAnonKey": VELLMORA_AUTH_ANON_KEY, else the build setting. Empty when not configured.
+QString supabaseAnonKey();
+// The base address text of the maker's API server: VELLMORA_SERVER_URL, else the build setting.
+QString serverURL();
+QString version();
+QString build();
+
+} // namespace BuildInfo

@@ -1,0 +1,87 @@
+#include "Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+// The XDG rules: a variable that is unset, empty or relative is ignored.
+QString xdg(const QProcessEnvironment &environment, const char *name, const QString &fallback)
+{
+    const QString value = environment.value(QString::fromLatin1(name));
+    return !value.isEmpty() && QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+}
+} // namespace
+
+Paths Paths::fromEnvironment(const QProcessEnvironment &environment)
+{
+    Paths paths;
+    QString home = environment.value(QStringLiteral("HOME"));
+    if (home.isEmpty())
+        home = QDir::homePath();
+    paths.m_home = QDir::cleanPath(home);
+    paths.m_dataHome = xdg(environment, "XDG_DATA_HOME", paths.m_home + QStringLiteral("/.local/share"));
+    paths.m_configHome = xdg(environment, "XDG_CONFIG_HOME", paths.m_home + QStringLiteral("/.config"));
+    paths.m_stateHome = xdg(environment, "XDG_STATE_HOME", paths.m_home + QStringLiteral("/.local/state"));
+    paths.m_cacheHome = xdg(environment, "XDG_CACHE_HOME", paths.m_home + QStringLiteral("/.cache"));
+    paths.m_runtimeDir = xdg(environment, "XDG_RUNTIME_DIR", QString());
+    return paths;
+}
+
+Paths Paths::under(const QString &root)
+{
+    Paths paths;
+    paths.m_home = QDir::cleanPath(root);
+    paths.m_dataHome = paths.m_home + QStringLiteral("/.local/share");
+    paths.m_configHome = paths.m_home + QStringLiteral("/.config");
+    paths.m_stateHome = paths.m_home + QStringLiteral("/.local/state");
+    paths.m_cacheHome = paths.m_home + QStringLiteral("/.cache");
+    paths.m_runtimeDir = paths.m_home + QStringLiteral("/run");
+    return paths;
+}
+
+QString Paths::appData() const
+{
+    return m_dataHome + QStringLiteral("/Vellmora Quibra");
+}
+
+QString Paths::settingsDatabase() const
+{
+    return appData() + QStringLiteral("/settings.sqlite");
+}
+
+QString Paths::logFile() const
+{
+    return m_stateHome + QStringLiteral("/VellmoraQuibra/VellmoraQuibra.log");
+}
+
+QString Paths::autostartDir() const
+{
+    return m_configHome + QStringLiteral("/autostart");
+}
+
+QString Paths::systemdUserDir() const
+{
+    return m_configHome + QStringLiteral("/systemd/user");
+}
+
+QString Paths::cacheDir() const
+{
+    return m_cacheHome + QStringLiteral("/VellmoraQuibra");
+}
+
+QString Paths::privateTemp() const
+{
+    // The runtime folder is private to the user already; without one, a folder in the cache home.
+    const QString base = m_runtimeDir.isEmpty() ? cacheDir() : m_runtimeDir;
+    const QString folder = base + QStringLiteral("/VellmoraQuibra-tmp");
+    if (!QDir().mkpath(folder))
+        return {};
+    const QFileInfo info(folder);
+    if (info.isSymLink() || info.ownerId() != ::getuid())
+        return {};
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+// Where the application keeps its files, after the XDG base directory rules. Tests build one under a
+// temporary folder, so nothing touches the real home.
+class Paths
+{
+public:
+    static Paths fromEnvironment(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // Every folder below one root, as a test or a portable run wants it.
+    static Paths under(const QString &root);
+
+    QString home() const { return m_home; }
+    QString dataHome() const { return m_dataHome; }
+    QString configHome() const { return m_configHome; }
+    QString stateHome() const { return m_stateHome; }
+    QString cacheHome() const { return m_cacheHome; }
+    QString runtimeDir() const { return m_runtimeDir; }
+
+    // "Vellmora Quibra" in the data home: the application's own files.
+    QString appData() const;
+    QString settingsDatabase() const;
+    QString logFile() const;
+    QString autostartDir() const;
+    QString systemdUserDir() const;
+    QString cacheDir() const;
+    // A private temporary folder (mode 0700), created on demand; empty when it cannot be made.
+    QString privateTemp() const;
+
+private:
+    QString m_home;
+    QString m_dataHome;
+    QString m_configHome;
+    QString m_stateHome;
+    QString m_cacheHome;
+    QString m_runtimeDir;
+};

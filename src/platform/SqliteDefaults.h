@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Defaults.h"
+
+#include <QHash>
+
+struct sqlite3;
+
+// Settings kept in one SQLite database (write-ahead log, synchronous commits): a write that returned
+// survives a crash of the process or the machine. Values are cached in memory after the first load.
+class SqliteDefaults : public Defaults
+{
+    Q_OBJECT
+
+public:
+    explicit SqliteDefaults(const QString &databasePath, QObject *parent = nullptr);
+    ~SqliteDefaults() override;
+
+    // False when the database could not be opened; the values then live in memory only.
+    bool isPersistent() const { return m_db != nullptr; }
+    QString errorText() const { return m_error; }
+
+    std::optional<Value> read(const QString &key) const override;
+    QStringList keys() const override;
+
+protected:
+    void store(const QString &key, const Value &value) override;
+    void erase(const QString &key) override;
+
+private:
+    bool exec(const char *sql);
+    void load();
+
+    sqlite3 *m_db = nullptr;
+    QString m_error;
+    QHash<QString, Value> m_cache;
+};

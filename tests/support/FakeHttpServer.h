@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QUrl>
+#include <QUrlQuery>
+
+// A stand-in for the maker's server and the authentication service on loopback: it records every
+// request and answers from a script (status, body, headers, a delay, or a dropped connection).
+class FakeHttpServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QUrlQuery query;
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+
+        QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
+        QJsonValue json() const;
+    };
+
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0;
+        bool drop = false; // close the connection without answering
+
+        static Reply json(int status, const QJsonValue &value);
+        static Reply text(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
+        static Reply dropped();
+        Reply delayed(int ms) const;
+    };
+
+    explicit FakeHttpServer(QObject *parent = nullptr);
+
+    // Listens on 127.0.0.1 at a free port; false when it cannot.
+    bool start();
+    // "http://127.0.0.1:<port>"
+    QUrl url() const;
+
+    // The standing reply for a method and path ("GET", "/api/health").
+    void on(const QByteArray &method, const QString &path, const Reply &reply);
+    // A reply used once, before the standing one; several queue up in order.
+    void enqueue(const QByteArray &method, const QString &path, const Reply &reply);
+
+    QList<Request> requests() const { return m_requests; }
+    QList<Request> requestsTo(const QString &path) const;
+    int count(const QString &path) const { return int(requestsTo(path).size()); }
+    void clearRequests() { m_requests.clear(); }
+
+Q_SIGNALS:
+    void requestReceived(const QString &path);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    static QString routeKey(const QByteArray &method, const QString &path);
+    void answer(QTcpSocket *socket, const Reply &reply);
+
+    quint16 m_port = 0;
+    QHash<QString, Reply> m_standing;
+    QHash<QString, QList<Reply>> m_queued;
+    QList<Request> m_requests;
+};

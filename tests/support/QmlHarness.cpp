@@ -1,0 +1,84 @@
+#include "QmlHarness.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+QmlHarness::QmlHarness()
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    connect(&m_engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) { m_warnings += errors; });
+}
+
+QmlHarness::~QmlHarness()
+{
+    m_root.reset();
+    m_window.reset();
+}
+
+QObject *QmlHarness::load(const QUrl &url, const QVariantMap &properties)
+{
+    QQmlComponent component(&m_engine, url);
+    if (component.isError()) {
+        m_warnings += component.errors();
+        return nullptr;
+    }
+    QObject *created = component.createWithInitialProperties(properties);
+    if (!created)
+        m_warnings += component.errors();
+    return finish(created);
+}
+
+QObject *QmlHarness::loadText(const QByteArray &qml, const QVariantMap &properties)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/fixture.qml")));
+    if (component.isError()) {
+        m_warnings += component.errors();
+        return nullptr;
+    }
+    QObject *created = component.createWithInitialProperties(properties);
+    if (!created)
+        m_warnings += component.errors();
+    return finish(created);
+}
+
+QObject *QmlHarness::finish(QObject *created)
+{
+    m_root.reset(created);
+    if (!created)
+        return nullptr;
+    if (auto *item = qobject_cast<QQuickItem *>(created)) {
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(qMax(1, int(item->width())), qMax(1, int(item->height())));
+        item->setParentItem(m_window->contentItem());
+        m_window->show();
+    } else if (auto *window = qobject_cast<QQuickWindow *>(created)) {
+        window->show();
+    }
+    return created;
+}
+
+QQuickWindow *QmlHarness::window() const
+{
+    if (m_window)
+        return m_window.get();
+    return qobject_cast<QQuickWindow *>(m_root.get());
+}
+
+QQuickItem *QmlHarness::item(const QString &objectName) const
+{
+    if (!m_root)
+        return nullptr;
+    if (auto *window = qobject_cast<QQuickWindow *>(m_root.get()))
+        return window->contentItem()->findChild<QQuickItem *>(objectName);
+    return m_root->findChild<QQuickItem *>(objectName);
+}
+
+QString QmlHarness::warningText() const
+{
+    QStringList lines;
+    for (const auto &error : m_warnings)
+        lines.append(error.toString());
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+// Loads one view offscreen with the stores a test hands it, finds its items by objectName and
+// records every QML warning, so that a test fails on any of them.
+class QmlHarness : public QObject
+{
+    Q_OBJECT
+
+public:
+    QmlHarness();
+    ~QmlHarness() override;
+
+    QQmlEngine &engine() { return m_engine; }
+
+    // Creates the component at url (a "qrc:/qt/qml/..." address) with the given required and
+    // initial properties. A visual item is put in an offscreen window; a window is shown.
+    // Returns the root object, or null with the errors in warnings().
+    QObject *load(const QUrl &url, const QVariantMap &properties = {});
+    // Creates a component from QML text, for small fixtures.
+    QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
+
+    QObject *root() const { return m_root.get(); }
+    QQuickWindow *window() const;
+    template <typename T = QObject>
+    T *find(const QString &objectName) const
+    {
+        return m_root ? m_root->findChild<T *>(objectName) : nullptr;
+    }
+    QQuickItem *item(const QString &objectName) const;
+
+    QList<QQmlError> warnings() const { return m_warnings; }
+    // The warnings as one text, for a failure message.
+    QString warningText() const;
+
+private:
+    QObject *finish(QObject *created);
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+    std::unique_ptr<QQuickWindow> m_window;
+    QList<QQmlError> m_warnings;
+};
+
+// Fails the running test when the harness saw any QML warning.
+#define VERIFY_NO_QML_WARNINGS(harness) QVERIFY2((harness).warnings().isEmpty(), qPrintable((harness).warningText()))

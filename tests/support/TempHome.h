@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Paths.h"
+
+#include <QTemporaryDir>
+
+// A private home for one test: every XDG folder and the log point below a temporary folder.
+class TempHome
+{
+public:
+    TempHome();
+    ~TempHome();
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString root() const { return m_dir.path(); }
+    const Paths &paths() const { return m_paths; }
+    // The log's content so far.
+    QString logText() const;
+
+private:
+    QTemporaryDir m_dir;
+    Paths m_paths;
+};
