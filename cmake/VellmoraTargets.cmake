@@ -60,3 +60,14 @@ function(vq_add_qml_module target)
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml)
     vq_target_defaults(${target})
 endfunction()
+
+# vq_add_core_library(target SOURCES ... LIBS ...): one subsystem's stores, clients and rules. Core
+# libraries link no Qt Quick and no Qt Widgets.
+function(vq_add_core_library target)
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} STATIC ${L_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC vq_platform Qt6::Core Qt6::Network QCoro6::Core QCoro6::Network ${L_LIBS})
+    vq_target_defaults(${target})
+    target_precompile_headers(${target} PRIVATE ${VQ_PCH_HEADERS})
+endfunction()
