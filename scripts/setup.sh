@@ -12,12 +12,12 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-httpserver-dev qt6-websockets-dev
-    qt6-multimedia-dev qt6-speech-dev qt6-qpa-plugins
+    qt6-multimedia-dev qt6-speech-dev qt6-qpa-plugins qt6-svg-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qtqml
     qml6-module-qtquick-shapes qml6-module-qttest
     qcoro-qt6-dev qtkeychain-qt6-dev libsqlite3-dev libssl-dev libicu-dev libgl-dev
-    libtesseract-dev libleptonica-dev tesseract-ocr-eng
+    libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr
     libpocketsphinx-dev pocketsphinx-en-us
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-shm0-dev
     libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev

@@ -1,21 +1,71 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
+import VellmoraQuibra.Design
+import VellmoraQuibra.Home
 
-Window {
+// The home window: the menu bar, then the root view inside the text-size and visibility wrappers.
+ApplicationWindow {
     id: window
     objectName: "homeWindow"
-    width: 1100
+
+    required property QtObject model
+    required property QtObject mainMenu
+    required property QtObject events
+
+    // Whether a sheet is attached; the root view's sheets report here.
+    property bool sheetOpen: false
+
+    width: 1060
     height: 720
     minimumWidth: 760
     minimumHeight: 520
-    visible: true
     title: "Ostrelle OS"
-    color: "#0d0b14"
+    color: Theme.ink
 
-    Text {
-        anchors.centerIn: parent
-        color: "#f4efe6"
-        font.pixelSize: 22
-        text: "Ostrelle OS"
+    menuBar: MenuBar {
+        id: bar
+        objectName: "mainMenuBar"
+
+        Instantiator {
+            model: window.mainMenu.menus
+            delegate: Menu {
+                id: menu
+                required property var modelData
+                title: modelData.title
+
+                Instantiator {
+                    model: menu.modelData.items
+                    delegate: MenuItem {
+                        required property var modelData
+                        text: modelData.title
+                        enabled: !modelData.separator
+                        height: modelData.separator ? 9 : implicitHeight
+                        action: Action {
+                            text: modelData.title
+                            shortcut: modelData.shortcut
+                            onTriggered: window.mainMenu.trigger(modelData.action)
+                        }
+                    }
+                    onObjectAdded: (index, object) => menu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => menu.removeItem(object)
+                }
+            }
+            onObjectAdded: (index, object) => bar.insertMenu(index, object)
+            onObjectRemoved: (index, object) => bar.removeMenu(object)
+        }
+    }
+
+    TracksWindowVisibility {
+        anchors.fill: parent
+
+        FollowsTextSize {
+            anchors.fill: parent
+            content: Component {
+                RootView {
+                    model: window.model
+                }
+            }
+        }
     }
 }

@@ -1,12 +1,48 @@
+#include "AppDelegate.h"
+#include "AppModel.h"
 #include "BuildInfo.h"
+#include "ChatStore.h"
+#include "Clock.h"
+#include "DBusMotionSettings.h"
+#include "DayRhythm.h"
+#include "DesignSystem.h"
+#include "DesktopShell.h"
+#include "DialogAlertPresenter.h"
+#include "EssenceLedger.h"
+#include "HomeEvents.h"
+#include "HomeWindowController.h"
+#include "Language.h"
+#include "LaunchArguments.h"
+#include "LiveIsland.h"
+#include "Lock.h"
 #include "Log.h"
+#include "MacNotifications.h"
+#include "MainMenuModel.h"
+#include "Neighbours.h"
+#include "NoAccountLink.h"
 #include "Paths.h"
+#include "PhoneSync.h"
+#include "QuitDecision.h"
+#include "RankPresenter.h"
+#include "Servers.h"
+#include "ShutdownWatch.h"
+#include "SingleInstance.h"
 #include "SqliteDefaults.h"
+#include "StatPresenter.h"
+#include "SystemAppearance.h"
+#include "TodayStore.h"
+#include "Typography.h"
+#include "Updates.h"
+#include "VoiceButtonController.h"
+#include "VoiceModeController.h"
+#include "X11GlobalKeys.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QUrl>
 
+// The composition root: builds the real services once and hands them in.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -14,16 +50,88 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrelle OS"));
     QApplication::setApplicationVersion(BuildInfo::version());
     QApplication::setDesktopFileName(QStringLiteral("app.torvanel.VellmoraQuibra"));
+    // Closing the home window leaves the app in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const Paths paths = Paths::fromEnvironment();
+    const QStringList arguments = QApplication::arguments().mid(1);
+
+    // One instance per user: a second start hands its arguments over and ends here.
+    SingleInstance instance(paths.runtimeDir());
+    if (!instance.claim(arguments))
+        return 0;
+
     Log::setFile(paths.logFile());
+    SystemClock clock;
     SqliteDefaults defaults(paths.settingsDatabase());
     Log::write(QStringLiteral("launched version=%1 build=%2").arg(BuildInfo::version(), BuildInfo::build()));
+    AppLanguage::loadInterface(defaults);
+
+    Typography::registerFonts();
+    DBusMotionSettings motion;
+    DesignSystem design(defaults, motion);
+
+    DialogAlertPresenter alerts;
+    QNetworkAccessManager network;
+    const std::unique_ptr<GlobalKeys> keys = X11GlobalKeys::forSession();
+    AppModel model(defaults, Servers::production());
+
+    EssenceLedger essence(defaults, clock);
+    TodayStore today(defaults, clock, paths, essence);
+    ChatStore chat(defaults);
+    LiveIsland island;
+    MacNotifications notifications;
+    DayRhythm rhythm(clock, island, arguments);
+    Updates updates(clock);
+    PhoneSync phoneSync(clock);
+    VoiceButtonController voiceButton(defaults);
+    VoiceModeController voiceMode;
+    HomeEvents events;
+    StatPresenter stats;
+    RankPresenter ranks;
+    Neighbours neighbours{today, chat, notifications, rhythm, updates, phoneSync, voiceButton, voiceMode, island, events};
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Shell/HomeWindow.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
+    SystemAppearance systemAppearance;
+    MainMenuModel mainMenu;
+    DesktopShell shell(mainMenu, alerts, [&](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
+        return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
+            engine, homeModel, defaults, systemAppearance, events, stats, ranks, mainMenu});
+    });
+
+    // The account client joins here once it is part of the build (AccountHooks over Account).
+    NoAccountLink accountLink;
+    AppDelegate delegate({defaults, clock, alerts, *keys, network, Servers::production(), {}}, neighbours, shell,
+                         model, accountLink, nullptr);
+    shell.setDelegate(&delegate);
+
+    ShutdownWatch shutdown;
+    QObject::connect(&shutdown, &ShutdownWatch::shuttingDown, &delegate, &AppDelegate::systemWillPowerOff);
+    QObject::connect(&instance, &SingleInstance::received, &delegate, &AppDelegate::handleForwarded);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
+
+    // A new language takes hold in a new instance. It must not run while the self-lock refuses to quit,
+    // and the guard is released first so that the new instance becomes the running one.
+    AppLanguage::setRelaunch([&] {
+        if (const std::optional<QDateTime> until = delegate.lock().until(); until && !delegate.systemIsQuitting()) {
+            if (const std::optional<Alert> alert = QuitDecision::decide(true, false, until).alert)
+                alerts.present(*alert);
+            return;
+        }
+        delegate.willTerminate();
+        instance.release();
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+            Log::write(QStringLiteral("relaunch failed"));
+            return;
+        }
+        QCoreApplication::exit(0);
+    });
+
+    const LaunchArguments launch = LaunchArguments::parse(arguments);
+    delegate.setLaunchedAtLogin(launch.loginItem);
+    delegate.didFinishLaunching();
+    if (!launch.urls.isEmpty())
+        delegate.open(launch.urls);
     return app.exec();
 }

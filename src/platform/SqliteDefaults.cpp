@@ -85,7 +85,7 @@ SqliteDefaults::SqliteDefaults(const QString &databasePath, QObject *parent)
         return;
     }
     sqlite3_busy_timeout(m_db, 2000);
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")
         || !exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
                  "value BLOB)")) {
         sqlite3_close(m_db);

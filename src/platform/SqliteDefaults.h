@@ -6,8 +6,9 @@
 
 struct sqlite3;
 
-// Settings kept in one SQLite database (write-ahead log, synchronous commits): a write that returned
-// survives a crash of the process or the machine. Values are cached in memory after the first load.
+// Settings kept in one SQLite database with a write-ahead log: a write that returned is in the log file
+// and survives a crash of the application; a power failure can lose at most the last commits and never
+// corrupts the file (the log is synced at checkpoints). Values are cached in memory after the first load.
 class SqliteDefaults : public Defaults
 {
     Q_OBJECT

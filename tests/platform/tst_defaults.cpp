@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Type = Defaults::Type;
 Q_DECLARE_METATYPE(Defaults::Value)
 
@@ -143,6 +147,23 @@ private Q_SLOTS:
         defaults->setText(QStringLiteral("homePage"), QStringLiteral("chat"));
         SqliteDefaults other(database());
         QCOMPARE(other.text(QStringLiteral("homePage")), QStringLiteral("chat"));
+    }
+
+    void aWriteSurvivesACrashOfTheWriter()
+    {
+        QFile::remove(database());
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto *defaults = new SqliteDefaults(database()); // never closed: the process dies holding it
+            defaults->setText(QStringLiteral("intention"), QStringLiteral("walk"));
+            ::kill(::getpid(), SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(WIFSIGNALED(status));
+        SqliteDefaults reopened(database());
+        QCOMPARE(reopened.text(QStringLiteral("intention")), QStringLiteral("walk"));
     }
 
     void corruptRowsReadAsAbsent()

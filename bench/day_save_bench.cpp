@@ -1,0 +1,113 @@
+// Times one save of the day store holding 90 full day records, into settings in memory (the store's
+// own work: encoding and handing over the four values) and into the SQLite settings database.
+#include "EssenceLedger.h"
+#include "TodayStore.h"
+
+#include "FakeClock.h"
+#include "MemoryDefaults.h"
+#include "Paths.h"
+#include "SqliteDefaults.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString words(int count, const QString &seed)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(seed + QString::number(i));
+    return list.join(QLatin1Char(' '));
+}
+
+TodayDay fullDay(int n)
+{
+    TodayDay day;
+    day.am = words(30, QStringLiteral("morning"));
+    day.pm = words(30, QStringLiteral("evening"));
+    for (int i = 0; i < 3; ++i)
+        day.tasks[i] = {words(6, QStringLiteral("task")), i != n % 3};
+    for (int i = 0; i < 3; ++i)
+        day.gratitude[i] = words(8, QStringLiteral("thanks"));
+    day.checkin = TodayDay::Checkin{{QStringLiteral("stability"), 3},
+                                    {QStringLiteral("execution"), 4},
+                                    {QStringLiteral("regulation"), 2},
+                                    {QStringLiteral("closure"), 5}};
+    day.redirectsChosen = n % 4;
+    day.blocksHeld = n % 3;
+    day.authenticity = 4;
+    QStringList answers;
+    for (int i = 0; i < 9; ++i)
+        answers.append(words(15, QStringLiteral("answer")));
+    day.amAnswers = answers;
+    day.pmAnswers = answers;
+    day.alive = words(10, QStringLiteral("alive"));
+    day.practices = QStringList{QStringLiteral("pray"), QStringLiteral("breathe"), QStringLiteral("habit")};
+    day.intention = words(8, QStringLiteral("intention"));
+    day.intentionServes = words(6, QStringLiteral("serves"));
+    day.outcome = QStringLiteral("half");
+    day.outcomeWhy = words(12, QStringLiteral("because"));
+    day.forTheWork = true;
+    return day;
+}
+
+// Milliseconds of each of the runs, sorted.
+QList<double> timeSaves(Defaults &defaults, int runs)
+{
+    FakeClock clock;
+    QTemporaryDir home;
+    EssenceLedger essence(defaults, clock);
+    {
+        QJsonObject days;
+        for (int n = 0; n < 90; ++n)
+            days.insert(TodayStore::dayKey(clock.now().addDays(-n)), fullDay(n).toJson());
+        defaults.setData(QStringLiteral("todayDays"), QJsonDocument(days).toJson(QJsonDocument::Compact));
+    }
+    TodayStore store(defaults, clock, Paths::under(home.path()), essence);
+    for (int i = 0; i < 3; ++i)
+        store.addGoal(words(5, QStringLiteral("goal")), words(10, QStringLiteral("why")), QStringLiteral("today"));
+    for (int i = 0; i < 26; ++i)
+        store.recordSpane({{QStringLiteral("Good"), i % 5 + 1}});
+
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        store.setAlive(QStringLiteral("run %1").arg(run)); // a real change, so every value is written
+        QElapsedTimer timer;
+        timer.start();
+        store.flush();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+void print(const char *what, const QList<double> &times)
+{
+    std::printf("%-28s runs %3lld  median %7.3f ms  p90 %7.3f ms  max %7.3f ms\n", what, qlonglong(times.size()),
+                times.at(times.size() / 2), times.at(times.size() * 9 / 10), times.last());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::printf("save of 90 full day records (goal: under 5 ms)\n");
+    {
+        MemoryDefaults defaults;
+        print("settings in memory", timeSaves(defaults, 200));
+    }
+    {
+        QTemporaryDir folder;
+        SqliteDefaults defaults(folder.filePath(QStringLiteral("settings.sqlite")));
+        print("SQLite settings database", timeSaves(defaults, 50));
+    }
+    return 0;
+}

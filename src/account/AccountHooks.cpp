@@ -1,0 +1,249 @@
+#include "AccountHooks.h"
+
+#include "Account.h"
+#include "AppModel.h"
+#include "AuthHeader.h"
+#include "Defaults.h"
+#include "Language.h"
+#include "Log.h"
+#include "PermissionProbe.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString askedScreenRecordingKey = QStringLiteral("askedScreenRecording");
+const QString notReady = QStringLiteral("Not ready.");
+
+QString programFile(const QString &executable)
+{
+    return executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable;
+}
+
+} // namespace
+
+AccountHooks::AccountHooks(Account &account, AppModel &model, Defaults &defaults, Paths paths,
+                           QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser,
+                           PermissionProbe &permissions, QString executable, QStringList billingHosts, QObject *parent)
+    : QObject(parent)
+    , m_account(account)
+    , m_model(model)
+    , m_defaults(defaults)
+    , m_paths(std::move(paths))
+    , m_permissions(permissions)
+    , m_autostart(m_paths.autostartDir(), appID(), programFile(executable), QStringLiteral("Ostrelle OS"))
+    , m_credits(
+          network, clock, browser, [self = QPointer<AccountHooks>(this)] { return accessToken(self); },
+          std::move(billingHosts))
+{}
+
+QCoro::Task<std::optional<QString>> AccountHooks::accessToken(QPointer<AccountHooks> self)
+{
+    if (!self)
+        co_return std::nullopt;
+    std::optional<QString> token = co_await self->m_account.validAccessToken();
+    co_return token;
+}
+
+void AccountHooks::install()
+{
+    const QPointer<AccountHooks> self(this);
+
+    m_account.onChange = [self] {
+        if (self)
+            self->syncAccount();
+    };
+    AuthHeader::setProvider([self] { return accessToken(self); });
+    Defaults &defaults = m_defaults;
+    AuthHeader::setLanguage([&defaults] { return AppLanguage::current(defaults).code; });
+    AuthHeader::allowOrigin(m_model.serverURL());
+
+    m_model.signInWith = [self](QString provider) { return signInWith(self, std::move(provider)); };
+    m_model.sendCode = [self](QString email) { return sendCode(self, std::move(email), false); };
+    m_model.verifyCode = [self](QString email, QString code) {
+        return verifyCode(self, std::move(email), std::move(code));
+    };
+    m_model.signOut = [self] {
+        if (self)
+            self->m_account.signOut();
+    };
+    m_model.registerWithEmail = [self](QString email) { return sendCode(self, std::move(email), true); };
+    m_model.requestMicAndSpeech = [self] { return requestMicAndSpeech(self); };
+
+    m_model.setOpenAtLoginStatus(m_autostart.isEnabled());
+    m_model.setOpenAtLogin = [self](bool on) {
+        if (self)
+            self->setOpenAtLogin(on);
+    };
+
+    m_model.refreshCredits = [self] {
+        if (self)
+            self->loadCredits(); // runs to its end on its own
+    };
+    m_model.buyCredits = [self](QString pack) {
+        return openBilling(self, QStringLiteral("api/credits/checkout"), {{QStringLiteral("pack"), pack}},
+                           QStringLiteral("Gem purchases aren't open yet. Try again soon."));
+    };
+    m_model.choosePlan = [self](QString tier) {
+        return openBilling(self, QStringLiteral("api/vellmora/mac-plan/checkout"), {{QStringLiteral("tier"), tier}},
+                           QStringLiteral("Plans aren't open yet. Try again soon."));
+    };
+    m_model.managePlan = [self] {
+        return openBilling(self, QStringLiteral("api/vellmora/mac-plan/portal"), QJsonObject(),
+                           QStringLiteral("Billing isn't open yet."));
+    };
+}
+
+QCoro::Task<std::optional<QString>> AccountHooks::signInWith(QPointer<AccountHooks> self, QString provider)
+{
+    if (!self)
+        co_return std::nullopt;
+    const std::optional<AccountError> error = co_await self->m_account.signIn(provider);
+    if (!error) {
+        Log::write(QStringLiteral("account signed in method=") + provider);
+        co_return std::nullopt;
+    }
+    if (error->kind == AccountError::Kind::Cancelled)
+        co_return std::nullopt; // the user chose to stop; nothing to show
+    co_return error->description();
+}
+
+QCoro::Task<std::optional<QString>> AccountHooks::sendCode(QPointer<AccountHooks> self, QString email, bool create)
+{
+    if (!self)
+        co_return std::nullopt;
+    const std::optional<AccountError> error = co_await self->m_account.sendCode(email, create);
+    co_return error ? std::optional<QString>(error->description()) : std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> AccountHooks::verifyCode(QPointer<AccountHooks> self, QString email, QString code)
+{
+    if (!self)
+        co_return std::nullopt;
+    const std::optional<AccountError> error = co_await self->m_account.verify(email, code);
+    if (error)
+        co_return error->description();
+    Log::write(QStringLiteral("account signed in method=email"));
+    co_return std::nullopt;
+}
+
+QCoro::Task<> AccountHooks::requestMicAndSpeech(QPointer<AccountHooks> self)
+{
+    if (!self)
+        co_return;
+    if (self->m_permissions.speech() == PermissionProbe::Status::NotDetermined)
+        co_await self->m_permissions.requestSpeech();
+    if (!self)
+        co_return;
+    if (self->m_permissions.microphone() == PermissionProbe::Status::NotDetermined)
+        co_await self->m_permissions.requestMicrophone();
+    if (self)
+        self->refreshPermissions();
+}
+
+QCoro::Task<std::optional<QString>> AccountHooks::openBilling(QPointer<AccountHooks> self, QString path,
+                                                              QJsonObject body, QString unavailable)
+{
+    if (!self)
+        co_return notReady;
+    co_return co_await self->m_credits.openBilling(self->m_model.serverURL(), path, body, unavailable);
+}
+
+QCoro::Task<> AccountHooks::restoreAndSync()
+{
+    const QPointer<AccountHooks> self(this);
+    co_await m_account.loadSavedSession();
+    if (self)
+        syncAccount();
+}
+
+void AccountHooks::syncAccount()
+{
+    m_model.setAccountConfigured(m_account.isConfigured());
+    m_model.setSignedIn(m_account.signedIn());
+    m_model.setAccountEmail(m_account.email());
+    if (!m_account.signedIn()) {
+        m_model.setCreditBalance(std::nullopt);
+        m_model.setGemPlan(std::nullopt);
+        m_model.setMacPlan(std::nullopt);
+        return;
+    }
+    // Signed in again: a fallback to the system voice no longer has its reason.
+    if (const auto voice = m_model.voice(); voice && voice->kind == Speaker::Mode::Kind::System)
+        m_model.setVoice(std::nullopt);
+    if (syncWhenSignedIn)
+        syncWhenSignedIn(); // runs to its end on its own
+    loadCredits();
+}
+
+QCoro::Task<> AccountHooks::loadCredits()
+{
+    const QPointer<AccountHooks> self(this);
+    const CreditsClient::Load load = co_await m_credits.load(m_model.serverURL());
+    if (!self)
+        co_return;
+    switch (load.kind) {
+    case CreditsClient::Load::Kind::SignedOut:
+        m_model.setCreditBalance(std::nullopt);
+        m_model.setGemPlan(std::nullopt);
+        m_model.setMacPlan(std::nullopt);
+        break;
+    case CreditsClient::Load::Kind::NoChange:
+        break;
+    case CreditsClient::Load::Kind::Reply:
+        m_model.setCreditBalance(load.reply.balance);
+        if (load.reply.gemPlan)
+            m_model.setGemPlan(load.reply.gemPlan);
+        m_model.setMacPlan(load.reply.currentMacPlan);
+        if (load.reply.hasCatalog)
+            m_model.setMacPlans(load.reply.catalog);
+        break;
+    }
+}
+
+bool AccountHooks::signedIn() const
+{
+    return m_account.signedIn();
+}
+
+void AccountHooks::refreshPermissions()
+{
+    using Status = PermissionProbe::Status;
+    using Calendar = PermissionProbe::CalendarAccess;
+    m_model.setScreenRecording(m_permissions.screenCaptureAllowed());
+    m_model.setMicrophone(m_permissions.microphone() == Status::Authorized);
+    m_model.setSpeech(m_permissions.speech() == Status::Authorized);
+    const Calendar calendar = m_permissions.calendar();
+    m_model.setCalendar(calendar == Calendar::FullAccess || calendar == Calendar::WriteOnly);
+}
+
+void AccountHooks::screenRecordingPreflight()
+{
+    const bool granted = m_permissions.screenCaptureAllowed();
+    Log::write(QStringLiteral("launch screenRecording=") +
+               (granted ? QStringLiteral("granted") : QStringLiteral("missing")));
+    if (granted || m_defaults.boolean(askedScreenRecordingKey).value_or(false))
+        return;
+    m_defaults.setBoolean(askedScreenRecordingKey, true);
+    m_permissions.requestScreenCapture();
+}
+
+void AccountHooks::setOpenAtLogin(bool on)
+{
+    const bool done = on ? m_autostart.enable() : m_autostart.disable();
+    if (!done)
+        Log::write(QStringLiteral("login item ") + (on ? QStringLiteral("register") : QStringLiteral("unregister")) +
+                   QStringLiteral(" failed"));
+    m_model.setOpenAtLoginStatus(m_autostart.isEnabled());
+}
+
+QCoro::Task<std::optional<QString>> AccountHooks::handleCallback(QUrl url)
+{
+    if (!Account::isCallback(url))
+        co_return QStringLiteral("That link didn't carry a sign-in. Send a new one from this computer.");
+    if (m_account.deliverCallback(url))
+        co_return std::nullopt;
+    const QPointer<AccountHooks> self(this);
+    const std::optional<AccountError> error = co_await m_account.completeEmailLink(url);
+    co_return error ? std::optional<QString>(error->description()) : std::nullopt;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QNetworkRequest>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// The one place where a request to the maker's servers gets its reply language and the signed-in
+// user's bearer token. Clients await apply() on each request just before sending it.
+//
+// The token goes only to the origins allowed here (the maker's API server and the wisdom site): a
+// request to any other origin gets the reply language and no Authorization header, so a server-supplied
+// address can never carry the user's token elsewhere. GUI thread only.
+namespace AuthHeader {
+
+using Provider = std::function<QCoro::Task<std::optional<QString>>()>;
+
+// Supplies the current access token; unset until the launch wiring.
+void setProvider(Provider provider);
+// The code of the reply language, asked on every request; the automatic choice until set.
+void setLanguage(std::function<QString()> code);
+// Adds an origin (scheme, host and port of the address) that may receive the token.
+void allowOrigin(const QUrl &url);
+// Forgets the provider, the language source and the allowed origins (tests).
+void reset();
+
+// Whether the address lies on an allowed origin.
+bool carriesToken(const QUrl &url);
+
+// Sets "X-Reply-Language", then, for an allowed origin and when the provider gives a token,
+// "Authorization: Bearer <token>". Each replaces a value the request already had; a request that gets
+// no token goes out without any Authorization.
+QCoro::Task<> apply(QNetworkRequest &request);
+
+} // namespace AuthHeader

@@ -1,0 +1,98 @@
+#include "CreditsClient.h"
+
+#include "BrowserOpener.h"
+#include "HttpExchange.h"
+#include "Log.h"
+#include "Servers.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto creditsTimeout = 60s;
+} // namespace
+
+QStringList CreditsClient::configuredBillingHosts()
+{
+    const QString setting = qEnvironmentVariable("VELLMORA_BILLING_HOSTS");
+    if (!setting.isEmpty()) {
+        QStringList hosts;
+        for (const QString &host : setting.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            hosts.append(host.trimmed());
+        return hosts;
+    }
+    return {QStringLiteral("checkout.stripe.com"), QStringLiteral("billing.stripe.com")};
+}
+
+CreditsClient::CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser, TokenSource token,
+                             QStringList billingHosts)
+    : m_network(network)
+    , m_clock(clock)
+    , m_browser(browser)
+    , m_token(std::move(token))
+    , m_billingHosts(std::move(billingHosts))
+{}
+
+bool CreditsClient::isAllowedBillingPage(const QUrl &url) const
+{
+    if (!url.isValid() || url.scheme() != QLatin1String("https"))
+        return false;
+    const QString host = url.host(QUrl::FullyEncoded);
+    return !host.isEmpty() && m_billingHosts.contains(host);
+}
+
+QCoro::Task<CreditsClient::Load> CreditsClient::load(QUrl base)
+{
+    const std::optional<QString> token = co_await m_token();
+    if (!token)
+        co_return Load{Load::Kind::SignedOut, {}};
+
+    QNetworkRequest request(Servers::url(base, QStringLiteral("api/credits")));
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    const HttpExchange::Result result =
+        co_await HttpExchange::send(m_network, m_clock, request, "GET", QByteArray(), creditsTimeout);
+    if (!result.connected())
+        co_return Load{Load::Kind::NoChange, {}};
+    const QJsonDocument document = QJsonDocument::fromJson(result.body);
+    if (!document.isObject())
+        co_return Load{Load::Kind::NoChange, {}};
+    const std::optional<CreditsReply> reply = CreditsReply::parse(document.object());
+    if (!reply)
+        co_return Load{Load::Kind::NoChange, {}};
+    co_return Load{Load::Kind::Reply, *reply};
+}
+
+QCoro::Task<std::optional<QString>> CreditsClient::openBilling(QUrl base, QString path, QJsonObject body,
+                                                               QString unavailable)
+{
+    const std::optional<QString> token = co_await m_token();
+    if (!token)
+        co_return QStringLiteral("Sign in first.");
+
+    QNetworkRequest request(Servers::url(base, path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    const HttpExchange::Result result = co_await HttpExchange::send(
+        m_network, m_clock, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact), creditsTimeout);
+    if (!result.connected())
+        co_return QStringLiteral("Can't reach the Torvanel server.");
+
+    const QJsonDocument document = QJsonDocument::fromJson(result.body);
+    const QJsonObject reply = document.isObject() ? document.object() : QJsonObject();
+    const QJsonValue address = reply.value(QLatin1String("url"));
+    if (address.isString()) {
+        const QUrl page(address.toString(), QUrl::StrictMode);
+        if (isAllowedBillingPage(page) && m_browser.open(page)) {
+            Log::write(QStringLiteral("billing opened path=") + path);
+            co_return std::nullopt;
+        }
+    }
+    const int status = *result.status;
+    if (status == 404 && !reply.contains(QLatin1String("error")))
+        co_return unavailable;
+    if (const QJsonValue error = reply.value(QLatin1String("error")); error.isString())
+        co_return error.toString();
+    co_return QStringLiteral("Checkout is unavailable right now (HTTP %1).").arg(status);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CreditsReply.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class BrowserOpener;
+class Clock;
+class QNetworkAccessManager;
+
+// The credits request and the billing pages on the maker's API server. Both set their own
+// authorisation from the account's token and send no reply language.
+class CreditsClient
+{
+public:
+    using TokenSource = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    // What a credits load found.
+    struct Load
+    {
+        enum class Kind { SignedOut, NoChange, Reply };
+        Kind kind = Kind::NoChange;
+        CreditsReply reply; // with Kind::Reply
+    };
+
+    // The payment provider's checkout and billing-portal hosts: the setting VELLMORA_BILLING_HOSTS
+    // (comma-separated) when given, else the deployment's two hosts.
+    static QStringList configuredBillingHosts();
+
+    CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser, TokenSource token,
+                  QStringList billingHosts = configuredBillingHosts());
+
+    // GET "api/credits" below base.
+    QCoro::Task<Load> load(QUrl base);
+    // POSTs body to path below base and opens the address the server hands back in the browser when it
+    // is "https" on an allowed host. None when a page was opened, else the text to show.
+    QCoro::Task<std::optional<QString>> openBilling(QUrl base, QString path, QJsonObject body, QString unavailable);
+
+    // Whether the server's address may be opened: scheme exactly "https", host exactly an allowed one.
+    bool isAllowedBillingPage(const QUrl &url) const;
+
+private:
+    QNetworkAccessManager &m_network;
+    Clock &m_clock;
+    BrowserOpener &m_browser;
+    TokenSource m_token;
+    QStringList m_billingHosts;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The account, permission, login-item and credit wiring the delegate calls at launch and on
+// activation. The account layer provides the real one; tests record the calls.
+class AccountLink
+{
+public:
+    virtual ~AccountLink() = default;
+
+    // Fills the model's account, permission, login-item and credit hooks, the account's change callback
+    // and the authorisation header's token provider, and reads the login-item state.
+    virtual void install() = 0;
+    // Restores the saved sign-in, then mirrors the account into the model.
+    virtual QCoro::Task<> restoreAndSync() = 0;
+    virtual void screenRecordingPreflight() = 0;
+    virtual void refreshPermissions() = 0;
+    virtual bool signedIn() const = 0;
+    virtual QCoro::Task<> loadCredits() = 0;
+    // The sign-in callback address: none on success, else the error text.
+    virtual QCoro::Task<std::optional<QString>> handleCallback(QUrl url) = 0;
+};

@@ -1,0 +1,444 @@
+#include "AppModel.h"
+
+#include "Defaults.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString figureKey = QStringLiteral("figure");
+const QString voiceOnKey = QStringLiteral("voiceOn");
+const QString guideKey = QStringLiteral("vellmoraGuide");
+const QString nicknameKey = QStringLiteral("vellmoraNickname");
+const QString appearanceKey = QStringLiteral("appearance");
+const QString guideVoiceKey = QStringLiteral("vellmoraVoice");
+const QString onboardedKey = QStringLiteral("onboardedV1");
+
+// Stores the value; true when it differs from the old one, so that only real changes are announced.
+template <typename T> bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+template <typename T> QVariant optionalValue(const std::optional<T> &value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+
+// Views read the neighbours' records as maps keyed by their field names.
+QVariantMap forViews(const Blocker::BlockedApp &app)
+{
+    return {{QStringLiteral("bundleID"), app.bundleID}, {QStringLiteral("name"), app.name}};
+}
+
+QVariantMap forViews(const Blocker::InstalledApp &app)
+{
+    return {{QStringLiteral("bundleID"), app.bundleID},
+            {QStringLiteral("name"), app.name},
+            {QStringLiteral("url"), app.url}};
+}
+
+QVariantMap forViews(const Speaker::Mode &mode)
+{
+    QString kind;
+    switch (mode.kind) {
+    case Speaker::Mode::Kind::System:
+        kind = QStringLiteral("system");
+        break;
+    case Speaker::Mode::Kind::Vellmora:
+        kind = QStringLiteral("vellmora");
+        break;
+    case Speaker::Mode::Kind::Offline:
+        kind = QStringLiteral("offline");
+        break;
+    }
+    return {{QStringLiteral("kind"), kind}, {QStringLiteral("reason"), mode.reason}};
+}
+
+template <typename T> QVariantList variantList(const QList<T> &items)
+{
+    QVariantList list;
+    list.reserve(items.size());
+    for (const auto &item : items)
+        list.append(forViews(item));
+    return list;
+}
+
+QStringList sorted(const QSet<QString> &set)
+{
+    QStringList list(set.cbegin(), set.cend());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace
+
+const QStringList AppModel::figures = {
+    QStringLiteral("Vellmora"), QStringLiteral("Marcus Aurelius"),
+    QStringLiteral("Seneca"),   QStringLiteral("Epictetus"),
+    QStringLiteral("Rumi"),     QStringLiteral("Lao Tzu"),
+    QStringLiteral("Buddha"),
+};
+
+AppModel::AppModel(Defaults &defaults, const QUrl &serverURL, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_figure(defaults.text(figureKey).value_or(QStringLiteral("Vellmora")))
+    , m_voiceOn(defaults.boolean(voiceOnKey).value_or(true))
+    , m_guide(defaults.text(guideKey).value_or(QStringLiteral("lamp")))
+    , m_guideNickname(defaults.text(nicknameKey).value_or(QString()))
+    , m_appearance(defaults.text(appearanceKey).value_or(QStringLiteral("dark")))
+    , m_guideVoice(defaults.text(guideVoiceKey).value_or(QString()))
+    , m_onboarded(defaults.boolean(onboardedKey).value_or(false))
+    , m_serverURL(serverURL)
+{}
+
+AppModel::~AppModel() = default;
+
+// Persisted fields: the store is written on every set, after the new value is held, even when the value
+// is unchanged (so a stored value of the wrong kind is replaced by a proper one).
+
+void AppModel::setFigure(const QString &figure)
+{
+    const bool changed = assign(m_figure, figure);
+    m_defaults.setText(figureKey, m_figure);
+    if (changed)
+        Q_EMIT figureChanged();
+}
+
+void AppModel::setVoiceOn(bool on)
+{
+    const bool changed = assign(m_voiceOn, on);
+    m_defaults.setBoolean(voiceOnKey, m_voiceOn);
+    if (changed)
+        Q_EMIT voiceOnChanged();
+}
+
+void AppModel::setGuide(const QString &guide)
+{
+    const bool changed = assign(m_guide, guide);
+    m_defaults.setText(guideKey, m_guide);
+    if (changed)
+        Q_EMIT guideChanged();
+}
+
+void AppModel::setGuideNickname(const QString &nickname)
+{
+    const bool changed = assign(m_guideNickname, nickname);
+    m_defaults.setText(nicknameKey, m_guideNickname);
+    if (changed)
+        Q_EMIT guideNicknameChanged();
+}
+
+void AppModel::setAppearance(const QString &appearance)
+{
+    const bool changed = assign(m_appearance, appearance);
+    m_defaults.setText(appearanceKey, m_appearance);
+    if (changed)
+        Q_EMIT appearanceChanged();
+}
+
+void AppModel::setGuideVoice(const QString &voice)
+{
+    const bool changed = assign(m_guideVoice, voice);
+    if (m_guideVoice.isEmpty())
+        m_defaults.remove(guideVoiceKey);
+    else
+        m_defaults.setText(guideVoiceKey, m_guideVoice);
+    if (changed)
+        Q_EMIT guideVoiceChanged();
+}
+
+void AppModel::setOnboarded(bool onboarded)
+{
+    const bool changed = assign(m_onboarded, onboarded);
+    m_defaults.setBoolean(onboardedKey, m_onboarded);
+    if (changed)
+        Q_EMIT onboardedChanged();
+}
+
+// Live status: held in memory only.
+
+void AppModel::setScreenRecording(bool granted)
+{
+    if (assign(m_screenRecording, granted))
+        Q_EMIT screenRecordingChanged();
+}
+
+void AppModel::setMicrophone(bool granted)
+{
+    if (assign(m_microphone, granted))
+        Q_EMIT microphoneChanged();
+}
+
+void AppModel::setSpeech(bool granted)
+{
+    if (assign(m_speech, granted))
+        Q_EMIT speechChanged();
+}
+
+void AppModel::setCalendar(bool granted)
+{
+    if (assign(m_calendar, granted))
+        Q_EMIT calendarChanged();
+}
+
+void AppModel::setCreditBalance(std::optional<int> balance)
+{
+    if (assign(m_creditBalance, balance))
+        Q_EMIT creditBalanceChanged();
+}
+
+void AppModel::setGemPlan(const std::optional<GemPlan> &plan)
+{
+    if (assign(m_gemPlan, plan))
+        Q_EMIT gemPlanChanged();
+}
+
+void AppModel::setMacPlan(const std::optional<MacPlan> &plan)
+{
+    if (assign(m_macPlan, plan))
+        Q_EMIT macPlanChanged();
+}
+
+void AppModel::setMacPlans(const std::optional<MacPlanCatalog> &catalog)
+{
+    if (assign(m_macPlans, catalog))
+        Q_EMIT macPlansChanged();
+}
+
+void AppModel::setShowPlans(bool show)
+{
+    if (assign(m_showPlans, show))
+        Q_EMIT showPlansChanged();
+}
+
+void AppModel::setLockedUntil(const std::optional<QDateTime> &end)
+{
+    if (assign(m_lockedUntil, end))
+        Q_EMIT lockedUntilChanged();
+}
+
+void AppModel::setServerOK(std::optional<bool> ok)
+{
+    if (assign(m_serverOK, ok))
+        Q_EMIT serverOKChanged();
+}
+
+void AppModel::setVoice(const std::optional<Speaker::Mode> &mode)
+{
+    if (assign(m_voice, mode))
+        Q_EMIT voiceChanged();
+}
+
+void AppModel::setBlockedApps(const QList<Blocker::BlockedApp> &apps)
+{
+    if (assign(m_blockedApps, apps))
+        Q_EMIT blockedAppsChanged();
+}
+
+void AppModel::setBlockedSites(const QStringList &hosts)
+{
+    if (assign(m_blockedSites, hosts))
+        Q_EMIT blockedSitesChanged();
+}
+
+void AppModel::setDeniedBrowsers(const QSet<QString> &bundleIDs)
+{
+    if (assign(m_deniedBrowsers, bundleIDs))
+        Q_EMIT deniedBrowsersChanged();
+}
+
+void AppModel::setServerURL(const QUrl &url)
+{
+    if (assign(m_serverURL, url))
+        Q_EMIT serverURLChanged();
+}
+
+void AppModel::setAccountConfigured(bool configured)
+{
+    if (assign(m_accountConfigured, configured))
+        Q_EMIT accountConfiguredChanged();
+}
+
+void AppModel::setAccountEmail(const std::optional<QString> &email)
+{
+    if (assign(m_accountEmail, email))
+        Q_EMIT accountEmailChanged();
+}
+
+void AppModel::setSignedIn(bool signedIn)
+{
+    if (assign(m_signedIn, signedIn))
+        Q_EMIT signedInChanged();
+}
+
+void AppModel::setOpenAtLoginStatus(bool registered)
+{
+    if (assign(m_openAtLogin, registered))
+        Q_EMIT openAtLoginChanged();
+}
+
+void AppModel::setCategories(const QSet<QString> &ids)
+{
+    if (assign(m_categories, ids))
+        Q_EMIT categoriesChanged();
+}
+
+void AppModel::setInstalledApps(const QList<Blocker::InstalledApp> &apps)
+{
+    if (assign(m_installedApps, apps))
+        Q_EMIT installedAppsChanged();
+}
+
+QVariant AppModel::creditBalanceValue() const
+{
+    return optionalValue(m_creditBalance);
+}
+
+QVariant AppModel::gemPlanValue() const
+{
+    return optionalValue(m_gemPlan);
+}
+
+QVariant AppModel::macPlanValue() const
+{
+    return optionalValue(m_macPlan);
+}
+
+QVariant AppModel::macPlansValue() const
+{
+    return optionalValue(m_macPlans);
+}
+
+QVariant AppModel::lockedUntilValue() const
+{
+    return optionalValue(m_lockedUntil);
+}
+
+QVariant AppModel::serverOKValue() const
+{
+    return optionalValue(m_serverOK);
+}
+
+QVariant AppModel::voiceValue() const
+{
+    return m_voice ? QVariant(forViews(*m_voice)) : QVariant();
+}
+
+QVariantList AppModel::blockedAppsValue() const
+{
+    return variantList(m_blockedApps);
+}
+
+QStringList AppModel::deniedBrowsersValue() const
+{
+    return sorted(m_deniedBrowsers);
+}
+
+QVariant AppModel::accountEmailValue() const
+{
+    return optionalValue(m_accountEmail);
+}
+
+QStringList AppModel::categoriesValue() const
+{
+    return sorted(m_categories);
+}
+
+QVariantList AppModel::installedAppsValue() const
+{
+    return variantList(m_installedApps);
+}
+
+void AppModel::callAsk() const
+{
+    if (ask)
+        ask();
+}
+
+void AppModel::callRudizOv() const
+{
+    if (rudizOv)
+        rudizOv();
+}
+
+void AppModel::callFirstQuibra() const
+{
+    if (firstQuibra)
+        firstQuibra();
+}
+
+void AppModel::callStartVoiceMode() const
+{
+    if (startVoiceMode)
+        startVoiceMode();
+}
+
+void AppModel::callSignOut() const
+{
+    if (signOut)
+        signOut();
+}
+
+void AppModel::callSetOpenAtLogin(bool on) const
+{
+    if (setOpenAtLogin)
+        setOpenAtLogin(on);
+}
+
+void AppModel::callUnblockApp(const QString &bundleID, const QString &name) const
+{
+    if (unblockApp)
+        unblockApp({bundleID, name});
+}
+
+void AppModel::callUnblockSite(const QString &host) const
+{
+    if (unblockSite)
+        unblockSite(host);
+}
+
+void AppModel::callSetCategory(const QString &categoryID, bool on) const
+{
+    if (setCategory)
+        setCategory(categoryID, on);
+}
+
+void AppModel::callBlockApp(const QString &bundleID, const QString &name, const QUrl &url) const
+{
+    if (blockApp)
+        blockApp({bundleID, name, url});
+}
+
+bool AppModel::callBlockSite(const QString &site) const
+{
+    return blockSite ? blockSite(site) : false;
+}
+
+void AppModel::callLoadInstalledApps() const
+{
+    if (loadInstalledApps)
+        loadInstalledApps();
+}
+
+void AppModel::callLockFor(double seconds) const
+{
+    if (lockFor)
+        lockFor(seconds);
+}
+
+void AppModel::callStopSpeaking() const
+{
+    if (stopSpeaking)
+        stopSpeaking();
+}
+
+void AppModel::callRefreshCredits() const
+{
+    if (refreshCredits)
+        refreshCredits();
+}

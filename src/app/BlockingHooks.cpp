@@ -1,0 +1,249 @@
+#include "BlockingHooks.h"
+
+#include "AlertPresenter.h"
+#include "AppModel.h"
+#include "BlockCatalog.h"
+#include "Blocker.h"
+#include "Clock.h"
+#include "Defaults.h"
+#include "Language.h"
+#include "LiveIsland.h"
+#include "Lock.h"
+#include "Log.h"
+#include "OverlayController.h"
+#include "QuitDecision.h"
+#include "RedirectController.h"
+#include "TodayStore.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QPointer>
+#include <QtConcurrent>
+
+BlockingHooks::BlockingHooks(Parts parts, RedirectSource redirect, QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_redirect(std::move(redirect))
+{
+}
+
+void BlockingHooks::installUnblock()
+{
+    QPointer<BlockingHooks> self(this);
+    m_parts.model.unblockApp = [self](Blocker::BlockedApp app) {
+        if (!self)
+            return;
+        const QString bundleID = app.bundleID;
+        self->unblock(app.name, [self, bundleID] {
+            if (self)
+                self->m_parts.blocker.unblockApp(bundleID);
+        });
+    };
+    m_parts.model.unblockSite = [self](QString site) {
+        if (!self)
+            return;
+        self->unblock(site, [self, site] {
+            if (self)
+                self->m_parts.blocker.unblockSite(site);
+        });
+    };
+}
+
+void BlockingHooks::installBlocking()
+{
+    QPointer<BlockingHooks> self(this);
+    Blocker &blocker = m_parts.blocker;
+    blocker.onChange = [self] {
+        if (self)
+            self->syncBlocks();
+    };
+    m_parts.model.setCategory = [self](QString id, bool on) {
+        if (!self)
+            return;
+        Blocker &b = self->m_parts.blocker;
+        if (on) {
+            b.categories.insert(id);
+            b.save();
+            b.hideRunningBlockedApps();
+            Log::write(QStringLiteral("category on id=") + id);
+            return;
+        }
+        QString name = id;
+        for (const BlockCategory &category : BlockCatalog::all()) {
+            if (category.id == id) {
+                name = category.title;
+                break;
+            }
+        }
+        self->unblock(name, [self, id] {
+            if (!self)
+                return;
+            self->m_parts.blocker.categories.remove(id);
+            self->m_parts.blocker.save();
+        });
+        self->syncBlocks();
+    };
+    m_parts.model.blockApp = [self](Blocker::InstalledApp app) {
+        if (self)
+            self->m_parts.blocker.blockApp(app.bundleID, app.name);
+    };
+    m_parts.model.blockSite = [self](QString text) {
+        return self && self->m_parts.blocker.blockSite(text).has_value();
+    };
+    m_parts.model.loadInstalledApps = [self] {
+        if (!self)
+            return;
+        auto *watcher = new QFutureWatcher<QList<Blocker::InstalledApp>>(self);
+        connect(watcher, &QFutureWatcher<QList<Blocker::InstalledApp>>::finished, self, [self, watcher] {
+            self->m_parts.model.setInstalledApps(watcher->result());
+            watcher->deleteLater();
+        });
+        watcher->setFuture(QtConcurrent::run(&Blocker::installedApps));
+    };
+    blocker.onBlocked = [self](QString name) {
+        if (!self)
+            return;
+        self->m_parts.today.recordBlockHeld();
+        self->showBlocked(name, false);
+    };
+    TodayStore *today = &m_parts.today;
+    m_redirect().onOutcome = [today](QString outcome) {
+        if (outcome != QStringLiteral("dismissed"))
+            today->recordRedirect();
+    };
+}
+
+void BlockingHooks::installLock()
+{
+    QPointer<BlockingHooks> self(this);
+    m_parts.lock.onChange = [self] {
+        if (self)
+            self->syncLock();
+    };
+    m_parts.model.lockFor = [self](double seconds) {
+        if (self)
+            self->confirmLock(seconds);
+    };
+}
+
+void BlockingHooks::syncBlocks()
+{
+    const Blocker &blocker = m_parts.blocker;
+    m_parts.model.setCategories(blocker.categories);
+    m_parts.model.setBlockedApps(blocker.apps);
+    m_parts.model.setBlockedSites(blocker.sites);
+    m_parts.model.setDeniedBrowsers(blocker.deniedBrowsers);
+}
+
+void BlockingHooks::syncLock()
+{
+    const std::optional<QDateTime> until = m_parts.lock.until();
+    m_parts.model.setLockedUntil(until);
+    if (!until) {
+        m_parts.island.remove(QStringLiteral("lock"));
+        return;
+    }
+    LiveIsland::Activity activity;
+    activity.id = QStringLiteral("lock");
+    activity.symbol = QStringLiteral("lock.fill");
+    activity.title = QStringLiteral("Blocks locked");
+    activity.ends = *until;
+    activity.total = qMax(60.0, m_parts.clock.now().msecsTo(*until) / 1000.0);
+    m_parts.island.set(activity);
+}
+
+void BlockingHooks::showBlocked(const QString &name, bool justAdded)
+{
+    if (lookInProgress())
+        return;
+    RedirectController &redirect = m_redirect();
+    if (redirect.hasPanel())
+        return;
+    const QDateTime now = m_parts.clock.now();
+    if (!justAdded && redirect.lastShown().secsTo(now) >= 180) {
+        m_parts.overlay.dismiss();
+        redirect.present(name);
+        return;
+    }
+    const QString text = justAdded ? QStringLiteral("Done. I'll close ") + name +
+                                         QStringLiteral(" each time it comes back. You can undo this in Ostrelle OS.")
+                                   : QStringLiteral("I closed ") + name +
+                                         QStringLiteral(". You asked me to guard you from it.");
+    QString screenName;
+    QRect screen(QPoint(), QSize(1440, 900));
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        screenName = primary->name();
+        screen = primary->geometry();
+    }
+    m_parts.overlay.prepare(screenName);
+    Answer answer;
+    answer.who = QStringLiteral("Vellmora");
+    // The bubble sits 60 points above the bottom edge, a little left of the middle.
+    answer.cursor = QPointF(screen.width() / 2.0 - 200, screen.height() - 60);
+    answer.label = QString();
+    answer.speech = text;
+    m_parts.overlay.showAnswer(answer);
+    m_parts.overlay.dismiss(5.0);
+}
+
+void BlockingHooks::confirmLock(double seconds)
+{
+    const QDateTime end = m_parts.clock.now().addMSecs(qint64(seconds * 1000));
+    Alert alert;
+    alert.title = QStringLiteral("Lock until ") + QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat) +
+                  QStringLiteral("?");
+    alert.text = ::tr("Until then you can't unblock anything, switch a category off or quit Ostrelle OS. It reopens "
+                      "itself if closed.");
+    alert.buttons = {::tr("Lock"), ::tr("Cancel")};
+    if (m_parts.alerts.present(alert) == 0)
+        m_parts.lock.lock(seconds);
+}
+
+void BlockingHooks::unblock(const QString &name, std::function<void()> apply)
+{
+    const bool askOwner = m_parts.defaults.boolean(QStringLiteral("requireTouchIDToUnblock")).value_or(false);
+    if (!askOwner || !confirmOwner) {
+        confirmUnblock(name, apply);
+        return;
+    }
+    unblockAfterCheck(name, std::move(apply));
+}
+
+QCoro::Task<> BlockingHooks::unblockAfterCheck(QString name, std::function<void()> apply)
+{
+    QPointer<BlockingHooks> self(this);
+    const bool confirmed = co_await confirmOwner(QStringLiteral("unblock ") + name);
+    if (self && confirmed)
+        self->confirmUnblock(name, apply);
+}
+
+void BlockingHooks::confirmUnblock(const QString &name, const std::function<void()> &apply)
+{
+    const std::optional<QDateTime> until = m_parts.lock.until();
+    Alert alert;
+    if (!until) {
+        alert.title = QStringLiteral("Unblock ") + name + QStringLiteral("?");
+        alert.text = ::tr("You blocked this to protect your time. If it's still pulling at you, keep it blocked for "
+                          "today.");
+        alert.buttons = {::tr("Keep it blocked"), ::tr("Unblock")};
+        if (m_parts.alerts.present(alert) == 1 && apply)
+            apply();
+        return;
+    }
+    alert.title = QuitDecision::lockedUntilText(*until);
+    alert.text = name + QStringLiteral(" stays blocked until then. That's the promise you made yourself.");
+    m_parts.alerts.present(alert);
+}
+
+void BlockingHooks::blockFront()
+{
+    const std::optional<QString> name = m_parts.blocker.blockFrontmost();
+    if (!name) {
+        beep();
+        return;
+    }
+    Log::write(QStringLiteral("blocked kind=") + (name->contains(QLatin1Char('.')) ? QStringLiteral("site")
+                                                                                    : QStringLiteral("app")));
+    showBlocked(*name, true);
+}

@@ -1,0 +1,199 @@
+#include "DesktopShell.h"
+
+#include "AlertPresenter.h"
+#include "AppDelegate.h"
+#include "BuildInfo.h"
+#include "HomeWindowControl.h"
+#include "Log.h"
+#include "MainMenuModel.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <QSystemTrayIcon>
+#include <QWindow>
+
+namespace {
+
+// The eye, drawn in one light colour so it reads on the dark panels of most desktops.
+QIcon eyeIcon()
+{
+    QFile file(QStringLiteral(":/VellmoraQuibra/Symbols/eye.svg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon::fromTheme(QStringLiteral("view-reveal-symbolic"));
+    QByteArray svg = file.readAll();
+    svg.replace("currentColor", "#ece6da");
+    QSvgRenderer renderer(svg);
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QWindow *homeWindow()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QStringLiteral("homeWindow"))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DesktopShell::DesktopShell(MainMenuModel &menu, AlertPresenter &alerts, HomeFactory homeFactory, QObject *parent)
+    : QObject(parent)
+    , m_menu(menu)
+    , m_alerts(alerts)
+    , m_homeFactory(std::move(homeFactory))
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && m_delegate)
+            m_delegate->didBecomeActive();
+    });
+}
+
+DesktopShell::~DesktopShell() = default;
+
+bool DesktopShell::hasTray() const
+{
+    return m_tray && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void DesktopShell::setDarkAppearance()
+{
+    if (Theme *theme = Theme::shared())
+        theme->setDark(true);
+}
+
+void DesktopShell::buildMainMenu()
+{
+    connect(&m_menu, &MainMenuModel::triggered, this, [this](const QString &action) { perform(action, {}); });
+}
+
+void DesktopShell::createStatusItem()
+{
+    m_tray = std::make_unique<QSystemTrayIcon>(eyeIcon());
+    m_tray->setToolTip(QStringLiteral("Ostrelle OS"));
+    m_trayMenu = std::make_unique<QMenu>();
+    m_tray->setContextMenu(m_trayMenu.get());
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger && m_delegate)
+            m_delegate->showHome();
+    });
+    m_tray->show();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        Log::write(QStringLiteral("tray unavailable"));
+}
+
+void DesktopShell::fill(QMenu *menu, const QList<MenuEntry> &entries)
+{
+    for (const MenuEntry &entry : entries) {
+        if (entry.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!entry.children.isEmpty()) {
+            fill(menu->addMenu(entry.title), entry.children);
+            continue;
+        }
+        QAction *action = menu->addAction(entry.title);
+        action->setCheckable(entry.checkable);
+        action->setChecked(entry.checked);
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(entry.shortcut));
+        const QString name = entry.action;
+        const QString argument = entry.argument;
+        connect(action, &QAction::triggered, this, [this, name, argument] { perform(name, argument); });
+    }
+}
+
+void DesktopShell::setStatusMenu(const QList<MenuEntry> &entries)
+{
+    if (!m_trayMenu)
+        return;
+    // A fresh menu each time, as the state marks are read when it is built.
+    auto menu = std::make_unique<QMenu>();
+    fill(menu.get(), entries);
+    m_tray->setContextMenu(menu.get());
+    m_trayMenu = std::move(menu);
+}
+
+void DesktopShell::setActivationPolicy(ActivationPolicy policy)
+{
+    m_policy = policy;
+    // Accessory means the tray only. Where no tray host runs, the window stays reachable from the launcher
+    // and a second start, which both bring it back.
+}
+
+std::unique_ptr<HomeWindowControl> DesktopShell::createHome(AppModel &model)
+{
+    return m_homeFactory(model);
+}
+
+void DesktopShell::hideApplication()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->objectName() == QStringLiteral("homeWindow"))
+            window->hide();
+    }
+}
+
+void DesktopShell::beep()
+{
+    QApplication::beep();
+}
+
+void DesktopShell::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void DesktopShell::exit()
+{
+    QCoreApplication::exit(0);
+}
+
+void DesktopShell::perform(const QString &action, const QString &argument)
+{
+    QWindow *window = homeWindow();
+    if (action == QStringLiteral("about")) {
+        Alert alert;
+        alert.title = QStringLiteral("Ostrelle OS");
+        alert.text = QStringLiteral("Version ") + BuildInfo::version() + QStringLiteral(" (") + BuildInfo::build() +
+                     QStringLiteral(")");
+        m_alerts.present(alert);
+    } else if (action == QStringLiteral("hide")) {
+        hideApplication();
+    } else if (action == QStringLiteral("close")) {
+        if (window)
+            window->close();
+    } else if (action == QStringLiteral("minimize")) {
+        if (window)
+            window->showMinimized();
+    } else if (action == QStringLiteral("cut") || action == QStringLiteral("copy") ||
+               action == QStringLiteral("paste") || action == QStringLiteral("selectAll")) {
+        // The editing commands go to the focused text field, as the responder chain would.
+        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+            if (QQuickItem *focus = quick->activeFocusItem())
+                QMetaObject::invokeMethod(focus, action.toLatin1().constData());
+        }
+    } else if (m_delegate) {
+        m_delegate->perform(action, argument);
+    }
+}

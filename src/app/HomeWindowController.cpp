@@ -1,0 +1,174 @@
+#include "HomeWindowController.h"
+
+#include "AppModel.h"
+#include "Defaults.h"
+#include "HomeEvents.h"
+#include "HomeRules.h"
+#include "Immersive.h"
+#include "Log.h"
+#include "MainMenuModel.h"
+#include "RankPresenter.h"
+#include "StatPresenter.h"
+#include "SystemAppearance.h"
+#include "Theme.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlError>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+{
+    connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
+    connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
+    connect(&m_parts.system, &SystemAppearance::changed, this, [this] {
+        if (m_parts.model.appearance() == QStringLiteral("system"))
+            applyAppearance();
+    });
+}
+
+HomeWindowController::~HomeWindowController()
+{
+    if (m_window && !isImmersive())
+        saveFrame();
+    delete m_window.data();
+}
+
+QUrl HomeWindowController::viewUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Shell/HomeWindow.qml"));
+}
+
+void HomeWindowController::show()
+{
+    if (!m_window)
+        create();
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+QRect HomeWindowController::visibleScreen() const
+{
+    QScreen *screen = m_window && m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(), HomeRules::fallbackScreen);
+}
+
+void HomeWindowController::create()
+{
+    QQmlComponent component(&m_parts.engine, viewUrl());
+    if (component.isError()) {
+        Log::write(QStringLiteral("home window failed"));
+        for (const QQmlError &error : component.errors())
+            qWarning().noquote() << error.toString();
+        return;
+    }
+    QObject *object = component.createWithInitialProperties(
+        {{QStringLiteral("model"), QVariant::fromValue(&m_parts.model)},
+         {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
+         {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)}});
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        Log::write(QStringLiteral("home window failed"));
+        for (const QQmlError &error : component.errors())
+            qWarning().noquote() << error.toString();
+        delete object;
+        return;
+    }
+    m_window = window;
+    window->setTitle(QStringLiteral("Ostrelle OS"));
+    window->setMinimumSize(HomeRules::minimumSize);
+    applyAppearance();
+
+    QRect frame(QPoint(), HomeRules::defaultSize);
+    frame.moveCenter(visibleScreen().center());
+    if (const std::optional<QString> saved = m_parts.defaults.text(frameKey)) {
+        if (const std::optional<QRect> restored = HomeRules::frameFromText(*saved))
+            frame = *restored;
+    }
+    window->setGeometry(HomeRules::placed(frame, visibleScreen()));
+
+    window->installEventFilter(this);
+    // The window's close event arrives through the event filter.
+}
+
+void HomeWindowController::applyAppearance()
+{
+    if (!m_window)
+        return;
+    if (Theme *theme = Theme::shared())
+        theme->setDark(HomeRules::isDark(m_parts.model.appearance(), m_parts.system.prefersDark()));
+}
+
+void HomeWindowController::saveFrame()
+{
+    if (m_window)
+        m_parts.defaults.setText(frameKey, HomeRules::frameText(m_window->geometry()));
+}
+
+void HomeWindowController::closing()
+{
+    if (isImmersive())
+        toggleImmersive();
+    saveFrame();
+    if (m_onClose)
+        m_onClose();
+}
+
+void HomeWindowController::toggleImmersive()
+{
+    if (!m_window)
+        show();
+    if (!m_window)
+        return;
+    QQuickWindow *window = m_window;
+    if (!isImmersive()) {
+        // The desktop's own full screen is left, never combined with immersive mode.
+        if (window->visibility() == QWindow::FullScreen) {
+            window->showNormal();
+            return;
+        }
+        m_restore = Restore{window->geometry(), window->flags()};
+        window->setFlags(window->flags() | Qt::FramelessWindowHint);
+        window->showFullScreen();
+        window->raise();
+        window->requestActivate();
+        Immersive::shared().setOn(true);
+        return;
+    }
+    const Restore restore = *m_restore;
+    m_restore.reset();
+    window->setFlags(restore.flags);
+    window->showNormal();
+    window->setGeometry(restore.frame);
+    Immersive::shared().setOn(false);
+}
+
+bool HomeWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close) {
+        closing();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == m_window && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        const QQuickItem *focus = m_window->activeFocusItem();
+        const bool editing = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+        // The view says whether a sheet is attached.
+        const QVariant sheet = m_window->property("sheetOpen");
+        if (HomeRules::escapeLeavesImmersive(isImmersive(), editing, sheet.toBool(),
+                                             m_parts.stats.kind().has_value(), m_parts.ranks.open())) {
+            toggleImmersive();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

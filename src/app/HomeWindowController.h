@@ -1,0 +1,76 @@
+#pragma once
+
+#include "HomeWindowControl.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRect>
+
+#include <functional>
+#include <optional>
+
+class AppModel;
+class Defaults;
+class HomeEvents;
+class MainMenuModel;
+class QQmlEngine;
+
+class RankPresenter;
+class StatPresenter;
+class SystemAppearance;
+
+// The home window: made on first show from HomeWindow.qml, its frame kept under "VellmoraQuibraHome",
+// its appearance following the model's setting (and the desktop's while that is "system"), and an
+// immersive mode that covers the whole screen.
+class HomeWindowController : public QObject, public HomeWindowControl
+{
+    Q_OBJECT
+
+public:
+    struct Parts
+    {
+        QQmlEngine &engine;
+        AppModel &model;
+        Defaults &defaults;
+        SystemAppearance &system;
+        HomeEvents &events;
+        StatPresenter &stats;
+        RankPresenter &ranks;
+        MainMenuModel &menu;
+    };
+
+    static inline const QString frameKey = QStringLiteral("VellmoraQuibraHome");
+
+    explicit HomeWindowController(Parts parts, QObject *parent = nullptr);
+    ~HomeWindowController() override;
+
+    void show() override;
+    void toggleImmersive() override;
+    void setOnClose(std::function<void()> onClose) override { m_onClose = std::move(onClose); }
+
+    QQuickWindow *window() const { return m_window; }
+    bool isImmersive() const { return m_restore.has_value(); }
+    // The view's address.
+    static QUrl viewUrl();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void create();
+    void applyAppearance();
+    void saveFrame();
+    void closing();
+    QRect visibleScreen() const;
+
+    Parts m_parts;
+    QPointer<QQuickWindow> m_window;
+    struct Restore
+    {
+        QRect frame;
+        Qt::WindowFlags flags;
+    };
+    std::optional<Restore> m_restore;
+    std::function<void()> m_onClose;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+class ChatStore;
+class HomeEvents;
+class LiveIsland;
+class MacNotifications;
+class PhoneSync;
+class TodayStore;
+class Updates;
+class VoiceButtonController;
+class VoiceModeController;
+class DayRhythm;
+class StatPresenter;
+class RankPresenter;
+
+// The long-lived stores and controllers of other subsystems that the delegate wires at launch. The
+// composition root makes one of each and hands them in.
+struct Neighbours
+{
+    TodayStore &today;
+    ChatStore &chat;
+    MacNotifications &notifications;
+    DayRhythm &rhythm;
+    Updates &updates;
+    PhoneSync &phoneSync;
+    VoiceButtonController &voiceButton;
+    VoiceModeController &voiceMode;
+    LiveIsland &island;
+    HomeEvents &events;
+};

@@ -1,0 +1,7 @@
+#include "BlockCatalog.h"
+
+const QList<BlockCategory> &BlockCatalog::all()
+{
+    static const QList<BlockCategory> categories;
+    return categories;
+}

@@ -1,1 +1,0 @@
-// Keeps the helper library non-empty until its first source lands.

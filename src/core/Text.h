@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Text rules shared by every subsystem.
+namespace Text {
+
+// Spaces: the characters of Unicode category Zs and the tab. A line break is content.
+bool isSpace(char32_t c);
+// White space: the characters of the Unicode Z categories (Zs, Zl, Zp), U+000A to U+000D and U+0085.
+bool isWhite(char32_t c);
+
+// The text without spaces at either end.
+QString trimSpaces(QStringView text);
+// The text without white space at either end.
+QString trimWhite(QStringView text);
+
+// Nothing is left after removing spaces from both ends.
+bool isSpaceBlank(QStringView text);
+// Nothing is left after removing white space from both ends.
+bool isWhiteBlank(QStringView text);
+
+// User-perceived characters (extended grapheme clusters): an emoji with its modifiers, a flag or a
+// letter with its combining marks counts as one.
+QStringList characters(const QString &text);
+qsizetype characterCount(const QString &text);
+// The first count characters (all of them when the text is shorter); never splits a character.
+QString firstCharacters(const QString &text, qsizetype count);
+
+} // namespace Text

@@ -1,0 +1,204 @@
+// The JSON form of the stored day records.
+#include "TodayDay.h"
+#include "TodayGoal.h"
+#include "TodaySpaneResult.h"
+#include "TodayStep.h"
+#include "TodayTask.h"
+#include "TodayWeekReview.h"
+
+#include "Json.h"
+#include "JsonReader.h"
+
+#include <limits>
+
+namespace {
+
+// A JSON integer that fits the record's integer fields.
+std::optional<int> toInt(const QJsonValue &json, QString *error)
+{
+    const auto value = Json::toInteger(json, error);
+    if (!value)
+        return std::nullopt;
+    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        Json::fail(error, QStringLiteral("$"), QStringLiteral("out of range"));
+        return std::nullopt;
+    }
+    return int(*value);
+}
+
+std::optional<QStringList> toTextList(const QJsonValue &json, QString *error)
+{
+    return Json::decodeList<QString>(json, &Json::toText, error);
+}
+
+QJsonObject checkinJson(const TodayDay::Checkin &checkin)
+{
+    return Json::encodeMap(checkin, [](int rating) { return QJsonValue(rating); });
+}
+
+} // namespace
+
+QJsonObject TodayTask::toJson() const
+{
+    return {{QStringLiteral("text"), text}, {QStringLiteral("done"), done}};
+}
+
+std::optional<TodayTask> TodayTask::fromJson(const QJsonValue &json, QString *error)
+{
+    JsonReader read(json);
+    TodayTask task;
+    task.text = read.text(u"text");
+    task.done = read.boolean(u"done");
+    return read.result(task, error);
+}
+
+QJsonObject TodayStep::toJson() const
+{
+    return {{QStringLiteral("title"), title}, {QStringLiteral("done"), done}};
+}
+
+std::optional<TodayStep> TodayStep::fromJson(const QJsonValue &json, QString *error)
+{
+    JsonReader read(json);
+    TodayStep step;
+    step.title = read.text(u"title");
+    step.done = read.boolean(u"done");
+    return read.result(step, error);
+}
+
+TodayDay TodayDay::padded() const
+{
+    TodayDay day = *this;
+    while (day.tasks.size() < 3)
+        day.tasks.append(TodayTask{});
+    while (day.gratitude.size() < 3)
+        day.gratitude.append(QString());
+    return day;
+}
+
+QJsonObject TodayDay::toJson() const
+{
+    QJsonObject json{
+        {QStringLiteral("am"), am},
+        {QStringLiteral("pm"), pm},
+        {QStringLiteral("tasks"), Json::encodeList(tasks, [](const TodayTask &task) { return task.toJson(); })},
+        {QStringLiteral("gratitude"), QJsonArray::fromStringList(gratitude)},
+        {QStringLiteral("redirectsChosen"), redirectsChosen},
+        {QStringLiteral("blocksHeld"), blocksHeld},
+    };
+    if (checkin)
+        json.insert(QStringLiteral("checkin"), checkinJson(*checkin));
+    Json::insertIfPresent(json, QStringLiteral("authenticity"), authenticity);
+    Json::insertIfPresent(json, QStringLiteral("amAnswers"), amAnswers);
+    Json::insertIfPresent(json, QStringLiteral("pmAnswers"), pmAnswers);
+    Json::insertIfPresent(json, QStringLiteral("alive"), alive);
+    Json::insertIfPresent(json, QStringLiteral("practices"), practices);
+    Json::insertIfPresent(json, QStringLiteral("intention"), intention);
+    Json::insertIfPresent(json, QStringLiteral("intentionServes"), intentionServes);
+    Json::insertIfPresent(json, QStringLiteral("outcome"), outcome);
+    Json::insertIfPresent(json, QStringLiteral("outcomeWhy"), outcomeWhy);
+    Json::insertIfPresent(json, QStringLiteral("forTheWork"), forTheWork);
+    return json;
+}
+
+std::optional<TodayDay> TodayDay::fromJson(const QJsonValue &json, QString *error)
+{
+    JsonReader read(json);
+    TodayDay day;
+    day.am = read.text(u"am");
+    day.pm = read.text(u"pm");
+    // Lists keep the length they were stored with.
+    day.tasks = read.list<TodayTask>(u"tasks", &TodayTask::fromJson);
+    day.gratitude = read.textList(u"gratitude");
+    day.checkin = read.optionalMap<int>(u"checkin", &toInt);
+    day.redirectsChosen = read.record<int>(u"redirectsChosen", &toInt);
+    day.blocksHeld = read.record<int>(u"blocksHeld", &toInt);
+    day.authenticity = read.optionalRecord<int>(u"authenticity", &toInt);
+    day.amAnswers = read.optionalRecord<QStringList>(u"amAnswers", &toTextList);
+    day.pmAnswers = read.optionalRecord<QStringList>(u"pmAnswers", &toTextList);
+    day.alive = read.optionalText(u"alive");
+    day.practices = read.optionalRecord<QStringList>(u"practices", &toTextList);
+    day.intention = read.optionalText(u"intention");
+    day.intentionServes = read.optionalText(u"intentionServes");
+    day.outcome = read.optionalText(u"outcome");
+    day.outcomeWhy = read.optionalText(u"outcomeWhy");
+    day.forTheWork = read.optionalBoolean(u"forTheWork");
+    return read.result(day, error);
+}
+
+double TodayGoal::shownProgress() const
+{
+    if (!steps || steps->isEmpty())
+        return progress;
+    const auto done = std::count_if(steps->cbegin(), steps->cend(), [](const TodayStep &step) { return step.done; });
+    return std::max(progress, double(done) / double(steps->size()));
+}
+
+QJsonObject TodayGoal::toJson() const
+{
+    QJsonObject json{
+        {QStringLiteral("id"), id},       {QStringLiteral("title"), title},       {QStringLiteral("why"), why},
+        {QStringLiteral("today"), today}, {QStringLiteral("progress"), progress},
+    };
+    if (steps)
+        json.insert(QStringLiteral("steps"),
+                    Json::encodeList(*steps, [](const TodayStep &step) { return step.toJson(); }));
+    Json::insertIfPresent(json, QStringLiteral("image"), image);
+    return json;
+}
+
+std::optional<TodayGoal> TodayGoal::fromJson(const QJsonValue &json, QString *error)
+{
+    JsonReader read(json);
+    TodayGoal goal;
+    goal.id = read.id(u"id");
+    goal.title = read.text(u"title");
+    goal.why = read.text(u"why");
+    goal.today = read.text(u"today");
+    goal.progress = read.number(u"progress");
+    goal.steps = read.optionalList<TodayStep>(u"steps", &TodayStep::fromJson);
+    goal.image = read.optionalText(u"image");
+    return read.result(goal, error);
+}
+
+QJsonObject TodaySpaneResult::toJson() const
+{
+    return {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("at"), Json::fromDate(at)},
+        {QStringLiteral("positive"), positive},
+        {QStringLiteral("negative"), negative},
+    };
+}
+
+std::optional<TodaySpaneResult> TodaySpaneResult::fromJson(const QJsonValue &json, QString *error)
+{
+    JsonReader read(json);
+    TodaySpaneResult result;
+    result.id = read.id(u"id");
+    result.at = read.date(u"at");
+    result.positive = read.record<int>(u"positive", &toInt);
+    result.negative = read.record<int>(u"negative", &toInt);
+    return read.result(result, error);
+}
+
+QJsonObject TodayWeekReview::toJson() const
+{
+    return {
+        {QStringLiteral("wins"), wins},
+        {QStringLiteral("adjust"), adjust},
+        {QStringLiteral("focus"), focus},
+        {QStringLiteral("at"), Json::fromDate(at)},
+    };
+}
+
+std::optional<TodayWeekReview> TodayWeekReview::fromJson(const QJsonValue &json, QString *error)
+{
+    JsonReader read(json);
+    TodayWeekReview review;
+    review.wins = read.text(u"wins");
+    review.adjust = read.text(u"adjust");
+    review.focus = read.text(u"focus");
+    review.at = read.date(u"at");
+    return read.result(review, error);
+}

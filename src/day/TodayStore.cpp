@@ -1,0 +1,121 @@
+// The store's skeleton: loading, the debounced save, the flush with its pruning, the erase guard.
+#include "TodayStore.h"
+
+#include "EssenceLedger.h"
+
+#include "Clock.h"
+#include "Defaults.h"
+#include "Json.h"
+#include "StoredJson.h"
+
+#include <QDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString daysKey = QStringLiteral("todayDays");
+const QString goalsKey = QStringLiteral("todayGoals");
+const QString spaneKey = QStringLiteral("todaySpane");
+const QString reviewsKey = QStringLiteral("todayReviews");
+
+constexpr auto saveDelay = 600ms;
+constexpr int keptDays = 90;
+
+} // namespace
+
+TodayStore::TodayStore(Defaults &defaults, Clock &clock, Paths paths, EssenceLedger &essence, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_clock(clock)
+    , m_paths(std::move(paths))
+    , m_essence(essence)
+    , m_pendingSave(clock.createTimer())
+{
+    m_pendingSave->setSingleShot(true);
+    // The timer is the store's own, so a save can never run after the store is gone.
+    connect(m_pendingSave.get(), &Timer::timeout, this, &TodayStore::flush);
+    load();
+}
+
+TodayStore::~TodayStore() = default;
+
+void TodayStore::load()
+{
+    // Each key by itself: an unreadable value is set aside and only its collection starts empty.
+    m_days = StoredJson::load(m_defaults, daysKey, m_clock, [](const QJsonValue &json, QString *error) {
+                 return Json::decodeMap<Day>(json, &Day::fromJson, error);
+             }).value_or(QMap<QString, Day>());
+    m_goals = StoredJson::load(m_defaults, goalsKey, m_clock, [](const QJsonValue &json, QString *error) {
+                  return Json::decodeList<Goal>(json, &Goal::fromJson, error);
+              }).value_or(QList<Goal>());
+    m_spane = StoredJson::load(m_defaults, spaneKey, m_clock, [](const QJsonValue &json, QString *error) {
+                  return Json::decodeList<SpaneResult>(json, &SpaneResult::fromJson, error);
+              }).value_or(QList<SpaneResult>());
+    m_reviews = StoredJson::load(m_defaults, reviewsKey, m_clock, [](const QJsonValue &json, QString *error) {
+                    return Json::decodeMap<WeekReview>(json, &WeekReview::fromJson, error);
+                }).value_or(QMap<QString, WeekReview>());
+}
+
+QDateTime TodayStore::now() const
+{
+    return m_clock.now();
+}
+
+QString TodayStore::dayKey(const QDateTime &moment)
+{
+    const QDate date = moment.toLocalTime().date();
+    return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+}
+
+QString TodayStore::visionFolder(const Paths &paths)
+{
+    const QString folder = paths.appData() + QStringLiteral("/Vision");
+    // A failure shows later, when a picture cannot be copied in.
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void TodayStore::putDay(const QString &key, const Day &day)
+{
+    m_days.insert(key, day);
+    Q_EMIT daysChanged();
+}
+
+bool TodayStore::isSavePending() const
+{
+    return m_pendingSave->isActive();
+}
+
+void TodayStore::save()
+{
+    m_pendingSave->stop();
+    m_pendingSave->start(saveDelay);
+}
+
+void TodayStore::flush()
+{
+    m_pendingSave->stop();
+    if (m_erased)
+        return;
+
+    // Calendar days, so a daylight-saving change never moves the cut-off by a day.
+    const QString cutOff = dayKey(now().toLocalTime().addDays(-keptDays));
+    if (!m_days.isEmpty() && m_days.firstKey() < cutOff) {
+        m_days.erase(m_days.begin(), m_days.lowerBound(cutOff));
+        Q_EMIT daysChanged();
+    }
+
+    StoredJson::save(m_defaults, daysKey, Json::encodeMap(m_days, [](const Day &day) { return day.toJson(); }));
+    StoredJson::save(m_defaults, goalsKey, Json::encodeList(m_goals, [](const Goal &goal) { return goal.toJson(); }));
+    StoredJson::save(m_defaults, spaneKey,
+                     Json::encodeList(m_spane, [](const SpaneResult &result) { return result.toJson(); }));
+    StoredJson::save(m_defaults, reviewsKey,
+                     Json::encodeMap(m_reviews, [](const WeekReview &review) { return review.toJson(); }));
+}
+
+void TodayStore::discardForErase()
+{
+    m_pendingSave->stop();
+    m_erased = true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// One period review, stored under its period key.
+struct TodayWeekReview
+{
+    QString wins;
+    QString adjust;
+    QString focus;
+    QDateTime at;
+
+    bool operator==(const TodayWeekReview &other) const = default;
+
+    QJsonObject toJson() const;
+    static std::optional<TodayWeekReview> fromJson(const QJsonValue &json, QString *error = nullptr);
+};

@@ -1,0 +1,34 @@
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Language
+
+// An icon-and-title label: the symbol in goldSoft, then the translated title, 7 points apart.
+Row {
+    id: root
+
+    property string symbol
+    property string text
+    property font font
+    property color color
+    property real minimumScale: 1
+
+    spacing: 7
+
+    Symbol {
+        objectName: "labelIcon"
+        visible: root.symbol.length > 0
+        anchors.verticalCenter: parent.verticalCenter
+        name: root.symbol
+        size: root.font.pointSize > 0 ? root.font.pointSize : 13
+        color: Theme.goldSoft
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: Texts.tr(root.text)
+        font: root.font
+        color: root.color
+        maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: root.font.pointSize * root.minimumScale
+    }
+}

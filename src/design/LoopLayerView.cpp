@@ -1,0 +1,188 @@
+#include "LoopLayerView.h"
+
+#include "MotionState.h"
+#include "TracksWindowVisibility.h"
+
+#include <QQuickWindow>
+
+LoopLayerView::LoopLayerView(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    m_pause = new QPauseAnimation(&m_group);
+    m_cycle = new QVariantAnimation(&m_group);
+    m_cycle->setStartValue(0.0);
+    m_cycle->setEndValue(1.0);
+    m_cycle->setLoopCount(-1);
+    connect(m_cycle, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (m_group.state() == QAbstractAnimation::Running)
+            setProgress(value.toReal());
+    });
+    connect(&m_group, &QSequentialAnimationGroup::currentAnimationChanged, this, [this] { Q_EMIT progressChanged(); });
+    connect(this, &QQuickItem::windowChanged, this, &LoopLayerView::follow);
+    connect(this, &QQuickItem::visibleChanged, this, &LoopLayerView::checkVisible);
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+LoopLayerView::~LoopLayerView()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+std::optional<float> LoopLayerView::runSpeed(bool enabled, bool visible, bool reduceMotion, bool lowPower, bool still)
+{
+    if (!enabled || !visible || reduceMotion || still)
+        return std::nullopt;
+    return lowPower ? 0.6f : 1.0f;
+}
+
+void LoopLayerView::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    m_motion = MotionState::shared();
+    if (!m_motion)
+        m_motion = MotionState::create(nullptr, nullptr);
+    m_lowPower = m_motion->lowPower();
+    connect(m_motion, &MotionState::reduceMotionChanged, this, &LoopLayerView::refresh);
+    connect(m_motion, &MotionState::lowPowerChanged, this, [this] {
+        m_lowPower = m_motion->lowPower();
+        refresh();
+    });
+    refresh();
+}
+
+void LoopLayerView::setLoopEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT loopEnabledChanged();
+    refresh();
+}
+
+void LoopLayerView::setDrawsMotionStill(bool still)
+{
+    if (m_still == still)
+        return;
+    m_still = still;
+    Q_EMIT drawsMotionStillChanged();
+    refresh();
+    update();
+}
+
+bool LoopLayerView::holding() const
+{
+    return m_group.state() == QAbstractAnimation::Running && m_group.currentAnimation() == m_pause;
+}
+
+int LoopLayerView::period() const
+{
+    return animating() ? m_cycle->duration() : 0;
+}
+
+void LoopLayerView::refresh()
+{
+    if (!m_motion)
+        return; // not complete yet
+    const auto speed = runSpeed(m_enabled, m_visible, m_motion->reduceMotion(), m_lowPower, m_still);
+    if (!speed) {
+        if (!m_runningSpeed)
+            return;
+        m_runningSpeed.reset();
+        stopLoop();
+        Q_EMIT runningChanged();
+        return;
+    }
+    if (m_runningSpeed == speed)
+        return;
+    m_runningSpeed = speed;
+    stopLoop();
+    startLoop(*speed);
+    Q_EMIT runningChanged();
+}
+
+void LoopLayerView::restartLoop()
+{
+    if (!m_runningSpeed)
+        return;
+    m_runningSpeed.reset();
+    refresh();
+}
+
+void LoopLayerView::startLoop(float speed)
+{
+    if (!hasMotion())
+        return;
+    m_pause->setDuration(qMax(0, qRound(delaySeconds() * 1000 / speed)));
+    m_cycle->setDuration(qMax(1, qRound(cycleSeconds() * 1000 / speed)));
+    setProgress(0);
+    m_group.start();
+}
+
+void LoopLayerView::stopLoop()
+{
+    m_group.stop();
+    setProgress(0);
+    Q_EMIT progressChanged();
+}
+
+void LoopLayerView::setProgress(qreal progress)
+{
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    Q_EMIT progressChanged();
+    progressed();
+}
+
+void LoopLayerView::follow(QQuickWindow *window)
+{
+    for (const auto &connection : std::as_const(m_windowConnections))
+        disconnect(connection);
+    m_windowConnections.clear();
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window) {
+        window->installEventFilter(this);
+        m_windowConnections.append(connect(window, &QWindow::visibleChanged, this, &LoopLayerView::checkVisible));
+        m_windowConnections.append(connect(window, &QWindow::windowStateChanged, this, &LoopLayerView::checkVisible));
+    }
+    checkVisible();
+}
+
+bool LoopLayerView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Close:
+        case QEvent::WindowStateChange:
+            checkVisible();
+            break;
+        default:
+            break;
+        }
+    }
+    return QQuickPaintedItem::eventFilter(watched, event);
+}
+
+void LoopLayerView::checkVisible()
+{
+    // Read on a later turn, after the window system has finished the change.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const bool visible = isVisible() && TracksWindowVisibility::isWindowVisible(m_window);
+            if (visible != m_visible) {
+                m_visible = visible;
+                Q_EMIT windowShownChanged();
+            }
+            refresh();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,52 @@
+#include "MotionState.h"
+
+#include "FakeMotionSettings.h"
+
+#include <QJSEngine>
+#include <QPointer>
+
+namespace {
+QPointer<MotionState> sharedState;
+}
+
+MotionState::MotionState(MotionSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_lowPower(settings.lowPowerMode())
+    , m_reduceMotion(settings.reduceMotion())
+{
+    connect(&m_settings, &MotionSettings::lowPowerModeChanged, this, [this] {
+        m_lowPower = m_settings.lowPowerMode();
+        Q_EMIT lowPowerChanged();
+    });
+    connect(&m_settings, &MotionSettings::reduceMotionChanged, this, [this] {
+        const bool reduce = m_settings.reduceMotion();
+        if (reduce == m_reduceMotion)
+            return;
+        m_reduceMotion = reduce;
+        Q_EMIT reduceMotionChanged();
+    });
+}
+
+MotionState::~MotionState() = default;
+
+MotionState *MotionState::shared()
+{
+    return sharedState;
+}
+
+void MotionState::setShared(MotionState *state)
+{
+    sharedState = state;
+}
+
+MotionState *MotionState::create(QQmlEngine *, QJSEngine *)
+{
+    if (!sharedState) {
+        // Nobody set one up (a view test): full motion at normal power.
+        static FakeMotionSettings still;
+        sharedState = new MotionState(still);
+    }
+    QJSEngine::setObjectOwnership(sharedState, QJSEngine::CppOwnership);
+    return sharedState;
+}

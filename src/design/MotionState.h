@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class MotionSettings;
+class QQmlEngine;
+class QJSEngine;
+
+// The system's motion state shared by every loop: Reduce motion and Low Power Mode, taken from
+// the settings at creation and followed live. Every report of the power state is republished,
+// also when it did not change.
+class MotionState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool lowPower READ lowPower NOTIFY lowPowerChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
+
+public:
+    explicit MotionState(MotionSettings &settings, QObject *parent = nullptr);
+    ~MotionState() override;
+
+    bool lowPower() const { return m_lowPower; }
+    bool reduceMotion() const { return m_reduceMotion; }
+
+    static MotionState *shared();
+    static void setShared(MotionState *state);
+    static MotionState *create(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+Q_SIGNALS:
+    void lowPowerChanged();
+    void reduceMotionChanged();
+
+private:
+    MotionSettings &m_settings;
+    bool m_lowPower = false;
+    bool m_reduceMotion = false;
+};

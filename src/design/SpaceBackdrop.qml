@@ -1,0 +1,11 @@
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Language
+
+// The scene backdrop behind a page or sheet, filling its parent: the user's scene in the dark
+// appearance, warm off-white in the light one, with two glows and the star field.
+BackdropPainter {
+    anchors.fill: parent
+    light: !Theme.dark
+    sceneID: SceneSetting.sceneID
+}

@@ -1,0 +1,102 @@
+#include "Symbol.h"
+
+#include "SymbolCatalog.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+// The icon's text with its stroke and fill colour left open ("currentColor").
+QByteArray iconText(const QString &resource)
+{
+    static QHash<QString, QByteArray> cache;
+    const auto found = cache.constFind(resource);
+    if (found != cache.constEnd())
+        return *found;
+    QFile file(resource);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    cache.insert(resource, text);
+    return text;
+}
+
+void draw(QPainter *painter, const QString &name, const QColor &color, const QRectF &bounds)
+{
+    QByteArray text = iconText(SymbolCatalog::resourceFor(name));
+    if (text.isEmpty())
+        return;
+    // Tint like a template image: every stroke in the one colour, its alpha as the opacity.
+    text.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(text);
+    if (!renderer.isValid())
+        return;
+    painter->save();
+    painter->setOpacity(painter->opacity() * color.alphaF());
+    renderer.render(painter, bounds);
+    painter->restore();
+}
+
+} // namespace
+
+Symbol::Symbol(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setImplicitWidth(m_size);
+    setImplicitHeight(m_size);
+    setAntialiasing(true);
+}
+
+void Symbol::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT nameChanged();
+    update();
+}
+
+void Symbol::setSize(qreal size)
+{
+    if (qFuzzyCompare(m_size, size))
+        return;
+    m_size = size;
+    setImplicitWidth(size);
+    setImplicitHeight(size);
+    Q_EMIT sizeChanged();
+    update();
+}
+
+void Symbol::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT colorChanged();
+    update();
+}
+
+bool Symbol::known() const
+{
+    return SymbolCatalog::contains(m_name);
+}
+
+void Symbol::paint(QPainter *painter)
+{
+    const qreal side = qMin(width(), height());
+    const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
+    painter->setRenderHint(QPainter::Antialiasing);
+    draw(painter, m_name, m_color, square);
+}
+
+QImage Symbol::render(const QString &name, const QColor &color, int pixels)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(&painter, name, color, QRectF(0, 0, pixels, pixels));
+    return image;
+}

@@ -1,0 +1,56 @@
+#include "Celebrations.h"
+
+#include "DayScore.h"
+#include "TodayStore.h"
+
+#include "Clock.h"
+#include "Defaults.h"
+#include "Json.h"
+
+using namespace std::chrono_literals;
+
+Celebrations::Celebrations(Defaults &defaults, Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_clock(clock)
+{}
+
+void Celebrations::clear()
+{
+    if (!m_current)
+        return;
+    m_current.reset();
+    Q_EMIT currentChanged();
+}
+
+QString Celebrations::scoreLine(int score, std::optional<int> usual)
+{
+    const auto phrase = DayScore::versusUsual(score, usual);
+    if (!phrase || phrase->isEmpty())
+        return QStringLiteral("Your usual shows after a few days.");
+    return phrase->at(0).toUpper() + phrase->mid(1) + QLatin1Char('.');
+}
+
+void Celebrations::dayClosed(int score, std::optional<int> usual)
+{
+    const QString today = TodayStore::dayKey(m_clock.now());
+    const QString key = QStringLiteral("scoreRevealedOn");
+    if (m_defaults.text(key) == today)
+        return;
+    // Written before showing: a moment replaced or never seen still counts as revealed for the day.
+    m_defaults.setText(key, today);
+    show({Json::newId(), QStringLiteral("chart.bar.fill"), QStringLiteral("Your day: %1").arg(score),
+          scoreLine(score, usual), usual.has_value() && score > *usual});
+}
+
+void Celebrations::show(const Moment &moment)
+{
+    // Haptic feedback has no counterpart on this platform.
+    m_current = moment;
+    Q_EMIT currentChanged();
+    const QString id = moment.id;
+    m_clock.singleShot(moment.big ? 4200ms : 3000ms, this, [this, id] {
+        if (m_current && m_current->id == id)
+            clear();
+    });
+}

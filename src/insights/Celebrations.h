@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CelebrationMoment.h"
+
+#include "DayCloseAnnouncer.h"
+
+#include <QObject>
+
+#include <optional>
+
+class Clock;
+class Defaults;
+
+// The announcer of celebration moments: at most one current moment, which clears itself after a
+// few seconds.
+class Celebrations : public QObject, public DayCloseAnnouncer
+{
+    Q_OBJECT
+
+public:
+    using Moment = CelebrationMoment;
+
+    Celebrations(Defaults &defaults, Clock &clock, QObject *parent = nullptr);
+
+    const std::optional<Moment> &current() const { return m_current; }
+    void clear();
+
+    // Reveals the closed day's score beside the usual one, at most once per local day.
+    void dayClosed(int score, std::optional<int> usual) override;
+
+    // The line shown under the day's score.
+    static QString scoreLine(int score, std::optional<int> usual);
+
+Q_SIGNALS:
+    void currentChanged();
+
+private:
+    void show(const Moment &moment);
+
+    Defaults &m_defaults;
+    Clock &m_clock;
+    std::optional<Moment> m_current;
+};

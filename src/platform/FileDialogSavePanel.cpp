@@ -1,0 +1,20 @@
+#include "FileDialogSavePanel.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+std::optional<QString> FileDialogSavePanel::choose(const Request &request)
+{
+    QFileDialog dialog(nullptr, QString(), QDir::homePath(),
+                       QStringLiteral("%1 (*.%2)").arg(request.filterName, request.suffix));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.suffix);
+    dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return files.first();
+}

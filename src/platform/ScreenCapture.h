@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ScreenInfo.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+#include <QStringList>
+
+#include <optional>
+
+// What the window system offers for capture: the displays it will let us read, or why it refuses.
+struct CaptureDisplays
+{
+    QStringList names;
+    std::optional<QString> refusal;
+};
+
+// One grabbed picture of a display, or the window system's own description of why it failed.
+struct CapturedImage
+{
+    QImage image;
+    std::optional<QString> error;
+};
+
+// The window system's screens, pointer and pictures. The realisation decides how our own windows are kept out of
+// the picture; the rules of a look's capture live with its caller.
+class ScreenCapture
+{
+public:
+    virtual ~ScreenCapture() = default;
+
+    // A user-facing text when capture cannot work in this session at all (Wayland); none when it can.
+    virtual std::optional<QString> unavailableReason() const = 0;
+    // Every attached screen, in the window system's order.
+    virtual QList<ScreenInfo> screens() const = 0;
+    // The main screen; none when there is no screen at all.
+    virtual std::optional<ScreenInfo> primaryScreen() const = 0;
+    // The pointer in global points, origin at the top left of the desktop.
+    virtual QPointF pointer() const = 0;
+    // The displays that may be captured right now.
+    virtual QCoro::Task<CaptureDisplays> displays() = 0;
+    // The whole named display without our own windows and without the pointer, resampled to size.
+    virtual QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) = 0;
+};

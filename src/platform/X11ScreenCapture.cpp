@@ -1,0 +1,269 @@
+#include "X11ScreenCapture.h"
+
+#include <QCoroFuture>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Time other clients get to repaint what our hidden windows covered before the picture is taken.
+constexpr unsigned long settleMs = 40;
+
+ScreenInfo infoOf(const QScreen *screen)
+{
+    return ScreenInfo{screen->name(), screen->geometry(), screen->devicePixelRatio()};
+}
+
+struct Connection
+{
+    xcb_connection_t *connection = nullptr;
+    int screenNumber = 0;
+
+    explicit Connection(const QByteArray &display)
+    {
+        connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+    }
+    ~Connection()
+    {
+        if (connection)
+            xcb_disconnect(connection);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool ok() const { return connection && !xcb_connection_has_error(connection); }
+
+    xcb_screen_t *screen() const
+    {
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; it.rem; xcb_screen_next(&it), ++i) {
+            if (i == screenNumber)
+                return it.data;
+        }
+        return nullptr;
+    }
+};
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> Reply<T> reply(T *raw)
+{
+    return Reply<T>(raw, &std::free);
+}
+
+// The child of the root that holds the window: the window itself when unmanaged, else the manager's frame.
+xcb_window_t topLevelOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t root)
+{
+    xcb_window_t current = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, current), nullptr));
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        if (tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+            return current;
+        current = tree->parent;
+    }
+    return current;
+}
+
+// A window made invisible for the grab, with what restores its shape.
+struct HiddenWindow
+{
+    xcb_window_t window = XCB_WINDOW_NONE;
+    bool wasShaped = false;
+    std::vector<xcb_rectangle_t> rectangles;
+};
+
+std::vector<HiddenWindow> hideWindows(xcb_connection_t *c, xcb_window_t root, const QRect &area,
+                                      const QList<quint32> &windows)
+{
+    std::vector<HiddenWindow> hidden;
+    const auto shape = xcb_get_extension_data(c, &xcb_shape_id);
+    if (!shape || !shape->present)
+        return hidden;
+    std::vector<xcb_window_t> seen;
+    for (const quint32 id : windows) {
+        const xcb_window_t top = topLevelOf(c, id, root);
+        if (top == XCB_WINDOW_NONE || std::find(seen.begin(), seen.end(), top) != seen.end())
+            continue;
+        seen.push_back(top);
+        auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        auto geometry = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+        if (!geometry || !QRect(geometry->x, geometry->y, geometry->width, geometry->height).intersects(area))
+            continue;
+        HiddenWindow entry;
+        entry.window = top;
+        auto extents = reply(xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, top), nullptr));
+        entry.wasShaped = extents && extents->bounding_shaped;
+        if (entry.wasShaped) {
+            auto rects = reply(
+                xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, top, XCB_SHAPE_SK_BOUNDING), nullptr));
+            if (rects) {
+                const xcb_rectangle_t *data = xcb_shape_get_rectangles_rectangles(rects.get());
+                entry.rectangles.assign(data, data + xcb_shape_get_rectangles_rectangles_length(rects.get()));
+            }
+        }
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, top, 0, 0, 0,
+                             nullptr);
+        hidden.push_back(std::move(entry));
+    }
+    return hidden;
+}
+
+void restoreWindows(xcb_connection_t *c, const std::vector<HiddenWindow> &hidden)
+{
+    for (const HiddenWindow &entry : hidden) {
+        if (entry.wasShaped) {
+            xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, entry.window,
+                                 0, 0, uint32_t(entry.rectangles.size()), entry.rectangles.data());
+        } else {
+            xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, entry.window, 0, 0, XCB_PIXMAP_NONE);
+        }
+    }
+    xcb_flush(c);
+}
+
+void roundTrip(xcb_connection_t *c)
+{
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+int bitsPerPixel(xcb_connection_t *c, uint8_t depth)
+{
+    xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c));
+    for (; it.rem; xcb_format_next(&it)) {
+        if (it.data->depth == depth)
+            return it.data->bits_per_pixel;
+    }
+    return 0;
+}
+
+CapturedImage grabRoot(const QByteArray &display, const QRect &native, QSize size, const QList<quint32> &exclude)
+{
+    Connection x(display);
+    xcb_screen_t *screen = x.ok() ? x.screen() : nullptr;
+    if (!screen)
+        return {QImage(), QStringLiteral("Couldn't reach the X display.")};
+    const QRect area = native.intersected(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+    if (area.isEmpty())
+        return {QImage(), QStringLiteral("The screen lies outside the X display.")};
+
+    const std::vector<HiddenWindow> hidden = hideWindows(x.connection, screen->root, area, exclude);
+    if (!hidden.empty()) {
+        roundTrip(x.connection);
+        QThread::msleep(settleMs);
+    }
+    xcb_generic_error_t *error = nullptr;
+    auto image = reply(
+        xcb_get_image_reply(x.connection,
+                            xcb_get_image(x.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(area.x()),
+                                          int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                            &error));
+    restoreWindows(x.connection, hidden);
+    if (!image) {
+        const int code = error ? error->error_code : 0;
+        std::free(error);
+        return {QImage(), QStringLiteral("The X server refused the screen picture (error %1).").arg(code)};
+    }
+    if ((image->depth != 24 && image->depth != 32) || bitsPerPixel(x.connection, image->depth) != 32)
+        return {QImage(), QStringLiteral("This display's colour depth (%1 bits) can't be captured.").arg(image->depth)};
+
+    const uchar *data = xcb_get_image_data(image.get());
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    if (xcb_get_image_data_length(image.get()) < stride * area.height())
+        return {QImage(), QStringLiteral("The X server sent a short screen picture.")};
+    QImage picture = QImage(data, area.width(), area.height(), stride, QImage::Format_RGB32).copy();
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {picture, std::nullopt};
+}
+
+} // namespace
+
+X11ScreenCapture::X11ScreenCapture(const QProcessEnvironment &environment, WindowList ownWindows)
+    : m_environment(environment)
+    , m_ownWindows(ownWindows ? std::move(ownWindows) : WindowList(visibleTopLevelWindows))
+{}
+
+QList<WId> X11ScreenCapture::visibleTopLevelWindows()
+{
+    QList<WId> ids;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->handle())
+            ids.append(window->winId());
+    }
+    return ids;
+}
+
+std::optional<QString> X11ScreenCapture::unavailableReason() const
+{
+    if (m_environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland") ||
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("Screen capture isn't available under Wayland. Log in with an X11 session to let "
+                              "Ostrelle OS see your screen.");
+    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("Screen capture needs an X11 display, and this session has none.");
+    return std::nullopt;
+}
+
+QList<ScreenInfo> X11ScreenCapture::screens() const
+{
+    QList<ScreenInfo> list;
+    for (const QScreen *screen : QGuiApplication::screens())
+        list.append(infoOf(screen));
+    return list;
+}
+
+std::optional<ScreenInfo> X11ScreenCapture::primaryScreen() const
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return infoOf(screen);
+    return std::nullopt;
+}
+
+QPointF X11ScreenCapture::pointer() const
+{
+    return QCursor::pos();
+}
+
+QCoro::Task<CaptureDisplays> X11ScreenCapture::displays()
+{
+    const QByteArray display = m_environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
+    // Opening a connection of our own is where the X server can refuse us (authorisation, security extension).
+    // Futures are made before the await: GCC 12 destroys the captures of a lambda made inside co_await twice.
+    QFuture<bool> probe = QtConcurrent::run([display] { return Connection(display).ok(); });
+    const bool reachable = co_await probe;
+    CaptureDisplays result;
+    if (!reachable) {
+        result.refusal = QStringLiteral("cannot open X display ") + QString::fromLocal8Bit(display);
+        co_return result;
+    }
+    for (const QScreen *screen : QGuiApplication::screens())
+        result.names.append(screen->name());
+    co_return result;
+}
+
+QCoro::Task<CapturedImage> X11ScreenCapture::grab(const ScreenInfo &screen, QSize size)
+{
+    // Qt places a screen's logical frame at its native top-left corner, with the size divided by the ratio.
+    const QRect native(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.scale).toSize());
+    const QByteArray display = m_environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
+    QList<quint32> exclude;
+    for (const WId id : m_ownWindows())
+        exclude.append(quint32(id));
+    QFuture<CapturedImage> grabbing = QtConcurrent::run([=] { return grabRoot(display, native, size, exclude); });
+    const CapturedImage picture = co_await grabbing;
+    co_return picture;
+}

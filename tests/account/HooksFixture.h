@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AccountFixture.h"
+#include "AccountHooks.h"
+#include "AppModel.h"
+#include "AuthHeader.h"
+#include "FakePermissionProbe.h"
+
+// The account hooks over the fake service, wired into a model whose server is the same fake.
+struct HooksFixture : AccountFixture
+{
+    static QStringList billingHosts()
+    {
+        return {QStringLiteral("checkout.pay.example"), QStringLiteral("billing.pay.example")};
+    }
+
+    HooksFixture()
+        : model(defaults, server.url())
+        , hooks(std::make_unique<AccountHooks>(*account, model, defaults, home.paths(), network, clock, browser,
+                                               permissions, QStringLiteral("/opt/Ostrelle OS/vellmora-quibra"),
+                                               billingHosts()))
+    {
+        AuthHeader::reset();
+        hooks->install();
+    }
+    ~HooksFixture() { AuthHeader::reset(); }
+
+    QString autostartFile() const
+    {
+        return home.paths().autostartDir() + QStringLiteral("/app.torvanel.vellmora-quibra.desktop");
+    }
+
+    AppModel model;
+    FakePermissionProbe permissions;
+    std::unique_ptr<AccountHooks> hooks;
+};

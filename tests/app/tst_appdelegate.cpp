@@ -1,0 +1,473 @@
+#include "AccountLink.h"
+#include "AppDelegate.h"
+#include "AppModel.h"
+#include "AuthCallback.h"
+#include "ChatStore.h"
+#include "DayRhythm.h"
+#include "DeeperMeaning.h"
+#include "EssenceLedger.h"
+#include "FakeClock.h"
+#include "FakeGlobalKeys.h"
+#include "HomeEvents.h"
+#include "HomeWindowControl.h"
+#include "LiveIsland.h"
+#include "Lock.h"
+#include "MacNotifications.h"
+#include "MemoryDefaults.h"
+#include "OverlayController.h"
+#include "Neighbours.h"
+#include "PhoneSync.h"
+#include "QuitDecision.h"
+#include "ScriptedAlertPresenter.h"
+#include "ShellSurface.h"
+#include "Speaker.h"
+#include "TempHome.h"
+#include "TodayStore.h"
+#include "Updates.h"
+#include "VoiceButtonController.h"
+#include "VoiceModeController.h"
+#include "Blocker.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Everything the shell and the account are asked, in order, each with a snapshot of the neighbours.
+struct Trace
+{
+    QStringList lines;
+    std::function<QString()> snapshot = [] { return QString(); };
+    void add(const QString &what) { lines << what + u' ' + snapshot(); }
+};
+
+class FakeHome : public HomeWindowControl
+{
+public:
+    explicit FakeHome(Trace &trace) : m_trace(trace) {}
+    void show() override { m_trace.add(u"home.show"_s); }
+    void toggleImmersive() override { m_trace.add(u"home.immersive"_s); }
+    void setOnClose(std::function<void()> onClose) override
+    {
+        m_trace.add(u"home.onClose"_s);
+        close = std::move(onClose);
+    }
+    std::function<void()> close;
+
+private:
+    Trace &m_trace;
+};
+
+class FakeShell : public ShellSurface
+{
+public:
+    explicit FakeShell(Trace &trace) : m_trace(trace) {}
+    void setDarkAppearance() override { m_trace.add(u"dark"_s); }
+    void buildMainMenu() override { m_trace.add(u"mainMenu"_s); }
+    void createStatusItem() override { m_trace.add(u"statusItem"_s); }
+    void setStatusMenu(const QList<MenuEntry> &entries) override
+    {
+        menus.append(entries);
+        m_trace.add(u"statusMenu"_s);
+    }
+    void setActivationPolicy(ActivationPolicy p) override
+    {
+        policy = p;
+        m_trace.add(p == ActivationPolicy::Regular ? u"regular"_s : u"accessory"_s);
+    }
+    std::unique_ptr<HomeWindowControl> createHome(AppModel &) override
+    {
+        m_trace.add(u"createHome"_s);
+        auto made = std::make_unique<FakeHome>(m_trace);
+        home = made.get();
+        return made;
+    }
+    void hideApplication() override { m_trace.add(u"hide"_s); }
+    void beep() override { m_trace.add(u"beep"_s); }
+    void openUrl(const QUrl &url) override { m_trace.add(u"open "_s + url.scheme()); }
+    void exit() override { m_trace.add(u"exit"_s); }
+
+    QList<QList<MenuEntry>> menus;
+    FakeHome *home = nullptr;
+    std::optional<ActivationPolicy> policy;
+
+private:
+    Trace &m_trace;
+};
+
+class FakeAccount : public AccountLink
+{
+public:
+    explicit FakeAccount(Trace &trace) : m_trace(trace) {}
+    void install() override { m_trace.add(u"account.install"_s); }
+    QCoro::Task<> restoreAndSync() override
+    {
+        m_trace.add(u"account.restore"_s);
+        co_return;
+    }
+    void screenRecordingPreflight() override { m_trace.add(u"account.preflight"_s); }
+    void refreshPermissions() override { m_trace.add(u"account.permissions"_s); }
+    bool signedIn() const override { return signedInNow; }
+    QCoro::Task<> loadCredits() override
+    {
+        m_trace.add(u"account.credits"_s);
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> handleCallback(QUrl url) override
+    {
+        callbacks << url;
+        co_return callbackError;
+    }
+    bool signedInNow = false;
+    QList<QUrl> callbacks;
+    std::optional<QString> callbackError;
+
+private:
+    Trace &m_trace;
+};
+
+// One delegate over fakes and the real stand-ins.
+struct Rig
+{
+    TempHome home;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    ScriptedAlertPresenter alerts;
+    FakeGlobalKeys keys;
+    QNetworkAccessManager network;
+    AppModel model{defaults, QUrl(u"http://127.0.0.1:9"_s)};
+    EssenceLedger essence{defaults, clock};
+    TodayStore today{defaults, clock, home.paths(), essence};
+    ChatStore chat{defaults};
+    LiveIsland island;
+    MacNotifications notifications;
+    DayRhythm rhythm{clock, island, {}};
+    Updates updates{clock};
+    PhoneSync phoneSync{clock};
+    VoiceButtonController voiceButton{defaults};
+    VoiceModeController voiceMode;
+    HomeEvents events;
+    Neighbours neighbours{today, chat, notifications, rhythm, updates, phoneSync, voiceButton, voiceMode, island, events};
+    Trace trace;
+    FakeShell shell{trace};
+    FakeAccount account{trace};
+    AppDelegate delegate{{defaults, clock, alerts, keys, network, QUrl(u"http://127.0.0.1:9"_s), {}},
+                         neighbours,
+                         shell,
+                         model,
+                         account,
+                         nullptr};
+
+    Rig()
+    {
+        trace.snapshot = [this] {
+            return u"n%1 u%2 k%3 r%4 b%5 s%6 x%7"_s.arg(int(notifications.isStarted()))
+                .arg(int(updates.state().kind != Updates::State::Kind::Idle || clock.activeTimers() > 0))
+                .arg(keys.grabs.size())
+                .arg(int(rhythm.isStarted()))
+                .arg(int(delegate.blocker().isStarted()))
+                .arg(int(delegate.hasSpeaker()))
+                .arg(int(delegate.hasRedirect()));
+        };
+    }
+};
+
+} // namespace
+
+class TestAppDelegate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void launchRunsInItsOrder()
+    {
+        Rig rig;
+        QVERIFY(!rig.delegate.hasSpeaker());
+        QVERIFY(!rig.delegate.hasHome());
+        QVERIFY(!rig.delegate.hasRedirect());
+        QCOMPARE(AppDelegate::current(), nullptr);
+
+        rig.delegate.didFinishLaunching();
+
+        // n: notifications, u: updater, k: hot keys, r: daily rhythm, b: blocker, s: speaker, x: redirect.
+        const QStringList expected{
+            u"dark n0 u0 k0 r0 b0 s0 x0"_s,
+            u"mainMenu n0 u0 k0 r0 b0 s0 x0"_s,
+            u"statusItem n1 u1 k0 r0 b0 s0 x0"_s,
+            u"statusMenu n1 u1 k0 r0 b0 s0 x0"_s,
+            u"account.install n1 u1 k3 r1 b0 s0 x0"_s,
+            u"account.restore n1 u1 k3 r1 b0 s0 x0"_s,
+            u"createHome n1 u1 k3 r1 b0 s0 x0"_s,
+            u"home.onClose n1 u1 k3 r1 b0 s0 x0"_s,
+            u"account.preflight n1 u1 k3 r1 b1 s1 x1"_s,
+            u"account.permissions n1 u1 k3 r1 b1 s1 x1"_s,
+            u"home.show n1 u1 k3 r1 b1 s1 x1"_s,
+        };
+        QCOMPARE(rig.trace.lines, expected);
+        QCOMPARE(AppDelegate::current(), &rig.delegate);
+        // Rudiz Ov is made on its first use only.
+        QVERIFY(!rig.delegate.hasRudizOv());
+        QCOMPARE(rig.delegate.hotKeyCount(), 3);
+        QCOMPARE(rig.keys.grabs.value(1).key, Qt::Key_Space);
+        QCOMPARE(rig.keys.grabs.value(2).key, Qt::Key_B);
+        QCOMPARE(rig.keys.grabs.value(3).key, Qt::Key_A);
+        QVERIFY(rig.voiceButton.hasPanel()); // the setting is absent, so the button shows
+    }
+
+    void loginItemLaunchShowsNoWindow()
+    {
+        Rig rig;
+        rig.delegate.setLaunchedAtLogin(true);
+        rig.delegate.didFinishLaunching();
+        QVERIFY(!rig.trace.lines.filter(u"home.show"_s).size());
+        QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
+
+        // A second start of the program (nothing forwarded) brings the window back.
+        rig.trace.lines.clear();
+        rig.delegate.handleForwarded({});
+        QCOMPARE(rig.shell.policy, ActivationPolicy::Regular);
+        QCOMPARE(rig.trace.lines.filter(u"home.show"_s).size(), 1);
+    }
+
+    void closingTheHomeWindowLeavesTheTray()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        QVERIFY(rig.shell.home && rig.shell.home->close);
+        rig.shell.home->close();
+        QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
+    }
+
+    void quitDecision_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("powerOff");
+        QTest::addColumn<int>("secondsLater");
+        QTest::addColumn<bool>("terminates");
+
+        QTest::newRow("no lock") << false << false << 0 << true;
+        QTest::newRow("locked") << true << false << 0 << false;
+        QTest::newRow("locked, system powering off") << true << true << 0 << true;
+        QTest::newRow("lock ended") << true << false << 3601 << true;
+    }
+    void quitDecision()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, powerOff);
+        QFETCH(int, secondsLater);
+        QFETCH(bool, terminates);
+
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        if (locked)
+            rig.delegate.lock().lock(3600);
+        if (powerOff)
+            rig.delegate.systemWillPowerOff();
+        rig.clock.advance(std::chrono::seconds(secondsLater));
+        rig.today.recordBlockHeld();
+        QVERIFY(rig.today.isSavePending());
+        rig.trace.lines.clear();
+
+        rig.delegate.requestQuit();
+
+        QCOMPARE(rig.trace.lines.filter(u"exit"_s).size(), terminates ? 1 : 0);
+        // The day store's pending save is written exactly when the app ends.
+        QCOMPARE(rig.today.isSavePending(), !terminates);
+        QCOMPARE(rig.alerts.shown.size(), terminates ? 0 : 1);
+        if (!terminates) {
+            QVERIFY(rig.alerts.shown.first().title.startsWith(u"Locked until "_s));
+            QCOMPARE(rig.alerts.shown.first().text, u"You locked your blocks. The Vellmora stays on until then."_s);
+        }
+    }
+
+    void quitDecisionWithoutEnd()
+    {
+        // A lock that reports itself running without an end does not hold the app.
+        QVERIFY(QuitDecision::decide(true, false, std::nullopt).terminate);
+        QVERIFY(!QuitDecision::decide(true, false, QDateTime::currentDateTimeUtc()).terminate);
+    }
+
+    void lastSavesRunOnce()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.chat.talkItThrough({u"t"_s, {}, u"a"_s});
+        QSignalSpy remembered(&rig.chat, &ChatStore::rememberRequested);
+        rig.delegate.willTerminate();
+        rig.delegate.willTerminate();
+        QCOMPARE(remembered.size(), 1);
+        QCOMPARE(remembered.first().first().toString(), *rig.chat.currentID());
+    }
+
+    void authCallbackMatching_data()
+    {
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<QString>("taken");
+
+        QTest::newRow("the callback") << QStringList{u"torvanelquibra://auth-callback?code=1"_s}
+                                      << u"torvanelquibra://auth-callback?code=1"_s;
+        QTest::newRow("other host") << QStringList{u"torvanelquibra://elsewhere?code=1"_s} << QString();
+        QTest::newRow("other scheme") << QStringList{u"https://auth-callback/?code=1"_s} << QString();
+        QTest::newRow("first of two") << QStringList{u"torvanelquibra://auth-callback?code=1"_s,
+                                                     u"torvanelquibra://auth-callback?code=2"_s}
+                                      << u"torvanelquibra://auth-callback?code=1"_s;
+        QTest::newRow("after a stranger") << QStringList{u"mailto:x"_s, u"TorvanelQuibra://Auth-Callback#t"_s}
+                                          << u"torvanelquibra://auth-callback#t"_s;
+        QTest::newRow("none") << QStringList{} << QString();
+    }
+    void authCallbackMatching()
+    {
+        QFETCH(QStringList, urls);
+        QFETCH(QString, taken);
+
+        QList<QUrl> list;
+        for (const QString &url : urls)
+            list << QUrl(url);
+        const std::optional<QUrl> first = AuthCallback::first(list);
+        QCOMPARE(first ? first->toString() : QString(), taken);
+
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.trace.lines.clear();
+        rig.delegate.open(list);
+        QCOMPARE(rig.account.callbacks.size(), taken.isEmpty() ? 0 : 1);
+        if (!taken.isEmpty()) {
+            QCOMPARE(rig.account.callbacks.first().toString(), taken);
+            QCOMPARE(rig.trace.lines.filter(u"home.show"_s).size(), 1);
+        }
+    }
+
+    void failedCallbackShowsTheAlert()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.trace.lines.clear();
+        rig.account.callbackError = u"That link has expired."_s;
+        rig.delegate.handleForwarded({u"torvanelquibra://auth-callback?code=9"_s});
+        QCOMPARE(rig.alerts.shown.size(), 1);
+        QCOMPARE(rig.alerts.shown.first().title, u"Couldn't sign you in"_s);
+        QCOMPARE(rig.alerts.shown.first().text, u"That link has expired."_s);
+        QVERIFY(rig.trace.lines.filter(u"home.show"_s).isEmpty());
+        QVERIFY(rig.home.logText().contains(u"account email link failed"_s));
+    }
+
+    void deeperMeaning_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("withQuote");
+        QTest::addColumn<QStringList>("facts");
+
+        QTest::newRow("question and quote")
+            << u"what is this"_s << true
+            << QStringList{u"I asked about something on my screen: what is this."_s, u"The Vellmora said: Look."_s,
+                           u"The line it gave: \u201cBe still.\u201d \u2014 Rumi."_s};
+        QTest::newRow("no question, no quote")
+            << QString() << false
+            << QStringList{u"I asked about something on my screen: what's under my cursor."_s,
+                           u"The Vellmora said: Look."_s};
+    }
+    void deeperMeaning()
+    {
+        QFETCH(QString, question);
+        QFETCH(bool, withQuote);
+        QFETCH(QStringList, facts);
+
+        Answer answer;
+        answer.question = question;
+        answer.speech = u"Look."_s;
+        if (withQuote)
+            answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s};
+
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.delegate.setLaunchedAtLogin(true);
+        rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
+        rig.trace.lines.clear();
+        rig.delegate.overlay().onDeeper(answer);
+
+        const std::optional<ChatStore::Focus> focus = rig.chat.focus();
+        QVERIFY(focus);
+        QCOMPARE(focus->title, u"Deeper meaning"_s);
+        QCOMPARE(focus->facts, facts);
+        QCOMPARE(focus->ask, u"Give me the deeper meaning of this. Why does it matter for how I live, and what does "
+                             u"it ask of me? "_s);
+        QCOMPARE(rig.defaults.text(u"homePage"_s), u"chat"_s);
+        QCOMPARE(rig.shell.policy, ActivationPolicy::Regular);
+        QCOMPARE(rig.trace.lines.filter(u"home.show"_s).size(), 1);
+        QCOMPARE(DeeperMeaning::focus(answer), *focus);
+    }
+
+    void speakAsAndSpeakAloudRebuildTheMenu()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        const int before = rig.shell.menus.size();
+        QSignalSpy stopped(&rig.delegate.speaker(), &Speaker::stopped);
+
+        rig.delegate.perform(u"pickFigure"_s, AppModel::figures.last());
+        QCOMPARE(rig.shell.menus.size(), before); // rebuilt on the next turn, not at once
+        QTRY_COMPARE(rig.shell.menus.size(), before + 1);
+        const MenuEntry speakAs = rig.shell.menus.last().at(5);
+        QCOMPARE(speakAs.children.size(), AppModel::figures.size());
+        for (const MenuEntry &item : speakAs.children)
+            QCOMPARE(item.checked, item.title == AppModel::figures.last());
+        QCOMPARE(stopped.size(), 0);
+
+        rig.delegate.perform(u"toggleVoice"_s);
+        QVERIFY(!rig.model.voiceOn());
+        QCOMPARE(stopped.size(), 1);
+        QTRY_COMPARE(rig.shell.menus.size(), before + 2);
+        QVERIFY(!rig.shell.menus.last().at(6).checked);
+    }
+
+    void settingsOpensTheSettingsPage()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.defaults.setText(u"homePage"_s, u"chat"_s);
+        rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
+        rig.trace.lines.clear();
+        rig.delegate.perform(u"openSettings"_s);
+        QCOMPARE(rig.defaults.text(u"homePage"_s), u"settings"_s);
+        QCOMPARE(rig.shell.policy, ActivationPolicy::Regular);
+
+        // The shortcuts sheet shows the window without bringing back the taskbar entry.
+        rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
+        QSignalSpy shortcuts(&rig.events, &HomeEvents::showShortcuts);
+        rig.delegate.perform(u"showShortcuts"_s);
+        QCOMPARE(shortcuts.size(), 1);
+        QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
+    }
+
+    void becomingActiveLoadsCreditsWhenSignedIn()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.trace.lines.clear();
+        rig.delegate.didBecomeActive();
+        rig.account.signedInNow = true;
+        rig.delegate.didBecomeActive();
+        QCOMPARE(rig.trace.lines.filter(u"account.permissions"_s).size(), 2);
+        QCOMPARE(rig.trace.lines.filter(u"account.credits"_s).size(), 1);
+    }
+
+    void secondRudizOvWhilePreparingDoesNothing()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.delegate.startRudizOv();
+        // The stand-in answers at once with its error, which the overlay shows for 6 s.
+        QVERIFY(rig.delegate.hasRudizOv());
+        QVERIFY(!rig.delegate.isAligning());
+        QCOMPARE(rig.delegate.overlay().phase(), OverlayController::Phase::Error);
+        QVERIFY(!rig.island.activity(u"aligning"_s));
+        rig.clock.advance(std::chrono::seconds(6));
+        QCOMPARE(rig.delegate.overlay().phase(), OverlayController::Phase::Hidden);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppDelegate)
+#include "tst_appdelegate.moc"

@@ -1,0 +1,181 @@
+#include "ServerCheck.h"
+
+#include "AppModel.h"
+#include "FakeHttpServer.h"
+#include "MemoryDefaults.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(FakeHttpServer::Reply)
+
+namespace {
+
+// A server that writes fixed bytes to each connection and hangs up: answers no HTTP server would give.
+class RawServer : public QTcpServer
+{
+public:
+    explicit RawServer(QByteArray answer)
+        : m_answer(std::move(answer))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->write(m_answer);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(serverPort())); }
+
+private:
+    QByteArray m_answer;
+};
+
+} // namespace
+
+class ServerCheckTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Only an HTTP 200 counts as reachable; redirects are not followed.
+    void answerDecidesReachability_data()
+    {
+        QTest::addColumn<FakeHttpServer::Reply>("reply");
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("200") << FakeHttpServer::Reply::text(200, "ok") << true;
+        QTest::newRow("200 empty") << FakeHttpServer::Reply::text(200, {}) << true;
+        QTest::newRow("204") << FakeHttpServer::Reply::text(204, {}) << false;
+        FakeHttpServer::Reply moved = FakeHttpServer::Reply::text(301, {});
+        moved.headers.append(qMakePair(QByteArray("Location"), QByteArray("/healthy")));
+        QTest::newRow("301") << moved << false;
+        QTest::newRow("404") << FakeHttpServer::Reply::text(404, "no") << false;
+        QTest::newRow("500") << FakeHttpServer::Reply::text(500, "down") << false;
+        QTest::newRow("dropped") << FakeHttpServer::Reply::dropped() << false;
+    }
+    void answerDecidesReachability()
+    {
+        QFETCH(FakeHttpServer::Reply, reply);
+        QFETCH(bool, reachable);
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.on("GET", u"/api/health"_s, reply);
+        server.on("GET", u"/healthy"_s, FakeHttpServer::Reply::text(200, "ok"));
+        MemoryDefaults defaults;
+        AppModel model(defaults, server.url());
+        QNetworkAccessManager network;
+        ServerCheck check(network, server.url(), model);
+        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+
+        check.check();
+        QCOMPARE(model.serverOK(), std::nullopt); // returns before the answer
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(model.serverOK(), std::optional(reachable));
+
+        QCOMPARE(server.count(u"/healthy"_s), 0);
+        const auto requests = server.requestsTo(u"/api/health"_s);
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.first().method, QByteArray("GET"));
+        QVERIFY(!requests.first().headers.contains("authorization"));
+        QVERIFY(!requests.first().headers.contains("apikey"));
+    }
+
+    void nothingListeningIsUnreachable()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const QUrl base(u"http://127.0.0.1:%1"_s.arg(probe.serverPort()));
+        probe.close();
+
+        MemoryDefaults defaults;
+        AppModel model(defaults, base);
+        QNetworkAccessManager network;
+        ServerCheck check(network, base, model);
+        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        check.check();
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(model.serverOK(), std::optional(false));
+    }
+
+    void brokenAnswersAreUnreachable_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        // The status says 200, but the connection ends before the promised body.
+        QTest::newRow("200 cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nok");
+        QTest::newRow("not HTTP") << QByteArray("hello there\r\n\r\n");
+    }
+    void brokenAnswersAreUnreachable()
+    {
+        QFETCH(QByteArray, answer);
+        RawServer server(answer);
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MemoryDefaults defaults;
+        AppModel model(defaults, server.url());
+        QNetworkAccessManager network;
+        ServerCheck check(network, server.url(), model);
+        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        check.check();
+        QVERIFY(changed.wait(5000));
+        QCOMPARE(model.serverOK(), std::optional(false));
+    }
+
+    // Two checks in flight: each writes when it finishes, so the slower one decides.
+    void lastToFinishWins_data()
+    {
+        QTest::addColumn<int>("firstStatus");
+        QTest::addColumn<int>("secondStatus");
+        QTest::newRow("slow success after quick failure") << 200 << 500;
+        QTest::newRow("slow failure after quick success") << 500 << 200;
+    }
+    void lastToFinishWins()
+    {
+        QFETCH(int, firstStatus);
+        QFETCH(int, secondStatus);
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(firstStatus, {}).delayed(400));
+        server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(secondStatus, {}));
+        MemoryDefaults defaults;
+        AppModel model(defaults, server.url());
+        QNetworkAccessManager network;
+        ServerCheck check(network, server.url(), model);
+        QList<std::optional<bool>> seen;
+        connect(&model, &AppModel::serverOKChanged, this, [&] { seen << model.serverOK(); });
+
+        check.check();
+        // The second check starts only once the first request has reached the server, so that the
+        // scripted replies go to the checks in order.
+        QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
+        check.check();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 5000);
+        QCOMPARE(seen, (QList<std::optional<bool>>{secondStatus == 200, firstStatus == 200}));
+    }
+
+    void checkDroppedWithItsOwnerReportsNothing()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::text(200, {}).delayed(200));
+        MemoryDefaults defaults;
+        AppModel model(defaults, server.url());
+        QNetworkAccessManager network;
+        auto check = std::make_unique<ServerCheck>(network, server.url(), model);
+        check->check();
+        QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
+        check.reset();
+        QTest::qWait(400);
+        QCOMPARE(model.serverOK(), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerCheckTest)
+#include "tst_servercheck.moc"

@@ -1,0 +1,89 @@
+#include "Blocker.h"
+#include "FakeClock.h"
+#include "Lock.h"
+#include "MemoryDefaults.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestBlockerLists : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void siteHost_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("host"); // empty: refused
+
+        QTest::newRow("bare host") << u"reddit.com"_s << u"reddit.com"_s;
+        QTest::newRow("www and case") << u"  WWW.YouTube.com "_s << u"youtube.com"_s;
+        QTest::newRow("full address") << u"https://news.ycombinator.com/item?id=1"_s << u"news.ycombinator.com"_s;
+        QTest::newRow("other scheme") << u"http://www.example.org/x"_s << u"example.org"_s;
+        QTest::newRow("blank") << u"   "_s << QString();
+        QTest::newRow("no host") << u"https://"_s << QString();
+    }
+    void siteHost()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, host);
+        MemoryDefaults defaults;
+        Blocker blocker(defaults);
+        int changes = 0;
+        blocker.onChange = [&] { ++changes; };
+        const std::optional<QString> stored = blocker.blockSite(text);
+        QCOMPARE(stored.value_or(QString()), host);
+        QCOMPARE(changes, host.isEmpty() ? 0 : 1);
+
+        // What was saved comes back with a new blocker.
+        Blocker reloaded(defaults);
+        QCOMPARE(reloaded.sites, host.isEmpty() ? QStringList() : QStringList{host});
+    }
+
+    void listsSurviveARestart()
+    {
+        MemoryDefaults defaults;
+        {
+            Blocker blocker(defaults);
+            blocker.blockApp(u"org.gnome.Nautilus.desktop"_s, u"Files"_s);
+            blocker.categories.insert(u"social"_s);
+            blocker.save();
+        }
+        Blocker blocker(defaults);
+        QCOMPARE(blocker.apps, (QList<Blocker::BlockedApp>{{u"org.gnome.Nautilus.desktop"_s, u"Files"_s}}));
+        QCOMPARE(blocker.categories, QSet<QString>{u"social"_s});
+        blocker.unblockApp(u"org.gnome.Nautilus.desktop"_s);
+        QVERIFY(Blocker(defaults).apps.isEmpty());
+    }
+
+    void lockEndsAndResumes()
+    {
+        MemoryDefaults defaults;
+        FakeClock clock;
+        {
+            Lock lock(defaults, clock);
+            int changes = 0;
+            lock.onChange = [&] { ++changes; };
+            lock.lock(600);
+            QVERIFY(lock.isLocked());
+            QCOMPARE(*lock.until(), clock.now().addSecs(600));
+            QCOMPARE(changes, 1);
+        }
+        // A new start resumes the running lock and ends it on time.
+        Lock resumed(defaults, clock);
+        int changes = 0;
+        resumed.onChange = [&] { ++changes; };
+        resumed.resume();
+        QVERIFY(resumed.isLocked());
+        clock.advance(std::chrono::seconds(599));
+        QVERIFY(resumed.isLocked());
+        clock.advance(std::chrono::seconds(1));
+        QVERIFY(!resumed.isLocked());
+        QCOMPARE(changes, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBlockerLists)
+#include "tst_blockerlists.moc"

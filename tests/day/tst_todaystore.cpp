@@ -1,0 +1,193 @@
+#include "DayFixture.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+class TestTodayStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsEmptyAndWritesNothingUntilAChange()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        QVERIFY(store.days().isEmpty() && store.goals().isEmpty() && store.spane().isEmpty() &&
+                store.reviews().isEmpty());
+        f.clock.advance(10s);
+        QVERIFY(f.defaults.keys().isEmpty());
+    }
+
+    void reloadsWhatItWrote()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        store.setTask(0, QStringLiteral("Write the report"));
+        store.checkIn({{QStringLiteral("stability"), 4}});
+        store.addGoal(QStringLiteral("Run a marathon"), QStringLiteral("health"), QStringLiteral("5 km"));
+        store.recordSpane({{QStringLiteral("Happy"), 5}});
+        store.setReview(TodayStore::periodKey(TodayPeriod::Week, f.clock.now()),
+                        {QStringLiteral("w"), QStringLiteral("a"), QStringLiteral("f"), f.clock.now()});
+        store.save();
+        f.clock.advance(1s);
+
+        const auto days = store.days();
+        const auto goals = store.goals();
+        const auto spane = store.spane();
+        const auto reviews = store.reviews();
+        TodayStore &again = f.open();
+        QCOMPARE(again.days(), days);
+        QCOMPARE(again.goals(), goals);
+        QCOMPARE(again.spane(), spane);
+        QCOMPARE(again.reviews(), reviews);
+    }
+
+    // One unreadable collection starts empty by itself and is kept aside before anything replaces it.
+    void unreadableCollectionIsSetAsideAndStartsEmpty()
+    {
+        DayFixture f;
+        TodayDay day;
+        day.am = QStringLiteral("kept");
+        f.storeDays({{QStringLiteral("2025-06-29"), day}});
+        const QByteArray broken = "[{\"id\": \"not an id\", \"title\": \"x\"}]";
+        f.defaults.setData(QStringLiteral("todayGoals"), broken);
+
+        TodayStore &store = f.open();
+        QCOMPARE(store.days().value(QStringLiteral("2025-06-29")).am, QStringLiteral("kept"));
+        QVERIFY(store.goals().isEmpty());
+
+        QString sideKey;
+        for (const auto &key : f.defaults.keys()) {
+            if (key.startsWith(QStringLiteral("todayGoals.unreadable.")))
+                sideKey = key;
+        }
+        QVERIFY2(!sideKey.isEmpty(), qPrintable(f.defaults.keys().join(u',')));
+        QCOMPARE(f.defaults.data(sideKey), std::optional<QByteArray>(broken));
+
+        store.addGoal(QStringLiteral("New"), {}, {});
+        store.flush();
+        QCOMPARE(f.storedJson(QStringLiteral("todayGoals")).toArray().size(), 1);
+        QCOMPARE(f.defaults.data(sideKey), std::optional<QByteArray>(broken));
+    }
+
+    void changesInABurstEndInOneWriteAfterTheLast()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        QSignalSpy writes(&f.defaults, &Defaults::changed);
+        store.setAlive(QStringLiteral("one"));
+        f.clock.advance(300ms);
+        store.setAlive(QStringLiteral("two"));
+        f.clock.advance(599ms);
+        QCOMPARE(writes.count(), 0);
+        f.clock.advance(1ms);
+        QCOMPARE(writes.count(), 4); // the four collections, once
+        QVERIFY(!store.isSavePending());
+        QCOMPARE(
+            f.storedJson(QStringLiteral("todayDays"))[QStringLiteral("2025-06-30")][QStringLiteral("alive")].toString(),
+            QStringLiteral("two"));
+    }
+
+    void flushWritesAtOnceAndTheWaitingSaveNeverRuns()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        store.setAlive(QStringLiteral("now"));
+        QVERIFY(store.isSavePending());
+        store.flush();
+        QVERIFY(!store.isSavePending());
+        QVERIFY(f.defaults.contains(QStringLiteral("todayDays")));
+        QSignalSpy writes(&f.defaults, &Defaults::changed);
+        f.defaults.remove(QStringLiteral("todayDays"));
+        f.clock.advance(5s);
+        QCOMPARE(writes.count(), 1); // only the removal above
+    }
+
+    // Pruning counts calendar days: at a flush on 30 June the record of 1 April stays, 31 March goes.
+    void flushPrunesDaysOlderThanNinetyCalendarDays_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("pruned");
+        QTest::newRow("30 June, noon") << DayFixture::localTime(2025, 6, 30, 12) << "2025-04-01"
+                                       << "2025-03-31";
+        QTest::newRow("30 June, just after midnight") << DayFixture::localTime(2025, 6, 30, 0, 5) << "2025-04-01"
+                                                      << "2025-03-31";
+        // Ninety days back across the spring clock change: counting seconds would land on 29 March.
+        QTest::newRow("28 June, after midnight") << DayFixture::localTime(2025, 6, 28, 0, 30) << "2025-03-30"
+                                                 << "2025-03-29";
+    }
+    void flushPrunesDaysOlderThanNinetyCalendarDays()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, kept);
+        QFETCH(QString, pruned);
+        DayFixture f(now);
+        f.storeDays({{kept, TodayDay()}, {pruned, TodayDay()}, {TodayStore::dayKey(now), TodayDay()}});
+        TodayStore &store = f.open();
+        QSignalSpy changes(&store, &TodayStore::daysChanged);
+        store.flush();
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(store.days().contains(kept));
+        QVERIFY(!store.days().contains(pruned));
+        const QJsonObject written = f.storedJson(QStringLiteral("todayDays")).toObject();
+        QVERIFY(written.contains(kept));
+        QVERIFY(!written.contains(pruned));
+    }
+
+    void flushWithoutOldRecordsPublishesNothing()
+    {
+        DayFixture f;
+        f.storeDays({{QStringLiteral("2025-04-01"), TodayDay()}});
+        TodayStore &store = f.open();
+        QSignalSpy changes(&store, &TodayStore::daysChanged);
+        store.flush();
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void nothingIsWrittenAfterDiscardForErase()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        store.setAlive(QStringLiteral("before"));
+        store.discardForErase();
+        QVERIFY(!store.isSavePending());
+        store.setAlive(QStringLiteral("after"));
+        QCOMPARE(store.today().alive, std::optional<QString>(QStringLiteral("after")));
+        f.clock.advance(5s);
+        store.flush();
+        QVERIFY(f.defaults.keys().isEmpty());
+    }
+
+    void visionFolderIsCreatedWhenMissing()
+    {
+        DayFixture f;
+        const QString expected = f.home.paths().dataHome() + QStringLiteral("/Vellmora Quibra/Vision");
+        QVERIFY(!QDir(expected).exists());
+        QCOMPARE(TodayStore::visionFolder(f.home.paths()), expected);
+        QVERIFY(QDir(expected).exists());
+        QCOMPARE(TodayStore::visionFolder(f.home.paths()), expected);
+    }
+
+    void dayKeyNamesTheLocalCalendarDay_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("plain") << DayFixture::localTime(2025, 3, 7) << "2025-03-07";
+        QTest::newRow("utc evening is the next local day")
+            << QDateTime(QDate(2025, 3, 7), QTime(23, 30), Qt::UTC) << "2025-03-08";
+        QTest::newRow("early year padded") << DayFixture::localTime(987, 1, 2) << "0987-01-02";
+    }
+    void dayKeyNamesTheLocalCalendarDay()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, key);
+        QCOMPARE(TodayStore::dayKey(moment), key);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTodayStore)
+#include "tst_todaystore.moc"

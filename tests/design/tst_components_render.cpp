@@ -1,0 +1,203 @@
+#include "DesignSystem.h"
+#include "FakeMotionSettings.h"
+#include "MemoryDefaults.h"
+#include "TextSize.h"
+#include "Typography.h"
+
+#include "QmlHarness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+// Renders every component in its states in each appearance, saves what it drew next to the test
+// for a person to look at, and fails on any QML warning. A few interactions are checked on the
+// live views.
+namespace {
+// Searches the visual tree, where repeated delegates live.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TstComponentsRender : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void rendersEveryComponent_data();
+    void rendersEveryComponent();
+    void rowClicksToggleOutsideTheAccessory();
+    void segmentsEmitTheClickedValue();
+    void textSizePickerChoosesThroughTextSize();
+};
+
+void TstComponentsRender::initTestCase()
+{
+    Typography::registerFonts();
+}
+
+void TstComponentsRender::rendersEveryComponent_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("textSize");
+    QTest::newRow("dark") << true << QStringLiteral("standard");
+    QTest::newRow("light") << false << QStringLiteral("standard");
+    QTest::newRow("dark, larger text") << true << QStringLiteral("larger");
+}
+
+void TstComponentsRender::rendersEveryComponent()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, textSize);
+    MemoryDefaults defaults;
+    defaults.setText(TextSize::key, textSize);
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    design.theme().setDark(dark);
+
+    QmlHarness harness;
+    QVERIFY2(harness.load(QUrl(QStringLiteral("qrc:/components/ComponentsFixture.qml"))),
+             qPrintable(harness.warningText()));
+    QQuickWindow *window = harness.window();
+    QTRY_VERIFY(window->isExposed());
+    QTest::qWait(300); // let the loops and the row detail's entrance run a little
+
+    const QImage image = window->grabWindow();
+    QVERIFY(!image.isNull());
+    QString name =
+        QStringLiteral("components-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize);
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QVERIFY(image.save(path));
+    qInfo("saved %s", qPrintable(path));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+void TstComponentsRender::rowClicksToggleOutsideTheAccessory()
+{
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Item {
+    width: 400; height: 120
+    property int toggles: 0
+    property int switched: 0
+    Column {
+        width: parent.width
+        QuietRow { objectName: "plain"; width: parent.width; symbol: "moon"; title: "Plain"; status: "On"; onToggle: toggles++ }
+        QuietRow {
+            objectName: "withAccessory"; width: parent.width; symbol: "eye"; title: "Switch"; onToggle: toggles++
+            Rectangle { objectName: "switch"; width: 36; height: 20; TapHandler { onTapped: switched++ } }
+        }
+    }
+}
+)");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QTRY_VERIFY(harness.window()->isExposed());
+    QQuickItem *plain = harness.item(QStringLiteral("plain"));
+    QQuickItem *withAccessory = harness.item(QStringLiteral("withAccessory"));
+    auto click = [&](QQuickItem *row, QPointF at) {
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, row->mapToScene(at).toPoint());
+    };
+    // The title, the empty space before the status, and nothing in the outer margin.
+    click(plain, QPointF(60, plain->height() / 2));
+    QCOMPARE(root->property("toggles").toInt(), 1);
+    click(plain, QPointF(plain->width() / 2, plain->height() / 2));
+    QCOMPARE(root->property("toggles").toInt(), 2);
+    click(plain, QPointF(6, plain->height() / 2));
+    QCOMPARE(root->property("toggles").toInt(), 2);
+
+    // The accessory takes its own clicks and replaces the chevron.
+    QQuickItem *accessory = harness.item(QStringLiteral("switch"));
+    click(accessory, QPointF(18, 10));
+    QCOMPARE(root->property("switched").toInt(), 1);
+    QCOMPARE(root->property("toggles").toInt(), 2);
+    QVERIFY(!withAccessory->findChild<QQuickItem *>(QStringLiteral("rowChevron"))->isVisible());
+    QVERIFY(plain->findChild<QQuickItem *>(QStringLiteral("rowChevron"))->isVisible());
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+void TstComponentsRender::segmentsEmitTheClickedValue()
+{
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Item {
+    width: 300; height: 60
+    property var picked: []
+    GlassSegments {
+        objectName: "segments"
+        options: FieldLook.options([["a", "Day"], ["b", "Week"]])
+        selection: "b"
+        onChosen: (value) => picked = picked.concat([value])
+    }
+}
+)");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QTRY_VERIFY(harness.window()->isExposed());
+    QQuickItem *segments = harness.item(QStringLiteral("segments"));
+    QCOMPARE(segments->property("selectedIndex").toInt(), 1);
+    for (const QString &name : {QStringLiteral("segment0"), QStringLiteral("segment1")}) {
+        QQuickItem *segment = findItem(segments, name);
+        QVERIFY(segment);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
+    }
+    // The selected segment emits its value again too.
+    QCOMPARE(root->property("picked").toStringList(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+void TstComponentsRender::textSizePickerChoosesThroughTextSize()
+{
+    MemoryDefaults defaults;
+    defaults.setText(TextSize::key, QStringLiteral("LARGE")); // not a size: shows Default
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText("import VellmoraQuibra.Design\nTextSizePicker { width: 380 }");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QTRY_VERIFY(harness.window()->isExposed());
+    QQuickItem *segments = harness.item(QStringLiteral("textSizeSegments"));
+    QCOMPARE(segments->property("selectedIndex").toInt(), 0);
+
+    QSignalSpy stored(&defaults, &Defaults::changed);
+    auto click = [&](const QString &name) {
+        QQuickItem *segment = findItem(segments, name);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
+    };
+    click(QStringLiteral("segment2"));
+    QCOMPARE(defaults.text(TextSize::key), QStringLiteral("larger"));
+    QVERIFY(design.textSize().changedInSettings());
+    QCOMPARE(segments->property("selectedIndex").toInt(), 2);
+    const int writes = stored.count();
+    click(QStringLiteral("segment2")); // the size already stored: nothing is written
+    QCOMPARE(stored.count(), writes);
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+QTEST_MAIN(TstComponentsRender)
+#include "tst_components_render.moc"

@@ -1,0 +1,277 @@
+#include "DesignSystem.h"
+#include "FakeMotionSettings.h"
+#include "LayerLoopView.h"
+#include "LoopLayerView.h"
+#include "MemoryDefaults.h"
+#include "OutlineLightView.h"
+#include "RimSweepView.h"
+
+#include "QmlHarness.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// The layer loops under the motion policy: when they run, at which speed, and that every start
+// begins from the first keyframe.
+class TstLoopLayers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void runDecision_data();
+    void runDecision();
+    void notInAWindowNeverRuns();
+    void runsInAShownWindowAndStopsWhenHidden();
+    void reduceMotionAndStillStopAtRest();
+    void lowPowerRestartsAtSixTenths();
+    void delayHoldsTheFirstPose();
+    void timingChanges();
+    void nothingToMovePlaysNothing();
+    void rimRestartsOnlyForDuration();
+    void outlineLightDash();
+
+private:
+    QQuickItem *load(const QByteArray &body);
+    template <typename T> T *view() { return m_harness->find<T>(QStringLiteral("loop")); }
+
+    std::unique_ptr<MemoryDefaults> m_defaults;
+    std::unique_ptr<FakeMotionSettings> m_motion;
+    std::unique_ptr<DesignSystem> m_design;
+    std::unique_ptr<QmlHarness> m_harness;
+};
+
+void TstLoopLayers::init()
+{
+    m_defaults = std::make_unique<MemoryDefaults>();
+    m_motion = std::make_unique<FakeMotionSettings>();
+    m_design = std::make_unique<DesignSystem>(*m_defaults, *m_motion);
+    m_harness = std::make_unique<QmlHarness>();
+}
+
+void TstLoopLayers::cleanup()
+{
+    m_harness.reset();
+    m_design.reset();
+    m_motion.reset();
+    m_defaults.reset();
+}
+
+QQuickItem *TstLoopLayers::load(const QByteArray &body)
+{
+    const QByteArray qml =
+        "import VellmoraQuibra.Design\nimport QtQuick\nItem { width: 120; height: 40\n" + body + "\n}";
+    auto *root = qobject_cast<QQuickItem *>(m_harness->loadText(qml));
+    if (!root)
+        qWarning("%s", qPrintable(m_harness->warningText()));
+    if (root && !QTest::qWaitFor([this] { return m_harness->window()->isExposed(); }, 5000))
+        return nullptr;
+    return root;
+}
+
+void TstLoopLayers::runDecision_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("reduceMotion");
+    QTest::addColumn<bool>("lowPower");
+    QTest::addColumn<bool>("still");
+    QTest::addColumn<float>("speed");
+    QTest::newRow("runs") << true << true << false << false << false << 1.0f;
+    QTest::newRow("low power") << true << true << false << true << false << 0.6f;
+    QTest::newRow("disabled") << false << true << false << false << false << 0.0f;
+    QTest::newRow("hidden") << true << false << false << false << false << 0.0f;
+    QTest::newRow("reduce motion") << true << true << true << true << false << 0.0f;
+    QTest::newRow("drawn still") << true << true << false << false << true << 0.0f;
+}
+
+void TstLoopLayers::runDecision()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(bool, reduceMotion);
+    QFETCH(bool, lowPower);
+    QFETCH(bool, still);
+    QFETCH(float, speed);
+    const auto decided = LoopLayerView::runSpeed(enabled, visible, reduceMotion, lowPower, still);
+    QCOMPARE(decided.value_or(0.0f), speed);
+}
+
+void TstLoopLayers::notInAWindowNeverRuns()
+{
+    QQmlComponent component(&m_harness->engine());
+    component.setData("import VellmoraQuibra.Design\nRimSweepView { width: 100; height: 30 }", QUrl());
+    std::unique_ptr<QObject> rim(component.create());
+    auto *view = qobject_cast<RimSweepView *>(rim.get());
+    QVERIFY(view);
+    QTest::qWait(50);
+    QVERIFY(!view->windowShown());
+    QVERIFY(!view->running());
+    QCOMPARE(view->angle(), 0.0);
+}
+
+void TstLoopLayers::runsInAShownWindowAndStopsWhenHidden()
+{
+    QVERIFY(load("RimSweepView { objectName: 'loop'; anchors.fill: parent; duration: 4 }"));
+    auto *rim = view<RimSweepView>();
+    QTRY_VERIFY(rim->running());
+    QCOMPARE(rim->runningSpeed(), 1.0);
+    QCOMPARE(rim->period(), 4000);
+    QTRY_VERIFY(rim->angle() < 0);
+
+    m_harness->window()->hide();
+    QTRY_VERIFY(!rim->running());
+    QCOMPARE(rim->angle(), 0.0); // back at its start angle
+
+    m_harness->window()->show();
+    QTRY_VERIFY(rim->running());
+    QVERIFY(rim->angle() > -30); // a fresh cycle, not the old phase
+}
+
+void TstLoopLayers::reduceMotionAndStillStopAtRest()
+{
+    QVERIFY(load("RimSweepView { objectName: 'loop'; anchors.fill: parent }"));
+    auto *rim = view<RimSweepView>();
+    QTRY_VERIFY(rim->running());
+    QTRY_VERIFY(rim->angle() < 0);
+    m_motion->setReduceMotion(true);
+    QVERIFY(!rim->running());
+    QCOMPARE(rim->angle(), 0.0);
+    m_motion->setReduceMotion(false);
+    QVERIFY(rim->running());
+
+    rim->setDrawsMotionStill(true);
+    QVERIFY(!rim->running());
+    QCOMPARE(rim->angle(), 0.0);
+}
+
+void TstLoopLayers::lowPowerRestartsAtSixTenths()
+{
+    QVERIFY(load("RimSweepView { objectName: 'loop'; anchors.fill: parent; duration: 3 }"));
+    auto *rim = view<RimSweepView>();
+    QTRY_VERIFY(rim->running());
+    QTRY_VERIFY(rim->angle() < -5);
+
+    m_motion->setLowPowerMode(true);
+    QCOMPARE(rim->runningSpeed(), qreal(0.6f));
+    QCOMPARE(rim->period(), 5000);
+    QCOMPARE(rim->angle(), 0.0); // restarted from the first keyframe
+
+    // Another report at the same speed changes nothing.
+    QTRY_VERIFY(rim->angle() < -1);
+    const qreal before = rim->angle();
+    m_motion->setLowPowerMode(true);
+    QVERIFY(rim->angle() <= before);
+    QVERIFY(rim->angle() < 0);
+}
+
+void TstLoopLayers::delayHoldsTheFirstPose()
+{
+    QVERIFY(load("LayerLoopView { objectName: 'loop'; timing: ({poses: [{}, {scale: 1.5, offsetY: -8}], "
+                 "times: [0, 1], duration: 0.4, curve: 'linear', delay: 0.3}) }"));
+    auto *loop = view<LayerLoopView>();
+    QTRY_VERIFY(loop->running());
+    QVERIFY(loop->holding());
+    QCOMPARE(loop->poseScale(), 1.0);
+    QTest::qWait(150);
+    QVERIFY(loop->holding());
+    QCOMPARE(loop->poseScale(), 1.0);
+    QTRY_VERIFY(!loop->holding());
+    QTRY_VERIFY(loop->poseScale() > 1.0);
+
+    // Stopping returns to the rest pose; the next start waits out the delay again.
+    loop->setLoopEnabled(false);
+    QCOMPARE(loop->poseScale(), 1.0);
+    QCOMPARE(loop->poseOffsetY(), 0.0);
+    loop->setLoopEnabled(true);
+    QVERIFY(loop->holding());
+    QCOMPARE(loop->poseScale(), 1.0);
+}
+
+void TstLoopLayers::timingChanges()
+{
+    QVERIFY(load(
+        "LayerLoopView { objectName: 'loop'; timing: ({poses: [{}, {scale: 1.2}], times: [0, 1], duration: 1}) }"));
+    auto *loop = view<LayerLoopView>();
+    QTRY_VERIFY(loop->running());
+    QTRY_VERIFY(loop->progress() > 0.05);
+
+    // An equal timing does not restart the loop.
+    LoopTiming same = loop->loopTiming();
+    loop->setLoopTiming(same);
+    QVERIFY(loop->progress() > 0.05);
+
+    // A different one starts it again from the first keyframe at the same speed.
+    LoopTiming other = same;
+    other.duration = 2;
+    loop->setLoopTiming(other);
+    QVERIFY(loop->running());
+    QCOMPARE(loop->progress(), 0.0);
+    QCOMPARE(loop->period(), 2000);
+
+    // While stopped a new timing only sets the new rest pose.
+    loop->setLoopEnabled(false);
+    LoopTiming moved = other;
+    moved.poses[0].opacity = 0.5;
+    loop->setLoopTiming(moved);
+    QVERIFY(!loop->running());
+    QCOMPARE(loop->poseOpacity(), 0.5);
+}
+
+void TstLoopLayers::nothingToMovePlaysNothing()
+{
+    QVERIFY(load("LayerLoopView { objectName: 'loop'; timing: ({poses: [{shadowRadius: 2}, {shadowRadius: 9}], "
+                 "times: [0, 1], duration: 1}) }"));
+    auto *loop = view<LayerLoopView>();
+    QTRY_VERIFY(loop->running());
+    // Only the shadow radius changes and there is no shadow: no track, no animation.
+    QVERIFY(loop->tracks().isEmpty());
+    QVERIFY(!loop->animating());
+    loop->setHasShadow(true);
+    QCOMPARE(loop->tracks(), QStringList{QStringLiteral("shadowRadius")});
+    QVERIFY(loop->animating());
+}
+
+void TstLoopLayers::rimRestartsOnlyForDuration()
+{
+    QVERIFY(load("RimSweepView { objectName: 'loop'; anchors.fill: parent; colors: ['red', 'blue'] }"));
+    auto *rim = view<RimSweepView>();
+    QTRY_VERIFY(rim->angle() < -3);
+    rim->setColors({QColor(Qt::green), QColor(Qt::yellow)});
+    rim->setLineWidth(1.6);
+    QVERIFY(rim->angle() < -3);
+    rim->setDuration(5);
+    QCOMPARE(rim->angle(), 0.0);
+    QVERIFY(rim->running());
+    QCOMPARE(rim->period(), 5000);
+}
+
+void TstLoopLayers::outlineLightDash()
+{
+    QVERIFY(load("MarkShape { id: mark }\n"
+                 "OutlineLightView { objectName: 'loop'; width: 920; height: 280; shape: mark; duration: 2 }"));
+    auto *light = view<OutlineLightView>();
+    QTRY_VERIFY(light->running());
+    QTRY_VERIFY(light->strokeStart() > 0.01);
+    QVERIFY(qAbs(light->strokeEnd() - light->strokeStart() - 0.06) < 1e-9);
+    QVERIFY(!light->dashPath().isEmpty());
+
+    // A new dash restarts the cycle from the start of the outline.
+    light->setDash(0.1);
+    QCOMPARE(light->strokeStart(), 0.0);
+    QCOMPARE(light->strokeEnd(), 0.1);
+
+    // At rest the dash sits at the start of the outline; without a shape it shows nothing but still runs.
+    m_motion->setReduceMotion(true);
+    QCOMPARE(light->strokeStart(), 0.0);
+    QCOMPARE(light->strokeEnd(), 0.1);
+    m_motion->setReduceMotion(false);
+    light->setShape(nullptr);
+    QVERIFY(light->dashPath().isEmpty());
+    QVERIFY(light->running());
+}
+
+QTEST_MAIN(TstLoopLayers)
+#include "tst_loop_layers.moc"

@@ -1,0 +1,126 @@
+#include "ScreenGrabber.h"
+#include "X11ScreenCapture.h"
+
+#include <QCoroTask>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// A plain window of one colour.
+class Swatch : public QRasterWindow
+{
+public:
+    Swatch(QColor colour, QRect frame, Qt::WindowFlags flags)
+        : m_colour(colour)
+    {
+        setFlags(flags);
+        setGeometry(frame);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(0, 0), size()), m_colour);
+    }
+
+private:
+    QColor m_colour;
+};
+
+bool near(QRgb pixel, QColor colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) < 16 && qAbs(qGreen(pixel) - colour.green()) < 16 &&
+           qAbs(qBlue(pixel) - colour.blue()) < 16;
+}
+
+QProcessEnvironment x11Session()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    return environment;
+}
+
+const QColor content(0x20, 0x60, 0xd0);
+const QColor panelColour(0xff, 0x00, 0xff);
+
+} // namespace
+
+class X11CaptureTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void waylandSaysCaptureIsUnavailable()
+    {
+        QProcessEnvironment wayland;
+        wayland.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        X11ScreenCapture capture(wayland);
+        ScreenGrabber grabber(capture);
+        const CaptureResult result = QCoro::waitFor(grabber.captureUnderCursor());
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error->kind, CaptureError::Kind::unavailable);
+        QVERIFY(result.error->description.contains(QStringLiteral("Wayland")));
+    }
+
+    void capturesTheScreenWithoutOurPanel()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X11 display");
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect frame = screen->geometry();
+        Swatch window(content, QRect(frame.topLeft() + QPoint(100, 100), QSize(600, 400)),
+                      Qt::Window | Qt::FramelessWindowHint);
+        // Our own panel above the content, as the look's halo or bubble would be.
+        Swatch panel(panelColour, QRect(frame.topLeft() + QPoint(300, 200), QSize(120, 80)),
+                     Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        window.show();
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCursor::setPos(screen, frame.topLeft() + QPoint(200, 150));
+        QTRY_COMPARE(QCursor::pos(screen), frame.topLeft() + QPoint(200, 150));
+        QTest::qWait(100);
+
+        X11ScreenCapture capture(x11Session(), [&panel] { return QList<WId>{panel.winId()}; });
+        ScreenGrabber grabber(capture);
+        const CaptureResult result = QCoro::waitFor(grabber.captureUnderCursor());
+        QVERIFY2(result.ok(), qPrintable(result.error ? result.error->description : QString()));
+        const Shot &shot = *result.shot;
+        const double scale = ScreenGrabber::scaleFor(frame.size());
+        QCOMPARE(shot.scale, scale);
+        QCOMPARE(shot.image.size(), ScreenGrabber::pictureSize(frame.size(), scale));
+        QCOMPARE(shot.cursorLocal, QPointF(200, 150));
+        const auto at = [&](int x, int y) { return shot.image.pixel(qRound(x * scale), qRound(y * scale)); };
+        // The window's content, also where our panel stood.
+        QVERIFY(near(at(150, 350), content));
+        QVERIFY2(near(at(360, 240), content), "our own panel kept out of the picture");
+        // The red dot where the pointer is.
+        const QRgb dot = at(200, 150);
+        QVERIFY(qRed(dot) > 200 && qGreen(dot) < 100 && qBlue(dot) < 100);
+
+        // The panel is back once the picture is taken.
+        X11ScreenCapture everything(x11Session(), [] { return QList<WId>{}; });
+        QTest::qWait(100);
+        const CapturedImage again = QCoro::waitFor(everything.grab(capture.screens().first(), frame.size()));
+        QVERIFY(!again.error);
+        QVERIFY(near(again.image.pixel(360, 240), panelColour));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The capture needs a real X display; without one the X11 cases skip and the rest still run.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    X11CaptureTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11capture.moc"
