@@ -18,11 +18,11 @@ PACKAGES=(
     qml6-module-qtquick-shapes qml6-module-qttest
     qcoro-qt6-dev qtkeychain-qt6-dev libsqlite3-dev libssl-dev libicu-dev libgl-dev
     libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr
-    libpocketsphinx-dev pocketsphinx-en-us
+    libpocketsphinx-dev pocketsphinx-en-us qt6-speech-flite-plugin sox alsa-utils
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-shm0-dev
     libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev
     fonts-jetbrains-mono
-    xvfb xauth xdotool dbus dbus-x11
+    xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick
 )
 
 missing=()

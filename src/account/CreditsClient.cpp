@@ -1,6 +1,7 @@
 #include "CreditsClient.h"
 
 #include "BrowserOpener.h"
+#include "BuildInfo.h"
 #include "HttpExchange.h"
 #include "Log.h"
 #include "Servers.h"
@@ -16,14 +17,7 @@ constexpr auto creditsTimeout = 60s;
 
 QStringList CreditsClient::configuredBillingHosts()
 {
-    const QString setting = qEnvironmentVariable("VELLMORA_BILLING_HOSTS");
-    if (!setting.isEmpty()) {
-        QStringList hosts;
-        for (const QString &host : setting.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            hosts.append(host.trimmed());
-        return hosts;
-    }
-    return {QStringLiteral("checkout.stripe.com"), QStringLiteral("billing.stripe.com")};
+    return BuildInfo::billingHosts();
 }
 
 CreditsClient::CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser, TokenSource token,

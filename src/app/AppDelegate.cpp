@@ -65,7 +65,7 @@ AppDelegate::AppDelegate(Services services, Neighbours &neighbours, ShellSurface
     m_overlay = std::make_unique<OverlayController>(m_services.clock);
     m_blocker = std::make_unique<Blocker>(m_services.defaults);
     m_canvas = std::make_unique<DrawCanvas>();
-    m_halo = std::make_unique<CursorHalo>();
+    m_halo = std::make_unique<CursorHalo>(m_services.clock);
     m_lock = std::make_unique<Lock>(m_services.defaults, m_services.clock);
     m_look = std::make_unique<LookHandlers>(m_services.clock, *m_overlay, *m_canvas, *m_halo);
     m_blocking = std::make_unique<BlockingHooks>(
@@ -86,13 +86,12 @@ Speaker &AppDelegate::speaker()
     if (!m_speaker) {
         const QUrl server = m_services.server;
         QPointer<AppDelegate> self(this);
-        m_speaker = std::make_unique<Speaker>(
-            [server] { return server; },
-            [self]() -> QCoro::Task<std::optional<QString>> {
-                if (!self || !self->m_services.accessToken)
-                    co_return std::nullopt;
-                co_return co_await self->m_services.accessToken();
-            });
+        m_speaker = std::make_unique<Speaker>([server] { return server; },
+                                              [self]() -> QCoro::Task<std::optional<QString>> {
+                                                  if (!self || !self->m_services.accessToken)
+                                                      co_return std::nullopt;
+                                                  co_return co_await self->m_services.accessToken();
+                                              });
     }
     return *m_speaker;
 }

@@ -25,8 +25,7 @@ BlockingHooks::BlockingHooks(Parts parts, RedirectSource redirect, QObject *pare
     : QObject(parent)
     , m_parts(parts)
     , m_redirect(std::move(redirect))
-{
-}
+{}
 
 void BlockingHooks::installUnblock()
 {
@@ -166,10 +165,10 @@ void BlockingHooks::showBlocked(const QString &name, bool justAdded)
         redirect.present(name);
         return;
     }
-    const QString text = justAdded ? QStringLiteral("Done. I'll close ") + name +
-                                         QStringLiteral(" each time it comes back. You can undo this in Ostrelle OS.")
-                                   : QStringLiteral("I closed ") + name +
-                                         QStringLiteral(". You asked me to guard you from it.");
+    const QString text =
+        justAdded ? QStringLiteral("Done. I'll close ") + name +
+                        QStringLiteral(" each time it comes back. You can undo this in Ostrelle OS.")
+                  : QStringLiteral("I closed ") + name + QStringLiteral(". You asked me to guard you from it.");
     QString screenName;
     QRect screen(QPoint(), QSize(1440, 900));
     if (QScreen *primary = QGuiApplication::primaryScreen()) {
@@ -203,8 +202,13 @@ void BlockingHooks::confirmLock(double seconds)
 void BlockingHooks::unblock(const QString &name, std::function<void()> apply)
 {
     const bool askOwner = m_parts.defaults.boolean(QStringLiteral("requireTouchIDToUnblock")).value_or(false);
-    if (!askOwner || !confirmOwner) {
+    if (!askOwner) {
         confirmUnblock(name, apply);
+        return;
+    }
+    if (!confirmOwner) {
+        // The user asked for the owner's check and none is wired: keep the block rather than skip the check.
+        Log::write(QStringLiteral("unblock check unavailable"));
         return;
     }
     unblockAfterCheck(name, std::move(apply));
@@ -243,7 +247,7 @@ void BlockingHooks::blockFront()
         beep();
         return;
     }
-    Log::write(QStringLiteral("blocked kind=") + (name->contains(QLatin1Char('.')) ? QStringLiteral("site")
-                                                                                    : QStringLiteral("app")));
+    Log::write(QStringLiteral("blocked kind=") +
+               (name->contains(QLatin1Char('.')) ? QStringLiteral("site") : QStringLiteral("app")));
     showBlocked(*name, true);
 }

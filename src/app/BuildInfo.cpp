@@ -27,6 +27,14 @@ QString serverURL()
     return setting("VELLMORA_SERVER_URL", VQ_BUILD_SERVER_URL);
 }
 
+QStringList billingHosts()
+{
+    QStringList hosts;
+    for (const QString &host : setting("VELLMORA_BILLING_HOSTS", VQ_BUILD_BILLING_HOSTS).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        hosts.append(host.trimmed());
+    return hosts;
+}
+
 QString version()
 {
     return QString::fromUtf8(VQ_BUILD_VERSION);

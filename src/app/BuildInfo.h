@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The deployment's settings, compiled in; each can be overridden by an environment variable so that
 // development and tests can point the application elsewhere.
@@ -12,6 +13,9 @@ QString supabaseURL();
 QString supabaseAnonKey();
 // The base address text of the maker's API server: VELLMORA_SERVER_URL, else the build setting.
 QString serverURL();
+// The payment provider's hosts on which checkout and billing pages may be opened:
+// VELLMORA_BILLING_HOSTS (comma-separated), else the build setting.
+QStringList billingHosts();
 QString version();
 QString build();
 

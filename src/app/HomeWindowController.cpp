@@ -71,10 +71,10 @@ void HomeWindowController::create()
             qWarning().noquote() << error.toString();
         return;
     }
-    QObject *object = component.createWithInitialProperties(
-        {{QStringLiteral("model"), QVariant::fromValue(&m_parts.model)},
-         {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
-         {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)}});
+    QObject *object =
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&m_parts.model)},
+                                               {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
+                                               {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)}});
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
         Log::write(QStringLiteral("home window failed"));
@@ -164,8 +164,8 @@ bool HomeWindowController::eventFilter(QObject *watched, QEvent *event)
         const bool editing = focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
         // The view says whether a sheet is attached.
         const QVariant sheet = m_window->property("sheetOpen");
-        if (HomeRules::escapeLeavesImmersive(isImmersive(), editing, sheet.toBool(),
-                                             m_parts.stats.kind().has_value(), m_parts.ranks.open())) {
+        if (HomeRules::escapeLeavesImmersive(isImmersive(), editing, sheet.toBool(), m_parts.stats.kind().has_value(),
+                                             m_parts.ranks.open())) {
             toggleImmersive();
             return true;
         }

@@ -15,8 +15,7 @@ constexpr qsizetype maximumMessage = 64 * 1024;
 SingleInstance::SingleInstance(const QString &runtimeDir, QObject *parent)
     : QObject(parent)
     , m_path(QDir(runtimeDir).filePath(QStringLiteral("vellmora-quibra.socket")))
-{
-}
+{}
 
 SingleInstance::~SingleInstance() = default;
 

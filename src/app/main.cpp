@@ -1,29 +1,37 @@
+#include "Account.h"
+#include "AccountHooks.h"
+#include "AccountHooksLink.h"
 #include "AppDelegate.h"
 #include "AppModel.h"
+#include "BlockingHooks.h"
 #include "BuildInfo.h"
 #include "ChatStore.h"
 #include "Clock.h"
 #include "DBusMotionSettings.h"
 #include "DayRhythm.h"
 #include "DesignSystem.h"
+#include "DesktopBrowserOpener.h"
 #include "DesktopShell.h"
+#include "DeviceAuth.h"
 #include "DialogAlertPresenter.h"
 #include "EssenceLedger.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
 #include "Language.h"
 #include "LaunchArguments.h"
+#include "LinuxPermissionProbe.h"
 #include "LiveIsland.h"
 #include "Lock.h"
 #include "Log.h"
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
 #include "Neighbours.h"
-#include "NoAccountLink.h"
 #include "Paths.h"
+#include "PolkitDeviceAuthenticator.h"
 #include "PhoneSync.h"
 #include "QuitDecision.h"
 #include "RankPresenter.h"
+#include "SecretServiceKeychain.h"
 #include "Servers.h"
 #include "ShutdownWatch.h"
 #include "SingleInstance.h"
@@ -89,21 +97,32 @@ int main(int argc, char *argv[])
     HomeEvents events;
     StatPresenter stats;
     RankPresenter ranks;
-    Neighbours neighbours{today, chat, notifications, rhythm, updates, phoneSync, voiceButton, voiceMode, island, events};
+    Neighbours neighbours{today,     chat,        notifications, rhythm, updates,
+                          phoneSync, voiceButton, voiceMode,     island, events};
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     SystemAppearance systemAppearance;
     MainMenuModel mainMenu;
     DesktopShell shell(mainMenu, alerts, [&](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
-        return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
-            engine, homeModel, defaults, systemAppearance, events, stats, ranks, mainMenu});
+        return std::make_unique<HomeWindowController>(
+            HomeWindowController::Parts{engine, homeModel, defaults, systemAppearance, events, stats, ranks, mainMenu});
     });
 
-    // The account client joins here once it is part of the build (AccountHooks over Account).
-    NoAccountLink accountLink;
-    AppDelegate delegate({defaults, clock, alerts, *keys, network, Servers::production(), {}}, neighbours, shell,
-                         model, accountLink, nullptr);
+    SecretServiceKeychain keychain;
+    DesktopBrowserOpener browser;
+    LinuxPermissionProbe permissions;
+    Account account(keychain, defaults, clock, network, browser);
+    AccountHooks accountHooks(account, model, defaults, paths, network, clock, browser, permissions);
+    accountHooks.syncWhenSignedIn = [&phoneSync] { return phoneSync.run(); };
+    AccountHooksLink accountLink(accountHooks);
+    AppDelegate delegate({defaults, clock, alerts, *keys, network, Servers::production(),
+                          [&account] { return account.validAccessToken(); }},
+                         neighbours, shell, model, accountLink, &account);
+    // Unblocking asks for the owner's password when the user chose so.
+    PolkitDeviceAuthenticator authenticator;
+    DeviceAuth deviceAuth(defaults, authenticator);
+    delegate.blocking().confirmOwner = [&deviceAuth](QString reason) { return deviceAuth.confirm(reason); };
     shell.setDelegate(&delegate);
 
     ShutdownWatch shutdown;

@@ -73,7 +73,8 @@ std::optional<QString> Blocker::blockSite(const QString &text)
 
 void Blocker::blockApp(const QString &bundleID, const QString &name)
 {
-    const bool known = std::any_of(apps.cbegin(), apps.cend(), [&](const BlockedApp &a) { return a.bundleID == bundleID; });
+    const bool known =
+        std::any_of(apps.cbegin(), apps.cend(), [&](const BlockedApp &a) { return a.bundleID == bundleID; });
     if (!known)
         apps.append({bundleID, name});
     save();
@@ -106,9 +107,7 @@ void Blocker::save()
         onChange();
 }
 
-void Blocker::hideRunningBlockedApps()
-{
-}
+void Blocker::hideRunningBlockedApps() {}
 
 QList<Blocker::InstalledApp> Blocker::installedApps()
 {

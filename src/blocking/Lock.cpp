@@ -13,8 +13,7 @@ Lock::Lock(Defaults &defaults, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_clock(clock)
-{
-}
+{}
 
 Lock::~Lock() = default;
 

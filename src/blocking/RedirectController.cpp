@@ -10,8 +10,7 @@ RedirectController::RedirectController(Clock &clock, std::function<void(QString)
     , m_speak(std::move(speak))
     , m_stopSpeaking(std::move(stopSpeaking))
     , m_lastShown(QDateTime::fromSecsSinceEpoch(-62135596800LL, Qt::UTC))
-{
-}
+{}
 
 void RedirectController::present(const QString &blocked)
 {

@@ -7,8 +7,7 @@
 ChatStore::ChatStore(Defaults &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-{
-}
+{}
 
 void ChatStore::talkItThrough(const Focus &focus)
 {

@@ -10,8 +10,7 @@ using namespace std::chrono_literals;
 Updates::Updates(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-{
-}
+{}
 
 Updates::~Updates() = default;
 

@@ -13,8 +13,7 @@ DayRhythm::DayRhythm(Clock &clock, LiveIsland &island, QStringList arguments, QO
     , m_clock(clock)
     , m_island(island)
     , m_arguments(std::move(arguments))
-{
-}
+{}
 
 void DayRhythm::start(std::function<bool()> onboarded)
 {

@@ -20,7 +20,8 @@ QUrl Support::mailto(const QString &version, const QString &build, const QString
     url.setPath(address());
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), name);
-    query.addQueryItem(QStringLiteral("body"), QStringLiteral("\n\n\u2014\n") + name + QStringLiteral(" \u00b7 ") + system);
+    query.addQueryItem(QStringLiteral("body"),
+                       QStringLiteral("\n\n\u2014\n") + name + QStringLiteral(" \u00b7 ") + system);
     url.setQuery(query);
     return url;
 }

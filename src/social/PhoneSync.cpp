@@ -9,8 +9,7 @@ using namespace std::chrono_literals;
 PhoneSync::PhoneSync(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-{
-}
+{}
 
 PhoneSync::~PhoneSync() = default;
 

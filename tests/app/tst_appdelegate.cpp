@@ -47,7 +47,9 @@ struct Trace
 class FakeHome : public HomeWindowControl
 {
 public:
-    explicit FakeHome(Trace &trace) : m_trace(trace) {}
+    explicit FakeHome(Trace &trace)
+        : m_trace(trace)
+    {}
     void show() override { m_trace.add(u"home.show"_s); }
     void toggleImmersive() override { m_trace.add(u"home.immersive"_s); }
     void setOnClose(std::function<void()> onClose) override
@@ -64,7 +66,9 @@ private:
 class FakeShell : public ShellSurface
 {
 public:
-    explicit FakeShell(Trace &trace) : m_trace(trace) {}
+    explicit FakeShell(Trace &trace)
+        : m_trace(trace)
+    {}
     void setDarkAppearance() override { m_trace.add(u"dark"_s); }
     void buildMainMenu() override { m_trace.add(u"mainMenu"_s); }
     void createStatusItem() override { m_trace.add(u"statusItem"_s); }
@@ -101,7 +105,9 @@ private:
 class FakeAccount : public AccountLink
 {
 public:
-    explicit FakeAccount(Trace &trace) : m_trace(trace) {}
+    explicit FakeAccount(Trace &trace)
+        : m_trace(trace)
+    {}
     void install() override { m_trace.add(u"account.install"_s); }
     QCoro::Task<> restoreAndSync() override
     {
@@ -150,7 +156,8 @@ struct Rig
     VoiceButtonController voiceButton{defaults};
     VoiceModeController voiceMode;
     HomeEvents events;
-    Neighbours neighbours{today, chat, notifications, rhythm, updates, phoneSync, voiceButton, voiceMode, island, events};
+    Neighbours neighbours{today,     chat,        notifications, rhythm, updates,
+                          phoneSync, voiceButton, voiceMode,     island, events};
     Trace trace;
     FakeShell shell{trace};
     FakeAccount account{trace};

@@ -18,20 +18,19 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("placed");
 
         // Too small a saved frame: the default size, centred on the visible screen.
-        QTest::newRow("700 x 500 on 1280 x 800") << QRect(10, 10, 700, 500) << QRect(0, 0, 1280, 800)
-                                                 << QRect(110, 40, 1060, 720);
+        QTest::newRow("700 x 500 on 1280 x 800")
+            << QRect(10, 10, 700, 500) << QRect(0, 0, 1280, 800) << QRect(110, 40, 1060, 720);
         QTest::newRow("too narrow only") << QRect(0, 0, 759, 700) << QRect(0, 0, 1280, 800)
                                          << QRect(110, 40, 1060, 720);
         // A small screen: the screen less 24 on each axis.
-        QTest::newRow("small screen") << QRect(0, 0, 600, 400) << QRect(0, 0, 1000, 700)
-                                      << QRect(12, 12, 976, 676);
+        QTest::newRow("small screen") << QRect(0, 0, 600, 400) << QRect(0, 0, 1000, 700) << QRect(12, 12, 976, 676);
         // A good frame stays, only moved back inside the screen.
         QTest::newRow("good frame kept") << QRect(100, 80, 900, 600) << QRect(0, 0, 1280, 800)
                                          << QRect(100, 80, 900, 600);
-        QTest::newRow("off the right edge") << QRect(900, 100, 800, 600) << QRect(0, 0, 1280, 800)
-                                            << QRect(480, 100, 800, 600);
-        QTest::newRow("larger than the screen") << QRect(-50, -50, 2000, 1200) << QRect(0, 30, 1280, 770)
-                                                << QRect(0, 30, 1280, 770);
+        QTest::newRow("off the right edge")
+            << QRect(900, 100, 800, 600) << QRect(0, 0, 1280, 800) << QRect(480, 100, 800, 600);
+        QTest::newRow("larger than the screen")
+            << QRect(-50, -50, 2000, 1200) << QRect(0, 30, 1280, 770) << QRect(0, 30, 1280, 770);
     }
     void placement()
     {
@@ -156,9 +155,9 @@ private Q_SLOTS:
             if (entry.action != u"terminate"_s)
                 QVERIFY2(entry.shortcut.isEmpty(), qPrintable(entry.title));
         }
-        QCOMPARE(actions, (QStringList{u"quibra"_s, u"startRudizOv"_s, u"voiceModeMenu"_s, u"blockFront"_s, u"-"_s,
-                                       QString(), u"toggleVoice"_s, u"-"_s, u"showHome"_s, u"contactSupport"_s,
-                                       u"terminate"_s}));
+        QCOMPARE(actions,
+                 (QStringList{u"quibra"_s, u"startRudizOv"_s, u"voiceModeMenu"_s, u"blockFront"_s, u"-"_s, QString(),
+                              u"toggleVoice"_s, u"-"_s, u"showHome"_s, u"contactSupport"_s, u"terminate"_s}));
         QCOMPARE(menu.at(5).children.at(1).argument, u"Rumi"_s);
         QVERIFY(menu.at(5).children.at(1).checked);
         QVERIFY(!menu.at(5).children.at(0).checked);

@@ -43,10 +43,10 @@ private Q_SLOTS:
     void loadsWithItsMenuBar()
     {
         Rig rig;
-        QObject *root = rig.harness.load(HomeWindowController::viewUrl(),
-                                         {{u"model"_s, QVariant::fromValue(&rig.model)},
-                                          {u"mainMenu"_s, QVariant::fromValue(&rig.menu)},
-                                          {u"events"_s, QVariant::fromValue(&rig.events)}});
+        QObject *root =
+            rig.harness.load(HomeWindowController::viewUrl(), {{u"model"_s, QVariant::fromValue(&rig.model)},
+                                                               {u"mainMenu"_s, QVariant::fromValue(&rig.menu)},
+                                                               {u"events"_s, QVariant::fromValue(&rig.events)}});
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QObject *bar = rig.harness.find(u"mainMenuBar"_s);
         QVERIFY(bar);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AccountHooks.h"
+#include "AccountLink.h"
+
+// The delegate's account wiring, carried out by the account layer's hooks.
+class AccountHooksLink : public AccountLink
+{
+public:
+    explicit AccountHooksLink(AccountHooks &hooks)
+        : m_hooks(hooks)
+    {}
+
+    void install() override { m_hooks.install(); }
+    QCoro::Task<> restoreAndSync() override { return m_hooks.restoreAndSync(); }
+    void screenRecordingPreflight() override { m_hooks.screenRecordingPreflight(); }
+    void refreshPermissions() override { m_hooks.refreshPermissions(); }
+    bool signedIn() const override { return m_hooks.signedIn(); }
+    QCoro::Task<> loadCredits() override { return m_hooks.loadCredits(); }
+    QCoro::Task<std::optional<QString>> handleCallback(QUrl url) override { return m_hooks.handleCallback(url); }
+
+private:
+    AccountHooks &m_hooks;
+};
