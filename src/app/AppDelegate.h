@@ -109,6 +109,7 @@ public:
 
     // Owned controllers; the lazy ones are made on first use.
     OverlayController &overlay() { return *m_overlay; }
+    CursorHalo &halo() { return *m_halo; }
     Blocker &blocker() { return *m_blocker; }
     Lock &lock() { return *m_lock; }
     BlockingHooks &blocking() { return *m_blocking; }

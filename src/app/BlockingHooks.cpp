@@ -183,6 +183,7 @@ void BlockingHooks::showBlocked(const QString &name, bool justAdded)
     answer.label = QString();
     answer.speech = text;
     m_parts.overlay.showAnswer(answer);
+    m_parts.overlay.showBubble(answer);
     m_parts.overlay.dismiss(5.0);
 }
 

@@ -23,6 +23,19 @@
 #include "LiveIsland.h"
 #include "Lock.h"
 #include "Log.h"
+#include "Celebrations.h"
+#include "DesktopFileRevealer.h"
+#include "FileDialogSavePanel.h"
+#include "HabitStore.h"
+#include "LanguagePickerModel.h"
+#include "LocalData.h"
+#include "LocalDataRegistry.h"
+#include "AIConsent.h"
+#include "SceneSetting.h"
+#include "StoredJson.h"
+#include "TextReader.h"
+#include "OverlayController.h"
+#include "OverlayWindows.h"
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
 #include "Neighbours.h"
@@ -73,11 +86,20 @@ int main(int argc, char *argv[])
     SystemClock clock;
     SqliteDefaults defaults(paths.settingsDatabase());
     Log::write(QStringLiteral("launched version=%1 build=%2").arg(BuildInfo::version(), BuildInfo::build()));
+    StoredJson::setLogWriter(&Log::write);
     AppLanguage::loadInterface(defaults);
 
     Typography::registerFonts();
     DBusMotionSettings motion;
     DesignSystem design(defaults, motion);
+    SceneSetting scene(&defaults);
+    SceneSetting::setShared(&scene);
+    LanguagePickerModel languagePicker(defaults);
+    LanguagePickerModel::setShared(&languagePicker);
+
+    // Text recognition loads its engines in the background now, so the first look finds them warm.
+    TextReader textReader;
+    textReader.warmUp();
 
     DialogAlertPresenter alerts;
     QNetworkAccessManager network;
@@ -86,6 +108,10 @@ int main(int argc, char *argv[])
 
     EssenceLedger essence(defaults, clock);
     TodayStore today(defaults, clock, paths, essence);
+    HabitStore habits(defaults, clock);
+    Celebrations celebrations(defaults, clock);
+    today.setHabitTally(&habits);
+    today.setDayCloseAnnouncer(&celebrations);
     ChatStore chat(defaults);
     LiveIsland island;
     MacNotifications notifications;
@@ -124,6 +150,33 @@ int main(int argc, char *argv[])
     DeviceAuth deviceAuth(defaults, authenticator);
     delegate.blocking().confirmOwner = [&deviceAuth](QString reason) { return deviceAuth.confirm(reason); };
     shell.setDelegate(&delegate);
+
+    // The look's panels over other applications.
+    OverlayWindows overlayWindows(engine, delegate.overlay(), delegate.halo());
+    delegate.overlay().setReduceMotion(design.motion().reduceMotion());
+    QObject::connect(&design.motion(), &MotionState::reduceMotionChanged, &delegate,
+                     [&] { delegate.overlay().setReduceMotion(design.motion().reduceMotion()); });
+    QObject::connect(&model, &AppModel::lockedUntilChanged, &languagePicker,
+                     [&] { languagePicker.setLocked(model.lockedUntil().has_value()); });
+
+    // Everything the user's data lives in, so that erasing removes all of it.
+    LocalDataRegistry registry;
+    registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
+                          QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
+                          QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
+    registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
+    registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
+    registry.addFile(today.visionFolder());
+    AIConsent consent(defaults, alerts);
+    FileDialogSavePanel savePanel;
+    DesktopFileRevealer revealer;
+    LocalData localData(defaults, keychain, alerts, savePanel, revealer, clock, registry,
+                        {[&delegate] { return delegate.lock().isLocked(); }, [&today] { today.discardForErase(); },
+                         [&chat] { chat.forgetEverything(); },
+                         [&delegate] {
+                             delegate.willTerminate();
+                             QCoreApplication::exit(0);
+                         }});
 
     ShutdownWatch shutdown;
     QObject::connect(&shutdown, &ShutdownWatch::shuttingDown, &delegate, &AppDelegate::systemWillPowerOff);

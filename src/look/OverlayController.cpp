@@ -1,48 +1,267 @@
 #include "OverlayController.h"
 
 #include "Clock.h"
+#include "FlippedCoordinates.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+
+namespace {
+
+// The window system's screens, when this process has a graphical session.
+QList<ScreenInfo> systemScreens()
+{
+    QList<ScreenInfo> list;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return list;
+    for (QScreen *screen : QGuiApplication::screens())
+        list.append(ScreenInfo{screen->name(), screen->geometry(), screen->devicePixelRatio()});
+    return list;
+}
+
+// A layer without a screen never clamps against an edge.
+constexpr QSizeF unboundedLayer{1e6, 1e6};
+
+} // namespace
+
+struct OverlayController::AskWait
+{
+    std::shared_ptr<Waiter> waiter;
+    bool await_ready() const noexcept { return waiter->done; }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { waiter->handle = handle; }
+    std::optional<QString> await_resume() const { return waiter->result; }
+};
 
 OverlayController::OverlayController(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
+    , m_screens(systemScreens)
 {}
 
-void OverlayController::prepare(const QString &screen)
+OverlayController::~OverlayController() = default;
+
+void OverlayController::setScreens(std::function<QList<ScreenInfo>()> screens)
 {
-    Q_UNUSED(screen)
+    m_screens = std::move(screens);
+}
+
+QList<ScreenInfo> OverlayController::screens() const
+{
+    return m_screens ? m_screens() : QList<ScreenInfo>();
+}
+
+QPointF OverlayController::bubblePoint(QPointF c, QSizeF screen)
+{
+    const double half = bubbleContentWidth / 2; // 170
+    double x = std::max(c.x() + 30 + half, half + 12);
+    x = std::min(x, screen.width() - half - 12);
+    double y = c.y() + 30 + 110;
+    if (c.y() + 30 + 110 + 110 > screen.height() - 12)
+        y = c.y() - 30 - 110;
+    y = std::max(y, 110.0 + 12);
+    return {x, y};
+}
+
+QRect OverlayController::askBoxFrame(const ScreenInfo &screen, QPointF c, const QList<ScreenInfo> &screens)
+{
+    const FlippedCoordinates flip = FlippedCoordinates::forScreens(screens, QRectF(screen.geometry));
+    const QRectF frame = flip.toBottomLeft(QRectF(screen.geometry));
+    const double left = frame.x();
+    const double right = frame.x() + frame.width();
+    const double bottom = frame.y();
+    const double top = frame.y() + frame.height();
+    const double x = std::min(left + c.x() + 18, right - askSize.width() - 12);
+    const double y = std::max(top - c.y() - 18 - askSize.height(), bottom + 12);
+    return flip.toTopLeft(QRectF(QPointF(x, y), askSize)).toRect();
+}
+
+QPointF OverlayController::bubbleCentreOn(const ScreenInfo &screen, QPointF c, const QList<ScreenInfo> &screens)
+{
+    const FlippedCoordinates flip = FlippedCoordinates::forScreens(screens, QRectF(screen.geometry));
+    const QRectF frame = flip.toBottomLeft(QRectF(screen.geometry));
+    const QPointF local = bubblePoint(c, QSizeF(screen.geometry.size()));
+    const QPointF centre(frame.x() + local.x(), frame.y() + frame.height() - local.y());
+    return flip.toTopLeft(centre);
+}
+
+QRect OverlayController::frameAround(QPointF centre, QSizeF size)
+{
+    const QPointF origin = centre - QPointF(size.width() / 2, size.height() / 2);
+    return QRect(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))),
+                 QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))));
+}
+
+QPointF OverlayController::noteCentre() const
+{
+    return bubblePoint(m_cursor, m_screen ? QSizeF(m_screen->geometry.size()) : unboundedLayer);
+}
+
+void OverlayController::prepare(const ScreenInfo &screen)
+{
+    m_screen = screen;
+    m_layerShown = true;
+    Q_EMIT layerChanged();
+}
+
+void OverlayController::prepare(const QString &screenName)
+{
+    const QList<ScreenInfo> all = screens();
+    if (all.isEmpty())
+        return;
+    const auto named = std::find_if(all.begin(), all.end(),
+                                    [&](const ScreenInfo &s) { return !screenName.isEmpty() && s.name == screenName; });
+    prepare(named != all.end() ? *named : all.first());
+}
+
+QCoro::Task<std::optional<QString>> OverlayController::ask(Shot shot, QString who)
+{
+    auto waiter = std::make_shared<Waiter>();
+    m_askWaiter = waiter;
+    m_askControl = std::make_unique<AskControl>();
+    m_askWho = who;
+    m_askFrame = askBoxFrame(shot.screen, shot.cursorLocal, screens());
+    Q_EMIT askChanged();
+    const std::optional<QString> text = co_await AskWait{waiter};
+    co_return text;
+}
+
+void OverlayController::finishAsk(std::optional<QString> text)
+{
+    if (m_askControl) {
+        m_askControl.release()->deleteLater();
+        m_askWho.clear();
+        m_askFrame = QRect();
+        Q_EMIT askChanged();
+    }
+    const std::shared_ptr<Waiter> waiter = std::exchange(m_askWaiter, nullptr);
+    if (!waiter)
+        return;
+    waiter->result = std::move(text);
+    waiter->done = true;
+    // The waiting look resumes from the event loop, not inside the caller of finishAsk.
+    if (waiter->handle)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiter] { waiter->handle.resume(); }, Qt::QueuedConnection);
+}
+
+void OverlayController::setPhase(Phase phase)
+{
+    if (m_glide && !(phase == Phase::Answer && m_answer && m_answer->target))
+        m_glide.release()->deleteLater();
+    m_phase = phase;
+    Q_EMIT phaseChanged();
+}
+
+void OverlayController::showThinking(QPointF at, const QString &who)
+{
+    ++m_dismissToken;
+    m_cursor = at;
+    m_who = who;
+    m_message.clear();
+    m_answer.reset();
+    setPhase(Phase::Thinking);
 }
 
 void OverlayController::showAnswer(const Answer &answer)
 {
     ++m_dismissToken;
+    m_cursor = answer.cursor;
+    m_who = answer.who;
+    m_message.clear();
     m_answer = answer;
-    m_phase = Phase::Answer;
-    Q_EMIT phaseChanged();
+    if (m_glide)
+        m_glide.release()->deleteLater();
+    if (answer.target) {
+        const QSizeF layer = m_screen ? QSizeF(m_screen->geometry.size()) : unboundedLayer;
+        m_glide = std::make_unique<Glide>(m_clock, bubblePoint(answer.cursor, layer), *answer.target, answer.label,
+                                          m_reduceMotion);
+    }
+    setPhase(Phase::Answer);
 }
 
-void OverlayController::showError(const QString &text, QPointF at)
+void OverlayController::showError(const QString &message, QPointF at)
 {
-    Q_UNUSED(at)
-    m_error = text;
-    m_phase = Phase::Error;
-    Q_EMIT phaseChanged();
+    m_cursor = at;
+    m_message = message;
+    m_answer.reset();
+    setPhase(Phase::Error);
+}
+
+void OverlayController::showBubble(const Answer &answer)
+{
+    if (m_bubble) {
+        m_bubble.reset();
+        Q_EMIT bubbleChanged();
+    }
+    if (!m_screen)
+        return;
+    m_bubbleCentre = bubbleCentreOn(*m_screen, answer.cursor, screens());
+    m_bubble = answer;
+    Q_EMIT bubbleChanged();
 }
 
 void OverlayController::dismiss()
 {
     ++m_dismissToken;
+    if (m_askControl || m_askWaiter)
+        finishAsk(std::nullopt);
+    if (m_bubble) {
+        m_bubble.reset();
+        Q_EMIT bubbleChanged();
+    }
     m_answer.reset();
-    m_phase = Phase::Hidden;
-    Q_EMIT phaseChanged();
+    setPhase(Phase::Hidden);
+    if (m_layerShown) {
+        m_layerShown = false;
+        Q_EMIT layerChanged();
+    }
 }
 
 void OverlayController::dismiss(double afterSeconds)
 {
-    const quint64 token = ++m_dismissToken;
-    m_clock.singleShot(std::chrono::milliseconds(qint64(afterSeconds * 1000)), this, [this, token] {
+    const qint64 token = ++m_dismissToken;
+    const auto delay = std::chrono::milliseconds(std::llround(std::max(0.0, afterSeconds) * 1000));
+    m_clock.singleShot(delay, this, [this, token] {
         if (token == m_dismissToken)
             dismiss();
     });
+}
+
+void OverlayController::closeBubble()
+{
+    QPointer<OverlayController> self(this);
+    if (onClose)
+        onClose();
+    if (self)
+        dismiss();
+}
+
+void OverlayController::deeper()
+{
+    const std::optional<Answer> shown = m_bubble;
+    QPointer<OverlayController> self(this);
+    if (onClose)
+        onClose();
+    if (!self)
+        return;
+    dismiss();
+    if (shown && onDeeper)
+        onDeeper(*shown);
+}
+
+QString OverlayController::bubbleQuote() const
+{
+    if (!bubbleHasQuote())
+        return QString();
+    return QStringLiteral("\u201c") + m_bubble->quote->text + QStringLiteral("\u201d");
+}
+
+QString OverlayController::bubbleAuthor() const
+{
+    return bubbleHasQuote() ? QStringLiteral("\u2014 ") + m_bubble->quote->author : QString();
 }

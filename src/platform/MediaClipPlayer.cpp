@@ -6,9 +6,16 @@
 
 MediaClipPlayer::MediaClipPlayer(QObject *parent)
     : ClipPlayer(parent)
-    , m_player(std::make_unique<QMediaPlayer>())
-    , m_output(std::make_unique<QAudioOutput>())
 {
+}
+
+// The media backend is made on the first clip: creating it needs a running graphical application.
+void MediaClipPlayer::ensurePlayer()
+{
+    if (m_player)
+        return;
+    m_player = std::make_unique<QMediaPlayer>();
+    m_output = std::make_unique<QAudioOutput>();
     m_player->setAudioOutput(m_output.get());
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (m_active && (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)) {
@@ -27,7 +34,8 @@ MediaClipPlayer::MediaClipPlayer(QObject *parent)
 MediaClipPlayer::~MediaClipPlayer()
 {
     m_active = false;
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 bool MediaClipPlayer::play(const QByteArray &audio)
@@ -35,6 +43,7 @@ bool MediaClipPlayer::play(const QByteArray &audio)
     stop();
     if (audio.isEmpty())
         return false;
+    ensurePlayer();
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(audio);
     buffer->open(QIODevice::ReadOnly);
@@ -48,5 +57,6 @@ bool MediaClipPlayer::play(const QByteArray &audio)
 void MediaClipPlayer::stop()
 {
     m_active = false;
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }

@@ -21,6 +21,8 @@ public:
     void stop() override;
 
 private:
+    void ensurePlayer();
+
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QBuffer> m_buffer;

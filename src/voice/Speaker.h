@@ -7,13 +7,23 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
-// Speech output: the server voice when online, the system voice otherwise. Until the voice subsystem
-// lands this stand-in speaks nothing: say() completes at once and stop() only announces the stop.
+class ClipPlayer;
+class NetworkReachability;
+class QNetworkAccessManager;
+class SystemVoice;
+
+// Speaks the companion's replies: a recording in the companion's own voice from the maker's server,
+// played here; the system voice only while the computer is offline. A long reply is cut after its first
+// sentence and both parts are fetched at once, so the first plays as soon as it arrives. Late results of
+// an utterance that was stopped are recognised by a generation counter and dropped. GUI thread.
 class Speaker : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool speaking READ speaking NOTIFY speakingChanged)
 
 public:
     // The speaker's current output: the system voice (with a text saying why), the server voice, or offline.
@@ -37,20 +47,71 @@ public:
     using ServerSource = std::function<QUrl()>;
     using TokenSource = std::function<QCoro::Task<std::optional<QString>>()>;
 
-    Speaker(ServerSource server, TokenSource accessToken, QObject *parent = nullptr);
+    // The platform's side of speaking; each left empty is made with the real realisation.
+    struct Outputs
+    {
+        std::unique_ptr<ClipPlayer> player;
+        std::unique_ptr<SystemVoice> voice;
+        std::unique_ptr<NetworkReachability> reachability;
+        QNetworkAccessManager *network = nullptr; // not owned
+        std::optional<QUrl> liveServer;          // the production server; server() at creation when unset
+        std::function<QString()> voiceId;        // the companion's voice id, sent as "voice"
+        std::function<std::optional<QString>()> persona; // the chosen persona's id, sent as "style"
+        std::function<QString()> speechLocale;   // for the system voice; "en-US" when unset
+    };
 
-    // Stops what is being spoken, speaks the text and calls then when speaking ends.
+    static const QString cantReachText;
+    static const QString signInText;
+
+    Speaker(ServerSource server, TokenSource accessToken, QObject *parent = nullptr);
+    Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, QObject *parent = nullptr);
+    ~Speaker() override;
+
+    // Stops what is being spoken, speaks the text and calls then once when speaking ends (never after
+    // a stop).
     void say(const QString &text, std::function<void()> then = {});
-    // Stops at once and drops pending audio.
+    // Silences everything at once; the stopped utterance's completion is never called.
     void stop();
+
+    // True from say() until the utterance finishes or is stopped; the companion's presence follows it.
+    bool speaking() const { return m_speaking; }
+
+    // The first sentence of a long text and the rest, or the whole text and none.
+    static std::pair<QString, std::optional<QString>> splitFirstSentence(const QString &text);
 
     // Called with the new mode whenever the speaker switches voice.
     std::function<void(Mode)> onModeChange;
 
 Q_SIGNALS:
     void stopped();
+    void speakingChanged();
 
 private:
+    struct VoiceResult
+    {
+        std::optional<QByteArray> audio; // the clip, or
+        QString reason;                  // why there is none
+    };
+    struct Fetch;
+
+    QCoro::Task<> speakWithServer(QString text, QString first, std::optional<QString> rest, qint64 generation);
+    QCoro::Task<VoiceResult> fetchWithRetry(QString text, std::shared_ptr<Fetch> fetch);
+    QCoro::Task<VoiceResult> fetchVellmoraVoice(QString text, std::shared_ptr<Fetch> fetch);
+    QCoro::Task<> fetchRest(QString text, std::shared_ptr<Fetch> fetch);
+    void playedPart();
+    void play(const QByteArray &audio);
+    void speakWithSystemVoice(const QString &text);
+    void finishUtterance();
+    void report(const Mode &mode);
+    void setSpeaking(bool speaking);
+
     ServerSource m_server;
     TokenSource m_accessToken;
+    Outputs m_outputs;
+    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
+    QUrl m_liveServer;
+    std::function<void()> m_onFinish;
+    qint64 m_generation = 0;
+    std::shared_ptr<Fetch> m_pendingRest;
+    bool m_speaking = false;
 };

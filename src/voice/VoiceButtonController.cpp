@@ -5,8 +5,7 @@
 VoiceButtonController::VoiceButtonController(Defaults &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-{
-}
+{}
 
 bool VoiceButtonController::enabled() const
 {

@@ -386,7 +386,7 @@ private Q_SLOTS:
         answer.question = question;
         answer.speech = u"Look."_s;
         if (withQuote)
-            answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s};
+            answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, QString()};
 
         Rig rig;
         rig.delegate.didFinishLaunching();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <memory>
+
+class CursorHalo;
+class OverlayController;
+class QQmlEngine;
+
+// The look's panels over other applications, following the overlay's and the halo's state: frameless, above
+// other windows, on every desktop and out of the taskbar; the layer and the halo let clicks through. They stack
+// by level: the layer lowest, then the bubble, the halo on top. Without a compositing manager nothing is
+// see-through: the layer and the halo are cut to their visible pieces and every piece has an opaque backdrop.
+class OverlayWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    OverlayWindows(QQmlEngine &engine, OverlayController &overlay, CursorHalo &halo, QObject *parent = nullptr);
+    ~OverlayWindows() override;
+
+    bool composited() const { return m_composited; }
+    QQuickWindow *layer() const { return m_layer.get(); }
+    QQuickWindow *bubble() const { return m_bubble.get(); }
+    QQuickWindow *halo() const { return m_halo.get(); }
+
+private:
+    std::unique_ptr<QQuickWindow> makePanel(const QString &view, const QVariantMap &properties, bool clickThrough);
+    void followLayer();
+    void followBubble();
+    void followHalo();
+    void cutLayer();
+    void restack();
+
+    QQmlEngine &m_engine;
+    OverlayController &m_overlay;
+    CursorHalo &m_cursorHalo;
+    bool m_composited = false;
+    std::unique_ptr<QQuickWindow> m_layer;
+    std::unique_ptr<QQuickWindow> m_bubble;
+    std::unique_ptr<QQuickWindow> m_halo;
+};

@@ -1,0 +1,380 @@
+#include "FakeClock.h"
+#include "FileAudioInput.h"
+#include "Listener.h"
+#include "PocketSphinxRecognizer.h"
+#include "TempHome.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <chrono>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A recogniser driven by the test: it records each request and hands results through the handler.
+class ScriptedRecognizer : public SpeechRecognizer
+{
+public:
+    struct Task : RecognitionTask
+    {
+        void append(const float *, qsizetype frames) override { appended += frames; }
+        void endAudio() override { ended = true; }
+        void cancel() override { cancelled = true; }
+        qsizetype appended = 0;
+        bool ended = false;
+        bool cancelled = false;
+    };
+
+    bool isAvailable() const override { return available; }
+    bool supportsOnDeviceRecognition() const override { return true; }
+    std::unique_ptr<RecognitionTask> recognize(const Request &request, RecognitionTask::Handler handler) override
+    {
+        requests.append(request);
+        handlers.push_back(std::move(handler));
+        auto task = std::make_unique<Task>();
+        last = task.get();
+        return task;
+    }
+    void send(const QString &text, bool isFinal = false, bool error = false)
+    {
+        RecognitionTask::Result result{text, isFinal, std::nullopt};
+        if (error)
+            result.error = RecognitionTask::Error{QStringLiteral("Test"), 7};
+        handlers.back()(result);
+        QCoreApplication::processEvents(); // the result crosses to the listener queued
+    }
+
+    bool available = true;
+    QList<Request> requests;
+    std::vector<RecognitionTask::Handler> handlers;
+    Task *last = nullptr;
+};
+
+std::vector<float> buffer(float value)
+{
+    return std::vector<float>(1024, value);
+}
+
+struct Rig
+{
+    FakeClock clock;
+    std::shared_ptr<FileAudioInput> input = std::make_shared<FileAudioInput>();
+    ScriptedRecognizer recognizer;
+    std::unique_ptr<Listener> listener;
+    QStringList finished;
+    QList<std::optional<QString>> stopped;
+
+    Rig()
+    {
+        listener = std::make_unique<Listener>(Listener::Services{
+            clock, input, [this](const QString &locale) -> SpeechRecognizer * {
+                return locale == u"en-US" ? &recognizer : nullptr;
+            },
+            [] { return QStringLiteral("de-DE"); }, [] { return QStringList{QStringLiteral("Marcus Aurelius")}; }});
+        listener->onFinished = [this](const QString &text) { finished << text; };
+        listener->onStopped = [this](const std::optional<QString> &reason) { stopped << reason; };
+    }
+
+    void start()
+    {
+        listener->start();
+        QCoreApplication::processEvents();
+    }
+    // Feeds buffers of one level through the gate, as many as make readings.
+    void feed(float level, int buffers)
+    {
+        auto samples = buffer(level);
+        QList<float> all;
+        for (int i = 0; i < buffers; ++i)
+            all.append(QList<float>(samples.begin(), samples.end()));
+        input->setSamples(all);
+        input->pushAll();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class TestListener : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_home = std::make_unique<TempHome>(); }
+
+    void aPauseOfOneSecondWithoutNewWordsDeliversTheText()
+    {
+        Rig rig;
+        rig.start();
+        QVERIFY(rig.listener->listening());
+        QVERIFY(rig.input->isRunning());
+        rig.recognizer.send(QStringLiteral("what is dusa orlin"));
+        QCOMPARE(rig.listener->transcript(), QStringLiteral("what is Torvanel"));
+        rig.clock.advance(900ms);
+        rig.recognizer.send(QStringLiteral("what is dusa/Orlin here"));
+        rig.clock.advance(900ms); // the new words pushed the end further
+        QVERIFY(rig.listener->listening());
+        rig.clock.advance(100ms);
+        QVERIFY(!rig.input->isRunning());
+        QVERIFY(!rig.input->hasTap());
+        QVERIFY(rig.recognizer.last->ended);
+        QVERIFY(rig.finished.isEmpty());
+        rig.clock.advance(800ms);
+        QCOMPARE(rig.finished, QStringList{QStringLiteral("what is Torvanel here")});
+        QVERIFY(!rig.listener->listening());
+    }
+
+    void theFinalResultDeliversAtOnceWhileFinishing()
+    {
+        Rig rig;
+        rig.start();
+        rig.recognizer.send(QStringLiteral("hello"));
+        rig.clock.advance(1000ms);
+        rig.recognizer.send(QStringLiteral("hello there"), true);
+        QCOMPARE(rig.finished, QStringList{QStringLiteral("hello there")});
+        rig.clock.advance(800ms);
+        QCOMPARE(rig.finished.size(), 1);
+    }
+
+    void theGateEndsTheDictationAfterAVoicedPause()
+    {
+        Rig rig;
+        rig.start();
+        rig.feed(0.1f, 6); // voiced
+        QVERIFY(rig.listener->level() > 0);
+        rig.clock.advance(500ms);
+        rig.feed(0.0005f, 3); // quiet, but no words yet: keeps listening
+        QVERIFY(rig.listener->listening());
+        QVERIFY(!rig.listener->unavailableReason());
+        rig.recognizer.send(QStringLiteral("open the door"));
+        rig.feed(0.1f, 6);
+        rig.clock.advance(700ms);
+        rig.feed(0.0005f, 3);
+        QVERIFY(rig.input->isRunning()); // 0.7 s is not yet a pause
+        rig.clock.advance(100ms);
+        rig.feed(0.0005f, 3);
+        QVERIFY(!rig.input->isRunning());
+        QCOMPARE(rig.listener->level(), 0.0f);
+        rig.clock.advance(800ms);
+        QCOMPARE(rig.finished, QStringList{QStringLiteral("open the door")});
+    }
+
+    void holdToTalkEndsOnlyOnRelease()
+    {
+        Rig rig;
+        rig.listener->holdToTalk = true;
+        rig.start();
+        rig.recognizer.send(QStringLiteral("draw a box"));
+        rig.feed(0.1f, 6);
+        rig.clock.advance(5s);
+        rig.feed(0.0005f, 3);
+        QVERIFY(rig.listener->listening());
+        QStringList held;
+        rig.listener->endHold([&held](const QString &text) { held << text; });
+        QVERIFY(!rig.input->isRunning());
+        rig.clock.advance(800ms);
+        QCOMPARE(held, QStringList{QStringLiteral("draw a box")});
+        // After the end, the function runs at once with the last transcript.
+        rig.listener->endHold([&held](const QString &text) { held << text; });
+        QCOMPARE(held.size(), 2);
+    }
+
+    void emptyFinalText_data()
+    {
+        QTest::addColumn<bool>("holdToTalk");
+        QTest::addColumn<QStringList>("finished");
+        QTest::newRow("hold to talk passes it on") << true << QStringList{QString()};
+        QTest::newRow("otherwise no callback") << false << QStringList{};
+    }
+    void emptyFinalText()
+    {
+        QFETCH(bool, holdToTalk);
+        QFETCH(QStringList, finished);
+        Rig rig;
+        rig.listener->holdToTalk = holdToTalk;
+        rig.start();
+        rig.listener->endHold([&rig](const QString &text) { rig.finished << text; });
+        rig.clock.advance(800ms);
+        QCOMPARE(rig.finished, finished);
+        QVERIFY(rig.stopped.isEmpty());
+    }
+
+    void anEmptyEndWhileFinishingStopsSilently()
+    {
+        Rig rig;
+        rig.listener->holdToTalk = true;
+        rig.start();
+        rig.listener->endHold([&rig](const QString &text) { rig.finished << text; });
+        rig.recognizer.send({}, true);
+        QVERIFY(!rig.listener->listening());
+        rig.clock.advance(800ms);
+        QVERIFY(rig.finished.isEmpty());
+        QVERIFY(rig.stopped.isEmpty());
+    }
+
+    void stopDuringFinishingCancelsTheDelivery()
+    {
+        Rig rig;
+        rig.start();
+        rig.recognizer.send(QStringLiteral("never mind"));
+        rig.clock.advance(1000ms);
+        rig.listener->stop();
+        rig.clock.advance(800ms);
+        rig.recognizer.send(QStringLiteral("never mind"), true); // late: dropped
+        QVERIFY(rig.finished.isEmpty());
+        QVERIFY(rig.stopped.isEmpty());
+    }
+
+    void givingUp_data()
+    {
+        QTest::addColumn<bool>("device");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no input device") << false << true << Listener::permissionText;
+        QTest::newRow("model missing") << true << false << Listener::unavailableText;
+    }
+    void givingUp()
+    {
+        QFETCH(bool, device);
+        QFETCH(bool, available);
+        QFETCH(QString, reason);
+        Rig rig;
+        rig.input->setHasDevice(device);
+        rig.recognizer.available = available;
+        QSignalSpy reasons(rig.listener.get(), &Listener::unavailableReasonChanged);
+        rig.start();
+        QCOMPARE(rig.listener->unavailableReason(), std::optional<QString>(reason));
+        QCOMPARE(rig.stopped, QList<std::optional<QString>>{reason});
+        QCOMPARE(reasons.size(), 1);
+        QVERIFY(!rig.listener->listening());
+        QVERIFY(rig.recognizer.requests.isEmpty());
+    }
+
+    void nothingHeardGivesUpAfterTheIdleTime()
+    {
+        Rig rig;
+        rig.listener->giveUpAfter = 12;
+        rig.start();
+        rig.clock.advance(11900ms);
+        QVERIFY(rig.listener->listening());
+        rig.clock.advance(100ms);
+        QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::nothingHeardText});
+        QVERIFY(!rig.input->hasTap());
+        // A new dictation clears the reason.
+        rig.start();
+        QVERIFY(!rig.listener->unavailableReason());
+    }
+
+    void aFailedStartReleasesTheInputForTheNextStart()
+    {
+        Rig rig;
+        rig.input->failNextStart();
+        rig.start();
+        QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::microphoneText});
+        QVERIFY(!rig.input->hasTap());
+        rig.start();
+        QVERIFY(rig.listener->listening());
+        QCOMPARE(rig.input->starts(), 1);
+    }
+
+    void aRecognitionErrorRetriesOnceWithTheVocabularyOnly()
+    {
+        Rig rig;
+        Listener::setScreenContext({QStringLiteral("Spreadsheet")});
+        rig.start();
+        QCOMPARE(rig.recognizer.requests.size(), 1);
+        const auto first = rig.recognizer.requests.first();
+        QVERIFY(first.requiresOnDevice);
+        QCOMPARE(first.contextualStrings.first(), QStringLiteral("Marcus Aurelius"));
+        QCOMPARE(first.contextualStrings.last(), QStringLiteral("Spreadsheet"));
+        QVERIFY(first.contextualStrings.contains(QStringLiteral("Council of 33")));
+
+        rig.recognizer.send({}, false, true);
+        QCOMPARE(rig.recognizer.requests.size(), 2);
+        QVERIFY(rig.listener->listening());
+        const auto retry = rig.recognizer.requests.last();
+        QVERIFY(!retry.requiresOnDevice);
+        QCOMPARE(retry.contextualStrings, Listener::vocabulary());
+
+        rig.recognizer.send({}, false, true);
+        QCOMPARE(rig.recognizer.requests.size(), 2);
+        QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::notWorkingText});
+        Listener::setScreenContext({});
+    }
+
+    void anErrorAfterSomeWordsDeliversThem()
+    {
+        Rig rig;
+        rig.start();
+        rig.recognizer.send(QStringLiteral("half a"));
+        rig.recognizer.send(QStringLiteral("half a"), false, true);
+        QCOMPARE(rig.finished, QStringList{QStringLiteral("half a")});
+        QCOMPARE(rig.recognizer.requests.size(), 1);
+    }
+
+    void contextWords_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("title pieces") << QStringLiteral("Editor") << QStringLiteral("Budget-2026 (draft) v2 notes")
+                                      << QStringList{QStringLiteral("Editor"),
+                                                     QStringLiteral("Budget-2026 (draft) v2 notes"),
+                                                     QStringLiteral("Budget"), QStringLiteral("2026"),
+                                                     QStringLiteral("draft"), QStringLiteral("notes")};
+        QTest::newRow("case repeats keep the first") << QStringLiteral("Notes") << QStringLiteral("notes NOTES")
+                                                     << QStringList{QStringLiteral("Notes"),
+                                                                    QStringLiteral("notes NOTES")};
+        QTest::newRow("no window") << QStringLiteral("Terminal") << QString() << QStringList{QStringLiteral("Terminal")};
+    }
+    void contextWords()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, title);
+        QFETCH(QStringList, words);
+        QCOMPARE(Listener::contextWords(app, title), words);
+    }
+
+    void contextWordsAreCutToTwenty()
+    {
+        QStringList title;
+        for (int i = 0; i < 30; ++i)
+            title << QStringLiteral("word%1").arg(i);
+        const QStringList words = Listener::contextWords(QStringLiteral("App"), title.join(u' '));
+        QCOMPARE(words.size(), 20);
+        QCOMPARE(words.at(1).size(), 80);
+        QCOMPARE(words.last(), QStringLiteral("word17"));
+    }
+
+    void aRecordingGoesThroughToItsTranscript()
+    {
+        PocketSphinxRecognizer recognizer;
+        if (!recognizer.isAvailable())
+            QSKIP("the speech model is not installed");
+        FakeClock clock;
+        auto input = std::make_shared<FileAudioInput>();
+        QVERIFY(input->load(qEnvironmentVariable("VQ_VOICE_DATA") + QStringLiteral("/front_center.wav")));
+        input->appendSilence(1.0);
+        Listener listener({clock, input, [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
+                           {}, {}});
+        QStringList finished;
+        listener.onFinished = [&finished](const QString &text) { finished << text; };
+        listener.start();
+        QTRY_VERIFY(listener.listening());
+        input->pushAll();
+        QTRY_VERIFY_WITH_TIMEOUT(!listener.transcript().isEmpty(), 20000);
+        clock.advance(1000ms); // no new words for a second: the microphone closes
+        QVERIFY(!input->isRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QVERIFY2(finished.first().contains(u"center"), qPrintable(finished.first()));
+    }
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TestListener)
+#include "tst_listener.moc"

@@ -1,0 +1,267 @@
+#include "AuthHeader.h"
+#include "FakeClipPlayer.h"
+#include "FakeHttpServer.h"
+#include "FakeNetworkReachability.h"
+#include "FakeSystemVoice.h"
+#include "Speaker.h"
+#include "TempHome.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+namespace {
+
+const QString kPath = QStringLiteral("/api/mirror/speak");
+const QString kLong = QStringLiteral("This first sentence is long enough. ")
+                      + QStringLiteral("And the rest goes on for well over forty characters, ")
+                      + QStringLiteral("so that the whole text is longer than one hundred and forty.");
+
+struct Rig
+{
+    FakeHttpServer server;
+    QNetworkAccessManager network;
+    FakeClipPlayer *player = nullptr;
+    FakeSystemVoice *voice = nullptr;
+    FakeNetworkReachability *reachability = nullptr;
+    std::optional<QString> token;
+    std::unique_ptr<Speaker> speaker;
+    QList<Speaker::Mode> modes;
+    int completions = 0;
+    int fetches = 0;
+
+    Rig()
+    {
+        server.start();
+        Speaker::Outputs outputs;
+        auto clipPlayer = std::make_unique<FakeClipPlayer>();
+        auto systemVoice = std::make_unique<FakeSystemVoice>();
+        auto path = std::make_unique<FakeNetworkReachability>();
+        player = clipPlayer.get();
+        voice = systemVoice.get();
+        reachability = path.get();
+        outputs.player = std::move(clipPlayer);
+        outputs.voice = std::move(systemVoice);
+        outputs.reachability = std::move(path);
+        outputs.network = &network;
+        outputs.voiceId = [] { return QStringLiteral("marin"); };
+        const QUrl base = server.url();
+        speaker = std::make_unique<Speaker>(
+            [base] { return base; },
+            [this]() -> QCoro::Task<std::optional<QString>> {
+                ++fetches; // every clip request asks for the token once
+                const std::optional<QString> value = token;
+                co_return value;
+            },
+            std::move(outputs));
+        speaker->onModeChange = [this](Speaker::Mode mode) { modes << mode; };
+    }
+
+    void say(const QString &text)
+    {
+        speaker->say(text, [this] { ++completions; });
+    }
+};
+
+} // namespace
+
+class TestSpeaker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_home = std::make_unique<TempHome>(); }
+    void cleanup() { AuthHeader::reset(); }
+
+    void split_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("rest");
+        const QString tail = QStringLiteral("and then a long rest that surely has forty characters in it, more or less.");
+        const QString exactly140 = QString(139, u'a') + u'.';
+        QTest::newRow("140 never splits") << exactly140 << exactly140 << QString();
+        QTest::newRow("first sentence end")
+            << QStringLiteral("A first sentence that is long. ") + tail + QString(40, u'x')
+            << QStringLiteral("A first sentence that is long.") << tail + QString(40, u'x');
+        const QString early = QStringLiteral("Too early. ") + tail + u' ' + tail;
+        QTest::newRow("a stop before 24 never splits; the next one decides")
+            << early << QStringLiteral("Too early. and then a long rest that surely has forty characters in it, more or less.")
+            << tail;
+        const QString decimal = QStringLiteral("The measured value here is 3.5 units today ") + tail + u' ' + tail;
+        QTest::newRow("decimal point does not split")
+            << decimal << QStringLiteral("The measured value here is 3.5 units today ") + tail << tail;
+        const QString shortRest = QString(110, u'b') + QStringLiteral(". ") + QString(10, u'c') + QStringLiteral(". ")
+                                  + QString(25, u'd');
+        QTest::newRow("short rest keeps the whole text") << shortRest << shortRest << QString();
+        const QString wide = QString(30, u'\u4e2d') + QStringLiteral("\u3002") + QString(120, u'\u6587');
+        QTest::newRow("full-width stop splits without a space")
+            << wide << QString(30, u'\u4e2d') + QStringLiteral("\u3002") << QString(120, u'\u6587');
+    }
+    void split()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, first);
+        QFETCH(QString, rest);
+        const auto [gotFirst, gotRest] = Speaker::splitFirstSentence(text);
+        QCOMPARE(gotFirst, first);
+        QCOMPARE(gotRest.value_or(QString()), rest);
+        QCOMPARE(gotRest.has_value(), !rest.isEmpty());
+    }
+
+    void offlineSpeaksWithTheSystemVoiceWithoutARequest()
+    {
+        Rig rig;
+        rig.reachability->setOnline(false);
+        rig.say(QStringLiteral("Hello there."));
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::offline()});
+        QCOMPARE(rig.voice->spoken, QStringList{QStringLiteral("Hello there.")});
+        QVERIFY(rig.speaker->speaking());
+        rig.voice->finishSpeaking();
+        QCOMPARE(rig.completions, 1);
+        QVERIFY(!rig.speaker->speaking());
+        QTest::qWait(50);
+        QCOMPARE(rig.server.requests().size(), 0);
+    }
+
+    void theServerVoicePlaysTheClip()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip-1", "audio/mpeg"));
+        rig.say(QStringLiteral("Hello there."));
+        QTRY_COMPARE(rig.player->played, QList<QByteArray>{"clip-1"});
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::vellmora()});
+        const auto request = rig.server.requestsTo(kPath).first();
+        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+        QVERIFY(request.header("authorization").isEmpty());
+        QCOMPARE(request.json().toObject().value(u"text").toString(), QStringLiteral("Hello there."));
+        QCOMPARE(request.json().toObject().value(u"voice").toString(), QStringLiteral("marin"));
+        QVERIFY(!request.json().toObject().contains(u"style"));
+        QCOMPARE(rig.completions, 0);
+        rig.player->finishCurrent();
+        QCOMPARE(rig.completions, 1);
+    }
+
+    void theTokenGoesOnlyToTheMakersServer()
+    {
+        Rig rig;
+        rig.token = QStringLiteral("tok-123");
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        rig.say(QStringLiteral("One."));
+        QTRY_COMPARE(rig.server.count(kPath), 1);
+        QVERIFY(rig.server.requestsTo(kPath).first().header("authorization").isEmpty());
+
+        AuthHeader::allowOrigin(rig.server.url());
+        rig.say(QStringLiteral("Two."));
+        QTRY_COMPARE(rig.server.count(kPath), 2);
+        QCOMPARE(rig.server.requestsTo(kPath).last().header("authorization"), QByteArray("Bearer tok-123"));
+    }
+
+    void serverRefusals_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("401") << 401 << QByteArray("{}") << Speaker::signInText;
+        QTest::newRow("503") << 503 << QByteArray("{}") << Speaker::signInText;
+        QTest::newRow("500") << 500 << QByteArray("{}") << QStringLiteral("Vellmora voice unavailable (HTTP 500)");
+        QTest::newRow("200 empty") << 200 << QByteArray() << QStringLiteral("Vellmora voice unavailable (HTTP 200)");
+    }
+    void serverRefusals()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(status, body));
+        rig.say(QStringLiteral("Hello."));
+        QTRY_COMPARE(rig.completions, 1);
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::system(reason)});
+        QCOMPARE(rig.server.count(kPath), 1);
+        QCOMPARE(rig.fetches, 1);
+        QVERIFY(rig.voice->spoken.isEmpty());
+        QVERIFY(rig.player->played.isEmpty());
+    }
+
+    void anUnreachableServerIsAskedTwice()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::dropped());
+        rig.say(QStringLiteral("Hello."));
+        QTRY_COMPARE(rig.completions, 1);
+        QCOMPARE(rig.fetches, 2);
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::system(Speaker::cantReachText)});
+    }
+
+    void goingOfflineDuringTheRequestSpeaksTheWholeText()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(500, "{}").delayed(100));
+        rig.say(kLong);
+        rig.reachability->setOnline(false);
+        QTRY_COMPARE(rig.voice->spoken, QStringList{kLong});
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::offline()});
+    }
+
+    void aLongTextPlaysItsRestAfterTheFirstClip()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        rig.say(kLong);
+        QTRY_COMPARE(rig.server.count(kPath), 2);
+        QTRY_COMPARE(rig.player->played.size(), 1);
+        QStringList texts;
+        for (const auto &request : rig.server.requestsTo(kPath))
+            texts << request.json().toObject().value(u"text").toString();
+        texts.sort();
+        QCOMPARE(texts.first(), QStringLiteral("And the rest goes on for well over forty characters, so that the "
+                                               "whole text is longer than one hundred and forty."));
+        QCOMPARE(texts.last(), QStringLiteral("This first sentence is long enough."));
+        rig.player->finishCurrent();
+        QTRY_COMPARE(rig.player->played.size(), 2);
+        QCOMPARE(rig.completions, 0);
+        rig.player->finishCurrent();
+        QCOMPARE(rig.completions, 1);
+    }
+
+    void aStopDropsTheLateClip()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "late", "audio/mpeg").delayed(150));
+        rig.say(kLong);
+        QTRY_COMPARE(rig.server.count(kPath), 2);
+        rig.speaker->stop();
+        QVERIFY(!rig.speaker->speaking());
+        QTest::qWait(400);
+        QVERIFY(rig.player->played.isEmpty());
+        QVERIFY(rig.modes.isEmpty());
+        QCOMPARE(rig.completions, 0);
+    }
+
+    void aNewSayReplacesThePlayingClip()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        rig.say(QStringLiteral("First."));
+        QTRY_COMPARE(rig.player->played.size(), 1);
+        rig.say(QStringLiteral("Second."));
+        QCOMPARE(rig.player->stops, 1);
+        QTRY_COMPARE(rig.player->played.size(), 2);
+        rig.player->finishCurrent();
+        QCOMPARE(rig.completions, 1); // only the second one's
+    }
+
+    void anUnplayableClipFinishesAtOnce()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "unreadable", "audio/mpeg"));
+        rig.say(QStringLiteral("Hello."));
+        QTRY_COMPARE(rig.completions, 1);
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::vellmora()});
+    }
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TestSpeaker)
+#include "tst_speaker.moc"
