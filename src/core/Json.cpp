@@ -93,6 +93,18 @@ std::optional<QString> toText(const QJsonValue &json, QString *error)
     return json.toString();
 }
 
+std::optional<int> toInt(const QJsonValue &json, QString *error)
+{
+    const auto value = toInteger(json, error);
+    if (!value)
+        return std::nullopt;
+    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        fail(error, QStringLiteral("$"), QStringLiteral("out of range"));
+        return std::nullopt;
+    }
+    return int(*value);
+}
+
 std::optional<qint64> toInteger(const QJsonValue &json, QString *error)
 {
     if (json.isDouble()) {

@@ -35,6 +35,7 @@ std::optional<QString> canonicalId(const QString &text);
 // Decoders of single values (null and every other type fail).
 std::optional<QString> toText(const QJsonValue &json, QString *error = nullptr);
 std::optional<qint64> toInteger(const QJsonValue &json, QString *error = nullptr); // a whole number
+std::optional<int> toInt(const QJsonValue &json, QString *error = nullptr);       // a whole number that fits an int
 std::optional<double> toNumber(const QJsonValue &json, QString *error = nullptr);
 std::optional<bool> toBoolean(const QJsonValue &json, QString *error = nullptr);
 std::optional<QDateTime> toDate(const QJsonValue &json, QString *error = nullptr);

@@ -13,19 +13,6 @@
 
 namespace {
 
-// A JSON integer that fits the record's integer fields.
-std::optional<int> toInt(const QJsonValue &json, QString *error)
-{
-    const auto value = Json::toInteger(json, error);
-    if (!value)
-        return std::nullopt;
-    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-        Json::fail(error, QStringLiteral("$"), QStringLiteral("out of range"));
-        return std::nullopt;
-    }
-    return int(*value);
-}
-
 std::optional<QStringList> toTextList(const QJsonValue &json, QString *error)
 {
     return Json::decodeList<QString>(json, &Json::toText, error);
@@ -110,10 +97,10 @@ std::optional<TodayDay> TodayDay::fromJson(const QJsonValue &json, QString *erro
     // Lists keep the length they were stored with.
     day.tasks = read.list<TodayTask>(u"tasks", &TodayTask::fromJson);
     day.gratitude = read.textList(u"gratitude");
-    day.checkin = read.optionalMap<int>(u"checkin", &toInt);
-    day.redirectsChosen = read.record<int>(u"redirectsChosen", &toInt);
-    day.blocksHeld = read.record<int>(u"blocksHeld", &toInt);
-    day.authenticity = read.optionalRecord<int>(u"authenticity", &toInt);
+    day.checkin = read.optionalMap<int>(u"checkin", &Json::toInt);
+    day.redirectsChosen = read.record<int>(u"redirectsChosen", &Json::toInt);
+    day.blocksHeld = read.record<int>(u"blocksHeld", &Json::toInt);
+    day.authenticity = read.optionalRecord<int>(u"authenticity", &Json::toInt);
     day.amAnswers = read.optionalRecord<QStringList>(u"amAnswers", &toTextList);
     day.pmAnswers = read.optionalRecord<QStringList>(u"pmAnswers", &toTextList);
     day.alive = read.optionalText(u"alive");
@@ -177,8 +164,8 @@ std::optional<TodaySpaneResult> TodaySpaneResult::fromJson(const QJsonValue &jso
     TodaySpaneResult result;
     result.id = read.id(u"id");
     result.at = read.date(u"at");
-    result.positive = read.record<int>(u"positive", &toInt);
-    result.negative = read.record<int>(u"negative", &toInt);
+    result.positive = read.record<int>(u"positive", &Json::toInt);
+    result.negative = read.record<int>(u"negative", &Json::toInt);
     return read.result(result, error);
 }
 

@@ -19,17 +19,14 @@ LoopLayerView::LoopLayerView(QQuickItem *parent)
             setProgress(value.toReal());
     });
     connect(&m_group, &QSequentialAnimationGroup::currentAnimationChanged, this, [this] { Q_EMIT progressChanged(); });
-    connect(this, &QQuickItem::windowChanged, this, &LoopLayerView::follow);
+    connect(&m_watch, &WindowWatch::changed, this, &LoopLayerView::checkVisible);
+    connect(this, &QQuickItem::windowChanged, &m_watch, &WindowWatch::follow);
     connect(this, &QQuickItem::visibleChanged, this, &LoopLayerView::checkVisible);
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
 }
 
-LoopLayerView::~LoopLayerView()
-{
-    if (m_window)
-        m_window->removeEventFilter(this);
-}
+LoopLayerView::~LoopLayerView() = default;
 
 std::optional<float> LoopLayerView::runSpeed(bool enabled, bool visible, bool reduceMotion, bool lowPower, bool still)
 {
@@ -137,47 +134,13 @@ void LoopLayerView::setProgress(qreal progress)
     progressed();
 }
 
-void LoopLayerView::follow(QQuickWindow *window)
-{
-    for (const auto &connection : std::as_const(m_windowConnections))
-        disconnect(connection);
-    m_windowConnections.clear();
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    if (window) {
-        window->installEventFilter(this);
-        m_windowConnections.append(connect(window, &QWindow::visibleChanged, this, &LoopLayerView::checkVisible));
-        m_windowConnections.append(connect(window, &QWindow::windowStateChanged, this, &LoopLayerView::checkVisible));
-    }
-    checkVisible();
-}
-
-bool LoopLayerView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window) {
-        switch (event->type()) {
-        case QEvent::Expose:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Close:
-        case QEvent::WindowStateChange:
-            checkVisible();
-            break;
-        default:
-            break;
-        }
-    }
-    return QQuickPaintedItem::eventFilter(watched, event);
-}
-
 void LoopLayerView::checkVisible()
 {
     // Read on a later turn, after the window system has finished the change.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const bool visible = isVisible() && TracksWindowVisibility::isWindowVisible(m_window);
+            const bool visible = isVisible() && WindowWatch::isVisible(m_watch.window());
             if (visible != m_visible) {
                 m_visible = visible;
                 Q_EMIT windowShownChanged();

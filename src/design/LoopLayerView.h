@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowWatch.h"
+
 #include <QPauseAnimation>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -74,18 +76,15 @@ protected:
     void restartLoop();
 
     void componentComplete() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void follow(QQuickWindow *window);
     void checkVisible();
     void startLoop(float speed);
     void stopLoop();
     void setProgress(qreal progress);
 
     QPointer<MotionState> m_motion;
-    QPointer<QQuickWindow> m_window;
-    QList<QMetaObject::Connection> m_windowConnections;
+    WindowWatch m_watch;
     QSequentialAnimationGroup m_group;
     QPauseAnimation *m_pause = nullptr;
     QVariantAnimation *m_cycle = nullptr;

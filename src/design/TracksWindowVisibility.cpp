@@ -6,20 +6,17 @@
 TracksWindowVisibility::TracksWindowVisibility(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    connect(this, &QQuickItem::windowChanged, this, &TracksWindowVisibility::follow);
+    connect(&m_watch, &WindowWatch::changed, this, &TracksWindowVisibility::report);
+    connect(this, &QQuickItem::windowChanged, &m_watch, &WindowWatch::follow);
     if (window()) // created straight into a window: no change signal will come
-        follow(window());
+        m_watch.follow(window());
 }
 
-TracksWindowVisibility::~TracksWindowVisibility()
-{
-    if (m_window)
-        m_window->removeEventFilter(this);
-}
+TracksWindowVisibility::~TracksWindowVisibility() = default;
 
 bool TracksWindowVisibility::isWindowVisible(const QWindow *window)
 {
-    return window && window->isVisible() && window->isExposed() && !(window->windowStates() & Qt::WindowMinimized);
+    return WindowWatch::isVisible(window);
 }
 
 TracksWindowVisibility *TracksWindowVisibility::enclosing(const QObject *object)
@@ -37,47 +34,13 @@ TracksWindowVisibility *TracksWindowVisibility::enclosing(const QObject *object)
     return nullptr;
 }
 
-void TracksWindowVisibility::follow(QQuickWindow *window)
-{
-    for (const auto &connection : std::as_const(m_connections))
-        disconnect(connection);
-    m_connections.clear();
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    if (window) {
-        window->installEventFilter(this);
-        m_connections.append(connect(window, &QWindow::visibleChanged, this, &TracksWindowVisibility::report));
-        m_connections.append(connect(window, &QWindow::windowStateChanged, this, &TracksWindowVisibility::report));
-    }
-    report();
-}
-
-bool TracksWindowVisibility::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window) {
-        switch (event->type()) {
-        case QEvent::Expose:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Close:
-        case QEvent::WindowStateChange:
-            report();
-            break;
-        default:
-            break;
-        }
-    }
-    return QQuickItem::eventFilter(watched, event);
-}
-
 void TracksWindowVisibility::report()
 {
     // Read on a later turn, so a closing or hiding window is seen after the change.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const bool visible = isWindowVisible(m_window);
+            const bool visible = isWindowVisible(m_watch.window());
             if (visible == m_windowVisible)
                 return;
             m_windowVisible = visible;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowWatch.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -30,14 +32,9 @@ public:
 Q_SIGNALS:
     void windowVisibleChanged();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void follow(QQuickWindow *window);
     void report();
 
-    QPointer<QQuickWindow> m_window;
-    QList<QMetaObject::Connection> m_connections;
+    WindowWatch m_watch;
     bool m_windowVisible = true;
 };

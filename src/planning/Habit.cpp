@@ -9,18 +9,6 @@
 
 namespace {
 
-std::optional<int> toWeekday(const QJsonValue &json, QString *error)
-{
-    const auto value = Json::toInteger(json, error);
-    if (!value)
-        return std::nullopt;
-    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-        Json::fail(error, QStringLiteral("$"), QStringLiteral("out of range"));
-        return std::nullopt;
-    }
-    return int(*value);
-}
-
 std::optional<HabitPart> toPart(const QJsonValue &json, QString *error)
 {
     const auto raw = Json::toText(json, error);
@@ -54,7 +42,7 @@ std::optional<Habit> Habit::fromJson(const QJsonValue &json, QString *error)
     habit.name = read.text(u"name");
     habit.symbol = read.text(u"symbol");
     habit.target = read.integer(u"target");
-    habit.days = read.list<int>(u"days", &toWeekday);
+    habit.days = read.list<int>(u"days", &Json::toInt);
     habit.part = read.record<HabitPart>(u"part", &toPart);
     return read.result(habit, error);
 }

@@ -285,7 +285,8 @@ void X11GlobalKeys::ungrab(quint32 id)
     d->release(*found);
     d->grabs.erase(found);
     d->down.removeIf([id](const auto &entry) { return entry.value() == id; });
-    xcb_flush(d->connection);
+    // A round trip: once this returns the server has freed the key, so another client can take it at once.
+    std::free(xcb_get_input_focus_reply(d->connection, xcb_get_input_focus(d->connection), nullptr));
 }
 
 void X11GlobalKeys::readEvents()
