@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Spec
+struct Directive
 {
     bool leftAlign = false;
     bool plus = false;
@@ -52,15 +52,15 @@ double asReal(const Format::Argument &argument)
 }
 
 // Sign, then zero padding or precision digits, then the digits themselves.
-QString signedNumber(bool negative, QString digits, const Spec &spec, const QString &prefix = QString())
+QString signedNumber(bool negative, QString digits, const Directive &directive, const QString &prefix = QString())
 {
     QString sign = negative     ? QStringLiteral("-")
-                   : spec.plus  ? QStringLiteral("+")
-                   : spec.space ? QStringLiteral(" ")
+                   : directive.plus  ? QStringLiteral("+")
+                   : directive.space ? QStringLiteral(" ")
                                 : QString();
     sign += prefix;
-    if (spec.zero && !spec.leftAlign && spec.precision < 0) {
-        const qsizetype fill = spec.width - sign.size() - digits.size();
+    if (directive.zero && !directive.leftAlign && directive.precision < 0) {
+        const qsizetype fill = directive.width - sign.size() - digits.size();
         if (fill > 0)
             digits.prepend(QString(fill, QLatin1Char('0')));
     }
@@ -83,9 +83,9 @@ QString realDigits(double value, char form, int precision)
     return QString::fromLatin1(buffer.data(), end - buffer.data());
 }
 
-QString formatOne(const Spec &spec, const Format::Argument &argument)
+QString formatOne(const Directive &directive, const Format::Argument &argument)
 {
-    const char c = char(spec.conversion.unicode());
+    const char c = char(directive.conversion.unicode());
     const bool isText = std::holds_alternative<QString>(argument.value());
     switch (c) {
     case '@':
@@ -99,9 +99,9 @@ QString formatOne(const Spec &spec, const Format::Argument &argument)
         const qint64 value = asInteger(argument);
         const bool negative = value < 0;
         QString digits = QString::number(negative ? quint64(0) - quint64(value) : quint64(value));
-        if (spec.precision >= 0 && digits.size() < spec.precision)
-            digits.prepend(QString(spec.precision - digits.size(), QLatin1Char('0')));
-        return signedNumber(negative, digits, spec);
+        if (directive.precision >= 0 && digits.size() < directive.precision)
+            digits.prepend(QString(directive.precision - digits.size(), QLatin1Char('0')));
+        return signedNumber(negative, digits, directive);
     }
     case 'u':
     case 'x':
@@ -110,22 +110,22 @@ QString formatOne(const Spec &spec, const Format::Argument &argument)
         if (isText)
             return asText(argument);
         const qint64 raw = asInteger(argument);
-        const quint64 value = spec.wide ? quint64(raw) : quint64(quint32(raw));
+        const quint64 value = directive.wide ? quint64(raw) : quint64(quint32(raw));
         const int base = c == 'u' ? 10 : c == 'o' ? 8 : 16;
         QString digits = QString::number(value, base);
         if (c == 'X')
             digits = digits.toUpper();
-        if (spec.precision >= 0 && digits.size() < spec.precision)
-            digits.prepend(QString(spec.precision - digits.size(), QLatin1Char('0')));
+        if (directive.precision >= 0 && digits.size() < directive.precision)
+            digits.prepend(QString(directive.precision - digits.size(), QLatin1Char('0')));
         QString prefix;
-        if (spec.alternate && value != 0)
+        if (directive.alternate && value != 0)
             prefix = c == 'x'   ? QStringLiteral("0x")
                      : c == 'X' ? QStringLiteral("0X")
                      : c == 'o' ? QStringLiteral("0")
                                 : QString();
-        Spec unsignedSpec = spec;
-        unsignedSpec.plus = unsignedSpec.space = false;
-        return signedNumber(false, digits, unsignedSpec, prefix);
+        Directive unsignedDirective = directive;
+        unsignedDirective.plus = unsignedDirective.space = false;
+        return signedNumber(false, digits, unsignedDirective, prefix);
     }
     case 'f':
     case 'F':
@@ -136,18 +136,18 @@ QString formatOne(const Spec &spec, const Format::Argument &argument)
         if (isText)
             return asText(argument);
         const double value = asReal(argument);
-        const int precision = spec.precision >= 0 ? spec.precision : 6;
+        const int precision = directive.precision >= 0 ? directive.precision : 6;
         const char form = char(QChar(QLatin1Char(c)).toLower().unicode());
         QString digits = std::isnan(value)   ? QStringLiteral("nan")
                          : std::isinf(value) ? QStringLiteral("inf")
                                              : realDigits(std::fabs(value), form, precision);
         if (QChar(QLatin1Char(c)).isUpper())
             digits = digits.toUpper();
-        Spec realSpec = spec;
-        realSpec.precision = -1; // the precision is spent on the digits
+        Directive realDirective = directive;
+        realDirective.precision = -1; // the precision is spent on the digits
         if (!std::isfinite(value))
-            realSpec.zero = false;
-        return signedNumber(std::signbit(value) && !std::isnan(value), digits, realSpec);
+            realDirective.zero = false;
+        return signedNumber(std::signbit(value) && !std::isnan(value), digits, realDirective);
     }
     default:
         return QString();
@@ -213,7 +213,7 @@ QString printf(const QString &format, const QList<Argument> &arguments)
             ++at;
             continue;
         }
-        Spec spec;
+        Directive directive;
         qsizetype position = -1;
         {
             qsizetype probe = at;
@@ -226,26 +226,26 @@ QString printf(const QString &format, const QList<Argument> &arguments)
         for (; at < format.size(); ++at) {
             const QChar flag = format.at(at);
             if (flag == QLatin1Char('-'))
-                spec.leftAlign = true;
+                directive.leftAlign = true;
             else if (flag == QLatin1Char('+'))
-                spec.plus = true;
+                directive.plus = true;
             else if (flag == QLatin1Char(' '))
-                spec.space = true;
+                directive.space = true;
             else if (flag == QLatin1Char('0'))
-                spec.zero = true;
+                directive.zero = true;
             else if (flag == QLatin1Char('#'))
-                spec.alternate = true;
+                directive.alternate = true;
             else
                 break;
         }
-        spec.width = readNumber(format, at);
+        directive.width = readNumber(format, at);
         if (at < format.size() && format.at(at) == QLatin1Char('.')) {
             ++at;
-            spec.precision = readNumber(format, at);
+            directive.precision = readNumber(format, at);
         }
         while (at < format.size() && QStringView(u"hlqLzjt").contains(format.at(at))) {
             if (format.at(at) != QLatin1Char('h'))
-                spec.wide = true;
+                directive.wide = true;
             ++at;
         }
         if (at >= format.size() || !isConversion(format.at(at))) {
@@ -254,16 +254,16 @@ QString printf(const QString &format, const QList<Argument> &arguments)
             result.append(QStringView(format).mid(start, at - start));
             continue;
         }
-        spec.conversion = format.at(at++);
+        directive.conversion = format.at(at++);
         const qsizetype index = position >= 0 ? position : next++;
         if (index >= arguments.size()) {
             result.append(QStringView(format).mid(start, at - start));
             continue;
         }
-        QString piece = formatOne(spec, arguments.at(index));
-        if (piece.size() < spec.width) {
-            const QString fill(spec.width - piece.size(), QLatin1Char(' '));
-            piece = spec.leftAlign ? piece + fill : fill + piece;
+        QString piece = formatOne(directive, arguments.at(index));
+        if (piece.size() < directive.width) {
+            const QString fill(directive.width - piece.size(), QLatin1Char(' '));
+            piece = directive.leftAlign ? piece + fill : fill + piece;
         }
         result.append(piece);
     }
