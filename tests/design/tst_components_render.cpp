@@ -77,13 +77,9 @@ void TstComponentsRender::rendersEveryComponent()
     QTRY_VERIFY(window->isExposed());
     QTest::qWait(300); // let the loops and the row detail's entrance run a little
 
-    const QImage image = window->grabWindow();
+    const QImage image = harness.snapshot(
+        QStringLiteral("components-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize));
     QVERIFY(!image.isNull());
-    QString name =
-        QStringLiteral("components-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize);
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    QVERIFY(image.save(path));
-    qInfo("saved %s", qPrintable(path));
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

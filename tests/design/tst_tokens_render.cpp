@@ -55,13 +55,9 @@ void TstTokensRender::rendersInEachAppearance()
     QVERIFY(window);
     QTRY_VERIFY(window->isExposed());
 
-    const QImage image = window->grabWindow();
+    const QImage image = harness.snapshot(
+        QStringLiteral("tokens-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize));
     QVERIFY(!image.isNull());
-    const QString name =
-        QStringLiteral("tokens-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize);
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    QVERIFY(image.save(path));
-    qInfo("saved %s", qPrintable(path));
 
     // The page's own background is the ink of the appearance.
     const QColor corner = image.pixelColor(2, 2);

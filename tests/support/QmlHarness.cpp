@@ -1,5 +1,7 @@
 #include "QmlHarness.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -73,6 +75,19 @@ QQuickItem *QmlHarness::item(const QString &objectName) const
     if (auto *window = qobject_cast<QQuickWindow *>(m_root.get()))
         return window->contentItem()->findChild<QQuickItem *>(objectName);
     return m_root->findChild<QQuickItem *>(objectName);
+}
+
+QImage QmlHarness::snapshot(const QString &fileName) const
+{
+    QQuickWindow *shown = window();
+    if (!shown)
+        return {};
+    const QImage image = shown->grabWindow();
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    if (image.isNull() || !image.save(path))
+        return {};
+    qInfo("saved %s", qPrintable(path));
+    return image;
 }
 
 QString QmlHarness::warningText() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
@@ -39,6 +40,10 @@ public:
         return m_root ? m_root->findChild<T *>(objectName) : nullptr;
     }
     QQuickItem *item(const QString &objectName) const;
+
+    // Grabs the window and saves it as fileName beside the test program, for people to look at.
+    // Returns the picture; a null one when nothing could be grabbed or saved.
+    QImage snapshot(const QString &fileName) const;
 
     QList<QQmlError> warnings() const { return m_warnings; }
     // The warnings as one text, for a failure message.
