@@ -2,12 +2,19 @@
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
+#include "HaloGlow.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
+#include "OverlayWindows.h"
 #include "QmlHarness.h"
+#include "ThinkingArc.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -29,6 +36,23 @@ QQuickItem *named(QObject *root, const QString &name)
 QPointF centreOf(QQuickItem *item)
 {
     return QPointF(item->x() + item->width() / 2, item->y() + item->height() / 2);
+}
+
+// Paints an item into a clear image of its size.
+QImage painted(QQuickPaintedItem &item)
+{
+    QImage image(int(item.width()), int(item.height()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    item.paint(&painter);
+    return image;
+}
+
+// The point at `radius` from `centre`, `degrees` clockwise on screen from the rightmost point.
+QPoint onCircle(QPointF centre, double radius, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return (centre + QPointF(radius * std::cos(a), radius * std::sin(a))).toPoint();
 }
 
 struct Rig
@@ -135,6 +159,115 @@ private Q_SLOTS:
         QVERIFY(named(root, u"companionDot"_s)->isVisible());
         QVERIFY(!named(root, u"thinkingArc"_s)->isVisible());
         VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    void thinkingArcCoversSevenTenthsClockwise_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("just after the start") << 20.0 << true;
+        QTest::newRow("a quarter") << 90.0 << true;
+        QTest::newRow("half") << 180.0 << true;
+        QTest::newRow("near the head") << 245.0 << true;
+        QTest::newRow("past the head") << 275.0 << false;
+        QTest::newRow("three quarters") << 300.0 << false;
+        QTest::newRow("before the start") << 335.0 << false;
+    }
+    void thinkingArcCoversSevenTenthsClockwise()
+    {
+        QFETCH(double, degrees);
+        QFETCH(bool, drawn);
+        ThinkingArc arc;
+        arc.setSize(QSizeF(ThinkingArc::frame, ThinkingArc::frame));
+        arc.setGold(QColor(212, 175, 55));
+        arc.setGoldSoft(QColor(240, 214, 140));
+        const QImage image = painted(arc);
+        const QPointF centre(ThinkingArc::frame / 2, ThinkingArc::frame / 2);
+        const double radius = ThinkingArc::frame / 2 - ThinkingArc::lineWidth / 2;
+        QCOMPARE(qAlpha(image.pixel(onCircle(centre, radius, degrees))) > 0, drawn);
+        // The middle is never painted.
+        QCOMPARE(qAlpha(image.pixel(centre.toPoint())), 0);
+    }
+
+    void thinkingArcFadesInTowardsItsHead()
+    {
+        ThinkingArc arc;
+        arc.setSize(QSizeF(ThinkingArc::frame, ThinkingArc::frame));
+        arc.setGold(QColor(212, 175, 55));
+        arc.setGoldSoft(QColor(240, 214, 140));
+        const QImage image = painted(arc);
+        const QPointF centre(ThinkingArc::frame / 2, ThinkingArc::frame / 2);
+        const double radius = ThinkingArc::frame / 2 - ThinkingArc::lineWidth / 2;
+        const auto alphaAt = [&](double degrees) { return qAlpha(image.pixel(onCircle(centre, radius, degrees))); };
+        QVERIFY(alphaAt(30) < alphaAt(120));
+        QVERIFY(alphaAt(120) < alphaAt(240));
+        // At the head the sweep has come 0.7 of the way to the soft gold.
+        // The sweep spans the whole turn: two thirds of the way round it has come two thirds of the way.
+        QVERIFY(std::abs(alphaAt(240) - qRound(255 * 2.0 / 3)) <= 25);
+    }
+
+    void glowFadesOutFromItsCentre_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::newRow("silent") << 0.0;
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("loud") << 1.0;
+    }
+    void glowFadesOutFromItsCentre()
+    {
+        QFETCH(double, level);
+        HaloGlow glow;
+        glow.setSize(QSizeF(2 * HaloGlow::outerRadius, 2 * HaloGlow::outerRadius));
+        glow.setGold(QColor(212, 175, 55));
+        glow.setLevel(level);
+        const QImage image = painted(glow);
+        const QPointF centre(HaloGlow::outerRadius, HaloGlow::outerRadius);
+
+        // Full strength inside the inner circle.
+        QVERIFY(std::abs(qAlpha(image.pixel(centre.toPoint())) - qRound(HaloGlow::centreOpacity(level) * 255)) <= 2);
+        // The same strength all round at the same distance (within a pixel's rounding), so it is round rather than
+        // banded.
+        for (double radius : {12.0, 24.0, 36.0}) {
+            const int right = qAlpha(image.pixel(onCircle(centre, radius, 0)));
+            for (double degrees : {90.0, 180.0, 270.0, 45.0})
+                QVERIFY2(std::abs(qAlpha(image.pixel(onCircle(centre, radius, degrees))) - right) <= 6,
+                         qPrintable(u"radius %1 at %2°"_s.arg(radius).arg(degrees)));
+        }
+        // Weaker further out, clear at the edge and beyond.
+        QVERIFY(qAlpha(image.pixel(onCircle(centre, 12, 0))) > qAlpha(image.pixel(onCircle(centre, 24, 0))));
+        QVERIFY(qAlpha(image.pixel(onCircle(centre, 24, 0))) > qAlpha(image.pixel(onCircle(centre, 36, 0))));
+        QVERIFY(qAlpha(image.pixel(onCircle(centre, 45, 0))) <= 8);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+
+    void glowCentreFollowsTheVoice()
+    {
+        QCOMPARE(HaloGlow::centreOpacity(0), 0.35);
+        QCOMPARE(HaloGlow::centreOpacity(1), 0.6);
+    }
+
+    void ringCutKeepsTheMiddleInSight_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inside");
+        // The ring is centred on (400, 300); its label box is (380, 330) 40 × 18.
+        QTest::newRow("the centre") << QPointF(400, 300) << false;
+        QTest::newRow("near the middle") << QPointF(410, 300) << false;
+        QTest::newRow("the stroke at rest") << QPointF(400 - 19.5, 300) << true;
+        QTest::newRow("the stroke pulsed out") << QPointF(400, 300 - 25.5) << true;
+        QTest::newRow("the stroke diagonally") << QPointF(400 + 15.5, 300 - 15.5) << true;
+        QTest::newRow("well outside") << QPointF(400 + 35, 300) << false;
+        QTest::newRow("the label") << QPointF(400, 339) << true;
+        QTest::newRow("beside the label") << QPointF(430, 339) << false;
+    }
+    void ringCutKeepsTheMiddleInSight()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(bool, inside);
+        const QRegion cut = OverlayWindows::ringCut(QPointF(400, 300), QRectF(380, 330, 40, 18));
+        QCOMPARE(cut.contains(point.toPoint()), inside);
+        // Without a label, only the band.
+        QVERIFY(!OverlayWindows::ringCut(QPointF(400, 300), QRectF()).contains(QPoint(400, 339)));
     }
 };
 

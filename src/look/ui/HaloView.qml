@@ -44,17 +44,14 @@ Item {
     Item {
         anchors.fill: parent
         visible: root.halo.mode !== CursorHalo.Companion
-        Rectangle {
+        HaloGlow {
             objectName: "haloGlow"
             anchors.centerIn: parent
             width: 92
             height: 92
-            radius: 46
             scale: 0.85 + 0.25 * pulse.value + 0.25 * root.halo.level
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.alpha(Theme.gold, 0.35 + 0.25 * root.halo.level) }
-                GradientStop { position: 1; color: Qt.alpha(Theme.gold, 0) }
-            }
+            gold: Theme.gold
+            level: root.halo.level
         }
         Rectangle {
             objectName: "listeningRing"
@@ -68,20 +65,15 @@ Item {
             border.width: 2
             scale: (0.9 + 0.22 * pulse.value) * (1 + 0.35 * root.halo.level)
         }
-        Item {
+        ThinkingArc {
             objectName: "thinkingArc"
             visible: root.halo.mode === CursorHalo.Thinking
             anchors.centerIn: parent
             width: 44
             height: 44
             rotation: 360 * spin.value
-            Rectangle {
-                anchors.fill: parent
-                radius: 22
-                color: "transparent"
-                border.color: Theme.goldSoft
-                border.width: 2.5
-            }
+            gold: Theme.gold
+            goldSoft: Theme.goldSoft
         }
         Rectangle {
             anchors.centerIn: parent

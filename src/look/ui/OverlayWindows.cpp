@@ -114,13 +114,33 @@ void OverlayWindows::cutLayer()
     QQuickItem *root = m_layer->contentItem()->childItems().value(0);
     if (root) {
         for (QQuickItem *piece : root->childItems()) {
-            if (piece->isVisible())
-                region +=
-                    piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height()).united(piece->childrenRect()))
-                        .toAlignedRect();
+            if (!piece->isVisible())
+                continue;
+            if (piece->objectName() == QLatin1String("pointerRing")) {
+                const QQuickItem *label = piece->findChild<QQuickItem *>(QStringLiteral("ringLabel"));
+                region += ringCut(piece->mapToScene(QPointF(piece->width() / 2, piece->height() / 2)),
+                                  label && label->isVisible()
+                                      ? label->mapRectToScene(QRectF(0, 0, label->width(), label->height()))
+                                      : QRectF());
+                continue;
+            }
+            region += piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height()).united(piece->childrenRect()))
+                          .toAlignedRect();
         }
     }
     m_layer->setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+}
+
+QRegion OverlayWindows::ringCut(QPointF centre, const QRectF &label)
+{
+    const auto disc = [centre](double radius) {
+        const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        return QRegion(box.toAlignedRect(), QRegion::Ellipse);
+    };
+    QRegion region = disc(ringCutOuter).subtracted(disc(ringCutInner));
+    if (!label.isEmpty())
+        region += label.toAlignedRect();
+    return region;
 }
 
 void OverlayWindows::followBubble()

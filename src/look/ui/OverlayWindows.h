@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QRegion>
 
 #include <memory>
 
@@ -26,6 +27,14 @@ public:
     QQuickWindow *layer() const { return m_layer.get(); }
     QQuickWindow *bubble() const { return m_bubble.get(); }
     QQuickWindow *halo() const { return m_halo.get(); }
+
+    // Without a compositor, the pointer ring's part of the layer: the band its pulsing stroke sweeps, centred on
+    // `centre`, plus the label's box. The ring's middle stays out, so the text it points at stays in sight.
+    static QRegion ringCut(QPointF centre, const QRectF &label);
+    // The band's radii around the ring's centre: the 46-point ring with its 3-point stroke, scaled 0.9 to 1.15 by
+    // the pulse, with a point to spare on each side.
+    static constexpr double ringCutInner = 23 * 0.9 - 3 - 1;
+    static constexpr double ringCutOuter = 23 * 1.15 + 1;
 
 private:
     std::unique_ptr<QQuickWindow> makePanel(const QString &view, const QVariantMap &properties, bool clickThrough);
