@@ -16,7 +16,7 @@ QString timedOutText()
 }
 
 QCoro::Task<Result> send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request, QByteArray method,
-                         QByteArray body, std::chrono::milliseconds timeout)
+                         QByteArray body, std::chrono::milliseconds timeout, std::stop_token stop)
 {
     QNetworkReply *raw =
         body.isNull() ? network.sendCustomRequest(request, method) : network.sendCustomRequest(request, method, body);
@@ -30,6 +30,8 @@ QCoro::Task<Result> send(QNetworkAccessManager &network, Clock &clock, QNetworkR
         raw->abort();
     });
     timer->start(timeout);
+    const std::stop_callback onStop(
+        stop, [raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); });
     if (!raw->isFinished())
         co_await qCoro(raw).waitForFinished();
     timer->stop();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 
 class Clock;
 class QNetworkAccessManager;
@@ -28,8 +29,9 @@ struct Result
 QString timedOutText();
 
 // Sends method (GET, POST, ...) with body (none when null) and waits for the answer; after timeout
-// without one, the request is abandoned and reported as a connection failure.
+// without one, the request is abandoned and reported as a connection failure. A stop request abandons
+// it too (the caller tells the two apart by its stop token).
 QCoro::Task<Result> send(QNetworkAccessManager &network, Clock &clock, QNetworkRequest request, QByteArray method,
-                         QByteArray body, std::chrono::milliseconds timeout);
+                         QByteArray body, std::chrono::milliseconds timeout, std::stop_token stop = {});
 
 } // namespace HttpExchange

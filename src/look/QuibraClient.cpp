@@ -3,20 +3,18 @@
 #include "AIConsent.h"
 #include "AuthHeader.h"
 #include "Clock.h"
+#include "HttpExchange.h"
 #include "Servers.h"
 #include "TextReader.h"
 
 #include <QBuffer>
 #include <QCoroFuture>
-#include <QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QtConcurrent>
 
-#include <memory>
 
 namespace {
 
@@ -154,31 +152,16 @@ QCoro::Task<QuibraResult> QuibraClient::ask(Shot shot, QList<ScreenLine> lines, 
     if (stop.stop_requested())
         co_return QuibraResult{std::nullopt, QuibraError::cancelled()};
 
-    QNetworkReply *raw = m_network.post(request, *payload);
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(raw,
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
-    auto cancelled = std::make_shared<bool>(false);
-    std::stop_callback onStop(stop, [raw, cancelled] {
-        *cancelled = true;
-        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
-    });
-    const std::unique_ptr<Timer> timer = m_clock.createTimer();
-    QObject::connect(timer.get(), &Timer::timeout, raw, [raw] { raw->abort(); });
-    timer->start(timeout);
-    if (!raw->isFinished())
-        co_await qCoro(raw).waitForFinished();
-    timer->stop();
-
-    if (*cancelled || stop.stop_requested())
+    const HttpExchange::Result exchange =
+        co_await HttpExchange::send(m_network, m_clock, request, QByteArrayLiteral("POST"), *payload, timeout, stop);
+    if (stop.stop_requested())
         co_return QuibraResult{std::nullopt, QuibraError::cancelled()};
-    const QVariant statusAttribute = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (raw->error() != QNetworkReply::NoError && !statusAttribute.isValid())
+    if (!exchange.connected())
         co_return QuibraResult{std::nullopt, QuibraError::unreachable(m_base)};
 
-    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    const QByteArray answer = raw->readAll();
-    if (status != 200)
-        co_return QuibraResult{std::nullopt, failure(status, answer)};
+    const QByteArray answer = exchange.body;
+    if (*exchange.status != 200)
+        co_return QuibraResult{std::nullopt, failure(*exchange.status, answer)};
     QString decodeError;
     std::optional<QuibraReply> decoded = QuibraReply::decode(answer, &decodeError);
     if (!decoded)
