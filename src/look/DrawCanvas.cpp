@@ -1,0 +1,128 @@
+#include "DrawCanvas.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QList<ScreenInfo> systemScreens()
+{
+    QList<ScreenInfo> list;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return list;
+    for (QScreen *screen : QGuiApplication::screens())
+        list.append(ScreenInfo{screen->name(), screen->geometry(), screen->devicePixelRatio()});
+    return list;
+}
+
+QPointF systemPointer()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return {};
+    return QCursor::pos();
+}
+
+} // namespace
+
+struct DrawCanvas::Wait
+{
+    std::shared_ptr<Waiter> waiter;
+    bool await_ready() const noexcept { return waiter->done; }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { waiter->handle = handle; }
+    std::optional<Drawing> await_resume() const { return waiter->result; }
+};
+
+DrawCanvas::DrawCanvas(QObject *parent)
+    : QObject(parent)
+    , m_screens(systemScreens)
+    , m_pointer(systemPointer)
+{}
+
+DrawCanvas::~DrawCanvas() = default;
+
+void DrawCanvas::setScreens(std::function<QList<ScreenInfo>()> screens)
+{
+    m_screens = std::move(screens);
+}
+
+void DrawCanvas::setPointer(std::function<QPointF()> pointer)
+{
+    m_pointer = std::move(pointer);
+}
+
+QCoro::Task<std::optional<Drawing>> DrawCanvas::draw()
+{
+    const QList<ScreenInfo> screens = m_screens ? m_screens() : QList<ScreenInfo>();
+    const QPointF pointer = m_pointer ? m_pointer() : QPointF();
+    std::optional<ScreenInfo> chosen;
+    for (const ScreenInfo &screen : screens) {
+        if (QRectF(screen.geometry).contains(pointer)) {
+            chosen = screen;
+            break;
+        }
+    }
+    if (!chosen && !screens.isEmpty())
+        chosen = screens.first();
+    if (!chosen)
+        co_return std::nullopt;
+
+    // Only one canvas at a time: an earlier one closes and its waiter gets nothing.
+    if (isOpen() || m_waiter)
+        finish(std::nullopt);
+
+    m_cancelled = false;
+    const ScreenInfo screen = *chosen;
+    auto view = std::make_unique<CanvasView>(QSizeF(screen.geometry.size()));
+    QPointer<DrawCanvas> self(this);
+    CanvasView *opened = view.get();
+    view->onDone = [self, screen, opened](CanvasView::Strokes strokes) {
+        if (!self || self->m_view.get() != opened)
+            return;
+        if (strokes.isEmpty())
+            self->finish(std::nullopt);
+        else
+            self->finish(Drawing{screen, std::move(strokes)});
+    };
+    view->onCancel = [self, opened] {
+        if (!self || self->m_view.get() != opened)
+            return;
+        self->m_cancelled = true;
+        self->finish(std::nullopt);
+    };
+    m_view = std::move(view);
+    m_screen = screen;
+    auto waiter = std::make_shared<Waiter>();
+    m_waiter = waiter;
+    Q_EMIT openChanged();
+
+    const std::optional<Drawing> drawing = co_await Wait{waiter};
+    co_return drawing;
+}
+
+void DrawCanvas::finish(std::optional<Drawing> drawing)
+{
+    if (m_view) {
+        // The view may be the one calling in; it goes once control returns to the event loop.
+        m_view.release()->deleteLater();
+        m_screen.reset();
+        Q_EMIT openChanged();
+    }
+    const std::shared_ptr<Waiter> waiter = std::exchange(m_waiter, nullptr);
+    if (!waiter)
+        return;
+    waiter->result = std::move(drawing);
+    waiter->done = true;
+    // The waiting owner resumes from the event loop, not inside the caller of finish.
+    if (waiter->handle)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiter] { waiter->handle.resume(); }, Qt::QueuedConnection);
+}
+
+void DrawCanvas::handOver()
+{
+    if (m_view)
+        m_view->handOver();
+}
