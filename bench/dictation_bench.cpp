@@ -1,5 +1,11 @@
 // dictation-bench WAV: runs the recogniser on a 16 kHz mono WAV file as the microphone would feed it
-// (buffers of 1024 frames) and prints "rtf=<real-time factor>" and then the final transcript.
+// (buffers of 1024 frames) and prints "rtf=<real-time factor>", then the final transcript, then
+// "wall_rtf=<x>" and "load_ms=<model load>".
+//
+// rtf is the processor time the decoding took over the length of the audio: decoding runs on one thread,
+// so this is its cost on one core, and other work on a shared machine does not inflate it the way it does
+// the wall-clock figure. The model is loaded (and timed) before the clock starts, as the running
+// application keeps its decoders between dictations.
 #include "AudioInput.h"
 #include "PocketSphinxRecognizer.h"
 #include "WavFile.h"
@@ -7,9 +13,22 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <ctime>
+
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+
+namespace {
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -29,6 +48,8 @@ int main(int argc, char **argv)
         return 1;
     }
     // Load the model once first, as the running application keeps its decoders.
+    QElapsedTimer loading;
+    loading.start();
     {
         std::mutex mutex;
         std::condition_variable done;
@@ -45,11 +66,14 @@ int main(int argc, char **argv)
         done.wait(lock, [&] { return finished; });
     }
 
+    const double loadMs = double(loading.nsecsElapsed()) / 1e6;
+
     std::mutex mutex;
     std::condition_variable done;
     std::optional<RecognitionTask::Result> final;
     QElapsedTimer timer;
     timer.start();
+    const double processStart = processSeconds();
     auto task = recognizer.recognize({}, [&](const RecognitionTask::Result &result) {
         if (result.isFinal || result.error) {
             std::lock_guard lock(mutex);
@@ -64,8 +88,10 @@ int main(int argc, char **argv)
         std::unique_lock lock(mutex);
         done.wait(lock, [&] { return final.has_value(); });
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double processTime = processSeconds() - processStart;
+    const double wallTime = double(timer.nsecsElapsed()) / 1e9;
     const double audioSeconds = double(samples->size()) / AudioInput::sampleRate;
-    std::printf("rtf=%.4f\n%s\n", seconds / audioSeconds, qPrintable(final->text));
+    std::printf("rtf=%.4f\n%s\nwall_rtf=%.4f\nload_ms=%.0f\n", processTime / audioSeconds, qPrintable(final->text),
+                wallTime / audioSeconds, loadMs);
     return final->error ? 1 : 0;
 }

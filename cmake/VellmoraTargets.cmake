@@ -28,16 +28,33 @@ set(VQ_PCH_HEADERS
 
 # vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...])
 function(vq_add_test)
-    cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+    # OWN_DISPLAY: the test runs on Qt's X11 platform on a virtual display of its own.
+    cmake_parse_arguments(T "OWN_DISPLAY" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     vq_target_defaults(${T_NAME})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vq_test_support Qt6::Test)
     target_precompile_headers(${T_NAME} REUSE_FROM vq_test_pch)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES
-        LABELS "${T_LABEL}"
+    set(own_display)
+    if(T_OWN_DISPLAY)
+        set(own_display OWN_DISPLAY)
+    endif()
+    vq_add_test_run(NAME ${T_NAME} TARGET ${T_NAME} LABEL ${T_LABEL} ENV ${T_ENV} ARGS ${T_ARGS} ${own_display})
+endfunction()
+
+# One run of a test executable, optionally on a display of its own (see vq_add_test).
+function(vq_add_test_run)
+    cmake_parse_arguments(R "OWN_DISPLAY" "NAME;TARGET;LABEL" "ENV;ARGS" ${ARGN})
+    set(platform offscreen)
+    set(command $<TARGET_FILE:${R_TARGET}>)
+    if(R_OWN_DISPLAY)
+        set(platform xcb)
+        set(command bash ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh ${command})
+    endif()
+    add_test(NAME ${R_NAME} COMMAND ${command} ${R_ARGS})
+    set_tests_properties(${R_NAME} PROPERTIES
+        LABELS "${R_LABEL}"
         TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false;${T_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false;${R_ENV}")
 endfunction()
 
 # vq_add_qml_module(target URI uri [QML_FILES ...] [SOURCES ...] [DEPENDENCIES ...]): a static library

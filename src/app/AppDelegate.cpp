@@ -45,10 +45,6 @@ namespace {
 
 QPointer<AppDelegate> running;
 
-const QString firstQuibraQuestion =
-    QStringLiteral("This is our first quibra together. Name one specific thing you can see on my screen, then "
-                   "give me one short, grounding line about it.");
-
 } // namespace
 
 AppDelegate::AppDelegate(Services services, Neighbours &neighbours, ShellSurface &shell, AppModel &model,
@@ -67,7 +63,27 @@ AppDelegate::AppDelegate(Services services, Neighbours &neighbours, ShellSurface
     m_canvas = std::make_unique<DrawCanvas>();
     m_halo = std::make_unique<CursorHalo>(m_services.clock);
     m_lock = std::make_unique<Lock>(m_services.defaults, m_services.clock);
-    m_look = std::make_unique<LookHandlers>(m_services.clock, *m_overlay, *m_canvas, *m_halo);
+    QPointer<AppDelegate> self(this);
+    auto say = [self](QString text, std::function<void()> done) {
+        if (self)
+            self->speaker().say(text, std::move(done));
+    };
+    // The speaker is made on first use; nothing speaks before it exists.
+    auto stopSpeaking = [self] {
+        if (self && self->m_speaker)
+            self->m_speaker->stop();
+    };
+    auto rudizOv = [self] {
+        if (self)
+            self->startRudizOv();
+    };
+    auto hide = [self] {
+        if (self)
+            self->m_shell.hideApplication();
+    };
+    m_look = std::make_unique<LookHandlers>(LookHandlers::Services{
+        m_services.clock, *m_overlay, *m_canvas, *m_halo, m_model, m_services.keys, m_services.network,
+        m_services.server, m_services.look, say, stopSpeaking, rudizOv, hide});
     m_blocking = std::make_unique<BlockingHooks>(
         BlockingHooks::Parts{m_model, *m_blocker, *m_lock, *m_overlay, m_neighbours.island, m_neighbours.today,
                              m_services.defaults, m_services.clock, m_services.alerts},
@@ -160,10 +176,6 @@ void AppDelegate::didFinishLaunching()
     rebuildStatusMenu();
 
     // 7: the three global hot keys, in this order.
-    m_look->hideApplication = [self] {
-        if (self)
-            self->m_shell.hideApplication();
-    };
     m_hotKeys.push_back(std::make_unique<HotKey>(
         m_services.keys, Qt::Key_Space, HotKey::controlOption,
         [self] {
@@ -194,7 +206,7 @@ void AppDelegate::didFinishLaunching()
     };
     m_model.firstQuibra = [self] {
         if (self)
-            self->runQuibra(firstQuibraQuestion);
+            self->runQuibra(LookHandlers::firstQuibraQuestion);
     };
     m_model.startVoiceMode = [self] {
         if (self)
@@ -401,7 +413,7 @@ void AppDelegate::rebuildStatusMenu()
 void AppDelegate::perform(const QString &action, const QString &argument)
 {
     if (action == QStringLiteral("quibra")) {
-        runQuibra(std::nullopt);
+        quibra();
     } else if (action == QStringLiteral("startRudizOv")) {
         startRudizOv();
     } else if (action == QStringLiteral("voiceModeMenu")) {
@@ -487,12 +499,12 @@ void AppDelegate::hotKeyUp()
 
 void AppDelegate::askFromHome()
 {
-    m_look->askFromHome(m_model);
+    m_look->askFromHome();
 }
 
 void AppDelegate::runQuibra(const std::optional<QString> &preset)
 {
-    m_look->runQuibra(preset, std::nullopt, m_model);
+    m_look->runQuibra(preset);
 }
 
 void AppDelegate::blockFront()

@@ -2,6 +2,7 @@
 
 #include "ActivationPolicy.h"
 #include "Answer.h"
+#include "LookServices.h"
 
 #include <QList>
 #include <QObject>
@@ -58,6 +59,8 @@ public:
         QUrl server; // the maker's API server
         // The account's valid access token, for the speaker's server voice; none when signed out.
         std::function<QCoro::Task<std::optional<QString>>()> accessToken;
+        // The screen look's capture, text reading, request, dictation, essence and permission guide.
+        LookServices look = {};
     };
 
     // account may be null while the account client is not part of the build.
@@ -101,6 +104,7 @@ public:
     void hotKeyUp();
     void askFromHome();
     void runQuibra(const std::optional<QString> &preset);
+    void quibra() { runQuibra(std::nullopt); }
     void startRudizOv();
     void startVoiceMode();
     void blockFront();
@@ -109,6 +113,8 @@ public:
 
     // Owned controllers; the lazy ones are made on first use.
     OverlayController &overlay() { return *m_overlay; }
+    LookHandlers &look() { return *m_look; }
+    DrawCanvas &canvas() { return *m_canvas; }
     CursorHalo &halo() { return *m_halo; }
     Blocker &blocker() { return *m_blocker; }
     Lock &lock() { return *m_lock; }

@@ -31,6 +31,15 @@
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
 #include "AIConsent.h"
+#include "AskPanel.h"
+#include "CanvasPanel.h"
+#include "DictationServices.h"
+#include "LookServices.h"
+#include "QuibraClient.h"
+#include "ScreenAccessHelper.h"
+#include "ScreenGrabber.h"
+#include "X11FrontWindow.h"
+#include "X11ScreenCapture.h"
 #include "SceneSetting.h"
 #include "StoredJson.h"
 #include "TextReader.h"
@@ -142,8 +151,35 @@ int main(int argc, char *argv[])
     AccountHooks accountHooks(account, model, defaults, paths, network, clock, browser, permissions);
     accountHooks.syncWhenSignedIn = [&phoneSync] { return phoneSync.run(); };
     AccountHooksLink accountLink(accountHooks);
+
+    // The screen look: the picture under the pointer, its text, dictation primed with the front window's words,
+    // and the request, which waits for the user's consent to AI sharing.
+    AIConsent consent(defaults, alerts);
+    X11ScreenCapture capture;
+    ScreenGrabber grabber(capture);
+    QuibraClient quibraClient(network, clock, consent, Servers::production());
+    ScreenAccessHelper screenAccess(alerts, [&capture] { return capture.unavailableReason(); });
+    Listener::setFrontWindow(X11FrontWindow::forSession());
+    DictationServices dictation(clock, defaults);
+    LookServices look;
+    look.captureUnderCursor = [&grabber](std::optional<Drawing> drawing) -> QCoro::Task<CaptureResult> {
+        co_return co_await grabber.captureUnderCursor(drawing);
+    };
+    look.read = [&textReader](QImage image) -> QCoro::Task<QList<ScreenLine>> {
+        co_return co_await textReader.read(image);
+    };
+    look.ask = [&quibraClient](Shot shot, QList<ScreenLine> lines, QString question, std::optional<QString> figure,
+                               QList<QuibraTurn> recent, std::stop_token stop) {
+        return quibraClient.ask(std::move(shot), std::move(lines), std::move(question), std::move(figure),
+                                std::move(recent), stop);
+    };
+    look.newListener = [&dictation] { return dictation.makeListener(); };
+    look.contextFromScreen = &Listener::contextFromScreen;
+    look.essence = &essence;
+    look.showScreenAccess = [&screenAccess](AppModel &lookModel) { screenAccess.show(lookModel); };
+
     AppDelegate delegate({defaults, clock, alerts, *keys, network, Servers::production(),
-                          [&account] { return account.validAccessToken(); }},
+                          [&account] { return account.validAccessToken(); }, std::move(look)},
                          neighbours, shell, model, accountLink, &account);
     // Unblocking asks for the owner's password when the user chose so.
     PolkitDeviceAuthenticator authenticator;
@@ -151,8 +187,13 @@ int main(int argc, char *argv[])
     delegate.blocking().confirmOwner = [&deviceAuth](QString reason) { return deviceAuth.confirm(reason); };
     shell.setDelegate(&delegate);
 
-    // The look's panels over other applications.
+    // The look's panels over other applications, stacked layer, bubble and ask box, canvas, halo.
     OverlayWindows overlayWindows(engine, delegate.overlay(), delegate.halo());
+    AskPanel askPanel(engine, delegate.overlay(), [&dictation] { return dictation.makeListener(); });
+    CanvasPanel canvasPanel(engine, delegate.canvas());
+    askPanel.setNeighbours({overlayWindows.layer(), overlayWindows.bubble()},
+                           {overlayWindows.halo()});
+    canvasPanel.keepBelow(overlayWindows.halo());
     delegate.overlay().setReduceMotion(design.motion().reduceMotion());
     QObject::connect(&design.motion(), &MotionState::reduceMotionChanged, &delegate,
                      [&] { delegate.overlay().setReduceMotion(design.motion().reduceMotion()); });
@@ -167,7 +208,6 @@ int main(int argc, char *argv[])
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(today.visionFolder());
-    AIConsent consent(defaults, alerts);
     FileDialogSavePanel savePanel;
     DesktopFileRevealer revealer;
     LocalData localData(defaults, keychain, alerts, savePanel, revealer, clock, registry,

@@ -1,6 +1,7 @@
 #include "CanvasView.h"
 
 #include "Language.h"
+#include "OverlayController.h"
 
 CanvasView::CanvasView(QSizeF size, QObject *parent)
     : QObject(parent)
@@ -70,6 +71,21 @@ void CanvasView::handOver()
 QString CanvasView::hint()
 {
     return ::tr("Keep holding Ctrl+Alt+Space: draw around it and say what you want · let go to ask · Esc to cancel");
+}
+
+QColor CanvasView::gold()
+{
+    return OverlayController::gold();
+}
+
+QColor CanvasView::dimColor()
+{
+    return QColor::fromRgbF(0, 0, 0, float(dimOpacity));
+}
+
+QColor CanvasView::pillColor()
+{
+    return QColor::fromRgbF(0, 0, 0, float(pillOpacity));
 }
 
 QRectF CanvasView::hintPill(QSizeF text, double viewWidth)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -16,6 +17,9 @@ class CanvasView : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariantList strokes READ strokeList NOTIFY strokesChanged)
     Q_PROPERTY(QString hint READ hint CONSTANT)
+    Q_PROPERTY(QColor gold READ gold CONSTANT)
+    Q_PROPERTY(QColor dimColor READ dimColor CONSTANT)
+    Q_PROPERTY(QColor pillColor READ pillColor CONSTANT)
 
 public:
     using Strokes = QList<QList<QPointF>>;
@@ -48,6 +52,11 @@ public:
 
     // The hint shown at the top of the canvas, translated.
     static QString hint();
+    // The strokes' colour and their glow's; what dims the screen under the canvas; the hint pill's fill.
+    static QColor gold();
+    static QColor dimColor();
+    static QColor pillColor();
+
     // The hint pill for a measured text size on a view of the given width: centred, 36 points from the top.
     Q_INVOKABLE static QRectF hintPill(QSizeF text, double viewWidth);
 

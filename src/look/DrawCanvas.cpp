@@ -98,7 +98,9 @@ QCoro::Task<std::optional<Drawing>> DrawCanvas::draw()
     m_waiter = waiter;
     Q_EMIT openChanged();
 
-    const std::optional<Drawing> drawing = co_await Wait{waiter};
+    // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice, releasing the waiter early.
+    Wait wait{waiter};
+    const std::optional<Drawing> drawing = co_await wait;
     co_return drawing;
 }
 

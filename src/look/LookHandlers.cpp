@@ -2,51 +2,495 @@
 
 #include "AppModel.h"
 #include "Clock.h"
+#include "CursorHalo.h"
+#include "DrawCanvas.h"
+#include "EssenceLedger.h"
+#include "HotKey.h"
+#include "Listener.h"
 #include "Log.h"
+#include "OverlayController.h"
+#include "Servers.h"
+#include "SnapToText.h"
 
-#include <QPointer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTextBoundaryFinder>
 
 #include <chrono>
+#include <utility>
 
 using namespace std::chrono_literals;
 
-LookHandlers::LookHandlers(Clock &clock, OverlayController &overlay, DrawCanvas &canvas, CursorHalo &halo,
-                           QObject *parent)
+namespace {
+
+const QString vellmora = QStringLiteral("Vellmora");
+
+// Whole milliseconds since the previous call (the first counts from the start), restarting the count.
+class Lap
+{
+public:
+    explicit Lap(Clock &clock)
+        : m_clock(clock)
+        , m_last(clock.now())
+    {}
+    qint64 operator()()
+    {
+        const QDateTime now = m_clock.now();
+        const qint64 ms = m_last.msecsTo(now);
+        m_last = now;
+        return ms;
+    }
+
+private:
+    Clock &m_clock;
+    QDateTime m_last;
+};
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+// Characters as the user sees them: an emoji or a letter with its accents counts once.
+qint64 characters(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qint64 count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// A timer may be the one calling in: it goes once control returns to the event loop.
+void retire(std::unique_ptr<Timer> &timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    QObject::disconnect(timer.get(), nullptr, nullptr, nullptr);
+    timer.release()->deleteLater();
+}
+
+} // namespace
+
+const QString LookHandlers::firstQuibraQuestion =
+    QStringLiteral("This is our first quibra together. Name one specific thing you can see on my screen, then give "
+                   "me one short, grounding line about it.");
+
+LookHandlers::LookHandlers(Services services, QObject *parent)
     : QObject(parent)
-    , m_clock(clock)
-    , m_overlay(overlay)
-    , m_canvas(canvas)
-    , m_halo(halo)
-    , m_warmedAt(QDateTime::fromSecsSinceEpoch(-62135596800LL, Qt::UTC))
+    , m_s(std::move(services))
 {}
+
+LookHandlers::~LookHandlers()
+{
+    if (m_task)
+        m_task->stop.request_stop();
+    if (m_heldListener)
+        m_heldListener->stop();
+}
 
 void LookHandlers::hotKeyDown()
 {
+    // 1: a press while drawing cancels the drawing; the hold path then ends without a look.
+    if (m_s.canvas.isOpen()) {
+        m_s.canvas.setCancelled(true);
+        m_s.canvas.finish(std::nullopt);
+        m_s.halo.hide();
+        return;
+    }
+    // 2: a press while the ask box is open sends what it holds.
+    if (m_s.overlay.askOpen()) {
+        if (AskControl *control = m_s.overlay.askControl())
+            control->send();
+        return;
+    }
+    const OverlayController::Phase phase = m_s.overlay.phase();
+    if (!m_task && phase == OverlayController::Phase::Answer) {
+        // 3: an answer on screen gives way to the new press.
+        stopSpeaking();
+        m_s.overlay.dismiss();
+    } else if (m_task || phase != OverlayController::Phase::Hidden) {
+        // 4: something is active: close everything and start nothing.
+        runQuibra();
+        return;
+    }
+    // 5: a new press.
+    warmServer();
+    armEscape();
+    m_s.halo.show(CursorHalo::Mode::Listening);
     m_hotKeyHeld = true;
-    Log::write(QStringLiteral("hot key down"));
+    retire(m_holdTimer);
+    m_holdTimer = m_s.clock.createTimer();
+    m_holdTimer->setSingleShot(true);
+    connect(m_holdTimer.get(), &Timer::timeout, this, [this] {
+        if (m_hotKeyHeld)
+            startDrawing();
+    });
+    m_holdTimer->start(std::chrono::milliseconds(holdDecisionMs));
 }
 
 void LookHandlers::hotKeyUp()
 {
+    if (!m_hotKeyHeld)
+        return;
     m_hotKeyHeld = false;
-    Log::write(QStringLiteral("hot key up"));
+    if (m_s.canvas.isOpen()) {
+        // The hold path goes on when the canvas hands the drawing over.
+        m_s.canvas.handOver();
+        return;
+    }
+    if (m_holdTimer && m_holdTimer->isActive()) {
+        // The tap.
+        retire(m_holdTimer);
+        runQuibra();
+    }
 }
 
-void LookHandlers::askFromHome(AppModel &model)
+void LookHandlers::startDrawing()
 {
-    if (hideApplication)
-        hideApplication();
-    QPointer<AppModel> alive(&model);
-    m_clock.singleShot(400ms, this, [this, alive] {
-        if (alive)
-            runQuibra(std::nullopt, std::nullopt, *alive);
+    retire(m_holdTimer);
+    armEscape();
+
+    std::unique_ptr<Listener> listener = m_s.outside.newListener ? m_s.outside.newListener() : nullptr;
+    const QPointer<Listener> heard(listener.get());
+    if (listener) {
+        listener->holdToTalk = true;
+        Listener::setScreenContext(m_s.outside.contextFromScreen ? m_s.outside.contextFromScreen() : QStringList());
+        listener->start();
+    }
+    dropHeldListener(true);
+    m_heldListener = std::move(listener);
+    const quint64 held = ++m_holds;
+    m_held = held;
+    holdPath(held, heard, m_s.clock.now());
+}
+
+QCoro::Task<> LookHandlers::holdPath(quint64 held, QPointer<Listener> listener, QDateTime started)
+{
+    QPointer<LookHandlers> self(this);
+    const std::optional<Drawing> drawing = co_await m_s.canvas.draw();
+    if (!self)
+        co_return;
+    if (m_s.canvas.isCancelled() || !isHeld(held)) {
+        if (listener)
+            listener->stop();
+        if (isHeld(held))
+            dropHeldListener(false);
+        Listener::setScreenContext({});
+        m_s.halo.hide();
+        co_return;
+    }
+    m_s.halo.set(CursorHalo::Mode::Thinking);
+    auto then = [self, held, drawing, started](const QString &transcript) {
+        if (self)
+            self->heldTranscript(held, drawing, started, transcript);
+    };
+    if (listener)
+        listener->endHold(then);
+    else
+        then(QString());
+}
+
+void LookHandlers::heldTranscript(quint64 held, std::optional<Drawing> drawing, QDateTime started,
+                                  const QString &transcript)
+{
+    if (!isHeld(held))
+        return;
+    // The listener may be the one calling in.
+    dropHeldListener(false);
+    Listener::setScreenContext({});
+    const qint64 words = transcript.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    Log::write(QStringLiteral("held ask ms=") + number(started.msecsTo(m_s.clock.now())) + QStringLiteral(" strokes=") +
+               number(drawing ? drawing->strokeCount() : 0) + QStringLiteral(" words=") + number(words));
+    runQuibra(transcript, std::move(drawing));
+}
+
+void LookHandlers::runQuibra(std::optional<QString> preset, std::optional<Drawing> drawing)
+{
+    if (!m_s.overlay.askOpen() && m_s.overlay.phase() == OverlayController::Phase::Hidden && !m_task) {
+        const QString who = m_s.model.figure();
+        const std::optional<QString> figure = who == vellmora ? std::nullopt : std::optional<QString>(who);
+        armEscape();
+        // The handle is in place before the body starts: a body that ends at once finds itself current.
+        m_task = Running{++m_generation, std::stop_source()};
+        look(Look{m_task->generation, m_task->stop.get_token(), std::move(preset), std::move(drawing), who, figure});
+        return;
+    }
+    if (m_task) {
+        m_task->stop.request_stop();
+        m_task.reset();
+    }
+    stopSpeaking();
+    m_s.overlay.dismiss();
+    m_s.halo.hide();
+}
+
+void LookHandlers::askFromHome()
+{
+    if (m_s.hideApplication)
+        m_s.hideApplication();
+    m_s.clock.singleShot(std::chrono::milliseconds(askFromHomeDelayMs), this, [this] { runQuibra(); });
+}
+
+QCoro::Task<> LookHandlers::look(Look look)
+{
+    QPointer<LookHandlers> self(this);
+    const quint64 generation = look.generation;
+    const std::stop_token stop = look.stop;
+    const QString who = look.who;
+    const std::optional<QString> figure = look.figure;
+
+    m_s.halo.show(CursorHalo::Mode::Listening);
+    Lap lap(m_s.clock);
+    CaptureResult captured;
+    if (m_s.outside.captureUnderCursor)
+        captured = co_await m_s.outside.captureUnderCursor(look.drawing);
+    else
+        captured.error = CaptureError::of(CaptureError::Kind::unavailable);
+    if (!self)
+        co_return;
+    if (!captured.shot) {
+        const CaptureError error = captured.error.value_or(CaptureError::of(CaptureError::Kind::platform));
+        failed(generation, stop, {error.description, false, error.kind == CaptureError::Kind::permission, {}});
+        co_return;
+    }
+    if (stop.stop_requested()) {
+        failed(generation, stop, {QString(), true, false, {}});
+        co_return;
+    }
+    const Shot shot = *captured.shot;
+    Log::write(QStringLiteral("captured ") + number(shot.image.width()) + QStringLiteral("x") +
+               number(shot.image.height()) + QStringLiteral(" ms=") + number(lap()));
+
+    // The text is read while the user asks; the body waits for it only once the question is in.
+    std::optional<QCoro::Task<QList<ScreenLine>>> reading;
+    if (m_s.outside.read)
+        reading.emplace(m_s.outside.read(shot.image));
+
+    m_s.overlay.prepare(shot.screen);
+    Listener::setScreenContext(m_s.outside.contextFromScreen ? m_s.outside.contextFromScreen() : QStringList());
+    std::optional<QString> question = look.preset;
+    if (!question)
+        question = co_await m_s.overlay.ask(shot, who);
+    if (!self)
+        co_return;
+    Listener::setScreenContext({});
+    const qint64 askMs = lap();
+
+    if (!question || stop.stop_requested()) {
+        // A cancelled look was closed by whoever cancelled it, and a newer look may own the overlay by now.
+        if (isCurrent(generation)) {
+            m_s.overlay.dismiss();
+            m_s.halo.hide();
+            endLook(generation);
+        }
+        co_return;
+    }
+    const QString asked = *question;
+    if (asked.toLower().contains(QStringLiteral("rudiz ov"))) {
+        m_s.overlay.dismiss();
+        m_s.halo.hide();
+        endLook(generation);
+        if (m_s.startRudizOv)
+            m_s.startRudizOv();
+        co_return;
+    }
+
+    m_s.overlay.showThinking(shot.cursorLocal, who);
+    m_s.halo.set(CursorHalo::Mode::Thinking);
+
+    QList<ScreenLine> lines;
+    if (reading)
+        lines = co_await *reading;
+    if (!self)
+        co_return;
+    Log::write(QStringLiteral("timing ask=") + number(askMs) + QStringLiteral(" ocrWait=") + number(lap()));
+    const QList<QuibraTurn> recent = recentQuibras();
+    Log::write(QStringLiteral("ocr lines=") + number(lines.size()) + QStringLiteral(" questionChars=") +
+               number(characters(asked)) + QStringLiteral(" figure=") +
+               (figure ? QStringLiteral("named") : QStringLiteral("vellmora")) + QStringLiteral(" recent=") +
+               number(recent.size()));
+
+    QuibraResult result;
+    if (m_s.outside.ask)
+        result = co_await m_s.outside.ask(shot, lines, asked, figure, recent, stop);
+    else
+        result.error = QuibraError::unreachable(m_s.server);
+    if (!self)
+        co_return;
+    if (!result.reply) {
+        const QuibraError error = result.error.value_or(QuibraError::decode(QString()));
+        failed(generation, stop,
+               {error.description(), error.kind == QuibraError::Kind::Cancelled, false, shot.cursorLocal});
+        co_return;
+    }
+    Log::write(QStringLiteral("timing server=") + number(lap()));
+    if (stop.stop_requested()) {
+        failed(generation, stop, {QString(), true, false, shot.cursorLocal});
+        co_return;
+    }
+
+    const QuibraReply reply = *result.reply;
+    m_quibraThread.append({QuibraTurn{asked, reply.speech}, m_s.clock.now()});
+    if (reply.quote && m_s.outside.essence)
+        m_s.outside.essence->earn(EssenceKind::osWisdomReflect, QStringLiteral("Wisdom from ") + reply.quote->author,
+                                  std::nullopt);
+    Log::write(QStringLiteral("reply speechChars=") + number(characters(reply.speech)) + QStringLiteral(" quote=") +
+               (reply.quote ? QStringLiteral("yes") : QStringLiteral("no")) + QStringLiteral(" point=") +
+               (reply.point ? QStringLiteral("yes") : QStringLiteral("no")));
+
+    std::optional<QPointF> target;
+    if (reply.point && shot.scale > 0)
+        target = snapToText(QPointF(reply.point->x, reply.point->y), reply.point->label, lines) / shot.scale;
+    m_s.halo.hide();
+
+    Answer answer;
+    answer.who = reply.figure.value_or(vellmora);
+    answer.cursor = shot.cursorLocal;
+    answer.target = target;
+    answer.label = reply.point ? reply.point->label : QString();
+    answer.speech = reply.speech;
+    answer.quote = reply.quote;
+    answer.question = asked;
+    m_s.overlay.showAnswer(answer);
+    m_s.overlay.showBubble(answer);
+
+    if (m_s.model.voiceOn() && m_s.say) {
+        QString text = reply.speech;
+        if (reply.quote)
+            text += QStringLiteral(" As ") + reply.quote->author + QStringLiteral(" put it: ") + reply.quote->text;
+        QPointer<OverlayController> overlay(&m_s.overlay);
+        m_s.say(text, [overlay] {
+            if (overlay)
+                overlay->dismiss(dismissAfterSpeech);
+        });
+    } else {
+        m_s.overlay.dismiss(dismissWithoutVoice);
+    }
+    endLook(generation);
+}
+
+void LookHandlers::failed(quint64 generation, const std::stop_token &stop, const Failure &failure)
+{
+    if (failure.cancellation) {
+        Log::write(QStringLiteral("quibra cancelled"));
+        if (isCurrent(generation)) {
+            m_s.halo.hide();
+            endLook(generation);
+        }
+        return;
+    }
+    // A look that lost its place (cancelled, or a newer one runs) leaves the screen to whoever holds it now.
+    if (stop.stop_requested() || !isCurrent(generation)) {
+        endLook(generation);
+        return;
+    }
+    m_s.halo.hide();
+    Log::write(QStringLiteral("error ") + failure.description);
+    if (failure.permission) {
+        m_s.model.setScreenRecording(false);
+        if (m_s.outside.showScreenAccess)
+            m_s.outside.showScreenAccess(m_s.model);
+    } else {
+        const QPointF cursor = failure.cursor.value_or(QPointF());
+        const QPointF at = !failure.cursor || cursor == QPointF(0, 0) ? unknownCursor : cursor;
+        m_s.overlay.prepare(QString());
+        m_s.overlay.showError(failure.description, at);
+        m_s.overlay.dismiss(errorDismissal);
+    }
+    endLook(generation);
+}
+
+void LookHandlers::endLook(quint64 generation)
+{
+    if (isCurrent(generation))
+        m_task.reset();
+}
+
+QList<QuibraTurn> LookHandlers::recentQuibras()
+{
+    const QDateTime now = m_s.clock.now();
+    m_quibraThread.removeIf(
+        [&now](const QPair<QuibraTurn, QDateTime> &turn) { return turn.second.msecsTo(now) > turnLifetimeMs; });
+    QList<QuibraTurn> recent;
+    for (qsizetype i = std::max<qsizetype>(0, m_quibraThread.size() - turnsSent); i < m_quibraThread.size(); ++i)
+        recent.append(m_quibraThread.at(i).first);
+    return recent;
+}
+
+void LookHandlers::warmServer()
+{
+    const QDateTime now = m_s.clock.now();
+    if (m_warmedAt.isValid() && m_warmedAt.msecsTo(now) <= warmUpGapMs)
+        return;
+    m_warmedAt = now;
+    QNetworkRequest request(Servers::url(m_s.server, QStringLiteral("api/health")));
+    request.setTransferTimeout(warmUpTimeoutMs);
+    // Only waking the server matters; the answer is thrown away.
+    QNetworkReply *reply = m_s.network.get(request);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+void LookHandlers::armEscape()
+{
+    if (m_escapeKey)
+        return;
+    QPointer<LookHandlers> self(this);
+    m_escapeKey = std::make_unique<HotKey>(m_s.keys, Qt::Key_Escape, Qt::NoModifier, [self] {
+        if (self)
+            self->closeQuibra();
     });
+    retire(m_escapeWatch);
+    m_escapeWatch = m_s.clock.createTimer();
+    m_escapeWatch->setSingleShot(false);
+    connect(m_escapeWatch.get(), &Timer::timeout, this, &LookHandlers::disarmEscapeIfIdle);
+    m_escapeWatch->start(std::chrono::milliseconds(escapeWatchMs));
 }
 
-void LookHandlers::runQuibra(const std::optional<QString> &preset, const std::optional<Drawing> &drawing,
-                             AppModel &model)
+void LookHandlers::disarmEscapeIfIdle()
 {
-    Q_UNUSED(drawing)
-    Q_UNUSED(model)
-    Log::write(preset ? QStringLiteral("quibra requested preset") : QStringLiteral("quibra requested"));
+    if (m_s.overlay.askOpen() || m_s.overlay.phase() != OverlayController::Phase::Hidden || m_s.canvas.isOpen() ||
+        m_task || m_held)
+        return;
+    m_escapeKey.reset();
+    retire(m_escapeWatch);
+}
+
+void LookHandlers::closeQuibra()
+{
+    Log::write(QStringLiteral("quibra closed by esc"));
+    retire(m_holdTimer);
+    if (m_task) {
+        m_task->stop.request_stop();
+        m_task.reset();
+    }
+    stopSpeaking();
+    dropHeldListener(true);
+    Listener::setScreenContext({});
+    if (m_s.canvas.isOpen()) {
+        m_s.canvas.setCancelled(true);
+        m_s.canvas.finish(std::nullopt);
+    }
+    m_s.overlay.dismiss();
+    m_s.halo.hide();
+    disarmEscapeIfIdle();
+}
+
+void LookHandlers::stopSpeaking()
+{
+    if (m_s.stopSpeaking)
+        m_s.stopSpeaking();
+}
+
+void LookHandlers::dropHeldListener(bool stop)
+{
+    m_held.reset();
+    if (!m_heldListener)
+        return;
+    if (stop)
+        m_heldListener->stop();
+    // The listener may be the one calling in: it goes once control returns to the event loop.
+    m_heldListener.release()->deleteLater();
 }

@@ -126,7 +126,9 @@ QCoro::Task<std::optional<QString>> OverlayController::ask(Shot shot, QString wh
     m_askWho = who;
     m_askFrame = askBoxFrame(shot.screen, shot.cursorLocal, screens());
     Q_EMIT askChanged();
-    const std::optional<QString> text = co_await AskWait{waiter};
+    // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice, releasing the waiter early.
+    AskWait wait{waiter};
+    const std::optional<QString> text = co_await wait;
     co_return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AudioInput.h"
 #include "Clock.h"
+#include "FrontWindow.h"
 #include "Log.h"
 
 #include <QPointer>
@@ -27,6 +28,12 @@ QStringList &screenWords()
     return words;
 }
 
+std::shared_ptr<FrontWindow> &frontWindowSource()
+{
+    static std::shared_ptr<FrontWindow> source;
+    return source;
+}
+
 std::optional<QStringList> &builtVocabulary()
 {
     static std::optional<QStringList> words;
@@ -49,8 +56,7 @@ void buildVocabulary(const std::function<QStringList()> &councilNames)
 Listener::Listener(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
-{
-}
+{}
 
 Listener::~Listener()
 {
@@ -110,6 +116,22 @@ QStringList Listener::contextWords(const QString &applicationName, const QString
         unique << word;
     }
     return unique.mid(0, 20);
+}
+
+QStringList Listener::contextFromScreen()
+{
+    const std::shared_ptr<FrontWindow> source = frontWindowSource();
+    if (!source)
+        return {};
+    const std::optional<FrontWindow::Info> front = source->current();
+    if (!front)
+        return {};
+    return contextWords(front->applicationName, front->title);
+}
+
+void Listener::setFrontWindow(std::shared_ptr<FrontWindow> source)
+{
+    frontWindowSource() = std::move(source);
 }
 
 void Listener::start()
@@ -233,8 +255,8 @@ void Listener::heard(quint64 session, EnergyGate::Reading reading)
         m_heardVoice = true;
         return;
     }
-    if (!holdToTalk && m_heardVoice && !m_transcript.isEmpty()
-        && (!m_lastVoiced.isValid() || m_lastVoiced.msecsTo(now) >= 800))
+    if (!holdToTalk && m_heardVoice && !m_transcript.isEmpty() &&
+        (!m_lastVoiced.isValid() || m_lastVoiced.msecsTo(now) >= 800))
         finish();
 }
 
@@ -254,7 +276,8 @@ void Listener::resultArrived(quint64 session, const RecognitionTask::Result &res
     } else if (m_finishing) {
         stop();
     } else if (result.error) {
-        Log::write(QStringLiteral("speech recognition failed: ") + result.error->domain + u' ' + QString::number(result.error->code));
+        Log::write(QStringLiteral("speech recognition failed: ") + result.error->domain + u' ' +
+                   QString::number(result.error->code));
         SpeechRecognizer *engine = m_triedServer ? nullptr : recognizer();
         if (engine) {
             m_triedServer = true;

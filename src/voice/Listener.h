@@ -14,6 +14,7 @@
 
 class AudioInput;
 class Clock;
+class FrontWindow;
 class Timer;
 
 // The one dictation component: opens the microphone, streams it to the speech recogniser, publishes
@@ -37,7 +38,7 @@ public:
         Clock &clock;
         std::shared_ptr<AudioInput> input; // kept for the listener's whole life
         RecognizerSource recognizers;
-        std::function<QString()> speechLocale; // the language's speech locale; "en-US" when unset
+        std::function<QString()> speechLocale;     // the language's speech locale; "en-US" when unset
         std::function<QStringList()> councilNames; // the council's member names, for the hint words
     };
 
@@ -81,6 +82,11 @@ public:
     static QString corrected(const QString &text);
     // Up to 20 hint words from the front application's name and its window title (either may be empty).
     static QStringList contextWords(const QString &applicationName, const QString &windowTitle);
+    // Up to 20 hint words about the window in front (contextWords() of its application and title); empty
+    // when no window is in front or the session cannot tell.
+    static QStringList contextFromScreen();
+    // Where contextFromScreen() looks; without one it finds nothing.
+    static void setFrontWindow(std::shared_ptr<FrontWindow> source);
 
 Q_SIGNALS:
     void transcriptChanged();

@@ -155,8 +155,13 @@ ps_decoder_t *PocketSphinxRecognizer::Pool::take()
     const QByteArray hmm = (modelFolder + QStringLiteral("/en-us")).toLocal8Bit();
     const QByteArray lm = (modelFolder + QStringLiteral("/en-us.lm.bin")).toLocal8Bit();
     const QByteArray dict = (modelFolder + QStringLiteral("/cmudict-en-us.dict")).toLocal8Bit();
-    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
-                                   dict.constData(), "-logfn", "/dev/null", nullptr);
+    // Two departures from the stock search, measured on recordings of read speech (bench/dictation-compare.sh):
+    // at most 5000 active models a frame bounds the cost of loud or noisy audio (the stock limit let a
+    // clipped clip decode slower than real time; 3000 began to cost words), and the lattice comes straight
+    // from the first pass, without the flat second pass, which was slower and no more accurate there.
+    cmd_ln_t *config =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict", dict.constData(),
+                    "-maxhmmpf", "5000", "-fwdflat", "no", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t *decoder = ps_init(config);
@@ -186,8 +191,9 @@ QString PocketSphinxRecognizer::defaultModelFolder()
 bool PocketSphinxRecognizer::isAvailable() const
 {
     const QString folder = m_pool->modelFolder;
-    return QFileInfo(folder + QStringLiteral("/en-us")).isDir() && QFileInfo::exists(folder + QStringLiteral("/en-us.lm.bin"))
-           && QFileInfo::exists(folder + QStringLiteral("/cmudict-en-us.dict"));
+    return QFileInfo(folder + QStringLiteral("/en-us")).isDir() &&
+           QFileInfo::exists(folder + QStringLiteral("/en-us.lm.bin")) &&
+           QFileInfo::exists(folder + QStringLiteral("/cmudict-en-us.dict"));
 }
 
 std::unique_ptr<RecognitionTask> PocketSphinxRecognizer::recognize(const Request &request,

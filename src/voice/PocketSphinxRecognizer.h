@@ -10,8 +10,8 @@
 
 struct ps_decoder_s;
 
-// US-English recognition on this computer with PocketSphinx and Debian's model, in its stock
-// configuration. Each recognition runs on a worker thread of its own with a decoder taken from a small
+// US-English recognition on this computer with PocketSphinx and Debian's model, with a search bounded
+// for speed (see Pool::take). Each recognition runs on a worker thread of its own with a decoder taken from a small
 // pool (loading one takes a moment, so decoders are kept for the next dictation). The statistical
 // language model cannot take hint words, so contextual strings are accepted and not used.
 class PocketSphinxRecognizer : public SpeechRecognizer

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FakeFrontWindow.h"
 #include "FileAudioInput.h"
 #include "Listener.h"
 #include "PocketSphinxRecognizer.h"
@@ -70,9 +71,8 @@ struct Rig
     Rig()
     {
         listener = std::make_unique<Listener>(Listener::Services{
-            clock, input, [this](const QString &locale) -> SpeechRecognizer * {
-                return locale == u"en-US" ? &recognizer : nullptr;
-            },
+            clock, input,
+            [this](const QString &locale) -> SpeechRecognizer * { return locale == u"en-US" ? &recognizer : nullptr; },
             [] { return QStringLiteral("de-DE"); }, [] { return QStringList{QStringLiteral("Marcus Aurelius")}; }});
         listener->onFinished = [this](const QString &text) { finished << text; };
         listener->onStopped = [this](const std::optional<QString> &reason) { stopped << reason; };
@@ -97,6 +97,8 @@ struct Rig
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<FrontWindow::Info>)
 
 class TestListener : public QObject
 {
@@ -321,14 +323,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("title pieces") << QStringLiteral("Editor") << QStringLiteral("Budget-2026 (draft) v2 notes")
-                                      << QStringList{QStringLiteral("Editor"),
-                                                     QStringLiteral("Budget-2026 (draft) v2 notes"),
-                                                     QStringLiteral("Budget"), QStringLiteral("2026"),
-                                                     QStringLiteral("draft"), QStringLiteral("notes")};
-        QTest::newRow("case repeats keep the first") << QStringLiteral("Notes") << QStringLiteral("notes NOTES")
-                                                     << QStringList{QStringLiteral("Notes"),
-                                                                    QStringLiteral("notes NOTES")};
-        QTest::newRow("no window") << QStringLiteral("Terminal") << QString() << QStringList{QStringLiteral("Terminal")};
+                                      << QStringList{
+                                             QStringLiteral("Editor"), QStringLiteral("Budget-2026 (draft) v2 notes"),
+                                             QStringLiteral("Budget"), QStringLiteral("2026"),
+                                             QStringLiteral("draft"),  QStringLiteral("notes")};
+        QTest::newRow("case repeats keep the first")
+            << QStringLiteral("Notes") << QStringLiteral("notes NOTES")
+            << QStringList{QStringLiteral("Notes"), QStringLiteral("notes NOTES")};
+        QTest::newRow("no window") << QStringLiteral("Terminal") << QString()
+                                   << QStringList{QStringLiteral("Terminal")};
     }
     void contextWords()
     {
@@ -349,6 +352,36 @@ private Q_SLOTS:
         QCOMPARE(words.last(), QStringLiteral("word17"));
     }
 
+    void contextFromScreen_data()
+    {
+        QTest::addColumn<std::optional<FrontWindow::Info>>("front");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("application and title")
+            << std::optional<FrontWindow::Info>(
+                   FrontWindow::Info{QStringLiteral("Firefox"), QStringLiteral("Release notes – Qt 6.4 [beta]")})
+            << QStringList{QStringLiteral("Firefox"), QStringLiteral("Release notes – Qt 6.4 [beta]"),
+                           QStringLiteral("Release"), QStringLiteral("notes"), QStringLiteral("beta")};
+        QTest::newRow("untitled window") << std::optional<FrontWindow::Info>(
+                                                FrontWindow::Info{QStringLiteral("XTerm"), {}})
+                                         << QStringList{QStringLiteral("XTerm")};
+        QTest::newRow("nameless application")
+            << std::optional<FrontWindow::Info>(FrontWindow::Info{{}, QStringLiteral("Quarterly plan")})
+            << QStringList{QStringLiteral("Quarterly plan"), QStringLiteral("Quarterly"), QStringLiteral("plan")};
+        QTest::newRow("no front window") << std::optional<FrontWindow::Info>() << QStringList{};
+    }
+    void contextFromScreen()
+    {
+        QFETCH(std::optional<FrontWindow::Info>, front);
+        QFETCH(QStringList, words);
+        auto source = std::make_shared<FakeFrontWindow>();
+        source->info = front;
+        Listener::setFrontWindow(source);
+        QCOMPARE(Listener::contextFromScreen(), words);
+        QCOMPARE(source->reads, 1); // read afresh at every call
+        Listener::setFrontWindow(nullptr);
+        QCOMPARE(Listener::contextFromScreen(), QStringList{}); // without a source: nothing
+    }
+
     void aRecordingGoesThroughToItsTranscript()
     {
         PocketSphinxRecognizer recognizer;
@@ -358,8 +391,8 @@ private Q_SLOTS:
         auto input = std::make_shared<FileAudioInput>();
         QVERIFY(input->load(qEnvironmentVariable("VQ_VOICE_DATA") + QStringLiteral("/front_center.wav")));
         input->appendSilence(1.0);
-        Listener listener({clock, input, [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
-                           {}, {}});
+        Listener listener(
+            {clock, input, [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; }, {}, {}});
         QStringList finished;
         listener.onFinished = [&finished](const QString &text) { finished << text; };
         listener.start();

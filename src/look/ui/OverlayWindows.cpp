@@ -35,6 +35,10 @@ OverlayWindows::OverlayWindows(QQmlEngine &engine, OverlayController &overlay, C
         {{QStringLiteral("controller"), QVariant::fromValue(&overlay)}, {QStringLiteral("opaque"), !m_composited}},
         false);
     m_halo = makePanel(QStringLiteral("HaloView"), {{QStringLiteral("halo"), QVariant::fromValue(&halo)}}, true);
+    // Titles name the panels for window tools (xdotool, xprop); none of them shows a title bar.
+    m_layer->setTitle(QStringLiteral("Look"));
+    m_bubble->setTitle(QStringLiteral("Answer"));
+    m_halo->setTitle(QStringLiteral("Halo"));
 
     // The bubble's text wraps only once laid out: its panel follows the content's size.
     if (QQuickItem *bubbleRoot = m_bubble->contentItem()->childItems().value(0)) {

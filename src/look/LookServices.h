@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CaptureResult.h"
+#include "Drawing.h"
+#include "QuibraClient.h"
+#include "QuibraTurn.h"
+#include "ScreenLine.h"
+#include "Shot.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+class AppModel;
+class EssenceLedger;
+class Listener;
+
+// The services a screen look reaches outside the shell, built by the composition root. Each one left empty
+// makes that step fail plainly (no picture, no text, no server, no dictation) instead of crashing.
+struct LookServices
+{
+    // The picture under the pointer, or under the user's drawing.
+    std::function<QCoro::Task<CaptureResult>(std::optional<Drawing>)> captureUnderCursor;
+    // The text lines of a picture.
+    std::function<QCoro::Task<QList<ScreenLine>>(QImage)> read;
+    // One look request; a stop request makes it end as a cancellation.
+    std::function<QCoro::Task<QuibraResult>(Shot, QList<ScreenLine>, QString, std::optional<QString>, QList<QuibraTurn>,
+                                            std::stop_token)>
+        ask;
+    // A new dictation for the held look.
+    std::function<std::unique_ptr<Listener>()> newListener;
+    // Words about the front window that prime dictation while a look runs.
+    std::function<QStringList()> contextFromScreen;
+    EssenceLedger *essence = nullptr;
+    // The permission guide, opened when the system refuses the capture.
+    std::function<void(AppModel &)> showScreenAccess;
+};

@@ -1,0 +1,50 @@
+#include "DictationServices.h"
+
+#include "Council.h"
+#include "Defaults.h"
+#include "Language.h"
+#include "MicrophoneInput.h"
+#include "PocketSphinxRecognizer.h"
+
+const QString DictationServices::recognizerLocale = QStringLiteral("en-US");
+
+DictationServices::DictationServices(Clock &clock, Defaults &defaults, std::shared_ptr<SpeechRecognizer> recognizer,
+                                     InputFactory makeInput)
+    : m_clock(clock)
+    , m_defaults(defaults)
+    , m_recognizer(recognizer ? std::move(recognizer) : std::make_shared<PocketSphinxRecognizer>())
+    , m_makeInput(makeInput ? std::move(makeInput) : InputFactory([] { return std::make_shared<MicrophoneInput>(); }))
+{}
+
+DictationServices::~DictationServices() = default;
+
+SpeechRecognizer *DictationServices::recognizer(const QString &locale) const
+{
+    return locale == recognizerLocale ? m_recognizer.get() : nullptr;
+}
+
+Listener::Services DictationServices::services() const
+{
+    // The listeners keep the recogniser alive through these functions, so it may go before they do.
+    std::shared_ptr<SpeechRecognizer> engine = m_recognizer;
+    Defaults *defaults = &m_defaults;
+    return Listener::Services{
+        m_clock,
+        m_makeInput(),
+        [engine](const QString &locale) -> SpeechRecognizer * {
+            return locale == recognizerLocale ? engine.get() : nullptr;
+        },
+        [defaults] { return AppLanguage::current(*defaults).speech; },
+        [defaults] {
+            QStringList names;
+            for (const Council::Member &member : Council::members(*defaults))
+                names << member.name;
+            return names;
+        },
+    };
+}
+
+std::unique_ptr<Listener> DictationServices::makeListener(QObject *parent) const
+{
+    return std::make_unique<Listener>(services(), parent);
+}

@@ -1,0 +1,360 @@
+#include "FakeHttpServer.h"
+#include "KnownText.h"
+#include "SqliteDefaults.h"
+#include "TempHome.h"
+#include "TextReader.h"
+
+#include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+// One screen look with the real application on its own X display: a window of known text, the look key tapped
+// over it, a question typed into the ask box, the request on the loopback server, the answer bubble on screen.
+namespace {
+
+constexpr int waitMs = 30000;
+const QSize screenSize(1920, 1080);
+const QString question = QStringLiteral("What grew this quarter");
+const QString speech = QStringLiteral("Revenue grew twelve percent this quarter.");
+const QString healthPath = QStringLiteral("/api/health");
+const QString lookPath = QStringLiteral("/api/vellmora/quibra");
+
+// Where the pointer rests: on the first known line, a little into it.
+QPoint pointer()
+{
+    const QRect line = KnownText::lineOnScreen(0);
+    return QPoint(line.left() + line.width() * 2 / 5, line.center().y());
+}
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[^a-z0-9]+"));
+    return text.toLower().split(separators, Qt::SkipEmptyParts);
+}
+
+// How many words of a known line the recognised texts hold; recognition may get a letter wrong here and there.
+int knownWordsFound(const QString &known, const QStringList &read)
+{
+    QStringList seen;
+    for (const QString &text : read)
+        seen << wordsOf(text);
+    int found = 0;
+    for (const QString &word : wordsOf(known))
+        found += seen.contains(word) ? 1 : 0;
+    return found;
+}
+
+// A child that ends with the test, even when the test itself crashes: a stray X server or application would
+// outlive the run and keep the test runner waiting on their output.
+void endsWithTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+// Asks a child process to end and waits for it; kills it when it does not.
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+}
+
+// Turns the event loop (the fake server answers meanwhile) until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+} // namespace
+
+class LookEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    FakeHttpServer m_server;
+    QProcess m_xvfb;
+    QProcess m_window;
+    QProcess m_app;
+    QByteArray m_appOutput;
+    QProcessEnvironment m_session;
+
+    // What a failure message ends with: the application's state, the end of its log and of its own output.
+    QString diagnosis()
+    {
+        QString text = QStringLiteral("\n--- app ");
+        text += m_app.state() == QProcess::NotRunning ? QStringLiteral("ended, exit code %1").arg(m_app.exitCode())
+                                                      : QStringLiteral("running");
+        const QStringList log = m_home->logText().split(QLatin1Char('\n'));
+        text += QStringLiteral("\n--- log tail:\n") + log.mid(qMax(0, log.size() - 30)).join(QLatin1Char('\n'));
+        text += QStringLiteral("\n--- output tail:\n") + QString::fromLocal8Bit(m_appOutput.right(3000));
+        text += QStringLiteral("\n--- visible windows:");
+        const QStringList windows =
+            tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QStringLiteral(".*")})
+                .value_or(QString())
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &window : windows) {
+            text += QStringLiteral(" \"") +
+                    tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}).value_or(QString()) +
+                    QLatin1Char('"');
+        }
+        text += QStringLiteral("\n--- requests:");
+        for (const FakeHttpServer::Request &request : m_server.requests())
+            text += QLatin1Char(' ') + QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
+        return text;
+    }
+
+    // A tool on the test's display; its standard output, trimmed, or nothing when it failed.
+    std::optional<QString> tool(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_session);
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The first visible window whose title matches the pattern.
+    std::optional<QString> visibleWindow(const QString &titlePattern)
+    {
+        const std::optional<QString> found =
+            tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern});
+        if (!found || found->isEmpty())
+            return std::nullopt;
+        return found->split(QLatin1Char('\n')).first();
+    }
+
+    bool appRunning() const { return m_app.state() == QProcess::Running; }
+    bool logHas(const QString &text) const { return m_home->logText().contains(text); }
+
+    // Waits while the look runs; gives up at once when the look logs a failure or the application ends.
+    bool duringLook(const std::function<bool()> &condition)
+    {
+        static const QRegularExpression failure(QStringLiteral("^\\S+ error "), QRegularExpression::MultilineOption);
+        bool met = false;
+        waitUntil([&] {
+            met = condition();
+            return met || failure.match(m_home->logText()).hasMatch() || !appRunning();
+        });
+        return met;
+    }
+
+    // The screen as the X server shows it.
+    QImage screenshot()
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_session);
+        process.start(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+        if (!process.waitForFinished(15000) || process.exitCode() != 0)
+            return {};
+        return QImage::fromData(process.readAllStandardOutput(), "PNG");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *program : {"Xvfb", "xdotool", "import"}) {
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
+                                    .arg(QString::fromLatin1(program))));
+        }
+        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+
+        // An X server of our own: the look key's grab never meets another test's grab on a shared display.
+        // It writes its display number to its standard output once it accepts connections.
+        endsWithTest(m_xvfb);
+        endsWithTest(m_window);
+        endsWithTest(m_app);
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY2(
+            waitUntil([&] { return m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning; }, 15000) &&
+                m_xvfb.canReadLine(),
+            qPrintable(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
+        const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+
+        m_home = std::make_unique<TempHome>();
+        QVERIFY(m_home->isValid());
+        m_session = QProcessEnvironment::systemEnvironment(); // with the temporary home's XDG folders
+        m_session.insert(QStringLiteral("DISPLAY"), display);
+        m_session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const char *name : {"XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            m_session.remove(QString::fromLatin1(name));
+
+        QVERIFY(m_server.start());
+        m_server.on("GET", healthPath, FakeHttpServer::Reply::json(200, QJsonObject{{QStringLiteral("ok"), true}}));
+        const QPoint target = pointer() * (1568.0 / screenSize.width());
+        m_server.on("POST", lookPath,
+                    FakeHttpServer::Reply::json(
+                        200, QJsonObject{{QStringLiteral("speech"), speech},
+                                         {QStringLiteral("point"),
+                                          QJsonObject{{QStringLiteral("x"), target.x()},
+                                                      {QStringLiteral("y"), target.y()},
+                                                      {QStringLiteral("label"), QStringLiteral("revenue grew")}}}}));
+
+        // Sharing was agreed to earlier, so no question opens; answers are shown, not spoken.
+        {
+            SqliteDefaults defaults(m_home->paths().settingsDatabase());
+            QVERIFY2(defaults.errorText().isEmpty(), qPrintable(defaults.errorText()));
+            defaults.setBoolean(QStringLiteral("aiSharingConsentV2"), true);
+            defaults.setBoolean(QStringLiteral("aiSharingConsentV2Asked"), true);
+            defaults.setBoolean(QStringLiteral("voiceOn"), false);
+        }
+
+        m_window.setProcessEnvironment(m_session);
+        m_window.start(QStringLiteral(VQ_KNOWN_TEXT_WINDOW), {});
+        QVERIFY2(waitUntil([&] { return m_window.canReadLine() || m_window.state() == QProcess::NotRunning; }) &&
+                     m_window.readLine().trimmed() == "shown",
+                 qPrintable(QStringLiteral("the known-text window did not show: ") +
+                            QString::fromLocal8Bit(m_window.readAllStandardError())));
+        QVERIFY(tool(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QString::number(pointer().x()), QString::number(pointer().y())}));
+
+        QProcessEnvironment appSession = m_session;
+        appSession.insert(QStringLiteral("VELLMORA_SERVER_URL"), m_server.url().toString());
+        m_app.setProcessEnvironment(appSession);
+        m_app.setProcessChannelMode(QProcess::MergedChannels);
+        connect(&m_app, &QProcess::readyReadStandardOutput, this, [this] { m_appOutput += m_app.readAll(); });
+        // Started as the session starts it at login: the tray only, no home window over the text.
+        m_app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+    }
+
+    void cleanupTestCase()
+    {
+        stop(m_app);
+        stop(m_window);
+        stop(m_xvfb);
+    }
+
+    void knownTextIsReadableOnTheScreen()
+    {
+        // What the look will read, read here with the same reader: the lines are on the display and legible.
+        TextReader reader(1, TextReader::findTessdata());
+        QStringList read;
+        const bool legible = waitUntil(
+            [&] {
+                const QImage screen = screenshot();
+                if (screen.isNull())
+                    return false;
+                read.clear();
+                for (const ScreenLine &line : QCoro::waitFor(reader.read(screen.copy(KnownText::frame))))
+                    read << line.text;
+                for (const QString &known : KnownText::lines()) {
+                    if (knownWordsFound(known, read) < 2)
+                        return false;
+                }
+                return true;
+            },
+            15000);
+        QVERIFY2(legible, qPrintable(QStringLiteral("read: ") + read.join(QStringLiteral(" | "))));
+    }
+
+    void appLaunchesAgainstTheLoopbackServer()
+    {
+        QVERIFY2(waitUntil([&] { return logHas(QStringLiteral("launch finished loginItem=yes")) || !appRunning(); }) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
+        // The server's health is asked at launch, of the server the environment names.
+        QVERIFY2(waitUntil([&] { return m_server.count(healthPath) >= 1; }),
+                 qPrintable(QStringLiteral("no health request") + diagnosis()));
+    }
+
+    void aTappedLookAsksAndShowsTheAnswer()
+    {
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+
+        // A tap: pressed and let go at once, so the ask box opens rather than the canvas.
+        QVERIFY(tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+space")}));
+
+        std::optional<QString> ask;
+        QVERIFY2(duringLook([&] {
+                     ask = visibleWindow(QStringLiteral("^Ask( |$)"));
+                     return ask.has_value();
+                 }),
+                 qPrintable(QStringLiteral("the key press brought no ask box") + diagnosis()));
+
+        // The ask box takes the keyboard, so typing goes into it.
+        QVERIFY2(
+            duringLook([&] { return tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) == *ask; }),
+            qPrintable(QStringLiteral("the ask box did not take the keyboard focus") + diagnosis()));
+        QVERIFY(tool(QStringLiteral("xdotool"),
+                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), question}));
+        QVERIFY(tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}));
+
+        QVERIFY2(duringLook([&] { return m_server.count(lookPath) >= 1; }),
+                 qPrintable(QStringLiteral("no look request") + diagnosis()));
+        QCOMPARE(m_server.count(lookPath), 1);
+        const QJsonObject body = m_server.requestsTo(lookPath).first().json().toObject();
+        QCOMPARE(body.value(QStringLiteral("question")).toString(), question);
+
+        // The picture is the screen under the pointer, scaled down; the cursor is the pointer in its pixels.
+        const int width = body.value(QStringLiteral("imageWidth")).toInt();
+        const int height = body.value(QStringLiteral("imageHeight")).toInt();
+        QVERIFY2(width > 0 && height > 0, qPrintable(QStringLiteral("%1x%2").arg(width).arg(height)));
+        QVERIFY(!QByteArray::fromBase64(body.value(QStringLiteral("imageBase64")).toString().toLatin1()).isEmpty());
+        const double scale = double(width) / screenSize.width();
+        QCOMPARE(qRound(double(height) / scale), screenSize.height());
+        const QJsonObject cursor = body.value(QStringLiteral("cursor")).toObject();
+        QVERIFY2(qAbs(cursor.value(QStringLiteral("x")).toDouble() - pointer().x() * scale) < 2 &&
+                     qAbs(cursor.value(QStringLiteral("y")).toDouble() - pointer().y() * scale) < 2,
+                 qPrintable(QString::fromUtf8(QJsonDocument(cursor).toJson(QJsonDocument::Compact))));
+
+        // The lines read from the screen go along, the one under the pointer first.
+        QStringList screenText;
+        for (const QJsonValue &line : body.value(QStringLiteral("screenText")).toArray())
+            screenText << line.toString();
+        const QString seen = QStringLiteral("screenText: ") + screenText.join(QStringLiteral(" | "));
+        QVERIFY2(!screenText.isEmpty(), qPrintable(seen));
+        QVERIFY2(knownWordsFound(KnownText::lines().first(), {screenText.first()}) >= 2, qPrintable(seen));
+        for (const QString &known : KnownText::lines())
+            QVERIFY2(knownWordsFound(known, screenText) >= 2, qPrintable(known + QStringLiteral(" not in ") + seen));
+
+        // The answer shows in its bubble.
+        QVERIFY2(duringLook([&] { return visibleWindow(QStringLiteral("^Answer( |$)")).has_value(); }),
+                 qPrintable(QStringLiteral("no answer bubble") + diagnosis()));
+        QVERIFY2(logHas(QStringLiteral("reply speechChars=%1 quote=no point=yes").arg(speech.size())),
+                 qPrintable(diagnosis()));
+
+        // What the user asked and what the screen said stay out of the log.
+        const QString log = m_home->logText();
+        QVERIFY2(!log.contains(question, Qt::CaseInsensitive), "the question was logged");
+        for (const QString &known : KnownText::lines()) {
+            for (const QString &word : wordsOf(known)) {
+                if (word.size() > 5)
+                    QVERIFY2(!log.contains(word, Qt::CaseInsensitive),
+                             qPrintable(word + QStringLiteral(" was logged")));
+            }
+        }
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+    }
+};
+
+QTEST_MAIN(LookEndToEnd)
+#include "tst_look_e2e.moc"
