@@ -27,14 +27,6 @@ QPointF systemPointer()
 
 } // namespace
 
-struct DrawCanvas::Wait
-{
-    std::shared_ptr<Waiter> waiter;
-    bool await_ready() const noexcept { return waiter->done; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept { waiter->handle = handle; }
-    std::optional<Drawing> await_resume() const { return waiter->result; }
-};
-
 DrawCanvas::DrawCanvas(QObject *parent)
     : QObject(parent)
     , m_screens(systemScreens)
@@ -94,13 +86,12 @@ QCoro::Task<std::optional<Drawing>> DrawCanvas::draw()
     };
     m_view = std::move(view);
     m_screen = screen;
-    auto waiter = std::make_shared<Waiter>();
-    m_waiter = waiter;
+    Handoff<std::optional<Drawing>> handoff;
+    m_waiter = handoff;
     Q_EMIT openChanged();
 
-    // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice, releasing the waiter early.
-    Wait wait{waiter};
-    const std::optional<Drawing> drawing = co_await wait;
+    // A named awaiter: GCC 12 destroys a temporary inside co_await twice.
+    const std::optional<Drawing> drawing = co_await handoff;
     co_return drawing;
 }
 
@@ -112,15 +103,9 @@ void DrawCanvas::finish(std::optional<Drawing> drawing)
         m_screen.reset();
         Q_EMIT openChanged();
     }
-    const std::shared_ptr<Waiter> waiter = std::exchange(m_waiter, nullptr);
-    if (!waiter)
-        return;
-    waiter->result = std::move(drawing);
-    waiter->done = true;
     // The waiting owner resumes from the event loop, not inside the caller of finish.
-    if (waiter->handle)
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [waiter] { waiter->handle.resume(); }, Qt::QueuedConnection);
+    if (const auto waiter = std::exchange(m_waiter, std::nullopt))
+        waiter->deliver(std::move(drawing));
 }
 
 void DrawCanvas::handOver()

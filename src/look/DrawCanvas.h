@@ -2,13 +2,13 @@
 
 #include "CanvasView.h"
 #include "Drawing.h"
+#include "Handoff.h"
 #include "ScreenInfo.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointF>
 
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,18 +52,11 @@ Q_SIGNALS:
     void openChanged();
 
 private:
-    struct Waiter
-    {
-        std::coroutine_handle<> handle;
-        std::optional<Drawing> result;
-        bool done = false;
-    };
-    struct Wait;
 
     std::function<QList<ScreenInfo>()> m_screens;
     std::function<QPointF()> m_pointer;
     std::unique_ptr<CanvasView> m_view;
     std::optional<ScreenInfo> m_screen;
-    std::shared_ptr<Waiter> m_waiter;
+    std::optional<Handoff<std::optional<Drawing>>> m_waiter;
     bool m_cancelled = false;
 };

@@ -29,14 +29,6 @@ constexpr QSizeF unboundedLayer{1e6, 1e6};
 
 } // namespace
 
-struct OverlayController::AskWait
-{
-    std::shared_ptr<Waiter> waiter;
-    bool await_ready() const noexcept { return waiter->done; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept { waiter->handle = handle; }
-    std::optional<QString> await_resume() const { return waiter->result; }
-};
-
 OverlayController::OverlayController(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
@@ -120,15 +112,14 @@ void OverlayController::prepare(const QString &screenName)
 
 QCoro::Task<std::optional<QString>> OverlayController::ask(Shot shot, QString who)
 {
-    auto waiter = std::make_shared<Waiter>();
-    m_askWaiter = waiter;
+    Handoff<std::optional<QString>> handoff;
+    m_askWaiter = handoff;
     m_askControl = std::make_unique<AskControl>();
     m_askWho = who;
     m_askFrame = askBoxFrame(shot.screen, shot.cursorLocal, screens());
     Q_EMIT askChanged();
-    // A named awaiter: GCC 12 destroys a braced temporary inside co_await twice, releasing the waiter early.
-    AskWait wait{waiter};
-    const std::optional<QString> text = co_await wait;
+    // A named awaiter: GCC 12 destroys a temporary inside co_await twice.
+    const std::optional<QString> text = co_await handoff;
     co_return text;
 }
 
@@ -140,15 +131,9 @@ void OverlayController::finishAsk(std::optional<QString> text)
         m_askFrame = QRect();
         Q_EMIT askChanged();
     }
-    const std::shared_ptr<Waiter> waiter = std::exchange(m_askWaiter, nullptr);
-    if (!waiter)
-        return;
-    waiter->result = std::move(text);
-    waiter->done = true;
     // The waiting look resumes from the event loop, not inside the caller of finishAsk.
-    if (waiter->handle)
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [waiter] { waiter->handle.resume(); }, Qt::QueuedConnection);
+    if (const auto waiter = std::exchange(m_askWaiter, std::nullopt))
+        waiter->deliver(std::move(text));
 }
 
 void OverlayController::setPhase(Phase phase)

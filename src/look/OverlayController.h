@@ -3,6 +3,7 @@
 #include "Answer.h"
 #include "AskControl.h"
 #include "Glide.h"
+#include "Handoff.h"
 #include "ScreenInfo.h"
 #include "Shot.h"
 
@@ -16,7 +17,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -146,7 +146,6 @@ Q_SIGNALS:
     void bubbleChanged();
 
 private:
-    struct AskWait;
     QList<ScreenInfo> screens() const;
     void setPhase(Phase phase);
 
@@ -167,13 +166,7 @@ private:
     std::unique_ptr<AskControl> m_askControl;
     QString m_askWho;
     QRect m_askFrame;
-    struct Waiter
-    {
-        std::coroutine_handle<> handle;
-        std::optional<QString> result;
-        bool done = false;
-    };
-    std::shared_ptr<Waiter> m_askWaiter;
+    std::optional<Handoff<std::optional<QString>>> m_askWaiter;
 
     std::optional<Answer> m_bubble;
     QPointF m_bubbleCentre;

@@ -1,3 +1,4 @@
+#include "ScriptedRecognizer.h"
 #include "AskBox.h"
 
 #include "AskControl.h"
@@ -30,33 +31,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using Result = std::optional<QString>;
-
-// A recogniser driven by the test: each recognition's results come from send().
-class ScriptedRecognizer : public SpeechRecognizer
-{
-public:
-    struct Task : RecognitionTask
-    {
-        void append(const float *, qsizetype) override {}
-        void endAudio() override {}
-        void cancel() override {}
-    };
-
-    bool isAvailable() const override { return true; }
-    bool supportsOnDeviceRecognition() const override { return true; }
-    std::unique_ptr<RecognitionTask> recognize(const Request &, RecognitionTask::Handler handler) override
-    {
-        handlers.push_back(std::move(handler));
-        return std::make_unique<Task>();
-    }
-    void send(const QString &text, bool isFinal = false)
-    {
-        handlers.back()(RecognitionTask::Result{text, isFinal, std::nullopt});
-        QCoreApplication::processEvents(); // results cross to the listener queued
-    }
-
-    std::vector<RecognitionTask::Handler> handlers;
-};
 
 // Everything a box needs, with the microphone and the recogniser under the test's control.
 struct Dictation

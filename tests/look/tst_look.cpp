@@ -1,3 +1,4 @@
+#include "ScriptedRecognizer.h"
 #include "AppModel.h"
 #include "CursorHalo.h"
 #include "DrawCanvas.h"
@@ -46,31 +47,6 @@ struct GateWait
     bool await_ready() const noexcept { return gate->open; }
     void await_suspend(std::coroutine_handle<> h) noexcept { gate->handle = h; }
     void await_resume() const noexcept {}
-};
-
-// A recogniser driven by the test.
-class ScriptedRecognizer : public SpeechRecognizer
-{
-public:
-    struct Task : RecognitionTask
-    {
-        void append(const float *, qsizetype) override {}
-        void endAudio() override {}
-        void cancel() override {}
-    };
-    bool isAvailable() const override { return true; }
-    bool supportsOnDeviceRecognition() const override { return true; }
-    std::unique_ptr<RecognitionTask> recognize(const Request &, RecognitionTask::Handler handler) override
-    {
-        handlers.push_back(std::move(handler));
-        return std::make_unique<Task>();
-    }
-    void send(const QString &text)
-    {
-        handlers.back()(RecognitionTask::Result{text, false, std::nullopt});
-        QCoreApplication::processEvents();
-    }
-    std::vector<RecognitionTask::Handler> handlers;
 };
 
 const ScreenInfo screenA{QStringLiteral("A"), QRect(0, 0, 1600, 1000), 1.0};

@@ -1,3 +1,4 @@
+#include "ScriptedRecognizer.h"
 #include "DictationServices.h"
 
 #include "FakeClock.h"
@@ -9,31 +10,7 @@
 
 #include <QTest>
 
-namespace {
-
-// Records the requests; never reports.
-class SilentRecognizer : public SpeechRecognizer
-{
-public:
-    struct Task : RecognitionTask
-    {
-        void append(const float *, qsizetype) override {}
-        void endAudio() override {}
-        void cancel() override {}
-    };
-
-    bool isAvailable() const override { return true; }
-    bool supportsOnDeviceRecognition() const override { return true; }
-    std::unique_ptr<RecognitionTask> recognize(const Request &, RecognitionTask::Handler) override
-    {
-        ++started;
-        return std::make_unique<Task>();
-    }
-
-    int started = 0;
-};
-
-} // namespace
+namespace {} // namespace
 
 // The dictation services of the running application: the recogniser per language, the speech locale of
 // the language in effect, and a microphone for every listener.
@@ -61,7 +38,7 @@ private Q_SLOTS:
         QFETCH(bool, has);
         FakeClock clock;
         MemoryDefaults defaults;
-        auto engine = std::make_shared<SilentRecognizer>();
+        auto engine = std::make_shared<ScriptedRecognizer>();
         DictationServices dictation(clock, defaults, engine, [] { return std::make_shared<FileAudioInput>(); });
         QCOMPARE(dictation.recognizer(locale), has ? engine.get() : nullptr);
         const Listener::Services services = dictation.services();
@@ -81,7 +58,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         FakeClock clock;
         MemoryDefaults defaults;
-        DictationServices dictation(clock, defaults, std::make_shared<SilentRecognizer>(),
+        DictationServices dictation(clock, defaults, std::make_shared<ScriptedRecognizer>(),
                                     [] { return std::make_shared<FileAudioInput>(); });
         const Listener::Services services = dictation.services();
         AppLanguage::setChoice(defaults, choice);
@@ -94,7 +71,7 @@ private Q_SLOTS:
         FakeClock clock;
         MemoryDefaults defaults;
         QList<std::shared_ptr<FileAudioInput>> made;
-        DictationServices dictation(clock, defaults, std::make_shared<SilentRecognizer>(), [&made] {
+        DictationServices dictation(clock, defaults, std::make_shared<ScriptedRecognizer>(), [&made] {
             made << std::make_shared<FileAudioInput>();
             return made.last();
         });
@@ -115,13 +92,13 @@ private Q_SLOTS:
         FakeClock clock;
         MemoryDefaults defaults;
         AppLanguage::setChoice(defaults, QStringLiteral("fr"));
-        auto engine = std::make_shared<SilentRecognizer>();
+        auto engine = std::make_shared<ScriptedRecognizer>();
         DictationServices dictation(clock, defaults, engine, [] { return std::make_shared<FileAudioInput>(); });
         auto listener = dictation.makeListener();
         listener->start();
         QCoreApplication::processEvents();
         QVERIFY(listener->listening());
-        QCOMPARE(engine->started, 1);
+        QCOMPARE(int(engine->requests.size()), 1);
         QCOMPARE(listener->unavailableReasonText(), QString());
     }
 

@@ -1,3 +1,4 @@
+#include "ScriptedRecognizer.h"
 #include "FakeClock.h"
 #include "FakeFrontWindow.h"
 #include "FileAudioInput.h"
@@ -14,45 +15,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// A recogniser driven by the test: it records each request and hands results through the handler.
-class ScriptedRecognizer : public SpeechRecognizer
-{
-public:
-    struct Task : RecognitionTask
-    {
-        void append(const float *, qsizetype frames) override { appended += frames; }
-        void endAudio() override { ended = true; }
-        void cancel() override { cancelled = true; }
-        qsizetype appended = 0;
-        bool ended = false;
-        bool cancelled = false;
-    };
-
-    bool isAvailable() const override { return available; }
-    bool supportsOnDeviceRecognition() const override { return true; }
-    std::unique_ptr<RecognitionTask> recognize(const Request &request, RecognitionTask::Handler handler) override
-    {
-        requests.append(request);
-        handlers.push_back(std::move(handler));
-        auto task = std::make_unique<Task>();
-        last = task.get();
-        return task;
-    }
-    void send(const QString &text, bool isFinal = false, bool error = false)
-    {
-        RecognitionTask::Result result{text, isFinal, std::nullopt};
-        if (error)
-            result.error = RecognitionTask::Error{QStringLiteral("Test"), 7};
-        handlers.back()(result);
-        QCoreApplication::processEvents(); // the result crosses to the listener queued
-    }
-
-    bool available = true;
-    QList<Request> requests;
-    std::vector<RecognitionTask::Handler> handlers;
-    Task *last = nullptr;
-};
 
 std::vector<float> buffer(float value)
 {
