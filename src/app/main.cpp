@@ -47,6 +47,7 @@
 #include "OverlayWindows.h"
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
+#include "MediaClipPlayer.h"
 #include "Neighbours.h"
 #include "Paths.h"
 #include "PolkitDeviceAuthenticator.h"
@@ -75,6 +76,8 @@
 // The composition root: builds the real services once and hands them in.
 int main(int argc, char *argv[])
 {
+    // Before anything touches Qt Multimedia (the microphone lists devices early).
+    MediaClipPlayer::chooseBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VellmoraQuibra"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrelle OS"));

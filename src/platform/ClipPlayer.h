@@ -14,10 +14,13 @@ public:
 
     // Starts playing the bytes, replacing any clip; false when they cannot be played at all.
     virtual bool play(const QByteArray &audio) = 0;
-    // Stops at once; no finished() follows.
+    // Stops at once; neither finished() nor failed() follows.
     virtual void stop() = 0;
 
 Q_SIGNALS:
-    // The clip has ended, played to its end or broken off by a playback error.
+    // The clip has played to its end.
     void finished();
+    // The clip broke off after play() had accepted it: bytes the decoder cannot read, a playback error or
+    // a player that stopped making progress. No finished() follows.
+    void failed();
 };

@@ -115,6 +115,7 @@ Speaker::Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, 
     }
     m_liveServer = m_outputs.liveServer.value_or(m_server ? m_server() : QUrl());
     connect(m_outputs.player.get(), &ClipPlayer::finished, this, &Speaker::playedPart);
+    connect(m_outputs.player.get(), &ClipPlayer::failed, this, &Speaker::clipFailed);
     connect(m_outputs.voice.get(), &SystemVoice::finished, this, &Speaker::finishUtterance);
 }
 
@@ -275,6 +276,14 @@ void Speaker::playedPart()
         }
         self->play(*result.audio);
     });
+}
+
+// A clip the player could not read ends the utterance at once; the rest is not spoken.
+void Speaker::clipFailed()
+{
+    if (auto rest = std::exchange(m_pendingRest, nullptr))
+        rest->cancel();
+    finishUtterance();
 }
 
 void Speaker::play(const QByteArray &audio)

@@ -99,6 +99,7 @@ private:
     QCoro::Task<VoiceResult> fetchVellmoraVoice(QString text, std::shared_ptr<Fetch> fetch);
     QCoro::Task<> fetchRest(QString text, std::shared_ptr<Fetch> fetch);
     void playedPart();
+    void clipFailed();
     void play(const QByteArray &audio);
     void speakWithSystemVoice(const QString &text);
     void finishUtterance();

@@ -259,6 +259,21 @@ private Q_SLOTS:
         QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::vellmora()});
     }
 
+    void aClipThatBreaksOffEndsTheUtteranceWithoutItsRest()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        rig.say(kLong);
+        QTRY_COMPARE(rig.player->played.size(), 1);
+        QTRY_COMPARE(rig.server.count(kPath), 2);
+        Q_EMIT rig.player->failed();
+        QCOMPARE(rig.completions, 1);
+        QVERIFY(!rig.speaker->speaking());
+        QTest::qWait(200);
+        QCOMPARE(rig.player->played.size(), 1); // the rest never plays
+        QCOMPARE(rig.completions, 1);
+    }
+
 private:
     std::unique_ptr<TempHome> m_home;
 };

@@ -1,0 +1,279 @@
+#include "FakeClock.h"
+#include "FakeHttpServer.h"
+#include "FakeNetworkReachability.h"
+#include "FakeSystemVoice.h"
+#include "MediaClipPlayer.h"
+#include "Speaker.h"
+#include "TempHome.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+// The clip player on Qt Multimedia's real backend (the one the application picks). There is no sound card
+// in CI: the run starts a private PulseAudio with a null sink when PulseAudio is installed, so clips play
+// for real into nothing; VQ_AUDIO_OUTPUT=none runs the same tests with no sound server at all.
+
+namespace {
+
+// A PulseAudio daemon of the test's own, playing into a null sink; never the desktop's sound server.
+class PrivateSoundServer
+{
+public:
+    PrivateSoundServer()
+    {
+        const QString socket = m_dir.filePath(QStringLiteral("native"));
+        // Clients go to this socket only, so a developer's speakers stay silent and nothing is autospawned.
+        qputenv("PULSE_SERVER", QByteArrayLiteral("unix:") + QFile::encodeName(socket));
+        if (qEnvironmentVariable("VQ_AUDIO_OUTPUT") == u"none")
+            return;
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (program.isEmpty())
+            return;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
+        m_daemon.setProcessEnvironment(env);
+        m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_daemon.start(program,
+                       {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                        QStringLiteral("--load=module-null-sink sink_name=quiet"),
+                        QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket});
+        if (!m_daemon.waitForStarted(5000))
+            return;
+        for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
+            QThread::msleep(50);
+    }
+    ~PrivateSoundServer()
+    {
+        if (m_daemon.state() == QProcess::NotRunning)
+            return;
+        m_daemon.terminate();
+        if (!m_daemon.waitForFinished(3000))
+            m_daemon.kill();
+        m_daemon.waitForFinished(1000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+};
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QDir(qEnvironmentVariable("VQ_VOICE_DATA")).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Bytes no decoder takes for audio, the same in every run.
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (char &byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    return bytes;
+}
+
+const QString kPath = QStringLiteral("/api/mirror/speak");
+const QString kLong = QStringLiteral("This first sentence is long enough. ") +
+                      QStringLiteral("And the rest goes on for well over forty characters, ") +
+                      QStringLiteral("so that the whole text is longer than one hundred and forty.");
+
+} // namespace
+
+class TestMediaClipPlayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_home = std::make_unique<TempHome>();
+        m_wav = fixture(QStringLiteral("clip.wav"));
+        m_mp3 = fixture(QStringLiteral("clip.mp3"));
+        QVERIFY(!m_wav.isEmpty());
+        QVERIFY(!m_mp3.isEmpty());
+        m_hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
+        if (!m_hasOutput)
+            qInfo("no audio output: only the refusal paths run (install pulseaudio to play clips for real)");
+    }
+
+    void playsToTheEnd_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::newRow("wav") << QStringLiteral("clip.wav");
+        QTest::newRow("mp3") << QStringLiteral("clip.mp3");
+    }
+    void playsToTheEnd()
+    {
+        requireOutput();
+        QFETCH(QString, clip);
+        MediaClipPlayer player;
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(player.play(fixture(clip)));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QVERIFY2(elapsed.elapsed() >= 250, "the end came before the 0.3 s clip could have played");
+        QCOMPARE(failed.size(), 0);
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    // The speaker starts the next clip from the end of the previous one.
+    void playsTheNextClipFromTheEndOfTheLast()
+    {
+        requireOutput();
+        MediaClipPlayer player;
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        connect(&player, &ClipPlayer::finished, this, [&] {
+            if (finished.size() == 1)
+                QVERIFY(player.play(m_mp3));
+        });
+        QVERIFY(player.play(m_wav));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 15000);
+        QCOMPARE(failed.size(), 0);
+    }
+
+    void anUnreadableClipFails_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("noise") << noise(4000);
+        QTest::newRow("a wav cut inside its header") << QByteArray(m_wav.left(30));
+    }
+    void anUnreadableClipFails()
+    {
+        requireOutput();
+        QFETCH(QByteArray, bytes);
+        MediaClipPlayer player;
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        QVERIFY(player.play(bytes));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QTest::qWait(300);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(finished.size(), 0);
+        // The player is still good for the next clip.
+        QVERIFY(player.play(m_wav));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    }
+
+    void aStoppedClipEndsSilently()
+    {
+        requireOutput();
+        MediaClipPlayer player;
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        QVERIFY(player.play(m_wav));
+        QTest::qWait(50);
+        player.stop();
+        QTest::qWait(1500);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 0);
+    }
+
+    void aClipThatMakesNoProgressIsGivenUp()
+    {
+        requireOutput();
+        FakeClock clock;
+        MediaClipPlayer player(clock);
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        QVERIFY(player.play(m_wav));
+        // The backend gets no chance to report anything before the limit passes.
+        clock.advance(MediaClipPlayer::stallLimit);
+        QTRY_COMPARE(failed.size(), 1);
+        // What the backend reports afterwards no longer counts.
+        QTest::qWait(1500);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 1);
+    }
+
+    void withoutAnOutputDeviceAClipIsRefused()
+    {
+        if (m_hasOutput)
+            QSKIP("an audio output exists in this run");
+        MediaClipPlayer player;
+        QSignalSpy finished(&player, &ClipPlayer::finished);
+        QSignalSpy failed(&player, &ClipPlayer::failed);
+        QVERIFY(!player.play(m_wav));
+        QVERIFY(!player.play(noise(4000)));
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(failed.size(), 0);
+    }
+
+    // The whole chain on the real player: whatever the server's clip and the machine's sound, the
+    // utterance ends and its completion runs once (the look's dismissal after speech depends on it).
+    void theSpeakerAlwaysFinishes_data()
+    {
+        QTest::addColumn<QByteArray>("clip");
+        QTest::newRow("a playable clip") << m_wav;
+        QTest::newRow("an unreadable clip") << noise(4000);
+    }
+    void theSpeakerAlwaysFinishes()
+    {
+        QFETCH(QByteArray, clip);
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.on("POST", kPath, FakeHttpServer::Reply::text(200, clip, "audio/mpeg"));
+        QNetworkAccessManager network;
+        Speaker::Outputs outputs;
+        outputs.player = std::make_unique<MediaClipPlayer>();
+        outputs.voice = std::make_unique<FakeSystemVoice>();
+        outputs.reachability = std::make_unique<FakeNetworkReachability>();
+        outputs.network = &network;
+        const QUrl base = server.url();
+        Speaker speaker([base] { return base; },
+                        []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, std::move(outputs));
+        int completions = 0;
+        speaker.say(kLong, [&completions] { ++completions; });
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 20000);
+        QVERIFY(!speaker.speaking());
+        QCOMPARE(server.count(kPath), 2);
+        QTest::qWait(300);
+        QCOMPARE(completions, 1);
+    }
+
+private:
+    void requireOutput()
+    {
+        if (!m_hasOutput)
+            QSKIP("no audio output in this run");
+    }
+
+    std::unique_ptr<TempHome> m_home;
+    QByteArray m_wav;
+    QByteArray m_mp3;
+    bool m_hasOutput = false;
+};
+
+int main(int argc, char *argv[])
+{
+    MediaClipPlayer::chooseBackend();
+    PrivateSoundServer sound;
+    QGuiApplication app(argc, argv);
+    TestMediaClipPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mediaclipplayer.moc"
