@@ -1,9 +1,9 @@
 #include "Glide.h"
 
 #include "Clock.h"
+#include "Text.h"
 
 #include <QLineF>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -57,28 +57,12 @@ double Glide::ease(double p)
 
 int Glide::characterCount(const QString &text)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
+    return int(Text::characterCount(text));
 }
 
 QString Glide::prefix(const QString &text, int count)
 {
-    if (count <= 0)
-        return QString();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    qsizetype end = 0;
-    while (seen < count) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            return text;
-        end = next;
-        ++seen;
-    }
-    return text.left(end);
+    return Text::firstCharacters(text, count);
 }
 
 Glide::Frame Glide::frameAt(double t, QPointF from, QPointF to, int letters)

@@ -11,11 +11,11 @@
 #include "OverlayController.h"
 #include "Servers.h"
 #include "SnapToText.h"
+#include "Text.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTextBoundaryFinder>
 
 #include <chrono>
 #include <utility>
@@ -50,16 +50,6 @@ private:
 QString number(qint64 value)
 {
     return QString::number(value);
-}
-
-// Characters as the user sees them: an emoji or a letter with its accents counts once.
-qint64 characters(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qint64 count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
 }
 
 // A timer may be the one calling in: it goes once control returns to the event loop.
@@ -309,7 +299,7 @@ QCoro::Task<> LookHandlers::look(Look look)
     Log::write(QStringLiteral("timing ask=") + number(askMs) + QStringLiteral(" ocrWait=") + number(lap()));
     const QList<QuibraTurn> recent = recentQuibras();
     Log::write(QStringLiteral("ocr lines=") + number(lines.size()) + QStringLiteral(" questionChars=") +
-               number(characters(asked)) + QStringLiteral(" figure=") +
+               number(Text::characterCount(asked)) + QStringLiteral(" figure=") +
                (figure ? QStringLiteral("named") : QStringLiteral("vellmora")) + QStringLiteral(" recent=") +
                number(recent.size()));
 
@@ -337,7 +327,7 @@ QCoro::Task<> LookHandlers::look(Look look)
     if (reply.quote && m_s.outside.essence)
         m_s.outside.essence->earn(EssenceKind::osWisdomReflect, QStringLiteral("Wisdom from ") + reply.quote->author,
                                   std::nullopt);
-    Log::write(QStringLiteral("reply speechChars=") + number(characters(reply.speech)) + QStringLiteral(" quote=") +
+    Log::write(QStringLiteral("reply speechChars=") + number(Text::characterCount(reply.speech)) + QStringLiteral(" quote=") +
                (reply.quote ? QStringLiteral("yes") : QStringLiteral("no")) + QStringLiteral(" point=") +
                (reply.point ? QStringLiteral("yes") : QStringLiteral("no")));
 

@@ -8,6 +8,7 @@
 #include "Servers.h"
 #include "SystemNetworkReachability.h"
 #include "SystemVoice.h"
+#include "Text.h"
 #include "TextToSpeechVoice.h"
 
 #include <QCoroNetworkReply>
@@ -16,7 +17,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 const QString Speaker::cantReachText = QStringLiteral("Can't reach the Torvanel server for the Vellmora's voice");
 const QString Speaker::signInText = QStringLiteral("Sign in with your Torvanel account for the Vellmora's voice");
@@ -78,17 +78,6 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-QStringList characters(const QString &text)
-{
-    QStringList result;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        result << text.mid(start, finder.position() - start);
-        start = finder.position();
-    }
-    return result;
-}
 
 } // namespace
 
@@ -127,7 +116,7 @@ Speaker::~Speaker()
 
 std::pair<QString, std::optional<QString>> Speaker::splitFirstSentence(const QString &text)
 {
-    const QStringList chars = characters(text);
+    const QStringList chars = Text::characters(text);
     const qsizetype count = chars.size();
     if (count <= 140)
         return {text, std::nullopt};
@@ -143,7 +132,7 @@ std::pair<QString, std::optional<QString>> Speaker::splitFirstSentence(const QSt
             continue;
         const QString first = trimBlanks(chars.mid(0, i + 1).join(QString()));
         const QString rest = chars.mid(i + 1).join(QString()).trimmed();
-        if (characters(rest).size() >= 40)
+        if (Text::characters(rest).size() >= 40)
             return {first, rest};
         return {text, std::nullopt};
     }
