@@ -22,7 +22,7 @@ PACKAGES=(
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-shm0-dev
     libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev
     fonts-jetbrains-mono
-    xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick
+    xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
 )
 
 missing=()
