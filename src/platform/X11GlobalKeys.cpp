@@ -13,6 +13,7 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -299,14 +300,25 @@ void X11GlobalKeys::readEvents()
         if (type == XCB_KEY_PRESS) {
             const auto *press = reinterpret_cast<const xcb_key_press_event_t *>(event);
             const uint16_t modifiers = press->state & 0xff & ~ignored;
+            // While a grabbed combination is held, its grab sends every key press to us alone, carrying that
+            // combination's modifiers too: another grabbed key pressed meanwhile (Escape while the look key is
+            // down) counts without them, or it would reach nobody.
+            uint16_t held = 0;
+            for (const quint32 id : std::as_const(d->down))
+                held |= d->grabs.value(id).modifiers;
             // A held key repeats its press; only the first one counts.
             if (!d->down.contains(press->detail)) {
-                for (auto it = d->grabs.cbegin(); it != d->grabs.cend(); ++it) {
-                    if (it->modifiers == modifiers && it->codes.contains(press->detail)) {
+                for (const uint16_t wanted : {modifiers, uint16_t(modifiers & ~held)}) {
+                    const auto it = std::find_if(d->grabs.cbegin(), d->grabs.cend(), [&](const Private::Grab &grab) {
+                        return grab.modifiers == wanted && grab.codes.contains(press->detail);
+                    });
+                    if (it != d->grabs.cend()) {
                         d->down.insert(press->detail, it.key());
                         Q_EMIT pressed(it.key());
                         break;
                     }
+                    if (!held)
+                        break;
                 }
             }
         } else if (type == XCB_KEY_RELEASE) {

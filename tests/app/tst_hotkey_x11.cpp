@@ -200,6 +200,28 @@ private Q_SLOTS:
         QCOMPARE(events, (QStringList{press, release}));
     }
 
+    void x11EscapeCountsWhileTheLookKeyIsHeld()
+    {
+        X11GlobalKeys keys;
+        QStringList events;
+        HotKey look(
+            keys, Qt::Key_Space, HotKey::controlOption, [&] { events << press; }, [&] { events << release; });
+        HotKey escape(keys, Qt::Key_Escape, Qt::NoModifier, [&] { events << QStringLiteral("escape"); });
+
+        // The look key's grab holds the keyboard; Escape comes with its modifiers still down.
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
+        QTRY_COMPARE(events, QStringList{press});
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape")}));
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")}));
+        QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape"), release}));
+
+        // Without a held combination the modifiers still count: ctrl+Escape is not Escape.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Escape")}));
+        QTest::qWait(200);
+        QCOMPARE(events, (QStringList{press, QStringLiteral("escape"), release}));
+    }
+
     void x11OnlyTheRegisteredCombinationFires()
     {
         X11GlobalKeys keys;

@@ -1,6 +1,7 @@
 #include "KnownText.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRasterWindow>
 
@@ -8,10 +9,19 @@
 
 namespace {
 
-// Paints the known lines and says "shown" on its standard output once the first frame is on the screen.
+// Paints the known lines and says "shown" on its standard output once the first frame is on the screen; says
+// "escape" there for every Escape press that reaches it.
 class KnownTextWindow : public QRasterWindow
 {
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) {
+            std::puts("escape");
+            std::fflush(stdout);
+        }
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);

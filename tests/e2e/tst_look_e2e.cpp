@@ -147,7 +147,12 @@ class LookEndToEnd : public QObject
         return found->split(QLatin1Char('\n')).first();
     }
 
+    // xdotool on the test's display.
+    bool xdotool(const QStringList &arguments) { return tool(QStringLiteral("xdotool"), arguments).has_value(); }
+
     bool appRunning() const { return m_app.state() == QProcess::Running; }
+    // The log written since an earlier length of it.
+    QString logSince(qsizetype length) const { return m_home->logText().mid(length); }
     bool logHas(const QString &text) const { return m_home->logText().contains(text); }
 
     // Waits while the look runs; gives up at once when the look logs a failure or the application ends.
@@ -172,6 +177,29 @@ class LookEndToEnd : public QObject
         if (!process.waitForFinished(15000) || process.exitCode() != 0)
             return {};
         return QImage::fromData(process.readAllStandardOutput(), "PNG");
+    }
+
+    // An Escape press reaches the known-text window once it has the keyboard focus: the look holds Escape no
+    // longer.
+    bool escapeReachesTheKnownText()
+    {
+        const std::optional<QString> known = visibleWindow(QRegularExpression::escape(KnownText::title));
+        if (!known || !xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), *known}))
+            return false;
+        m_window.readAll();
+        if (!xdotool({QStringLiteral("key"), QStringLiteral("Escape")}))
+            return false;
+        return waitUntil([&] { return m_window.canReadLine(); }, 3000) && m_window.readLine().trimmed() == "escape";
+    }
+
+    // The look's error lines in a stretch of the log.
+    static QStringList errorLines(const QString &log)
+    {
+        static const QRegularExpression error(QStringLiteral("^\\S+ error .*$"), QRegularExpression::MultilineOption);
+        QStringList found;
+        for (auto it = error.globalMatch(log); it.hasNext();)
+            found << it.next().captured();
+        return found;
     }
 
 private Q_SLOTS:
@@ -352,6 +380,144 @@ private Q_SLOTS:
                              qPrintable(word + QStringLiteral(" was logged")));
             }
         }
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+    }
+    void escapeClosesTheAnswer()
+    {
+        // The answer of the tapped look is still on the screen.
+        QVERIFY2(visibleWindow(QStringLiteral("^Answer( |$)")).has_value(), qPrintable(diagnosis()));
+        const qsizetype logged = m_home->logText().size();
+
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QVERIFY2(waitUntil([&] { return !visibleWindow(QStringLiteral("^Answer( |$)")).has_value(); }, 5000),
+                 qPrintable(QStringLiteral("Escape left the answer up") + diagnosis()));
+        QVERIFY2(logSince(logged).contains(QStringLiteral("quibra closed by esc")), qPrintable(diagnosis()));
+        QVERIFY2(errorLines(logSince(logged)).isEmpty(), qPrintable(diagnosis()));
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+    }
+
+    void escapeClosesTheAskBoxWithoutAsking()
+    {
+        const int asked = m_server.count(lookPath);
+        const qsizetype logged = m_home->logText().size();
+
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")}));
+        QVERIFY2(duringLook([&] { return visibleWindow(QStringLiteral("^Ask( |$)")).has_value(); }),
+                 qPrintable(QStringLiteral("the key press brought no ask box") + diagnosis()));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QVERIFY2(waitUntil([&] { return !visibleWindow(QStringLiteral("^Ask( |$)")).has_value(); }, 5000),
+                 qPrintable(QStringLiteral("Escape left the ask box open") + diagnosis()));
+
+        // Nothing is asked, nothing fails, and once everything is idle Escape belongs to the other windows again.
+        QTest::qWait(1200);
+        QCOMPARE(m_server.count(lookPath), asked);
+        QVERIFY2(errorLines(logSince(logged)).isEmpty(), qPrintable(diagnosis()));
+        QVERIFY2(!visibleWindow(QStringLiteral("^(Ask|Answer|Thinking)( |$)")).has_value(), qPrintable(diagnosis()));
+        const qsizetype closed = logSince(logged).count(QStringLiteral("quibra closed by esc"));
+        QVERIFY2(escapeReachesTheKnownText(),
+                 qPrintable(QStringLiteral("Escape did not reach the known-text window") + diagnosis()));
+        QCOMPARE(logSince(logged).count(QStringLiteral("quibra closed by esc")), closed);
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+    }
+
+    void escapeCancelsAHeldDrawing()
+    {
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+        const int asked = m_server.count(lookPath);
+        const qsizetype logged = m_home->logText().size();
+
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
+        QTest::qWait(600);
+        const bool drawing = duringLook([&] { return visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); });
+        // Escape with the look key still down, as the canvas's hint says.
+        const bool escaped = drawing && xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        const bool closed =
+            escaped && waitUntil([&] { return !visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); }, 3000);
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")}));
+        QVERIFY2(drawing, qPrintable(QStringLiteral("holding the key brought no canvas") + diagnosis()));
+        QVERIFY(escaped);
+        QVERIFY2(closed, qPrintable(QStringLiteral("Escape left the canvas open") + diagnosis()));
+
+        // The drawing is dropped: nothing is asked after the key comes up.
+        QTest::qWait(1000);
+        QCOMPARE(m_server.count(lookPath), asked);
+        QVERIFY2(logSince(logged).contains(QStringLiteral("quibra closed by esc")), qPrintable(diagnosis()));
+        QVERIFY2(!logSince(logged).contains(QStringLiteral("held ask")), qPrintable(diagnosis()));
+        QVERIFY2(errorLines(logSince(logged)).isEmpty(), qPrintable(diagnosis()));
+        QVERIFY2(!visibleWindow(QStringLiteral("^(Ask|Draw|Answer|Thinking)( |$)")).has_value(),
+                 qPrintable(diagnosis()));
+    }
+
+    void aHeldLookAsksAboutTheDrawing()
+    {
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+        const int asked = m_server.count(lookPath);
+        const qsizetype logged = m_home->logText().size();
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(pointer().x()), QString::number(pointer().y())}));
+
+        // Held past the hold decision: the canvas opens instead of the ask box.
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
+        QTest::qWait(600);
+        const bool drawing =
+            duringLook([&] { return visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); });
+        if (!drawing)
+            xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
+        QVERIFY2(drawing, qPrintable(QStringLiteral("holding the key brought no canvas") + diagnosis()));
+        QVERIFY(!visibleWindow(QStringLiteral("^Ask( |$)")).has_value());
+
+        // One stroke around the first known line, drawn while the key is still down.
+        const QRect around = KnownText::lineOnScreen(0).adjusted(-12, -10, 12, 10);
+        const QList<QPoint> path{around.topLeft(),     QPoint(around.center().x(), around.top()),
+                                 around.topRight(),    QPoint(around.right(), around.center().y()),
+                                 around.bottomRight(), QPoint(around.center().x(), around.bottom()),
+                                 around.bottomLeft(),  QPoint(around.left(), around.center().y()),
+                                 around.topLeft() + QPoint(4, 0)};
+        const auto moveTo = [&](QPoint point) {
+            return xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+        };
+        bool drawn = moveTo(path.first()) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (const QPoint &point : path.mid(1)) {
+            QTest::qWait(30);
+            drawn = drawn && moveTo(point);
+        }
+        QTest::qWait(30);
+        drawn = drawn && xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTest::qWait(200);
+        // Letting go of the key asks.
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")}));
+        QVERIFY(drawn);
+
+        QVERIFY2(duringLook([&] { return m_server.count(lookPath) > asked; }),
+                 qPrintable(QStringLiteral("no look request after the hold") + diagnosis()));
+        QTest::qWait(500);
+        QCOMPARE(m_server.count(lookPath), asked + 1);
+        const QJsonObject body = m_server.requestsTo(lookPath).last().json().toObject();
+
+        // Nobody spoke, so the question is empty; the drawing is the marked box, in the picture's pixels.
+        QVERIFY(body.contains(QStringLiteral("question")));
+        QCOMPARE(body.value(QStringLiteral("question")).toString(), QString());
+        const double scale = body.value(QStringLiteral("imageWidth")).toDouble() / screenSize.width();
+        QVERIFY(scale > 0);
+        QVERIFY2(body.value(QStringLiteral("marked")).isObject(), "the held look's request has no marked box");
+        const QJsonObject marked = body.value(QStringLiteral("marked")).toObject();
+        const QRectF box(marked.value(QStringLiteral("x")).toDouble(), marked.value(QStringLiteral("y")).toDouble(),
+                         marked.value(QStringLiteral("width")).toDouble(),
+                         marked.value(QStringLiteral("height")).toDouble());
+        const QRectF expected(QRectF(around).topLeft() * scale, QSizeF(around.width() - 1, around.height() - 1) * scale);
+        const QString boxes = QStringLiteral("marked %1,%2 %3x%4, drawn %5,%6 %7x%8")
+                                  .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                                  .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+        QVERIFY2(qAbs(box.left() - expected.left()) <= 3 && qAbs(box.top() - expected.top()) <= 3 &&
+                     qAbs(box.right() - expected.right()) <= 3 && qAbs(box.bottom() - expected.bottom()) <= 3,
+                 qPrintable(boxes));
+
+        static const QRegularExpression held(QStringLiteral("held ask ms=\\d+ strokes=1 words=0$"),
+                                             QRegularExpression::MultilineOption);
+        QVERIFY2(held.match(logSince(logged)).hasMatch(), qPrintable(diagnosis()));
+        QVERIFY2(duringLook([&] { return visibleWindow(QStringLiteral("^Answer( |$)")).has_value(); }),
+                 qPrintable(QStringLiteral("no answer bubble after the hold") + diagnosis()));
+        QVERIFY(!visibleWindow(QStringLiteral("^Draw( |$)")).has_value());
+        QVERIFY2(errorLines(logSince(logged)).isEmpty(), qPrintable(diagnosis()));
         QVERIFY2(appRunning(), qPrintable(diagnosis()));
     }
 };
