@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "KnownText.h"
 #include "SqliteDefaults.h"
@@ -15,8 +16,6 @@
 #include <functional>
 #include <memory>
 
-#include <csignal>
-#include <sys/prctl.h>
 
 // One screen look with the real application on its own X display: a window of known text, the look key tapped
 // over it, a question typed into the ask box, the request on the loopback server, the answer bubble on screen.
@@ -52,25 +51,6 @@ int knownWordsFound(const QString &known, const QStringList &read)
     for (const QString &word : wordsOf(known))
         found += seen.contains(word) ? 1 : 0;
     return found;
-}
-
-// A child that ends with the test, even when the test itself crashes: a stray X server or application would
-// outlive the run and keep the test runner waiting on their output.
-void endsWithTest(QProcess &process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-// Asks a child process to end and waits for it; kills it when it does not.
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(2000);
-    }
 }
 
 // Turns the event loop (the fake server answers meanwhile) until the condition holds or the time is up.
@@ -214,9 +194,9 @@ private Q_SLOTS:
 
         // An X server of our own: the look key's grab never meets another test's grab on a shared display.
         // It writes its display number to its standard output once it accepts connections.
-        endsWithTest(m_xvfb);
-        endsWithTest(m_window);
-        endsWithTest(m_app);
+        ChildProcess::endsWithTest(m_xvfb);
+        ChildProcess::endsWithTest(m_window);
+        ChildProcess::endsWithTest(m_app);
         m_xvfb.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                       QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
@@ -276,9 +256,9 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        stop(m_app);
-        stop(m_window);
-        stop(m_xvfb);
+        ChildProcess::stop(m_app);
+        ChildProcess::stop(m_window);
+        ChildProcess::stop(m_xvfb);
     }
 
     void knownTextIsReadableOnTheScreen()
@@ -458,8 +438,7 @@ private Q_SLOTS:
         // Held past the hold decision: the canvas opens instead of the ask box.
         QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
         QTest::qWait(600);
-        const bool drawing =
-            duringLook([&] { return visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); });
+        const bool drawing = duringLook([&] { return visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); });
         if (!drawing)
             xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
         QVERIFY2(drawing, qPrintable(QStringLiteral("holding the key brought no canvas") + diagnosis()));
@@ -467,10 +446,14 @@ private Q_SLOTS:
 
         // One stroke around the first known line, drawn while the key is still down.
         const QRect around = KnownText::lineOnScreen(0).adjusted(-12, -10, 12, 10);
-        const QList<QPoint> path{around.topLeft(),     QPoint(around.center().x(), around.top()),
-                                 around.topRight(),    QPoint(around.right(), around.center().y()),
-                                 around.bottomRight(), QPoint(around.center().x(), around.bottom()),
-                                 around.bottomLeft(),  QPoint(around.left(), around.center().y()),
+        const QList<QPoint> path{around.topLeft(),
+                                 QPoint(around.center().x(), around.top()),
+                                 around.topRight(),
+                                 QPoint(around.right(), around.center().y()),
+                                 around.bottomRight(),
+                                 QPoint(around.center().x(), around.bottom()),
+                                 around.bottomLeft(),
+                                 QPoint(around.left(), around.center().y()),
                                  around.topLeft() + QPoint(4, 0)};
         const auto moveTo = [&](QPoint point) {
             return xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
@@ -503,10 +486,17 @@ private Q_SLOTS:
         const QRectF box(marked.value(QStringLiteral("x")).toDouble(), marked.value(QStringLiteral("y")).toDouble(),
                          marked.value(QStringLiteral("width")).toDouble(),
                          marked.value(QStringLiteral("height")).toDouble());
-        const QRectF expected(QRectF(around).topLeft() * scale, QSizeF(around.width() - 1, around.height() - 1) * scale);
+        const QRectF expected(QRectF(around).topLeft() * scale,
+                              QSizeF(around.width() - 1, around.height() - 1) * scale);
         const QString boxes = QStringLiteral("marked %1,%2 %3x%4, drawn %5,%6 %7x%8")
-                                  .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                                  .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+                                  .arg(box.x())
+                                  .arg(box.y())
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(expected.x())
+                                  .arg(expected.y())
+                                  .arg(expected.width())
+                                  .arg(expected.height());
         QVERIFY2(qAbs(box.left() - expected.left()) <= 3 && qAbs(box.top() - expected.top()) <= 3 &&
                      qAbs(box.right() - expected.right()) <= 3 && qAbs(box.bottom() - expected.bottom()) <= 3,
                  qPrintable(boxes));

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "AskBox.h"
 #include "AskPanel.h"
 #include "DesignSystem.h"
@@ -21,8 +22,6 @@
 
 #include <optional>
 
-#include <csignal>
-#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -97,23 +96,6 @@ bool managerRunning()
            own.trimmed().endsWith(child);
 }
 
-// A child that ends with the test, even when the test itself crashes.
-void endsWithTest(QProcess &process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(2000);
-    }
-}
-
 // A recogniser that never hears anything: the box stays as typed.
 class SilentRecognizer : public SpeechRecognizer
 {
@@ -167,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
 
         QProcess managerProcess;
-        endsWithTest(managerProcess);
+        ChildProcess::endsWithTest(managerProcess);
         if (!manager.isEmpty()) {
             managerProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             managerProcess.setStandardOutputFile(QProcess::nullDevice());
@@ -175,7 +157,7 @@ private Q_SLOTS:
             QVERIFY2(managerProcess.waitForStarted(), qPrintable(manager));
             QTRY_VERIFY_WITH_TIMEOUT(managerRunning(), 15000);
         }
-        const auto stopManager = qScopeGuard([&] { stop(managerProcess); });
+        const auto stopManager = qScopeGuard([&] { ChildProcess::stop(managerProcess); });
 
         // The look's spine in short, built at start as in the application: the global key opens the ask, from the
         // event queue.
@@ -199,10 +181,10 @@ private Q_SLOTS:
                        }};
         // Another application has the keyboard, given by the user's click on it.
         QProcess other;
-        endsWithTest(other);
+        ChildProcess::endsWithTest(other);
         other.setProcessChannelMode(QProcess::ForwardedChannels);
         other.start(QCoreApplication::applicationFilePath(), {otherWindowArgument});
-        const auto stopOther = qScopeGuard([&] { stop(other); });
+        const auto stopOther = qScopeGuard([&] { ChildProcess::stop(other); });
         quint64 otherWindow = 0;
         QTRY_VERIFY_WITH_TIMEOUT((otherWindow = windowNamed(otherTitle)) != 0, 10000);
         QVERIFY(xdotool({u"mousemove"_s, QString::number(otherFrame.center().x()),
