@@ -34,12 +34,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Password confirmation isn't available on this computer (no polkit authentication agent is running), so unblocking goes ahead without it.">
-        <location filename="../src/app/DeviceAuth.cpp" line="+18"/>
+        <location filename="../src/app/DeviceAuth.cpp" line="+20"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Your data could not be put into JSON.">
-        <location filename="../src/app/LocalData.cpp" line="+123"/>
+        <location filename="../src/app/LocalData.cpp" line="+122"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,14 +48,18 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Nothing was saved. %1">
+    <message id="Nothing was saved. %@" numerus="yes">
         <location line="+1"/>
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message id="OK">
         <location line="+1"/>
         <location line="+16"/>
+        <location filename="../src/onboarding/ScreenAccessHelper.cpp" line="+20"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -84,8 +88,250 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Until then you can't unblock anything, switch a category off or quit Ostrelle OS. It reopens itself if closed.">
+        <location filename="../src/app/BlockingHooks.cpp" line="+196"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="Cancel">
+        <location line="+2"/>
+        <location filename="../src/app/LocalData.cpp" line="+0"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lock">
         <location line="+0"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You blocked this to protect your time. If it's still pulling at you, keep it blocked for today.">
+        <location line="+34"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keep it blocked">
+        <location line="+2"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unblock">
+        <location line="+0"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Your Vellmora answers, listens and speaks in it from now on. Library quotes stay as written.">
+        <location filename="../src/design/LanguagePicker.qml" line="+24"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The app's words change when it reopens.">
+        <location line="+12"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="See your streak calendar">
+        <location filename="../src/design/PageHeader.qml" line="+37"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sizes the app's words, right away. To make everything on the computer bigger, choose Larger Text in your desktop's display settings.">
+        <location filename="../src/design/TextSizePicker.qml" line="+23"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Torvanel">
+        <location filename="../src/design/TorvanelMark.qml" line="+14"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Deeper meaning">
+        <location filename="../src/look/ui/AnswerBubble.qml" line="+94"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" is looking…">
+        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Couldn't sign you in">
+        <location filename="../src/app/AppDelegate.cpp" line="+356"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Download">
+        <location line="+107"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Later">
+        <location line="+0"/>
+        <location line="+13"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Couldn't check for updates">
+        <location line="-6"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Check your connection and try again.">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ostrelle OS %@ is ready" numerus="yes">
+        <location line="+3"/>
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Relaunch to update. Your data and permissions stay.">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Relaunch to update">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You're up to date">
+        <location line="+7"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="You locked your blocks. The Vellmora stays on until then.">
+        <location filename="../src/app/QuitDecision.cpp" line="+18"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Speak answers aloud">
+        <location filename="../src/app/ShellMenus.cpp" line="+68"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quibra   Ctrl+Alt+Space (hold to draw and talk)">
+        <location line="+4"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rudiz Ov   Ctrl+Alt+A">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Voice mode">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Block what's in front   Ctrl+Alt+B">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Speak as">
+        <location line="+2"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Open Ostrelle OS…">
+        <location line="+3"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Contact Support…">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Quit Ostrelle OS">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Today's score">
+        <location filename="../src/day/ui/DayScoreModel.cpp" line="+21"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Counted from what you did today.">
+        <location line="+5"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Auto (%@)" numerus="yes">
+        <location filename="../src/design/LanguagePickerModel.cpp" line="+44"/>
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Listening… ask %@ anything" numerus="yes">
+        <location filename="../src/look/AskBox.cpp" line="+34"/>
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Type to ask %@…" numerus="yes">
+        <location line="+2"/>
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Ask %@… or press Enter: what's here?" numerus="yes">
+        <location line="+1"/>
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Listening. Pause or press Ctrl+Alt+Space to send, or start typing.">
+        <location line="+5"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Close (Esc)">
+        <location line="+5"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Enter sends a picture of this screen, the text near your cursor and your question. Nothing is kept.">
+        <location line="+5"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keep holding Ctrl+Alt+Space: draw around it and say what you want · let go to ask · Esc to cancel">
+        <location filename="../src/look/CanvasView.cpp" line="+73"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ostrelle OS can't read your screen">
+        <location filename="../src/onboarding/ScreenAccessHelper.cpp" line="+7"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The display refused the screen capture. Allow Ostrelle OS to capture the screen in your desktop's settings, then relaunch.">
+        <location line="+9"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rudiz Ov isn't available yet.">
+        <location filename="../src/planning/RudizOvController.cpp" line="+15"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Not ready.">
+        <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
