@@ -5,6 +5,7 @@
 #include "MediaClipPlayer.h"
 #include "Speaker.h"
 #include "TempHome.h"
+#include "TextToSpeechVoice.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -17,10 +18,11 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextToSpeech>
 #include <QTest>
 #include <QThread>
 
-// The clip player on Qt Multimedia's real backend (the one the application picks). There is no sound card
+// The clip player on Qt Multimedia's real backend (the one the application picks), and the system voice. There is no sound card
 // in CI: the run starts a private PulseAudio with a null sink when PulseAudio is installed, so clips play
 // for real into nothing; VQ_AUDIO_OUTPUT=none runs the same tests with no sound server at all.
 
@@ -98,6 +100,13 @@ const QString kLong = QStringLiteral("This first sentence is long enough. ") +
 
 } // namespace
 
+// Skips the calling test function (a skip inside a helper function would only leave the helper).
+#define REQUIRE_OUTPUT()                                                                                               \
+    do {                                                                                                               \
+        if (!m_hasOutput)                                                                                              \
+            QSKIP("no audio output in this run");                                                                      \
+    } while (false)
+
 class TestMediaClipPlayer : public QObject
 {
     Q_OBJECT
@@ -123,7 +132,7 @@ private Q_SLOTS:
     }
     void playsToTheEnd()
     {
-        requireOutput();
+        REQUIRE_OUTPUT();
         QFETCH(QString, clip);
         MediaClipPlayer player;
         QSignalSpy finished(&player, &ClipPlayer::finished);
@@ -141,7 +150,7 @@ private Q_SLOTS:
     // The speaker starts the next clip from the end of the previous one.
     void playsTheNextClipFromTheEndOfTheLast()
     {
-        requireOutput();
+        REQUIRE_OUTPUT();
         MediaClipPlayer player;
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
@@ -162,7 +171,7 @@ private Q_SLOTS:
     }
     void anUnreadableClipFails()
     {
-        requireOutput();
+        REQUIRE_OUTPUT();
         QFETCH(QByteArray, bytes);
         MediaClipPlayer player;
         QSignalSpy finished(&player, &ClipPlayer::finished);
@@ -179,7 +188,7 @@ private Q_SLOTS:
 
     void aStoppedClipEndsSilently()
     {
-        requireOutput();
+        REQUIRE_OUTPUT();
         MediaClipPlayer player;
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
@@ -193,7 +202,7 @@ private Q_SLOTS:
 
     void aClipThatMakesNoProgressIsGivenUp()
     {
-        requireOutput();
+        REQUIRE_OUTPUT();
         FakeClock clock;
         MediaClipPlayer player(clock);
         QSignalSpy finished(&player, &ClipPlayer::finished);
@@ -254,13 +263,41 @@ private Q_SLOTS:
         QCOMPARE(completions, 1);
     }
 
-private:
-    void requireOutput()
+    // The system voice, which speaks the look's answer while the computer is offline: it always reports the end,
+    // having spoken for real where there is an output, and promptly where there is none.
+    void theSystemVoiceAlwaysFinishes()
     {
-        if (!m_hasOutput)
-            QSKIP("no audio output in this run");
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QSKIP("the flite speech engine is not installed");
+        TextToSpeechVoice voice;
+        QSignalSpy finished(&voice, &SystemVoice::finished);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        voice.speak(QStringLiteral("That is your editor, with the report open."), QStringLiteral("en-US"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QVERIFY(!voice.isSpeaking());
+        if (m_hasOutput)
+            QVERIFY2(elapsed.elapsed() >= 1000, "the end came before the sentence could have been spoken");
+        QTest::qWait(300);
+        QCOMPARE(finished.size(), 1);
     }
 
+    void aStoppedSystemVoiceNeverFinishes()
+    {
+        REQUIRE_OUTPUT();
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QSKIP("the flite speech engine is not installed");
+        TextToSpeechVoice voice;
+        QSignalSpy finished(&voice, &SystemVoice::finished);
+        voice.speak(QStringLiteral("That is your editor, with the report open."), QStringLiteral("en-US"));
+        QTest::qWait(300);
+        voice.stop();
+        QVERIFY(!voice.isSpeaking());
+        QTest::qWait(3000);
+        QCOMPARE(finished.size(), 0);
+    }
+
+private:
     std::unique_ptr<TempHome> m_home;
     QByteArray m_wav;
     QByteArray m_mp3;
