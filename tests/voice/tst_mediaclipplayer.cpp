@@ -22,8 +22,8 @@
 #include <QTest>
 #include <QThread>
 
-// The clip player on Qt Multimedia's real backend (the one the application picks), and the system voice. There is no sound card
-// in CI: the run starts a private PulseAudio with a null sink when PulseAudio is installed, so clips play
+// The clip player on Qt Multimedia's real backend (the one the application picks), and the system voice. There is no
+// sound card in CI: the run starts a private PulseAudio with a null sink when PulseAudio is installed, so clips play
 // for real into nothing; VQ_AUDIO_OUTPUT=none runs the same tests with no sound server at all.
 
 namespace {
