@@ -147,7 +147,7 @@ void LookHandlers::startDrawing()
     const QPointer<Listener> heard(listener.get());
     if (listener) {
         listener->holdToTalk = true;
-        Listener::setScreenContext(m_s.outside.contextFromScreen ? m_s.outside.contextFromScreen() : QStringList());
+        primeDictation();
         listener->start();
     }
     dropHeldListener(true);
@@ -260,7 +260,7 @@ QCoro::Task<> LookHandlers::look(Look look)
         reading.emplace(m_s.outside.read(shot.image));
 
     m_s.overlay.prepare(shot.screen);
-    Listener::setScreenContext(m_s.outside.contextFromScreen ? m_s.outside.contextFromScreen() : QStringList());
+    primeDictation();
     std::optional<QString> question = look.preset;
     if (!question)
         question = co_await m_s.overlay.ask(shot, who);
@@ -327,9 +327,9 @@ QCoro::Task<> LookHandlers::look(Look look)
     if (reply.quote && m_s.outside.essence)
         m_s.outside.essence->earn(EssenceKind::osWisdomReflect, QStringLiteral("Wisdom from ") + reply.quote->author,
                                   std::nullopt);
-    Log::write(QStringLiteral("reply speechChars=") + number(Text::characterCount(reply.speech)) + QStringLiteral(" quote=") +
-               (reply.quote ? QStringLiteral("yes") : QStringLiteral("no")) + QStringLiteral(" point=") +
-               (reply.point ? QStringLiteral("yes") : QStringLiteral("no")));
+    Log::write(QStringLiteral("reply speechChars=") + number(Text::characterCount(reply.speech)) +
+               QStringLiteral(" quote=") + (reply.quote ? QStringLiteral("yes") : QStringLiteral("no")) +
+               QStringLiteral(" point=") + (reply.point ? QStringLiteral("yes") : QStringLiteral("no")));
 
     std::optional<QPointF> target;
     if (reply.point && shot.scale > 0)
@@ -466,6 +466,11 @@ void LookHandlers::closeQuibra()
     m_s.overlay.dismiss();
     m_s.halo.hide();
     disarmEscapeIfIdle();
+}
+
+void LookHandlers::primeDictation()
+{
+    Listener::setScreenContext(m_s.outside.contextFromScreen ? m_s.outside.contextFromScreen() : QStringList());
 }
 
 void LookHandlers::stopSpeaking()

@@ -126,6 +126,8 @@ private:
     void armEscape();
     void disarmEscapeIfIdle();
     void closeQuibra();
+    // Words about the front window prime the look's dictation.
+    void primeDictation();
     void stopSpeaking();
     void dropHeldListener(bool stop);
     bool isHeld(quint64 held) const { return m_held && *m_held == held; }

@@ -2,6 +2,7 @@
 
 #include "AskControl.h"
 #include "OverlayController.h"
+#include "LookPanel.h"
 #include "X11Overlay.h"
 
 #include <QQmlComponent>
@@ -19,11 +20,8 @@ AskPanel::AskPanel(QQmlEngine &engine, OverlayController &overlay, AskBox::Liste
           std::make_unique<QQmlComponent>(&engine, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Look/AskView.qml"))))
 {
     // Unlike the other look panels this one takes the keyboard: the user types the question at once.
-    m_window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_window->setTitle(QStringLiteral("Ask"));
-    m_window->setColor(m_composited ? QColor(Qt::transparent) : QColor(Qt::black));
+    LookPanel::setUp(*m_window, QStringLiteral("Ask"), m_composited, LookPanel::Input::Keys);
     m_window->resize(OverlayController::askSize.toSize());
-    X11Overlay::markAsPanel(*m_window);
     if (m_component->isError())
         qWarning("ask view failed: %s", qPrintable(m_component->errorString()));
     connect(&overlay, &OverlayController::askChanged, this, &AskPanel::follow);
@@ -112,9 +110,8 @@ void AskPanel::restack()
     if (!m_window->isVisible())
         return;
     // This panel over the lower levels, then the higher ones over it.
-    m_window->raise();
-    for (const QPointer<QWindow> &window : std::as_const(m_above)) {
-        if (window && window->isVisible())
-            window->raise();
-    }
+    QList<QWindow *> order{m_window.get()};
+    for (const QPointer<QWindow> &window : std::as_const(m_above))
+        order.append(window.data());
+    LookPanel::raiseInOrder(order);
 }

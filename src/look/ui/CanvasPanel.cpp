@@ -2,6 +2,7 @@
 
 #include "CanvasView.h"
 #include "DrawCanvas.h"
+#include "LookPanel.h"
 #include "X11Overlay.h"
 
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
-#include <QSurfaceFormat>
 
 #include <algorithm>
 
@@ -67,17 +67,7 @@ void CanvasPanel::open()
         return;
 
     auto *window = new QQuickWindow;
-    window->setTitle(u"Draw"_s);
-    window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    if (m_composited) {
-        // See-through needs a window with an alpha channel; without one the clear colour paints black.
-        QSurfaceFormat format = window->format();
-        format.setAlphaBufferSize(8);
-        window->setFormat(format);
-        window->setColor(Qt::transparent);
-    } else {
-        window->setColor(Qt::black);
-    }
+    LookPanel::setUp(*window, u"Draw"_s, m_composited, LookPanel::Input::Keys);
     window->setCursor(Qt::CrossCursor);
     for (QScreen *candidate : QGuiApplication::screens()) {
         if (candidate->name() == screen->name) {
@@ -86,7 +76,6 @@ void CanvasPanel::open()
         }
     }
     window->setGeometry(screen->geometry);
-    X11Overlay::markAsPanel(*window);
 
     QQmlComponent component(&m_engine, QUrl(u"qrc:/qt/qml/VellmoraQuibra/Look/CanvasView.qml"_s));
     QObject *created = component.createWithInitialProperties({{u"view"_s, QVariant::fromValue(view)}});
@@ -120,11 +109,10 @@ void CanvasPanel::open()
 
     window->show();
     // Raised before the panels of higher levels, so they stay above it.
-    window->raise();
-    for (const QPointer<QWindow> &higher : std::as_const(m_higher)) {
-        if (higher && higher->isVisible())
-            higher->raise();
-    }
+    QList<QWindow *> order{window};
+    for (const QPointer<QWindow> &higher : std::as_const(m_higher))
+        order.append(higher.data());
+    LookPanel::raiseInOrder(order);
     window->requestActivate();
     holdPointer();
 }

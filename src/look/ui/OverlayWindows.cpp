@@ -1,6 +1,7 @@
 #include "OverlayWindows.h"
 
 #include "CursorHalo.h"
+#include "LookPanel.h"
 #include "OverlayController.h"
 #include "X11Overlay.h"
 
@@ -27,18 +28,15 @@ OverlayWindows::OverlayWindows(QQmlEngine &engine, OverlayController &overlay, C
     , m_composited(X11Overlay::compositorRunning())
 {
     m_layer = makePanel(
-        QStringLiteral("OverlayView"),
+        QStringLiteral("OverlayView"), QStringLiteral("Look"),
         {{QStringLiteral("controller"), QVariant::fromValue(&overlay)}, {QStringLiteral("opaque"), !m_composited}},
         true);
     m_bubble = makePanel(
-        QStringLiteral("AnswerBubble"),
+        QStringLiteral("AnswerBubble"), QStringLiteral("Answer"),
         {{QStringLiteral("controller"), QVariant::fromValue(&overlay)}, {QStringLiteral("opaque"), !m_composited}},
         false);
-    m_halo = makePanel(QStringLiteral("HaloView"), {{QStringLiteral("halo"), QVariant::fromValue(&halo)}}, true);
-    // Titles name the panels for window tools (xdotool, xprop); none of them shows a title bar.
-    m_layer->setTitle(QStringLiteral("Look"));
-    m_bubble->setTitle(QStringLiteral("Answer"));
-    m_halo->setTitle(QStringLiteral("Halo"));
+    m_halo = makePanel(QStringLiteral("HaloView"), QStringLiteral("Halo"),
+                       {{QStringLiteral("halo"), QVariant::fromValue(&halo)}}, true);
 
     // The bubble's text wraps only once laid out: its panel follows the content's size.
     if (QQuickItem *bubbleRoot = m_bubble->contentItem()->childItems().value(0)) {
@@ -63,17 +61,11 @@ OverlayWindows::OverlayWindows(QQmlEngine &engine, OverlayController &overlay, C
 
 OverlayWindows::~OverlayWindows() = default;
 
-std::unique_ptr<QQuickWindow> OverlayWindows::makePanel(const QString &view, const QVariantMap &properties,
-                                                        bool clickThrough)
+std::unique_ptr<QQuickWindow> OverlayWindows::makePanel(const QString &view, const QString &title,
+                                                        const QVariantMap &properties, bool clickThrough)
 {
     auto window = std::make_unique<QQuickWindow>();
-    Qt::WindowFlags flags =
-        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
-    if (clickThrough)
-        flags |= Qt::WindowTransparentForInput;
-    window->setFlags(flags);
-    window->setColor(m_composited ? QColor(Qt::transparent) : QColor(Qt::black));
-    X11Overlay::markAsPanel(*window);
+    LookPanel::setUp(*window, title, m_composited, clickThrough ? LookPanel::Input::None : LookPanel::Input::Pointer);
 
     QQmlComponent component(&m_engine, viewUrl(view));
     QObject *root = component.createWithInitialProperties(properties);
@@ -182,9 +174,5 @@ void OverlayWindows::followHalo()
 
 void OverlayWindows::restack()
 {
-    // Raised from the lowest level up, so each stands above the one before.
-    for (QQuickWindow *window : {m_layer.get(), m_bubble.get(), m_halo.get()}) {
-        if (window->isVisible())
-            window->raise();
-    }
+    LookPanel::raiseInOrder({m_layer.get(), m_bubble.get(), m_halo.get()});
 }

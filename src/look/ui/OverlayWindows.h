@@ -37,7 +37,8 @@ public:
     static constexpr double ringCutOuter = 23 * 1.15 + 1;
 
 private:
-    std::unique_ptr<QQuickWindow> makePanel(const QString &view, const QVariantMap &properties, bool clickThrough);
+    std::unique_ptr<QQuickWindow> makePanel(const QString &view, const QString &title, const QVariantMap &properties,
+                                            bool clickThrough);
     void followLayer();
     void followBubble();
     void followHalo();
