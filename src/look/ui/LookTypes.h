@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AskBox.h"
+#include "CanvasView.h"
 #include "CursorHalo.h"
 #include "Glide.h"
 #include "OverlayController.h"
@@ -29,4 +31,22 @@ struct GlideForeign
     QML_FOREIGN(Glide)
     QML_NAMED_ELEMENT(Glide)
     QML_UNCREATABLE("The overlay creates the glide of an answer.")
+};
+
+// The ask panel creates a box for every opening and hands it to its view.
+struct AskBoxForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AskBox)
+    QML_NAMED_ELEMENT(AskBox)
+    QML_UNCREATABLE("The ask panel creates a box for every opening.")
+};
+
+// The open canvas's drawing as the canvas view sees it (the view itself is the CanvasView QML type).
+struct CanvasModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CanvasView)
+    QML_NAMED_ELEMENT(CanvasModel)
+    QML_UNCREATABLE("The canvas creates the drawing of each draw.")
 };
