@@ -9,14 +9,7 @@
 #include "Json.h"
 #include "JsonReader.h"
 
-#include <limits>
-
 namespace {
-
-std::optional<QStringList> toTextList(const QJsonValue &json, QString *error)
-{
-    return Json::decodeList<QString>(json, &Json::toText, error);
-}
 
 QJsonObject checkinJson(const TodayDay::Checkin &checkin)
 {
@@ -101,10 +94,10 @@ std::optional<TodayDay> TodayDay::fromJson(const QJsonValue &json, QString *erro
     day.redirectsChosen = read.record<int>(u"redirectsChosen", &Json::toInt);
     day.blocksHeld = read.record<int>(u"blocksHeld", &Json::toInt);
     day.authenticity = read.optionalRecord<int>(u"authenticity", &Json::toInt);
-    day.amAnswers = read.optionalRecord<QStringList>(u"amAnswers", &toTextList);
-    day.pmAnswers = read.optionalRecord<QStringList>(u"pmAnswers", &toTextList);
+    day.amAnswers = read.optionalTextList(u"amAnswers");
+    day.pmAnswers = read.optionalTextList(u"pmAnswers");
     day.alive = read.optionalText(u"alive");
-    day.practices = read.optionalRecord<QStringList>(u"practices", &toTextList);
+    day.practices = read.optionalTextList(u"practices");
     day.intention = read.optionalText(u"intention");
     day.intentionServes = read.optionalText(u"intentionServes");
     day.outcome = read.optionalText(u"outcome");

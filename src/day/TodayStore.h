@@ -166,7 +166,6 @@ private:
     void load();
     void putDay(const QString &key, const Day &day);
     void changeToday(const std::function<void(Day &)> &change);
-    void earnHalfDay(bool evening, const QString &morningLabel, const QString &eveningLabel);
     Goal *findGoal(const QString &id);
     void earnGoalHit(const Goal &goal);
 

@@ -1,7 +1,6 @@
 #include "LoopLayerView.h"
 
 #include "MotionState.h"
-#include "TracksWindowVisibility.h"
 
 #include <QQuickWindow>
 

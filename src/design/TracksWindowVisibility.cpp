@@ -1,6 +1,5 @@
 #include "TracksWindowVisibility.h"
 
-#include <QEvent>
 #include <QQuickWindow>
 
 TracksWindowVisibility::TracksWindowVisibility(QQuickItem *parent)
