@@ -5,8 +5,10 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "HttpExchange.h"
+#include "Json.h"
 #include "Log.h"
 #include "Pkce.h"
+#include "Servers.h"
 
 #include <QCoroSignal>
 #include <QJsonDocument>
@@ -45,12 +47,6 @@ std::optional<QString> copy(const std::optional<QString> &value)
     return value;
 }
 
-std::optional<QString> textMember(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
-
 // A refused refresh that will not succeed on a later try: the service turned the refresh token down.
 // Time-outs and rate limits are passing states, like a lost connection.
 bool isDefinitiveRefusal(std::optional<int> status)
@@ -67,6 +63,7 @@ Account::Config Account::Config::fromBuild()
 
 bool Account::isCallback(const QUrl &url)
 {
+    // QUrl lower-cases scheme and host, as the system's URL handling does.
     return url.scheme() == QLatin1String("torvanelquibra") && url.host() == QLatin1String("auth-callback");
 }
 
@@ -157,7 +154,7 @@ QCoro::Task<Account::Post> Account::post(QString path, QJsonObject body)
     for (const char *name : {"msg", "error_description", "message"}) {
         const QString key = QString::fromLatin1(name);
         if (reply.contains(key)) {
-            message = textMember(reply, key);
+            message = Json::toText(reply.value(key));
             break;
         }
     }
@@ -166,8 +163,8 @@ QCoro::Task<Account::Post> Account::post(QString path, QJsonObject body)
 
 QCoro::Task<std::optional<AccountError>> Account::store(QJsonObject reply)
 {
-    const auto access = textMember(reply, QStringLiteral("access_token"));
-    const auto refresh = textMember(reply, QStringLiteral("refresh_token"));
+    const auto access = Json::toText(reply.value(QStringLiteral("access_token")));
+    const auto refresh = Json::toText(reply.value(QStringLiteral("refresh_token")));
     if (!access || !refresh)
         co_return AccountError::server(QStringLiteral("Sign-in didn't return a session."));
 
@@ -179,7 +176,7 @@ QCoro::Task<std::optional<AccountError>> Account::store(QJsonObject reply)
     m_refreshCache = refresh;
     m_refreshLoaded = true;
     const QJsonValue user = reply.value(QStringLiteral("user"));
-    if (const auto email = textMember(user.toObject(), QStringLiteral("email")); user.isObject() && email) {
+    if (const auto email = Json::toText(user.toObject().value(QStringLiteral("email"))); user.isObject() && email) {
         m_email = email;
         m_defaults.setText(emailKey, *email);
     }
@@ -231,11 +228,7 @@ QCoro::Task<std::optional<AccountError>> Account::signIn(QString provider)
         co_return AccountError::notConfigured();
 
     const QString verifier = Pkce::newVerifier();
-    QUrl authorize = *base;
-    QString path = authorize.path();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    authorize.setPath(path + QStringLiteral("auth/v1/authorize"));
+    QUrl authorize = Servers::url(*base, QStringLiteral("auth/v1/authorize"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("provider"), provider);
     query.addQueryItem(QStringLiteral("redirect_to"), callbackURL());
@@ -271,25 +264,25 @@ QCoro::Task<std::optional<AccountError>> Account::signIn(QString provider)
         QStringLiteral("Sign-in didn't return to the app. The sign-in return address may not be allowed yet."));
 }
 
-bool Account::deliverCallback(const QUrl &url)
+bool Account::endWebSession(std::optional<QUrl> callback)
 {
     ProviderSignIn *session = m_webSession;
     if (!session)
         return false;
     m_webSession = nullptr;
     Q_EMIT waitingForBrowserChanged();
-    session->finish(url);
+    session->finish(std::move(callback));
     return true;
+}
+
+bool Account::deliverCallback(const QUrl &url)
+{
+    return endWebSession(url);
 }
 
 void Account::cancelSignIn()
 {
-    ProviderSignIn *session = m_webSession;
-    if (!session)
-        return;
-    m_webSession = nullptr;
-    Q_EMIT waitingForBrowserChanged();
-    session->finish(std::nullopt);
+    endWebSession(std::nullopt);
 }
 
 QCoro::Task<std::optional<AccountError>> Account::sendCode(QString email, bool create)
@@ -461,7 +454,7 @@ QCoro::Task<std::optional<QString>> Account::userID()
     const QJsonDocument document = QJsonDocument::fromJson(*decoded);
     if (!document.isObject())
         co_return std::nullopt;
-    co_return textMember(document.object(), QStringLiteral("sub"));
+    co_return Json::toText(document.object().value(QStringLiteral("sub")));
 }
 
 QCoro::Task<Account::Outcome<QByteArray>> Account::rest(QByteArray method, QString path, std::optional<QByteArray> body,

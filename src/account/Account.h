@@ -117,6 +117,8 @@ private:
     QCoro::Task<std::optional<AccountError>> exchangeCode(QString code, QString verifier);
     void clearSession();
     void setWebSession(ProviderSignIn *session);
+    // Ends the waiting provider sign-in with the return address (none: cancelled); false when none waits.
+    bool endWebSession(std::optional<QUrl> callback);
 
     AccountKeychain m_keychain;
     Defaults &m_defaults;

@@ -163,9 +163,7 @@ void AccountHooks::syncAccount()
     m_model.setSignedIn(m_account.signedIn());
     m_model.setAccountEmail(m_account.email());
     if (!m_account.signedIn()) {
-        m_model.setCreditBalance(std::nullopt);
-        m_model.setGemPlan(std::nullopt);
-        m_model.setMacPlan(std::nullopt);
+        clearCredits();
         return;
     }
     // Signed in again: a fallback to the system voice no longer has its reason.
@@ -184,9 +182,7 @@ QCoro::Task<> AccountHooks::loadCredits()
         co_return;
     switch (load.kind) {
     case CreditsClient::Load::Kind::SignedOut:
-        m_model.setCreditBalance(std::nullopt);
-        m_model.setGemPlan(std::nullopt);
-        m_model.setMacPlan(std::nullopt);
+        clearCredits();
         break;
     case CreditsClient::Load::Kind::NoChange:
         break;
@@ -199,6 +195,13 @@ QCoro::Task<> AccountHooks::loadCredits()
             m_model.setMacPlans(load.reply.catalog);
         break;
     }
+}
+
+void AccountHooks::clearCredits()
+{
+    m_model.setCreditBalance(std::nullopt);
+    m_model.setGemPlan(std::nullopt);
+    m_model.setMacPlan(std::nullopt);
 }
 
 bool AccountHooks::signedIn() const
@@ -243,7 +246,6 @@ QCoro::Task<std::optional<QString>> AccountHooks::handleCallback(QUrl url)
         co_return QStringLiteral("That link didn't carry a sign-in. Send a new one from this computer.");
     if (m_account.deliverCallback(url))
         co_return std::nullopt;
-    const QPointer<AccountHooks> self(this);
     const std::optional<AccountError> error = co_await m_account.completeEmailLink(url);
     co_return error ? std::optional<QString>(error->description()) : std::nullopt;
 }

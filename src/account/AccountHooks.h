@@ -67,6 +67,8 @@ private:
     static QCoro::Task<std::optional<QString>> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
                                                            QString unavailable);
     static QCoro::Task<std::optional<QString>> accessToken(QPointer<AccountHooks> self);
+    // Signed out: no balance and no plans.
+    void clearCredits();
 
     Account &m_account;
     AppModel &m_model;

@@ -1,5 +1,7 @@
 #include "CreditsReply.h"
 
+#include "Json.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -19,11 +21,6 @@ std::optional<int> integer(const QJsonValue &value)
     constexpr double low = std::numeric_limits<int>::min();
     constexpr double high = std::numeric_limits<int>::max();
     return int(std::clamp(number, low, high));
-}
-
-std::optional<bool> boolean(const QJsonValue &value)
-{
-    return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
 }
 
 // outer → inner as an integer.
@@ -67,7 +64,7 @@ std::optional<MacPlan> CreditsReply::macPlan(const QJsonObject &object)
     plan.deepPerMonth = *deepPerMonth;
     const QJsonValue renews = object.value(QLatin1String("renewsAt"));
     plan.renewsAt = renews.isString() ? internetDate(renews.toString()) : std::nullopt;
-    plan.cancelAtPeriodEnd = boolean(object.value(QLatin1String("cancelAtPeriodEnd"))).value_or(false);
+    plan.cancelAtPeriodEnd = Json::toBoolean(object.value(QLatin1String("cancelAtPeriodEnd"))).value_or(false);
     return plan;
 }
 
@@ -90,7 +87,7 @@ std::optional<MacPlanCatalog> CreditsReply::macCatalog(const QJsonObject &object
 
 std::optional<CreditsReply> CreditsReply::parse(const QJsonObject &reply)
 {
-    if (boolean(reply.value(QLatin1String("ok"))) != true)
+    if (Json::toBoolean(reply.value(QLatin1String("ok"))) != true)
         return std::nullopt;
 
     CreditsReply result;
@@ -99,11 +96,11 @@ std::optional<CreditsReply> CreditsReply::parse(const QJsonObject &reply)
     const QJsonValue plan = reply.value(QLatin1String("plan"));
     const QJsonValue gems = reply.value(QLatin1String("planGems"));
     if (plan.isObject() && gems.isObject()) {
-        const auto vantor = boolean(plan.toObject().value(QLatin1String("vantor")));
+        const auto vantor = Json::toBoolean(plan.toObject().value(QLatin1String("vantor")));
         const auto paid = integer(gems.toObject().value(QLatin1String("paid")));
         const auto trialGems = integer(gems.toObject().value(QLatin1String("trial")));
         if (vantor && paid && trialGems) {
-            const bool trial = boolean(plan.toObject().value(QLatin1String("trial"))).value_or(false);
+            const bool trial = Json::toBoolean(plan.toObject().value(QLatin1String("trial"))).value_or(false);
             result.gemPlan = GemPlan{*vantor, trial, *paid, *trialGems};
         }
     }

@@ -1,15 +1,11 @@
 #include "AuthCallback.h"
 
-bool AuthCallback::matches(const QUrl &url)
-{
-    // QUrl lower-cases scheme and host, as the system's URL handling does.
-    return url.scheme() == QStringLiteral("torvanelquibra") && url.host() == QStringLiteral("auth-callback");
-}
+#include "Account.h"
 
 std::optional<QUrl> AuthCallback::first(const QList<QUrl> &urls)
 {
     for (const QUrl &url : urls) {
-        if (matches(url))
+        if (Account::isCallback(url))
             return url;
     }
     return std::nullopt;

@@ -8,7 +8,6 @@
 // The sign-in callback address "torvanelquibra://auth-callback".
 namespace AuthCallback {
 
-bool matches(const QUrl &url);
 // The first of the addresses with the scheme "torvanelquibra" and the host "auth-callback"; none when
 // none has both.
 std::optional<QUrl> first(const QList<QUrl> &urls);

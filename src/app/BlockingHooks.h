@@ -43,11 +43,11 @@ public:
 
     BlockingHooks(Parts parts, RedirectSource redirect, QObject *parent = nullptr);
 
-    // Unblock hooks (launch step 11).
+    // Unblock hooks.
     void installUnblock();
-    // The blocker's callbacks and the other blocking hooks (launch step 18).
+    // The blocker's callbacks and the other blocking hooks.
     void installBlocking();
-    // The lock's callback (launch step 21) and the lockFor hook (step 22).
+    // The lock's callback and the lockFor hook.
     void installLock();
 
     // A screen look is in progress: announcements wait.

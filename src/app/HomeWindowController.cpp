@@ -65,10 +65,13 @@ QRect HomeWindowController::visibleScreen() const
 void HomeWindowController::create()
 {
     QQmlComponent component(&m_parts.engine, viewUrl());
-    if (component.isError()) {
+    const auto fail = [&component] {
         Log::write(QStringLiteral("home window failed"));
         for (const QQmlError &error : component.errors())
             qWarning().noquote() << error.toString();
+    };
+    if (component.isError()) {
+        fail();
         return;
     }
     QObject *object =
@@ -77,9 +80,7 @@ void HomeWindowController::create()
                                                {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)}});
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
-        Log::write(QStringLiteral("home window failed"));
-        for (const QQmlError &error : component.errors())
-            qWarning().noquote() << error.toString();
+        fail();
         delete object;
         return;
     }

@@ -66,6 +66,16 @@ bool tableServes(const QString &table, const QString &language)
     return !hasScript(offered) || QLocale(wanted).script() == QLocale(offered).script();
 }
 
+// The offered option with exactly this code.
+std::optional<AppLanguage::Option> optionWithCode(const QString &code)
+{
+    for (const AppLanguage::Option &option : AppLanguage::options()) {
+        if (option.code == code)
+            return option;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString tr(const QString &key)
@@ -133,28 +143,14 @@ void setChoice(Defaults &defaults, const QString &code)
         defaults.remove(appleLanguagesKey);
         return;
     }
-    QString table = code;
-    for (const Option &option : options()) {
-        if (option.code == code) {
-            table = option.lproj();
-            break;
-        }
-    }
-    defaults.setTextList(appleLanguagesKey, {table});
+    const std::optional<Option> option = optionWithCode(code);
+    defaults.setTextList(appleLanguagesKey, {option ? option->lproj() : code});
 }
 
 Option current(const Defaults &defaults)
 {
     const QString chosen = choice(defaults);
-    std::optional<Option> result;
-    if (chosen != automatic) {
-        for (const Option &option : options()) {
-            if (option.code == chosen) {
-                result = option;
-                break;
-            }
-        }
-    }
+    std::optional<Option> result = chosen != automatic ? optionWithCode(chosen) : std::nullopt;
     if (!result)
         result = autoMatch();
     State &s = state();

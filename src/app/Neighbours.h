@@ -10,8 +10,6 @@ class Updates;
 class VoiceButtonController;
 class VoiceModeController;
 class DayRhythm;
-class StatPresenter;
-class RankPresenter;
 
 // The long-lived stores and controllers of other subsystems that the delegate wires at launch. The
 // composition root makes one of each and hands them in.
