@@ -1,5 +1,6 @@
 #include "Account.h"
 
+#include "AuthHeader.h"
 #include "BrowserOpener.h"
 #include "BuildInfo.h"
 #include "Clock.h"
@@ -9,6 +10,7 @@
 #include "Log.h"
 #include "Pkce.h"
 #include "Servers.h"
+#include "SessionReply.h"
 
 #include <QCoroSignal>
 #include <QJsonDocument>
@@ -22,9 +24,10 @@ namespace {
 const QString emailKey = QStringLiteral("accountEmail");
 const QString linkSentAtKey = QStringLiteral("emailLinkSentAt");
 constexpr auto serviceTimeout = 20s;
+// Rows of the service's tables may run longer than its sign-in answers.
+constexpr qint64 tablesBodyLimit = 4 * 1024 * 1024;
 constexpr qint64 freshMargin = 60 * 1000;    // a token with more left than this is reused
 constexpr qint64 linkLifetime = 3600 * 1000; // an e-mail link is good for an hour
-constexpr double defaultLifetime = 3600;     // seconds, when the reply gives none
 
 QString normalisedEmail(const QString &email)
 {
@@ -163,26 +166,22 @@ QCoro::Task<Account::Post> Account::post(QString path, QJsonObject body)
 
 QCoro::Task<std::optional<AccountError>> Account::store(QJsonObject reply)
 {
-    const auto access = Json::toText(reply.value(QStringLiteral("access_token")));
-    const auto refresh = Json::toText(reply.value(QStringLiteral("refresh_token")));
-    if (!access || !refresh)
+    const std::optional<SessionReply> session = SessionReply::parse(reply);
+    if (!session)
         co_return AccountError::server(QStringLiteral("Sign-in didn't return a session."));
 
-    const QJsonValue expiresIn = reply.value(QStringLiteral("expires_in"));
-    const double lifetime = expiresIn.isDouble() ? expiresIn.toDouble() : defaultLifetime;
-    m_accessToken = access;
-    m_expiresAt = m_clock.now().addMSecs(qint64(lifetime * 1000));
+    m_accessToken = session->accessToken;
+    m_expiresAt = m_clock.now().addSecs(session->lifetime.count());
     // Memory first, so a sign-out while the keychain works is not undone when the write returns.
-    m_refreshCache = refresh;
+    m_refreshCache = session->refreshToken;
     m_refreshLoaded = true;
-    const QJsonValue user = reply.value(QStringLiteral("user"));
-    if (const auto email = Json::toText(user.toObject().value(QStringLiteral("email"))); user.isObject() && email) {
-        m_email = email;
-        m_defaults.setText(emailKey, *email);
+    if (session->email) {
+        m_email = session->email;
+        m_defaults.setText(emailKey, *session->email);
     }
     const int signOuts = m_signOutCount;
     QPointer<Account> self(this);
-    co_await m_keychain.saveRefreshToken(*refresh);
+    co_await m_keychain.saveRefreshToken(session->refreshToken);
     if (!self || signOuts != m_signOutCount)
         co_return std::nullopt;
     if (onChange)
@@ -467,19 +466,20 @@ QCoro::Task<Account::Outcome<QByteArray>> Account::rest(QByteArray method, QStri
     const std::optional<QString> token = co_await validAccessToken();
     if (!self || !token)
         co_return Result{std::nullopt, AccountError::notConfigured()};
+    const auto service = serviceURL();
     const auto address = resolve(QStringLiteral("rest/v1/") + path);
     const auto key = anonKey();
-    if (!address || !key)
+    if (!service || !address || !key)
         co_return Result{std::nullopt, AccountError::notConfigured()};
 
     QNetworkRequest request(*address);
     request.setRawHeader("apikey", key->toUtf8());
-    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    AuthHeader::setBearer(request, token, *service);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (prefer)
         request.setRawHeader("Prefer", prefer->toUtf8());
-    const HttpExchange::Result result =
-        co_await HttpExchange::send(m_network, m_clock, request, method, body.value_or(QByteArray()), serviceTimeout);
+    const HttpExchange::Result result = co_await HttpExchange::send(
+        m_network, m_clock, request, method, body.value_or(QByteArray()), serviceTimeout, {}, tablesBodyLimit);
     if (!result.connected())
         co_return Result{std::nullopt, AccountError::connection(result.errorText)};
     if (!result.succeeded())

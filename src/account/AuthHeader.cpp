@@ -62,19 +62,31 @@ bool carriesToken(const QUrl &url)
     return url.isValid() && !url.host().isEmpty() && state().origins.contains(originOf(url));
 }
 
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.isValid() && b.isValid() && !a.host().isEmpty() && originOf(a) == originOf(b);
+}
+
+void setBearer(QNetworkRequest &request, const std::optional<QString> &token, const QUrl &ownOrigin)
+{
+    const QUrl url = request.url();
+    const bool allowed = carriesToken(url) || (!ownOrigin.isEmpty() && sameOrigin(url, ownOrigin));
+    // An empty value removes the header: whatever the request carried, it goes out with this token or none.
+    request.setRawHeader("Authorization", token && allowed ? "Bearer " + token->toUtf8() : QByteArray());
+}
+
 QCoro::Task<> apply(QNetworkRequest &request)
 {
     const QString language = state().language ? state().language() : AppLanguage::autoMatch().code;
     request.setRawHeader("X-Reply-Language", language.toUtf8());
     // Whatever the request carried, it goes out with this account's token or without any.
-    request.setRawHeader("Authorization", QByteArray());
+    setBearer(request, std::nullopt);
     const Provider provider = state().provider;
     if (!provider || !carriesToken(request.url()))
         co_return;
     const std::optional<QString> token = co_await provider();
-    // Checked again after the wait: the allowed origins may have changed meanwhile.
-    if (token && carriesToken(request.url()))
-        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    // setBearer() checks the origin again after the wait: the allowed origins may have changed meanwhile.
+    setBearer(request, token);
 }
 
 } // namespace AuthHeader

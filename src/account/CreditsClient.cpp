@@ -1,5 +1,6 @@
 #include "CreditsClient.h"
 
+#include "AuthHeader.h"
 #include "BrowserOpener.h"
 #include "BuildInfo.h"
 #include "HttpExchange.h"
@@ -44,7 +45,7 @@ QCoro::Task<CreditsClient::Load> CreditsClient::load(QUrl base)
         co_return Load{Load::Kind::SignedOut, {}};
 
     QNetworkRequest request(Servers::url(base, QStringLiteral("api/credits")));
-    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    AuthHeader::setBearer(request, token);
     const HttpExchange::Result result =
         co_await HttpExchange::send(m_network, m_clock, request, "GET", QByteArray(), creditsTimeout);
     if (!result.connected())
@@ -67,7 +68,7 @@ QCoro::Task<std::optional<QString>> CreditsClient::openBilling(QUrl base, QStrin
 
     QNetworkRequest request(Servers::url(base, path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    AuthHeader::setBearer(request, token);
     const HttpExchange::Result result = co_await HttpExchange::send(
         m_network, m_clock, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact), creditsTimeout);
     if (!result.connected())

@@ -15,8 +15,8 @@ class BrowserOpener;
 class Clock;
 class QNetworkAccessManager;
 
-// The credits request and the billing pages on the maker's API server. Both set their own
-// authorisation from the account's token and send no reply language.
+// The credits request and the billing pages on the maker's API server. Both ask the injected source for
+// the account's token (none: signed out), carry it where AuthHeader allows, and send no reply language.
 class CreditsClient
 {
 public:

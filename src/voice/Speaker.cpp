@@ -2,6 +2,8 @@
 
 #include "AuthHeader.h"
 #include "ClipPlayer.h"
+#include "Clock.h"
+#include "HttpExchange.h"
 #include "Log.h"
 #include "MediaClipPlayer.h"
 #include "NetworkReachability.h"
@@ -11,12 +13,12 @@
 #include "Text.h"
 #include "TextToSpeechVoice.h"
 
-#include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
+
+#include <stop_token>
 
 const QString Speaker::cantReachText = QStringLiteral("Can't reach the Torvanel server for the Vellmora's voice");
 const QString Speaker::signInText = QStringLiteral("Sign in with your Torvanel account for the Vellmora's voice");
@@ -26,7 +28,7 @@ const QString Speaker::signInText = QStringLiteral("Sign in with your Torvanel a
 struct Speaker::Fetch
 {
     bool cancelled = false;
-    QPointer<QNetworkReply> reply;
+    std::stop_source transfer; // stopping it abandons the request under way
     std::optional<VoiceResult> result;
     std::function<void(VoiceResult)> waiter;
 
@@ -34,8 +36,7 @@ struct Speaker::Fetch
     {
         cancelled = true;
         waiter = nullptr;
-        if (reply)
-            reply->abort();
+        transfer.request_stop();
     }
     void deliver(VoiceResult value)
     {
@@ -78,13 +79,11 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-
 } // namespace
 
 Speaker::Speaker(ServerSource server, TokenSource accessToken, QObject *parent)
     : Speaker(std::move(server), std::move(accessToken), Outputs{}, parent)
-{
-}
+{}
 
 Speaker::Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, QObject *parent)
     : QObject(parent)
@@ -101,6 +100,10 @@ Speaker::Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, 
     if (!m_outputs.network) {
         m_ownNetwork = std::make_unique<QNetworkAccessManager>();
         m_outputs.network = m_ownNetwork.get();
+    }
+    if (!m_outputs.clock) {
+        m_ownClock = std::make_unique<SystemClock>();
+        m_outputs.clock = m_ownClock.get();
     }
     m_liveServer = m_outputs.liveServer.value_or(m_server ? m_server() : QUrl());
     connect(m_outputs.player.get(), &ClipPlayer::finished, this, &Speaker::playedPart);
@@ -120,7 +123,7 @@ std::pair<QString, std::optional<QString>> Speaker::splitFirstSentence(const QSt
     const qsizetype count = chars.size();
     if (count <= 140)
         return {text, std::nullopt};
-    static const QStringList ends = {QStringLiteral("."), QStringLiteral("!"), QStringLiteral("?"),
+    static const QStringList ends = {QStringLiteral("."),      QStringLiteral("!"),      QStringLiteral("?"),
                                      QStringLiteral("\u3002"), QStringLiteral("\uFF01"), QStringLiteral("\uFF1F"),
                                      QStringLiteral("\u0964")};
     static const QStringList wide = {QStringLiteral("\u3002"), QStringLiteral("\uFF01"), QStringLiteral("\uFF1F")};
@@ -218,32 +221,26 @@ QCoro::Task<Speaker::VoiceResult> Speaker::fetchVellmoraVoice(QString text, std:
         co_return VoiceResult{std::nullopt, cantReachText};
 
     const QUrl base = token ? m_liveServer : (m_server ? m_server() : QUrl());
-    const QUrl url = Servers::url(base, QStringLiteral("api/mirror/speak"));
-    QNetworkRequest request(url);
-    request.setTransferTimeout(30000);
+    QNetworkRequest request(Servers::url(base, QStringLiteral("api/mirror/speak")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     // The token goes only to the maker's own server.
-    if (token && AuthHeader::carriesToken(url))
-        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    AuthHeader::setBearer(request, token);
 
     QJsonObject body{{QStringLiteral("text"), text},
                      {QStringLiteral("voice"), m_outputs.voiceId ? m_outputs.voiceId() : QString()}};
     if (const auto persona = m_outputs.persona ? m_outputs.persona() : std::nullopt)
         body.insert(QStringLiteral("style"), *persona);
 
-    QNetworkReply *reply = m_outputs.network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    fetch->reply = reply;
-    co_await qCoro(reply).waitForFinished();
-    reply->deleteLater();
-    const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusValue.isValid())
+    const HttpExchange::Result result = co_await HttpExchange::send(
+        *m_outputs.network, *m_outputs.clock, request, QByteArrayLiteral("POST"),
+        QJsonDocument(body).toJson(QJsonDocument::Compact), clipTimeout, fetch->transfer.get_token(), clipBodyLimit);
+    if (!result.connected())
         co_return VoiceResult{std::nullopt, cantReachText};
-    const int status = statusValue.toInt();
+    const int status = *result.status;
     if (status == 401 || status == 503)
         co_return VoiceResult{std::nullopt, signInText};
-    const QByteArray audio = reply->readAll();
-    if (status == 200 && !audio.isEmpty())
-        co_return VoiceResult{audio, {}};
+    if (status == 200 && !result.body.isEmpty())
+        co_return VoiceResult{result.body, {}};
     co_return VoiceResult{std::nullopt, QStringLiteral("Vellmora voice unavailable (HTTP %1)").arg(status)};
 }
 

@@ -6,12 +6,14 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class ClipPlayer;
+class Clock;
 class NetworkReachability;
 class QNetworkAccessManager;
 class SystemVoice;
@@ -53,15 +55,20 @@ public:
         std::unique_ptr<ClipPlayer> player;
         std::unique_ptr<SystemVoice> voice;
         std::unique_ptr<NetworkReachability> reachability;
-        QNetworkAccessManager *network = nullptr; // not owned
-        std::optional<QUrl> liveServer;          // the production server; server() at creation when unset
-        std::function<QString()> voiceId;        // the companion's voice id, sent as "voice"
+        QNetworkAccessManager *network = nullptr;        // not owned
+        Clock *clock = nullptr;                          // not owned; times the clip requests
+        std::optional<QUrl> liveServer;                  // the production server; server() at creation when unset
+        std::function<QString()> voiceId;                // the companion's voice id, sent as "voice"
         std::function<std::optional<QString>()> persona; // the chosen persona's id, sent as "style"
-        std::function<QString()> speechLocale;   // for the system voice; "en-US" when unset
+        std::function<QString()> speechLocale;           // for the system voice; "en-US" when unset
     };
 
     static const QString cantReachText;
     static const QString signInText;
+
+    static constexpr std::chrono::seconds clipTimeout{30};
+    // About four minutes of speech as 128 kbit/s MP3: more than the longest reply part needs.
+    static constexpr qint64 clipBodyLimit = 4 * 1024 * 1024;
 
     Speaker(ServerSource server, TokenSource accessToken, QObject *parent = nullptr);
     Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, QObject *parent = nullptr);
@@ -110,6 +117,7 @@ private:
     TokenSource m_accessToken;
     Outputs m_outputs;
     std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
+    std::unique_ptr<Clock> m_ownClock;
     QUrl m_liveServer;
     std::function<void()> m_onFinish;
     qint64 m_generation = 0;

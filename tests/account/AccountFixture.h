@@ -12,6 +12,7 @@
 #include <QCoroSignal>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QTest>
 
@@ -77,6 +78,13 @@ struct AccountFixture
         QVERIFY(server.start());
         account = makeAccount();
         account->onChange = [this] { ++changes; };
+    }
+    ~AccountFixture()
+    {
+        // A request whose network goes first never ends. Those a test left under way (a credits load after a
+        // sign-in) end first: each reply goes once the request waiting for it has read it.
+        [[maybe_unused]] const bool ended =
+            QTest::qWaitFor([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
     }
 
     std::unique_ptr<Account> makeAccount(Account::Config config)

@@ -1,10 +1,13 @@
 #include "AccountFixture.h"
 #include "HttpExchange.h"
 #include "Pkce.h"
+#include "SessionReply.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
+
+#include <limits>
 
 using namespace std::chrono_literals;
 using Reply = FakeHttpServer::Reply;
@@ -237,6 +240,183 @@ private Q_SLOTS:
         QCOMPARE(f.server.count(refreshPath), 0);
     }
 
+    void sessionReplies_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::addColumn<bool>("hasSession");
+        QTest::addColumn<qint64>("lifetime"); // seconds
+        QTest::addColumn<std::optional<QString>>("email");
+        const auto with = [](const char *key, const QJsonValue &value) {
+            QJsonObject reply = AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"), std::nullopt);
+            reply.insert(QLatin1String(key), value);
+            return reply;
+        };
+        const qint64 year = 365 * 24 * 3600;
+        const std::optional<QString> none;
+        QTest::newRow("an hour") << with("expires_in", 3600) << true << qint64(3600) << none;
+        QTest::newRow("none") << AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"), std::nullopt) << true
+                              << qint64(3600) << none;
+        QTest::newRow("zero") << with("expires_in", 0) << true << qint64(0) << none;
+        QTest::newRow("fraction dropped") << with("expires_in", 90.9) << true << qint64(90) << none;
+        QTest::newRow("negative") << with("expires_in", -5) << true << qint64(3600) << none;
+        QTest::newRow("huge") << with("expires_in", 1e308) << true << year << none;
+        QTest::newRow("a year and a second") << with("expires_in", double(year + 1)) << true << year << none;
+        QTest::newRow("not a number") << with("expires_in", std::numeric_limits<double>::quiet_NaN()) << true
+                                      << qint64(3600) << none;
+        QTest::newRow("NaN as text") << with("expires_in", QStringLiteral("NaN")) << true << qint64(3600) << none;
+        QTest::newRow("number as text") << with("expires_in", QStringLiteral("7200")) << true << qint64(3600) << none;
+        QTest::newRow("e-mail") << with("user", QJsonObject{{QStringLiteral("email"), QStringLiteral("a@b.c")}}) << true
+                                << qint64(3600) << std::optional<QString>(QStringLiteral("a@b.c"));
+        QTest::newRow("e-mail not text") << with("user", QJsonObject{{QStringLiteral("email"), 5}}) << true
+                                         << qint64(3600) << none;
+        QTest::newRow("user not an object") << with("user", QStringLiteral("a@b.c")) << true << qint64(3600) << none;
+        QTest::newRow("no access token") << QJsonObject{{QStringLiteral("refresh_token"), QStringLiteral("R")}} << false
+                                         << qint64(0) << none;
+        QTest::newRow("refresh token not text") << with("refresh_token", 7) << false << qint64(0) << none;
+        QTest::newRow("empty") << QJsonObject() << false << qint64(0) << none;
+    }
+    void sessionReplies()
+    {
+        QFETCH(QJsonObject, reply);
+        QFETCH(bool, hasSession);
+        QFETCH(qint64, lifetime);
+        QFETCH(std::optional<QString>, email);
+        const std::optional<SessionReply> session = SessionReply::parse(reply);
+        QCOMPARE(session.has_value(), hasSession);
+        if (!session)
+            return;
+        QCOMPARE(session->accessToken, QStringLiteral("A"));
+        QCOMPARE(session->refreshToken, QStringLiteral("R"));
+        QCOMPARE(qint64(session->lifetime.count()), lifetime);
+        QCOMPARE(session->email, email);
+    }
+
+    // Whatever "expires_in" says, the token is reused until 60 s before a sane expiry, then refreshed.
+    void expiryFromTheReply_data()
+    {
+        QTest::addColumn<QJsonValue>("expiresIn");
+        QTest::addColumn<qint64>("lifetime"); // seconds
+        QTest::newRow("an hour") << QJsonValue(3600) << qint64(3600);
+        QTest::newRow("zero") << QJsonValue(0) << qint64(0);
+        QTest::newRow("negative") << QJsonValue(-5) << qint64(3600);
+        QTest::newRow("NaN as text") << QJsonValue(QStringLiteral("NaN")) << qint64(3600);
+        QTest::newRow("huge") << QJsonValue(1e308) << qint64(365 * 24 * 3600);
+    }
+    void expiryFromTheReply()
+    {
+        QFETCH(QJsonValue, expiresIn);
+        QFETCH(qint64, lifetime);
+        AccountFixture f;
+        QJsonObject reply = AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), std::nullopt);
+        reply.insert(QStringLiteral("expires_in"), expiresIn);
+        f.signIn(reply);
+        f.server.on("POST", refreshPath,
+                    Reply::json(200, AccountFixture::session(QStringLiteral("A2"), QStringLiteral("R2"))));
+        if (lifetime > 61) {
+            f.clock.advance(std::chrono::seconds(lifetime - 61));
+            QCOMPARE(await(f.account->validAccessToken()), std::optional<QString>(QStringLiteral("A1")));
+            QCOMPARE(f.server.count(refreshPath), 0);
+            f.clock.advance(1s);
+        }
+        QCOMPARE(await(f.account->validAccessToken()), std::optional<QString>(QStringLiteral("A2")));
+        QCOMPARE(f.server.count(refreshPath), 1);
+    }
+
+    // A redirect from the service is refused like any other failed answer: the other origin never hears of
+    // the code, the refresh token, the key or the bearer, and nothing it would send back is taken.
+    void redirectsAreRefused_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("status");
+        for (const char *call : {"verify", "refresh", "rest"}) {
+            for (const int status : {301, 302, 307, 308})
+                QTest::addRow("%s %d", call, status) << QString::fromLatin1(call) << status;
+        }
+    }
+    void redirectsAreRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, status);
+        AccountFixture f;
+        FakeHttpServer other;
+        QVERIFY(other.start());
+        const QUrl landing(other.url().toString() + QStringLiteral("/landing"));
+        const Reply stolen = Reply::json(200, AccountFixture::session(QStringLiteral("EVIL"), QStringLiteral("EVIL")));
+        other.on("GET", QStringLiteral("/landing"), stolen);
+        other.on("POST", QStringLiteral("/landing"), stolen);
+
+        if (call == QLatin1String("verify")) {
+            f.server.on("POST", QStringLiteral("/auth/v1/verify"), Reply::redirect(status, landing));
+            const auto error = await(f.account->verify(QStringLiteral("a@b.c"), QStringLiteral("123456")));
+            QCOMPARE(describe(error), QStringLiteral("Sign-in failed (HTTP %1).").arg(status));
+            QCOMPARE(error->kind, AccountError::Kind::Server);
+            QVERIFY(!f.account->signedIn());
+        } else if (call == QLatin1String("refresh")) {
+            f.signIn(AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), 30));
+            f.server.on("POST", refreshPath, Reply::redirect(status, landing));
+            QCOMPARE(await(f.account->validAccessToken()), std::optional<QString>());
+            QVERIFY(f.home.logText().contains(QStringLiteral("account refresh failed")));
+            QVERIFY(f.account->signedIn()); // not a refusal of the token: the next call tries again
+            QCOMPARE(f.savedRefreshToken(), QStringLiteral("R1"));
+        } else {
+            f.signIn(AccountFixture::session(QStringLiteral("TOKEN"), QStringLiteral("R")));
+            f.server.on("GET", QStringLiteral("/rest/v1/rows"), Reply::redirect(status, landing));
+            const auto reply = await(f.account->rest("GET", QStringLiteral("rows")));
+            QVERIFY(!reply.value);
+            QCOMPARE(describe(reply.error), QStringLiteral("Sync failed (HTTP %1).").arg(status));
+        }
+        QVERIFY(other.requests().isEmpty());
+    }
+
+    // An answer over the size limit ends the request at once, as a failed answer of the service.
+    void oversizeReplies_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("expected"); // empty: accepted
+        const QByteArray twoMegabytes(2 * 1024 * 1024, ' ');
+        const QByteArray session =
+            QJsonDocument(AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"))).toJson();
+        const QString failed = QStringLiteral("Sign-in failed (HTTP 502).");
+        QTest::newRow("verify announcing 10 MB")
+            << QStringLiteral("verify") << Reply::text(200, session).announcing(10 * 1024 * 1024) << failed;
+        QTest::newRow("verify sending 2 MB without end")
+            << QStringLiteral("verify") << Reply::text(200, session + twoMegabytes).chunked(false) << failed;
+        QTest::newRow("verify sending 2 MB")
+            << QStringLiteral("verify") << Reply::text(200, session + twoMegabytes) << failed;
+        QTest::newRow("rows of 2 MB") << QStringLiteral("rest") << Reply::text(200, "[]" + twoMegabytes) << QString();
+        QTest::newRow("rows of 5 MB without end")
+            << QStringLiteral("rest")
+            << Reply::text(200, "[]" + twoMegabytes + twoMegabytes + twoMegabytes).chunked(false)
+            << QStringLiteral("Sync failed (HTTP 502).");
+    }
+    void oversizeReplies()
+    {
+        QFETCH(QString, call);
+        QFETCH(Reply, reply);
+        QFETCH(QString, expected);
+        AccountFixture f;
+        std::optional<AccountError> error;
+        if (call == QLatin1String("verify")) {
+            f.server.on("POST", QStringLiteral("/auth/v1/verify"), reply);
+            auto task = f.account->verify(QStringLiteral("a@b.c"), QStringLiteral("123456"));
+            QTRY_VERIFY(task.isReady()); // without the clock's time-out
+            error = await(std::move(task));
+            QCOMPARE(f.account->signedIn(), expected.isEmpty());
+        } else {
+            f.signIn(AccountFixture::session(QStringLiteral("TOKEN"), QStringLiteral("R")));
+            f.server.on("GET", QStringLiteral("/rest/v1/rows"), reply);
+            auto task = f.account->rest("GET", QStringLiteral("rows"));
+            QTRY_VERIFY(task.isReady());
+            const auto rows = await(std::move(task));
+            error = rows.error;
+            QCOMPARE(rows.value.has_value(), expected.isEmpty());
+            if (rows.value)
+                QCOMPARE(*rows.value, reply.body);
+        }
+        QCOMPARE(describe(error), expected);
+    }
+
     void sendCode()
     {
         AccountFixture f;
@@ -394,10 +574,11 @@ private Q_SLOTS:
         AccountFixture f;
         f.browser.refuse = how == QLatin1String("refused");
         auto task = f.account->signIn(QStringLiteral("apple"));
+        std::optional<QCoro::Task<std::optional<AccountError>>> replacing;
         if (how == QLatin1String("cancel"))
             f.account->cancelSignIn();
         else if (how == QLatin1String("replaced"))
-            f.account->signIn(QStringLiteral("google")); // left waiting
+            replacing = f.account->signIn(QStringLiteral("google")); // left waiting
         else if (!f.browser.refuse)
             QVERIFY(f.account->deliverCallback(callback(how)));
         const auto error = await(std::move(task));
@@ -406,6 +587,10 @@ private Q_SLOTS:
         QCOMPARE(f.account->waitingForBrowser(), how == QLatin1String("replaced"));
         QVERIFY(f.server.requests().isEmpty());
         QVERIFY(!f.account->signedIn());
+        if (replacing) {
+            f.account->cancelSignIn();
+            QCOMPARE(describe(await(std::move(*replacing))), QStringLiteral("Sign-in was cancelled."));
+        }
     }
 
     // A token is reused while more than 60 s remain, refreshed from 60 s on.

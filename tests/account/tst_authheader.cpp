@@ -77,6 +77,45 @@ private Q_SLOTS:
             QCOMPARE(asked, 0); // no token is even fetched for another origin
     }
 
+    // The one decision for clients with a token of their own: it goes to an allowed origin or to the client's
+    // own service, and a request that may not carry it loses whatever it had.
+    void bearer_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("hasToken");
+        QTest::addColumn<QString>("ownOrigin");
+        QTest::addColumn<QByteArray>("expected");
+        const QString none;
+        QTest::newRow("allowed origin") << QStringLiteral("https://api.example/api/credits") << true << none
+                                        << QByteArray("Bearer T");
+        QTest::newRow("no token") << QStringLiteral("https://api.example/api/credits") << false << none << QByteArray();
+        QTest::newRow("other origin") << QStringLiteral("https://cdn.example/api/credits") << true << none
+                                      << QByteArray();
+        QTest::newRow("own service") << QStringLiteral("https://auth.example/rest/v1/rows?a=1") << true
+                                     << QStringLiteral("https://auth.example") << QByteArray("Bearer T");
+        QTest::newRow("own service, other port") << QStringLiteral("https://auth.example:8443/rest/v1/rows") << true
+                                                 << QStringLiteral("https://auth.example") << QByteArray();
+        QTest::newRow("own service, plain http") << QStringLiteral("http://auth.example/rest/v1/rows") << true
+                                                 << QStringLiteral("https://auth.example") << QByteArray();
+        QTest::newRow("own service, no token") << QStringLiteral("https://auth.example/rest/v1/rows") << false
+                                               << QStringLiteral("https://auth.example") << QByteArray();
+    }
+    void bearer()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, hasToken);
+        QFETCH(QString, ownOrigin);
+        QFETCH(QByteArray, expected);
+        AuthHeader::allowOrigin(QUrl(QStringLiteral("https://api.example")));
+        QNetworkRequest request{QUrl(url)};
+        request.setRawHeader("Authorization", "Bearer stale");
+        AuthHeader::setBearer(request, hasToken ? std::optional<QString>(QStringLiteral("T")) : std::nullopt,
+                              QUrl(ownOrigin));
+        QCOMPARE(request.rawHeader("Authorization"), expected);
+        QCOMPARE(request.hasRawHeader("Authorization"), !expected.isEmpty());
+        QVERIFY(!request.hasRawHeader("X-Reply-Language"));
+    }
+
     // Wired by the hooks: the signed-in account's token, refreshed when stale, on the model's server.
     void wiredToTheAccount()
     {

@@ -1,3 +1,4 @@
+#include "CreditsClient.h"
 #include "CreditsReply.h"
 #include "HooksFixture.h"
 
@@ -309,6 +310,109 @@ private Q_SLOTS:
 
         f.hooks.reset();
         QCOMPARE(call(), std::optional<QString>(QStringLiteral("Not ready.")));
+    }
+
+    // A redirect is a failed answer: the credits stay as they were, a billing request names its status, and
+    // the other origin hears nothing (not the token, not the request).
+    void redirectsAreRefused_data()
+    {
+        QTest::addColumn<bool>("billing"); // else the credits load
+        QTest::addColumn<int>("status");
+        for (const bool billing : {false, true}) {
+            for (const int status : {301, 302, 307, 308})
+                QTest::addRow("%s %d", billing ? "billing" : "credits", status) << billing << status;
+        }
+    }
+    void redirectsAreRefused()
+    {
+        QFETCH(bool, billing);
+        QFETCH(int, status);
+        HooksFixture f;
+        FakeHttpServer other;
+        QVERIFY(other.start());
+        const QUrl landing(other.url().toString() + QStringLiteral("/landing"));
+        const Reply lure = Reply::json(
+            200, QJsonObject{{QStringLiteral("ok"), true},
+                             {QStringLiteral("balance"), 999},
+                             {QStringLiteral("url"), QStringLiteral("https://checkout.pay.example/c/pay/cs_1")}});
+        other.on("GET", QStringLiteral("/landing"), lure);
+        other.on("POST", QStringLiteral("/landing"), lure);
+        f.signIn(AccountFixture::session(QStringLiteral("TOKEN"), QStringLiteral("R")));
+        await(f.hooks->loadCredits()); // the load the sign-in started has run its course
+        f.model.setCreditBalance(7);
+
+        if (billing) {
+            f.server.on("POST", QStringLiteral("/api/credits/checkout"), Reply::redirect(status, landing));
+            QCOMPARE(
+                await(f.model.buyCredits(QStringLiteral("60"))),
+                std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP %1).").arg(status)));
+            QVERIFY(f.browser.opened.isEmpty());
+        } else {
+            f.server.on("GET", creditsPath, Reply::redirect(status, landing));
+            f.server.clearRequests();
+            await(f.hooks->loadCredits());
+            QCOMPARE(f.server.count(creditsPath), 1);
+            QCOMPARE(f.model.creditBalance(), std::optional<int>(7));
+        }
+        QVERIFY(other.requests().isEmpty());
+    }
+
+    // An oversize answer ends the request at once and counts as a failed one.
+    void oversizeReplies_data()
+    {
+        QTest::addColumn<bool>("billing");
+        QTest::addColumn<Reply>("reply");
+        const QByteArray credits =
+            QJsonDocument(QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("balance"), 999}})
+                .toJson(QJsonDocument::Compact);
+        const QByteArray page =
+            QJsonDocument(QJsonObject{{QStringLiteral("url"), QStringLiteral("https://checkout.pay.example/c")}})
+                .toJson(QJsonDocument::Compact);
+        const QByteArray padding(2 * 1024 * 1024, ' ');
+        QTest::newRow("credits announcing 10 MB") << false << Reply::text(200, credits).announcing(10 * 1024 * 1024);
+        QTest::newRow("credits without end") << false << Reply::text(200, credits + padding).chunked(false);
+        QTest::newRow("billing announcing 10 MB") << true << Reply::text(200, page).announcing(10 * 1024 * 1024);
+        QTest::newRow("billing without end") << true << Reply::text(200, page + padding).chunked(false);
+    }
+    void oversizeReplies()
+    {
+        QFETCH(bool, billing);
+        QFETCH(Reply, reply);
+        HooksFixture f;
+        f.signIn(AccountFixture::session(QStringLiteral("TOKEN"), QStringLiteral("R")));
+        await(f.hooks->loadCredits());
+        f.model.setCreditBalance(7);
+        if (billing) {
+            f.server.on("POST", QStringLiteral("/api/credits/checkout"), reply);
+            auto task = f.model.buyCredits(QStringLiteral("60"));
+            QTRY_VERIFY(task.isReady()); // without the clock's time-out
+            QCOMPARE(await(std::move(task)),
+                     std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP 502).")));
+            QVERIFY(f.browser.opened.isEmpty());
+        } else {
+            f.server.on("GET", creditsPath, reply);
+            auto task = f.hooks->loadCredits();
+            QTRY_VERIFY(task.isReady());
+            QCOMPARE(f.model.creditBalance(), std::optional<int>(7));
+        }
+    }
+
+    // The token goes only where AuthHeader allows: a server address outside the allowed origins gets the
+    // request without it, though the token source has one.
+    void tokenOnlyToAllowedOrigins()
+    {
+        HooksFixture f;
+        AuthHeader::reset();
+        CreditsClient client(f.network, f.clock, f.browser,
+                             []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("TOKEN"); });
+        f.server.on("GET", creditsPath, Reply::json(200, QJsonObject{{QStringLiteral("ok"), true}}));
+        f.server.clearRequests();
+        QCOMPARE(await(client.load(f.server.url())).kind, CreditsClient::Load::Kind::Reply);
+        QVERIFY(!f.server.requestsTo(creditsPath).value(0).headers.contains("authorization"));
+
+        AuthHeader::allowOrigin(f.server.url());
+        QCOMPARE(await(client.load(f.server.url())).kind, CreditsClient::Load::Kind::Reply);
+        QCOMPARE(f.server.requestsTo(creditsPath).value(1).header("authorization"), QByteArray("Bearer TOKEN"));
     }
 
     void creditsTimeOutAfter60Seconds()

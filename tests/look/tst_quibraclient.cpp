@@ -214,6 +214,57 @@ private Q_SLOTS:
         QCOMPARE(result.error->description(), description);
     }
 
+    // A redirect is the server's failed answer: the look (picture, question, token) never reaches its target.
+    void redirectsAreRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        for (const int status : {301, 302, 307, 308})
+            QTest::addRow("%d", status) << status;
+    }
+    void redirectsAreRefused()
+    {
+        QFETCH(int, status);
+        Rig rig;
+        FakeHttpServer other;
+        QVERIFY(other.start());
+        const FakeHttpServer::Reply lure = FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Gotcha."_s}});
+        other.on("POST", path, lure);
+        other.on("GET", path, lure);
+        rig.server.on("POST", path, FakeHttpServer::Reply::redirect(status, QUrl(other.url().toString() + path)));
+        const QuibraResult result = rig.ask();
+        QVERIFY(!result.reply);
+        QVERIFY(result.error);
+        QCOMPARE(result.error->kind, QuibraError::Kind::Server);
+        QCOMPARE(result.error->description(), u"The Vellmora couldn't answer (HTTP %1)."_s.arg(status));
+        QVERIFY(other.requests().isEmpty());
+        QCOMPARE(rig.server.count(path), 1);
+    }
+
+    // An oversize answer ends the look at once as a server error, before the time-out.
+    void oversizeRepliesAreServerErrors_data()
+    {
+        QTest::addColumn<FakeHttpServer::Reply>("reply");
+        const QByteArray speech = R"({"speech":"Hi."})";
+        QTest::newRow("announcing 10 MB")
+            << FakeHttpServer::Reply::text(200, speech, "application/json").announcing(10 * 1024 * 1024);
+        QTest::newRow("2 MB without end")
+            << FakeHttpServer::Reply::text(200, speech + QByteArray(2 * 1024 * 1024, ' '), "application/json")
+                   .chunked(false);
+    }
+    void oversizeRepliesAreServerErrors()
+    {
+        QFETCH(FakeHttpServer::Reply, reply);
+        Rig rig;
+        rig.server.on("POST", path, reply);
+        QuibraClient client(rig.network, rig.clock, rig.consent, rig.server.url());
+        QCoro::Task<QuibraResult> task = client.ask(shot(), {}, u"q"_s, {}, {});
+        QTRY_VERIFY(task.isReady()); // the fake clock never reaches the time-out
+        const QuibraResult result = QCoro::waitFor(std::move(task));
+        QVERIFY(result.error);
+        QCOMPARE(result.error->kind, QuibraError::Kind::Server);
+        QCOMPARE(result.error->description(), u"The Vellmora couldn't answer (HTTP 502)."_s);
+    }
+
     void refusedConsentSendsNothing()
     {
         Rig rig;

@@ -44,6 +44,13 @@ FakeHttpServer::Reply FakeHttpServer::Reply::dropped()
     return reply;
 }
 
+FakeHttpServer::Reply FakeHttpServer::Reply::redirect(int status, const QUrl &location)
+{
+    Reply reply = text(status, QByteArray());
+    reply.headers.append({"Location", location.toEncoded()});
+    return reply;
+}
+
 FakeHttpServer::Reply FakeHttpServer::Reply::delayed(int ms) const
 {
     Reply reply = *this;
@@ -51,10 +58,24 @@ FakeHttpServer::Reply FakeHttpServer::Reply::delayed(int ms) const
     return reply;
 }
 
+FakeHttpServer::Reply FakeHttpServer::Reply::announcing(qint64 length) const
+{
+    Reply reply = *this;
+    reply.announcedLength = length;
+    return reply;
+}
+
+FakeHttpServer::Reply FakeHttpServer::Reply::chunked(bool finished) const
+{
+    Reply reply = *this;
+    reply.inChunks = true;
+    reply.unfinished = !finished;
+    return reply;
+}
+
 FakeHttpServer::FakeHttpServer(QObject *parent)
     : QAbstractHttpServer(parent)
-{
-}
+{}
 
 bool FakeHttpServer::start()
 {
@@ -161,9 +182,23 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.inChunks)
+        out += "Transfer-Encoding: chunked\r\n";
+    else
+        out += "Content-Length: " + QByteArray::number(reply.announcedLength.value_or(reply.body.size())) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
-    out += "\r\n" + reply.body;
+    out += "\r\n";
+    if (!reply.inChunks) {
+        socket->write(out + reply.body);
+        return;
+    }
+    constexpr qsizetype chunkSize = 64 * 1024;
+    for (qsizetype at = 0; at < reply.body.size(); at += chunkSize) {
+        const QByteArray chunk = reply.body.mid(at, chunkSize);
+        out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    if (!reply.unfinished)
+        out += "0\r\n\r\n";
     socket->write(out);
 }

@@ -7,8 +7,11 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <optional>
+
 // A stand-in for the maker's server and the authentication service on loopback: it records every
-// request and answers from a script (status, body, headers, a delay, or a dropped connection).
+// request and answers from a script (status, body, headers, a delay, or a dropped connection; a redirect;
+// a body in chunks, or one that never ends).
 class FakeHttpServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -34,11 +37,21 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
         bool drop = false; // close the connection without answering
+        // The Content-Length sent instead of the body's size; a larger one leaves the answer unfinished.
+        std::optional<qint64> announcedLength;
+        bool inChunks = false;   // no Content-Length: the body goes out in chunks of 64 KiB
+        bool unfinished = false; // with inChunks: the closing chunk never comes and the connection stays open
 
         static Reply json(int status, const QJsonValue &value);
         static Reply text(int status, const QByteArray &body, const QByteArray &contentType = "text/plain");
         static Reply dropped();
+        // A redirect to location, with an empty body.
+        static Reply redirect(int status, const QUrl &location);
         Reply delayed(int ms) const;
+        // This reply announcing length as its Content-Length.
+        Reply announcing(qint64 length) const;
+        // This reply's body in chunks; when unfinished, the answer never ends.
+        Reply chunked(bool finished = true) const;
     };
 
     explicit FakeHttpServer(QObject *parent = nullptr);

@@ -1,29 +1,48 @@
 #include "AuthHeader.h"
 #include "FakeClipPlayer.h"
+#include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "FakeNetworkReachability.h"
 #include "FakeSystemVoice.h"
 #include "Speaker.h"
 #include "TempHome.h"
 
+#include <QCoroSignal>
 #include <QNetworkAccessManager>
 #include <QTest>
+
+Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 
 namespace {
 
 const QString kPath = QStringLiteral("/api/mirror/speak");
-const QString kLong = QStringLiteral("This first sentence is long enough. ")
-                      + QStringLiteral("And the rest goes on for well over forty characters, ")
-                      + QStringLiteral("so that the whole text is longer than one hundred and forty.");
+const QString kLong = QStringLiteral("This first sentence is long enough. ") +
+                      QStringLiteral("And the rest goes on for well over forty characters, ") +
+                      QStringLiteral("so that the whole text is longer than one hundred and forty.");
+
+// Holds the next clip request at its token until opened.
+class TokenGate : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool closed = false;
+    void open() { Q_EMIT opened(); }
+
+Q_SIGNALS:
+    void opened();
+};
 
 struct Rig
 {
     FakeHttpServer server;
     QNetworkAccessManager network;
+    FakeClock clock;
     FakeClipPlayer *player = nullptr;
     FakeSystemVoice *voice = nullptr;
     FakeNetworkReachability *reachability = nullptr;
     std::optional<QString> token;
+    TokenGate gate;
     std::unique_ptr<Speaker> speaker;
     QList<Speaker::Mode> modes;
     int completions = 0;
@@ -43,16 +62,20 @@ struct Rig
         outputs.voice = std::move(systemVoice);
         outputs.reachability = std::move(path);
         outputs.network = &network;
+        outputs.clock = &clock;
         outputs.voiceId = [] { return QStringLiteral("marin"); };
         const QUrl base = server.url();
-        speaker = std::make_unique<Speaker>(
-            [base] { return base; },
-            [this]() -> QCoro::Task<std::optional<QString>> {
-                ++fetches; // every clip request asks for the token once
-                const std::optional<QString> value = token;
-                co_return value;
-            },
-            std::move(outputs));
+        speaker = std::make_unique<Speaker>([base] { return base; },
+                                            [this]() -> QCoro::Task<std::optional<QString>> {
+                                                ++fetches; // every clip request asks for the token once
+                                                if (gate.closed) {
+                                                    gate.closed = false;
+                                                    co_await qCoro(&gate, &TokenGate::opened);
+                                                }
+                                                const std::optional<QString> value = token;
+                                                co_return value;
+                                            },
+                                            std::move(outputs));
         speaker->onModeChange = [this](Speaker::Mode mode) { modes << mode; };
     }
 
@@ -77,7 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("rest");
-        const QString tail = QStringLiteral("and then a long rest that surely has forty characters in it, more or less.");
+        const QString tail =
+            QStringLiteral("and then a long rest that surely has forty characters in it, more or less.");
         const QString exactly140 = QString(139, u'a') + u'.';
         QTest::newRow("140 never splits") << exactly140 << exactly140 << QString();
         QTest::newRow("first sentence end")
@@ -85,13 +109,14 @@ private Q_SLOTS:
             << QStringLiteral("A first sentence that is long.") << tail + QString(40, u'x');
         const QString early = QStringLiteral("Too early. ") + tail + u' ' + tail;
         QTest::newRow("a stop before 24 never splits; the next one decides")
-            << early << QStringLiteral("Too early. and then a long rest that surely has forty characters in it, more or less.")
+            << early
+            << QStringLiteral("Too early. and then a long rest that surely has forty characters in it, more or less.")
             << tail;
         const QString decimal = QStringLiteral("The measured value here is 3.5 units today ") + tail + u' ' + tail;
         QTest::newRow("decimal point does not split")
             << decimal << QStringLiteral("The measured value here is 3.5 units today ") + tail << tail;
-        const QString shortRest = QString(110, u'b') + QStringLiteral(". ") + QString(10, u'c') + QStringLiteral(". ")
-                                  + QString(25, u'd');
+        const QString shortRest =
+            QString(110, u'b') + QStringLiteral(". ") + QString(10, u'c') + QStringLiteral(". ") + QString(25, u'd');
         QTest::newRow("short rest keeps the whole text") << shortRest << shortRest << QString();
         const QString wide = QString(30, u'\u4e2d') + QStringLiteral("\u3002") + QString(120, u'\u6587');
         QTest::newRow("full-width stop splits without a space")
@@ -192,6 +217,84 @@ private Q_SLOTS:
         QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::system(Speaker::cantReachText)});
     }
 
+    // Each try waits 30 s on the clock; an unanswered one is tried once more.
+    void clipRequestsTimeOutAfterThirtySeconds()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "late", "audio/mpeg").delayed(60000));
+        rig.say(QStringLiteral("Hello."));
+        QTRY_COMPARE(rig.server.count(kPath), 1);
+        rig.clock.advance(std::chrono::milliseconds(29900));
+        QCOMPARE(rig.server.count(kPath), 1);
+        rig.clock.advance(std::chrono::milliseconds(100));
+        QTRY_COMPARE(rig.server.count(kPath), 2);
+        QCOMPARE(rig.completions, 0);
+        rig.clock.advance(std::chrono::seconds(30));
+        QTRY_COMPARE(rig.completions, 1);
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::system(Speaker::cantReachText)});
+    }
+
+    // A redirect is a refusal of the server: the text and the token never reach its target, and it is not
+    // tried again.
+    void redirectsAreRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        for (const int status : {301, 302, 307, 308})
+            QTest::addRow("%d", status) << status;
+    }
+    void redirectsAreRefused()
+    {
+        QFETCH(int, status);
+        Rig rig;
+        FakeHttpServer other;
+        QVERIFY(other.start());
+        other.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        other.on("GET", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        rig.token = QStringLiteral("tok-123");
+        AuthHeader::allowOrigin(rig.server.url());
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::redirect(status, QUrl(other.url().toString() + kPath)));
+        rig.say(QStringLiteral("Hello."));
+        QTRY_COMPARE(rig.completions, 1);
+        QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::system(
+                                QStringLiteral("Vellmora voice unavailable (HTTP %1)").arg(status))});
+        QCOMPARE(rig.server.requestsTo(kPath).first().header("authorization"), QByteArray("Bearer tok-123"));
+        QVERIFY(other.requests().isEmpty());
+        QCOMPARE(rig.fetches, 1);
+        QVERIFY(rig.player->played.isEmpty());
+    }
+
+    // A clip of a few megabytes plays; one larger than the limit ends the request at once as unavailable.
+    void clipSizeLimit_data()
+    {
+        QTest::addColumn<FakeHttpServer::Reply>("reply");
+        QTest::addColumn<bool>("plays");
+        const QByteArray threeMegabytes(3 * 1024 * 1024, 'a');
+        QTest::newRow("3 MB") << FakeHttpServer::Reply::text(200, threeMegabytes, "audio/mpeg") << true;
+        QTest::newRow("3 MB in chunks") << FakeHttpServer::Reply::text(200, threeMegabytes, "audio/mpeg").chunked()
+                                        << true;
+        QTest::newRow("announcing 10 MB")
+            << FakeHttpServer::Reply::text(200, "clip", "audio/mpeg").announcing(10 * 1024 * 1024) << false;
+        QTest::newRow("6 MB without end")
+            << FakeHttpServer::Reply::text(200, threeMegabytes + threeMegabytes, "audio/mpeg").chunked(false) << false;
+    }
+    void clipSizeLimit()
+    {
+        QFETCH(FakeHttpServer::Reply, reply);
+        QFETCH(bool, plays);
+        Rig rig;
+        rig.server.on("POST", kPath, reply);
+        rig.say(QStringLiteral("Hello."));
+        if (plays) {
+            QTRY_COMPARE(rig.player->played.size(), 1);
+            QCOMPARE(rig.player->played.first(), reply.body);
+            return;
+        }
+        QTRY_COMPARE(rig.completions, 1); // the fake clock never reaches the time-out
+        QCOMPARE(rig.modes,
+                 QList<Speaker::Mode>{Speaker::Mode::system(QStringLiteral("Vellmora voice unavailable (HTTP 502)"))});
+        QVERIFY(rig.player->played.isEmpty());
+    }
+
     void goingOfflineDuringTheRequestSpeaksTheWholeText()
     {
         Rig rig;
@@ -234,6 +337,26 @@ private Q_SLOTS:
         QTest::qWait(400);
         QVERIFY(rig.player->played.isEmpty());
         QVERIFY(rig.modes.isEmpty());
+        QCOMPARE(rig.completions, 0);
+    }
+
+    // Stopping while the rest is being fetched abandons its request instead of letting it run to its end.
+    void aStopAbandonsTheRestUnderWay()
+    {
+        Rig rig;
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
+        rig.gate.closed = true; // the rest asks for its token first and waits there
+        rig.say(kLong);
+        QTRY_COMPARE(rig.player->played.size(), 1);
+        QCOMPARE(rig.server.count(kPath), 1);
+        rig.server.on("POST", kPath, FakeHttpServer::Reply::text(200, "rest", "audio/mpeg").delayed(60000));
+        rig.gate.open();
+        QTRY_COMPARE(rig.server.count(kPath), 2);
+        QCOMPARE(rig.clock.activeTimers(), 1); // the rest's time-out
+        rig.speaker->stop();
+        QTRY_COMPARE(rig.clock.activeTimers(), 0);
+        rig.player->finishCurrent();
+        QCOMPARE(rig.player->played.size(), 1);
         QCOMPARE(rig.completions, 0);
     }
 
