@@ -6,6 +6,7 @@
 #include "DrawCanvas.h"
 #include "EssenceLedger.h"
 #include "HotKey.h"
+#include "HttpExchange.h"
 #include "Listener.h"
 #include "Log.h"
 #include "OverlayController.h"
@@ -331,16 +332,17 @@ QCoro::Task<> LookHandlers::look(Look look)
                QStringLiteral(" quote=") + (reply.quote ? QStringLiteral("yes") : QStringLiteral("no")) +
                QStringLiteral(" point=") + (reply.point ? QStringLiteral("yes") : QStringLiteral("no")));
 
+    // A point off the picture names no place: the answer shows as for a reply without one.
     std::optional<QPointF> target;
-    if (reply.point && shot.scale > 0)
-        target = snapToText(QPointF(reply.point->x, reply.point->y), reply.point->label, lines) / shot.scale;
+    if (reply.point)
+        target = targetOnScreen(QPointF(reply.point->x, reply.point->y), reply.point->label, shot, lines);
     m_s.halo.hide();
 
     Answer answer;
     answer.who = reply.figure.value_or(vellmora);
     answer.cursor = shot.cursorLocal;
     answer.target = target;
-    answer.label = reply.point ? reply.point->label : QString();
+    answer.label = target ? reply.point->label : QString();
     answer.speech = reply.speech;
     answer.quote = reply.quote;
     answer.question = asked;
@@ -418,8 +420,9 @@ void LookHandlers::warmServer()
     m_warmedAt = now;
     QNetworkRequest request(Servers::url(m_s.server, QStringLiteral("api/health")));
     request.setTransferTimeout(warmUpTimeoutMs);
-    // Only waking the server matters; the answer is thrown away.
-    QNetworkReply *reply = m_s.network.get(request);
+    // Only waking the server matters; the answer is thrown away. Nothing waits for it, so the reply simply
+    // goes with the network should that go first.
+    QNetworkReply *reply = HttpExchange::start(m_s.network, request, QByteArrayLiteral("GET"), QByteArray()).reply;
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 

@@ -27,6 +27,28 @@ QList<ScreenInfo> systemScreens()
 // A layer without a screen never clamps against an edge.
 constexpr QSizeF unboundedLayer{1e6, 1e6};
 
+// Frames go to the window system as 16-bit numbers (X's window positions): a position is brought into that range
+// before it becomes a whole number, so no conversion overflows; one that is not a number counts as 0.
+int windowCoordinate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::lround(std::clamp(value, -32768.0, 32767.0)));
+}
+
+int windowExtent(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::ceil(std::clamp(value, 0.0, 65535.0)));
+}
+
+// The answer's place is a point on the layer's screen (its corners included); the glide flies nowhere else.
+bool onLayer(QPointF point, QSizeF layer)
+{
+    return point.x() >= 0 && point.y() >= 0 && point.x() <= layer.width() && point.y() <= layer.height();
+}
+
 } // namespace
 
 OverlayController::OverlayController(Clock &clock, QObject *parent)
@@ -69,7 +91,8 @@ QRect OverlayController::askBoxFrame(const ScreenInfo &screen, QPointF c, const 
     const double top = frame.y() + frame.height();
     const double x = std::min(left + c.x() + 18, right - askSize.width() - 12);
     const double y = std::max(top - c.y() - 18 - askSize.height(), bottom + 12);
-    return flip.toTopLeft(QRectF(QPointF(x, y), askSize)).toRect();
+    const QPointF origin = flip.toTopLeft(QRectF(QPointF(x, y), askSize)).topLeft();
+    return QRect(QPoint(windowCoordinate(origin.x()), windowCoordinate(origin.y())), askSize.toSize());
 }
 
 QPointF OverlayController::bubbleCentreOn(const ScreenInfo &screen, QPointF c, const QList<ScreenInfo> &screens)
@@ -84,8 +107,8 @@ QPointF OverlayController::bubbleCentreOn(const ScreenInfo &screen, QPointF c, c
 QRect OverlayController::frameAround(QPointF centre, QSizeF size)
 {
     const QPointF origin = centre - QPointF(size.width() / 2, size.height() / 2);
-    return QRect(QPoint(int(std::lround(origin.x())), int(std::lround(origin.y()))),
-                 QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))));
+    return QRect(QPoint(windowCoordinate(origin.x()), windowCoordinate(origin.y())),
+                 QSize(windowExtent(size.width()), windowExtent(size.height())));
 }
 
 QPointF OverlayController::noteCentre() const
@@ -163,8 +186,8 @@ void OverlayController::showAnswer(const Answer &answer)
     m_answer = answer;
     if (m_glide)
         m_glide.release()->deleteLater();
-    if (answer.target) {
-        const QSizeF layer = m_screen ? QSizeF(m_screen->geometry.size()) : unboundedLayer;
+    const QSizeF layer = m_screen ? QSizeF(m_screen->geometry.size()) : unboundedLayer;
+    if (answer.target && onLayer(*answer.target, layer)) {
         m_glide = std::make_unique<Glide>(m_clock, bubblePoint(answer.cursor, layer), *answer.target, answer.label,
                                           m_reduceMotion);
     }

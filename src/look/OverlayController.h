@@ -85,6 +85,7 @@ public:
     void finishAsk(std::optional<QString> text);
 
     void showThinking(QPointF at, const QString &who);
+    // The glide runs only to a target on the layer's screen; the answer shows either way.
     void showAnswer(const Answer &answer);
     void showError(const QString &message, QPointF at);
     void showBubble(const Answer &answer);
@@ -136,7 +137,8 @@ public:
     static QRect askBoxFrame(const ScreenInfo &screen, QPointF cursor, const QList<ScreenInfo> &screens);
     // The bubble's centre in global top-left points.
     static QPointF bubbleCentreOn(const ScreenInfo &screen, QPointF cursor, const QList<ScreenInfo> &screens);
-    // A panel of the given size centred on a point, on whole points.
+    // A panel of the given size centred on a point, on whole points. Frames keep to the window system's 16-bit
+    // range, wherever the point lies.
     static QRect frameAround(QPointF centre, QSizeF size);
 
 Q_SIGNALS:

@@ -2,6 +2,8 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 namespace {
 
 constexpr double labelReach = 160.0;
@@ -47,4 +49,15 @@ QPointF snapToText(QPointF point, const QString &label, const QList<ScreenLine> 
             return line.box.center();
     }
     return point;
+}
+
+std::optional<QPointF> targetOnScreen(QPointF point, const QString &label, const Shot &shot,
+                                      const QList<ScreenLine> &lines)
+{
+    // Comparisons with NaN are false, so a point that is not a number is never on the picture.
+    const bool onPicture =
+        point.x() >= 0 && point.y() >= 0 && point.x() <= shot.image.width() && point.y() <= shot.image.height();
+    if (!onPicture || !(shot.scale > 0) || !std::isfinite(shot.scale))
+        return std::nullopt;
+    return snapToText(point, label, lines) / shot.scale;
 }

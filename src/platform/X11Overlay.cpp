@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -73,6 +75,24 @@ void markAsPanel(QWindow &window)
     xcb_change_property(connection.raw, XCB_PROP_MODE_APPEND, id, connection.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         4, states);
     xcb_flush(connection.raw);
+}
+
+QRect clipped(const QRectF &rect, const QRect &within)
+{
+    const QRect limit = within.intersected(coordinateRange);
+    if (limit.isEmpty() || !std::isfinite(rect.x()) || !std::isfinite(rect.y()) || !std::isfinite(rect.width()) ||
+        !std::isfinite(rect.height()))
+        return {};
+    // Cut while still in floating point; only numbers inside the limit become whole numbers.
+    const QRectF box = rect.normalized();
+    const double left = std::max(box.x(), double(limit.x()));
+    const double top = std::max(box.y(), double(limit.y()));
+    const double right = std::min(box.x() + box.width(), double(limit.x()) + limit.width());
+    const double bottom = std::min(box.y() + box.height(), double(limit.y()) + limit.height());
+    if (!(left < right && top < bottom))
+        return {};
+    return QRect(QPoint(int(std::floor(left)), int(std::floor(top))),
+                 QPoint(int(std::ceil(right)) - 1, int(std::ceil(bottom)) - 1));
 }
 
 } // namespace X11Overlay

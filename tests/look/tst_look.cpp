@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <coroutine>
+#include <limits>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -553,6 +554,73 @@ private Q_SLOTS:
         QVERIFY(rig.overlay.answer().has_value());
         QCOMPARE(rig.overlay.answer()->target, std::optional<QPointF>(target));
         QCOMPARE(rig.overlay.answer()->label, label);
+    }
+
+    // The picture is 800 × 500 pixels at scale 0.5. A point off the picture, or not a number at all, names no place
+    // on the screen: the answer shows as for a reply without a point.
+    void onlyAPointOnThePictureIsATarget_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<std::optional<QPointF>>("target");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const auto none = std::optional<QPointF>();
+        QTest::newRow("inside") << QPointF(400, 250) << std::optional(QPointF(800, 500));
+        QTest::newRow("top-left corner") << QPointF(0, 0) << std::optional(QPointF(0, 0));
+        QTest::newRow("bottom-right corner") << QPointF(800, 500) << std::optional(QPointF(1600, 1000));
+        QTest::newRow("just right of it") << QPointF(800.5, 250) << none;
+        QTest::newRow("just above it") << QPointF(400, -0.5) << none;
+        QTest::newRow("just below it") << QPointF(400, 500.5) << none;
+        QTest::newRow("+3e9") << QPointF(3e9, 250) << none;
+        QTest::newRow("-3e9") << QPointF(400, -3e9) << none;
+        QTest::newRow("+1e308") << QPointF(1e308, 1e308) << none;
+        QTest::newRow("-1e308") << QPointF(-1e308, 250) << none;
+        QTest::newRow("NaN") << QPointF(nan, 250) << none;
+        QTest::newRow("infinite") << QPointF(400, inf) << none;
+        QTest::newRow("minus infinite") << QPointF(-inf, -inf) << none;
+    }
+    void onlyAPointOnThePictureIsATarget()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(std::optional<QPointF>, target);
+        Rig rig;
+        rig.lines.clear();
+        rig.result.reply->point = QuibraReply::Point{point.x(), point.y(), QStringLiteral("Save")};
+        rig.look->runQuibra(QStringLiteral("where"));
+        rig.settle();
+        QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
+        QVERIFY(rig.overlay.answer().has_value());
+        QCOMPARE(rig.overlay.answer()->target, target);
+        QCOMPARE(rig.overlay.answer()->label, target ? QStringLiteral("Save") : QString());
+        QCOMPARE(rig.overlay.glide() != nullptr, target.has_value());
+        QVERIFY(rig.overlay.bubbleShown());
+        QVERIFY(!rig.look->lookInProgress());
+    }
+
+    // The reply's decoder hands on every finite number as sent and refuses one beyond the range of a double, so
+    // NaN and infinity never come from the server.
+    void replyCoordinatesAreFiniteOrTheReplyIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<std::optional<double>>("decoded");
+        QTest::newRow("3e9") << QByteArray("3e9") << std::optional(3e9);
+        QTest::newRow("-1e308") << QByteArray("-1e308") << std::optional(-1e308);
+        QTest::newRow("1e999") << QByteArray("1e999") << std::optional<double>();
+        QTest::newRow("NaN") << QByteArray("NaN") << std::optional<double>();
+        QTest::newRow("Infinity") << QByteArray("Infinity") << std::optional<double>();
+    }
+    void replyCoordinatesAreFiniteOrTheReplyIsRefused()
+    {
+        QFETCH(QByteArray, x);
+        QFETCH(std::optional<double>, decoded);
+        QString error;
+        const std::optional<QuibraReply> reply =
+            QuibraReply::decode(R"({"speech":"Here.","point":{"x":)" + x + R"(,"y":1,"label":"Save"}})", &error);
+        QCOMPARE(reply.has_value(), decoded.has_value());
+        if (decoded)
+            QCOMPARE(reply->point->x, *decoded);
+        else
+            QCOMPARE(error, QStringLiteral("The data couldn't be read because it isn't in the correct format."));
     }
 
     void theServerIsWarmedAtMostOncePerMinute()

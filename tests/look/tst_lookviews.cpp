@@ -264,10 +264,11 @@ private Q_SLOTS:
     {
         QFETCH(QPointF, point);
         QFETCH(bool, inside);
-        const QRegion cut = OverlayWindows::ringCut(QPointF(400, 300), QRectF(380, 330, 40, 18));
+        const QRect layer(0, 0, 1440, 900);
+        const QRegion cut = OverlayWindows::ringCut(QPointF(400, 300), QRectF(380, 330, 40, 18), layer);
         QCOMPARE(cut.contains(point.toPoint()), inside);
         // Without a label, only the band.
-        QVERIFY(!OverlayWindows::ringCut(QPointF(400, 300), QRectF()).contains(QPoint(400, 339)));
+        QVERIFY(!OverlayWindows::ringCut(QPointF(400, 300), QRectF(), layer).contains(QPoint(400, 339)));
     }
 };
 

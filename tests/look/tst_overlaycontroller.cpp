@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -292,6 +294,68 @@ private Q_SLOTS:
         rig.overlay.prepare(mainScreen);
         rig.overlay.showAnswer(answerAt(QPointF(10, 10)));
         QVERIFY(!rig.overlay.glide());
+    }
+
+    // The glide flies only to a place on the layer's screen (1440 × 900 here); the answer itself still shows.
+    void glideOnlyToATargetOnTheScreen_data()
+    {
+        QTest::addColumn<QPointF>("target");
+        QTest::addColumn<bool>("glides");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("inside") << QPointF(900, 500) << true;
+        QTest::newRow("top-left corner") << QPointF(0, 0) << true;
+        QTest::newRow("bottom-right corner") << QPointF(1440, 900) << true;
+        QTest::newRow("just left") << QPointF(-0.5, 500) << false;
+        QTest::newRow("just below") << QPointF(900, 900.5) << false;
+        QTest::newRow("+3e9") << QPointF(3e9, 3e9) << false;
+        QTest::newRow("-3e9") << QPointF(-3e9, 500) << false;
+        QTest::newRow("+1e308") << QPointF(1e308, 500) << false;
+        QTest::newRow("-1e308") << QPointF(900, -1e308) << false;
+        QTest::newRow("NaN") << QPointF(nan, nan) << false;
+        QTest::newRow("infinite") << QPointF(inf, 500) << false;
+    }
+    void glideOnlyToATargetOnTheScreen()
+    {
+        QFETCH(QPointF, target);
+        QFETCH(bool, glides);
+        Rig rig;
+        rig.overlay.prepare(mainScreen);
+        const Answer answer = answerAt(QPointF(100, 100), target);
+        rig.overlay.showAnswer(answer);
+        rig.overlay.showBubble(answer);
+        QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
+        QVERIFY(rig.overlay.bubbleShown());
+        QCOMPARE(rig.overlay.glide() != nullptr, glides);
+        if (glides)
+            QCOMPARE(rig.overlay.glide()->to(), target);
+        rig.clock.advance(8s);
+        QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
+    }
+
+    // Frames go to the window system as 16-bit numbers: whatever the point, a frame stays in that range and keeps
+    // its size, and nothing overflows on the way to whole numbers.
+    void framesStayInTheWindowSystemsRange_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QPoint>("origin");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("ordinary") << QPointF(300, 240) << QPoint(110, 140);
+        QTest::newRow("+3e9") << QPointF(3e9, 3e9) << QPoint(32767, 32767);
+        QTest::newRow("-3e9") << QPointF(-3e9, 240) << QPoint(-32768, 140);
+        QTest::newRow("+1e308") << QPointF(1e308, -1e308) << QPoint(32767, -32768);
+        QTest::newRow("infinite") << QPointF(inf, -inf) << QPoint(32767, -32768);
+        QTest::newRow("NaN") << QPointF(nan, nan) << QPoint(0, 0);
+    }
+    void framesStayInTheWindowSystemsRange()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(QPoint, origin);
+        QCOMPARE(OverlayController::frameAround(point, QSizeF(380, 200)), QRect(origin, QSize(380, 200)));
+        const QRect ask = OverlayController::askBoxFrame(mainScreen, point, {mainScreen, sideScreen});
+        QCOMPARE(ask.size(), QSize(400, 78));
+        QVERIFY(ask.left() >= -32768 && ask.left() <= 32767 && ask.top() >= -32768 && ask.top() <= 32767);
     }
 
     void glideFlightTimeAndCurve()

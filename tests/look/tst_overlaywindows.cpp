@@ -7,9 +7,12 @@
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "QmlHarness.h"
+#include "X11Overlay.h"
 
 #include <QQuickItem>
 #include <QtTest>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -58,6 +61,125 @@ private Q_SLOTS:
         QVERIFY(mask.contains(QPoint(900, 500 - 24)));
         QVERIFY(mask.contains(label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).center().toPoint()));
         VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // An answer may point anywhere at all: the layer and the bubble still come up, the ring shows only on the
+    // screen, and the layer's shape never reaches beyond the layer.
+    void answersPointingAnywhereBringUpThePanels_data()
+    {
+        QTest::addColumn<QPointF>("target");
+        QTest::addColumn<bool>("ring");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("inside") << QPointF(900, 500) << true;
+        QTest::newRow("bottom-right corner") << QPointF(1440, 900) << true;
+        QTest::newRow("top-left corner") << QPointF(0, 0) << true;
+        QTest::newRow("just outside") << QPointF(1440.5, 500) << false;
+        QTest::newRow("+3e9") << QPointF(3e9, 3e9) << false;
+        QTest::newRow("-3e9") << QPointF(-3e9, 500) << false;
+        QTest::newRow("+1e308") << QPointF(1e308, 1e308) << false;
+        QTest::newRow("-1e308") << QPointF(-1e308, -1e308) << false;
+        QTest::newRow("NaN") << QPointF(nan, nan) << false;
+        QTest::newRow("infinite") << QPointF(inf, -inf) << false;
+    }
+    void answersPointingAnywhereBringUpThePanels()
+    {
+        QFETCH(QPointF, target);
+        QFETCH(bool, ring);
+        FakeClock clock;
+        MemoryDefaults defaults;
+        FakeMotionSettings motion;
+        DesignSystem design(defaults, motion);
+        const ScreenInfo screen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
+        OverlayController overlay(clock);
+        overlay.setScreens([screen] { return QList<ScreenInfo>{screen}; });
+        CursorHalo halo(clock);
+        QmlHarness harness;
+        OverlayWindows windows(harness.engine(), overlay, halo);
+        QVERIFY(!windows.composited());
+
+        overlay.prepare(screen);
+        Answer answer;
+        answer.who = u"Vellmora"_s;
+        answer.cursor = QPointF(100, 100);
+        answer.target = target;
+        answer.label = u"Save"_s;
+        answer.speech = u"Press Save."_s;
+        overlay.showAnswer(answer);
+        overlay.showBubble(answer);
+        clock.advance(8s);
+
+        QTRY_VERIFY(windows.layer()->isExposed());
+        QTRY_VERIFY(windows.bubble()->isExposed());
+        QQuickItem *root = windows.layer()->contentItem()->childItems().value(0);
+        QVERIFY(root);
+        QQuickItem *pointer = root->findChild<QQuickItem *>(u"pointerRing"_s);
+        QVERIFY(pointer);
+        QCOMPARE(pointer->isVisible(), ring);
+        const QRegion mask = windows.layer()->mask();
+        QVERIFY(!mask.isEmpty());
+        QVERIFY2(QRect(QPoint(0, 0), windows.layer()->size()).contains(mask.boundingRect()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(mask.boundingRect().x())
+                                .arg(mask.boundingRect().y())
+                                .arg(mask.boundingRect().width())
+                                .arg(mask.boundingRect().height())));
+        if (ring)
+            QVERIFY(mask.intersects(QRect(target.toPoint() - QPoint(30, 30), QSize(60, 60))));
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The ring's cut anywhere: on the layer it is the band and the label, cut to the layer; off it, nothing.
+    void ringCutStaysOnTheLayer_data()
+    {
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<QRectF>("label");
+        QTest::addColumn<bool>("empty");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("inside") << QPointF(700, 400) << QRectF(670, 430, 60, 20) << false;
+        QTest::newRow("on the corner") << QPointF(1440, 900) << QRectF(1410, 930, 60, 20) << false;
+        QTest::newRow("far off, label too") << QPointF(3e9, 3e9) << QRectF(3e9, 3e9 + 30, 60, 20) << true;
+        QTest::newRow("far off the other way") << QPointF(-1e308, -1e308) << QRectF(-1e308, 0, 60, 20) << true;
+        QTest::newRow("huge label") << QPointF(-3e9, 400) << QRectF(-3e9, 400, 6e9, 1e308) << false;
+        QTest::newRow("not a number") << QPointF(nan, 400) << QRectF(nan, nan, 60, 20) << true;
+    }
+    void ringCutStaysOnTheLayer()
+    {
+        QFETCH(QPointF, centre);
+        QFETCH(QRectF, label);
+        QFETCH(bool, empty);
+        const QRect layer(0, 0, 1440, 900);
+        const QRegion cut = OverlayWindows::ringCut(centre, label, layer);
+        QCOMPARE(cut.isEmpty(), empty);
+        QVERIFY(layer.contains(cut.boundingRect()) || cut.isEmpty());
+    }
+
+    // What X can carry: whole pixels covering the rectangle, within the bounds and X's 16-bit range.
+    void rectanglesForXAreClipped_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QRect>("within");
+        QTest::addColumn<QRect>("clipped");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const QRect screen(0, 0, 1440, 900);
+        QTest::newRow("inside, whole pixels covering it")
+            << QRectF(10.5, 20.25, 30, 40) << screen << QRect(QPoint(10, 20), QPoint(40, 60));
+        QTest::newRow("across the corner")
+            << QRectF(1400, 880, 100, 100) << screen << QRect(QPoint(1400, 880), QPoint(1439, 899));
+        QTest::newRow("off the screen") << QRectF(1441, 0, 10, 10) << screen << QRect();
+        QTest::newRow("3e9 away") << QRectF(3e9, 3e9, 10, 10) << screen << QRect();
+        QTest::newRow("covering everything") << QRectF(-1e308, -1e308, 1.5e308, 1.5e308) << screen << screen;
+        QTest::newRow("infinitely wide") << QRectF(0, 0, inf, 10) << screen << QRect();
+        QTest::newRow("NaN") << QRectF(nan, 0, 10, 10) << screen << QRect();
+        QTest::newRow("beyond X's range") << QRectF(-1e9, 30000, 2e9, 10000) << QRect(-100000, -100000, 200000, 200000)
+                                          << QRect(QPoint(-32768, 30000), QPoint(32767, 32767));
+    }
+    void rectanglesForXAreClipped()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(QRect, within);
+        QFETCH(QRect, clipped);
+        QCOMPARE(X11Overlay::clipped(rect, within), clipped);
     }
 };
 

@@ -105,8 +105,10 @@ void OverlayWindows::cutLayer()
 {
     if (m_composited)
         return;
-    // Only the visible pieces of the layer take part in the screen; the rest shows what lies below.
+    // Only the visible pieces of the layer take part in the screen; the rest shows what lies below. Every piece is
+    // cut to the layer before it becomes whole pixels, wherever the answer put it.
     QRegion region;
+    const QRect bounds(QPoint(0, 0), m_layer->size());
     QQuickItem *root = m_layer->contentItem()->childItems().value(0);
     if (root) {
         for (QQuickItem *piece : root->childItems()) {
@@ -117,25 +119,32 @@ void OverlayWindows::cutLayer()
                 region += ringCut(piece->mapToScene(QPointF(piece->width() / 2, piece->height() / 2)),
                                   label && label->isVisible()
                                       ? label->mapRectToScene(QRectF(0, 0, label->width(), label->height()))
-                                      : QRectF());
+                                      : QRectF(),
+                                  bounds);
                 continue;
             }
-            region += piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height()).united(piece->childrenRect()))
-                          .toAlignedRect();
+            region += X11Overlay::clipped(
+                piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height()).united(piece->childrenRect())),
+                bounds);
         }
     }
     m_layer->setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
 }
 
-QRegion OverlayWindows::ringCut(QPointF centre, const QRectF &label)
+QRegion OverlayWindows::ringCut(QPointF centre, const QRectF &label, const QRect &bounds)
 {
-    const auto disc = [centre](double radius) {
-        const QRectF box(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-        return QRegion(box.toAlignedRect(), QRegion::Ellipse);
+    const auto box = [centre](double radius) {
+        return QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
     };
-    QRegion region = disc(ringCutOuter).subtracted(disc(ringCutInner));
+    QRegion region;
+    // A ring that touches the layer lies within a ring's width of it, so its discs convert to whole pixels safely.
+    if (!X11Overlay::clipped(box(ringCutOuter), bounds).isEmpty()) {
+        region = QRegion(box(ringCutOuter).toAlignedRect(), QRegion::Ellipse)
+                     .subtracted(QRegion(box(ringCutInner).toAlignedRect(), QRegion::Ellipse))
+                     .intersected(bounds);
+    }
     if (!label.isEmpty())
-        region += label.toAlignedRect();
+        region += X11Overlay::clipped(label, bounds);
     return region;
 }
 
@@ -147,7 +156,7 @@ void OverlayWindows::followBubble()
     }
     QQuickItem *root = m_bubble->contentItem()->childItems().value(0);
     const QSizeF size = root ? QSizeF(root->implicitWidth(), root->implicitHeight()) : QSizeF(380, 160);
-    m_bubble->setGeometry(OverlayController::frameAround(m_overlay.bubbleCentre(), size));
+    m_bubble->setGeometry(X11Overlay::clipped(OverlayController::frameAround(m_overlay.bubbleCentre(), size)));
     if (root) {
         root->setWidth(size.width());
         root->setHeight(size.height());

@@ -29,8 +29,9 @@ public:
     QQuickWindow *halo() const { return m_halo.get(); }
 
     // Without a compositor, the pointer ring's part of the layer: the band its pulsing stroke sweeps, centred on
-    // `centre`, plus the label's box. The ring's middle stays out, so the text it points at stays in sight.
-    static QRegion ringCut(QPointF centre, const QRectF &label);
+    // `centre`, plus the label's box, both cut to the layer's `bounds`. The ring's middle stays out, so the text it
+    // points at stays in sight.
+    static QRegion ringCut(QPointF centre, const QRectF &label, const QRect &bounds);
     // The band's radii around the ring's centre: the 46-point ring with its 3-point stroke, scaled 0.9 to 1.15 by
     // the pulse, with a point to spare on each side.
     static constexpr double ringCutInner = 23 * 0.9 - 3 - 1;
