@@ -16,6 +16,23 @@ QJsonObject checkinJson(const TodayDay::Checkin &checkin)
     return Json::encodeMap(checkin, [](int rating) { return QJsonValue(rating); });
 }
 
+// A whole number within its range. The scores do arithmetic on these, so a damaged value is refused here like any
+// other malformed member.
+std::optional<int> toWholeNumberIn(const QJsonValue &json, QString *error, int lowest, int highest)
+{
+    const std::optional<int> value = Json::toInt(json, error);
+    if (value && (*value < lowest || *value > highest)) {
+        Json::fail(error, QStringLiteral("$"), QStringLiteral("out of range"));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> toSpaneSum(const QJsonValue &json, QString *error)
+{
+    return toWholeNumberIn(json, error, TodaySpaneResult::lowestSum, TodaySpaneResult::highestSum);
+}
+
 } // namespace
 
 QJsonObject TodayTask::toJson() const
@@ -157,8 +174,8 @@ std::optional<TodaySpaneResult> TodaySpaneResult::fromJson(const QJsonValue &jso
     TodaySpaneResult result;
     result.id = read.id(u"id");
     result.at = read.date(u"at");
-    result.positive = read.record<int>(u"positive", &Json::toInt);
-    result.negative = read.record<int>(u"negative", &Json::toInt);
+    result.positive = read.record<int>(u"positive", &toSpaneSum);
+    result.negative = read.record<int>(u"negative", &toSpaneSum);
     return read.result(result, error);
 }
 

@@ -34,7 +34,7 @@ std::optional<int> TodayStore::zovozScore(const std::optional<Day> &day, const Q
     const QDateTime earliest = date.addSecs(-2419200);
     for (const auto &result : m_spane) {
         if (result.at <= latest && result.at > earliest) {
-            valueSum += (result.positive - result.negative + 24) / 48.0 * 100 * 0.15;
+            valueSum += (double(result.positive) - result.negative + 24) / 48.0 * 100 * 0.15;
             weightSum += 0.15;
             break;
         }

@@ -10,6 +10,10 @@
 // One completed SPANE questionnaire: the sums of the six positive and the six negative items.
 struct TodaySpaneResult
 {
+    // Six items rated 1 to 5: the range of each sum. A stored sum outside it fails to read.
+    static constexpr int lowestSum = 6;
+    static constexpr int highestSum = 30;
+
     QString id; // the identifier's stored text
     QDateTime at;
     int positive = 0;

@@ -10,6 +10,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <chrono>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -20,6 +23,8 @@ const QString spaneKey = QStringLiteral("todaySpane");
 const QString reviewsKey = QStringLiteral("todayReviews");
 
 constexpr auto saveDelay = 600ms;
+// Changes that keep coming never postpone the write past this, counted from the first unsaved change.
+constexpr auto longestWait = 2000ms;
 constexpr int keptDays = 90;
 
 } // namespace
@@ -89,8 +94,13 @@ bool TodayStore::isSavePending() const
 
 void TodayStore::save()
 {
+    const QDateTime moment = now();
+    // A running timer means unsaved changes: the first of them started the wait.
+    if (!m_pendingSave->isActive())
+        m_unsavedSince = moment;
+    const qint64 left = std::max<qint64>(0, moment.msecsTo(m_unsavedSince.addMSecs(longestWait.count())));
     m_pendingSave->stop();
-    m_pendingSave->start(saveDelay);
+    m_pendingSave->start(std::min(saveDelay, std::chrono::milliseconds(left)));
 }
 
 void TodayStore::flush()

@@ -29,7 +29,7 @@ class Timer;
 
 // The one store of the user's own record of days: the day records by local day key, the goals, the
 // well-being results and the period reviews, kept in the settings database as one JSON value each
-// and written 0.6 s after the last change.
+// and written 0.6 s after the last change, and never later than 2 s after the first unsaved one.
 class TodayStore : public QObject
 {
     Q_OBJECT
@@ -181,5 +181,6 @@ private:
     QList<SpaneResult> m_spane;
     QMap<QString, WeekReview> m_reviews;
     std::unique_ptr<Timer> m_pendingSave;
+    QDateTime m_unsavedSince; // the first change the pending save will write
     bool m_erased = false;
 };

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 namespace {
 
 QDateTime shifted(const QDateTime &moment, int days)
@@ -21,6 +23,13 @@ QDateTime shifted(const QDateTime &moment, int days)
 QString halfKey(const QString &dayKey, bool evening)
 {
     return QStringLiteral("journal:") + dayKey + (evening ? QStringLiteral(":pm") : QStringLiteral(":am"));
+}
+
+// One more of a stored count, which may already stand at the largest number an int holds.
+void countOneMore(int &count)
+{
+    if (count < std::numeric_limits<int>::max())
+        ++count;
 }
 
 bool anyWritten(const QStringList &answers)
@@ -173,12 +182,12 @@ void TodayStore::checkIn(const Checkin &checkin)
 
 void TodayStore::recordBlockHeld()
 {
-    changeToday([](Day &day) { ++day.blocksHeld; });
+    changeToday([](Day &day) { countOneMore(day.blocksHeld); });
 }
 
 void TodayStore::recordRedirect()
 {
-    changeToday([](Day &day) { ++day.redirectsChosen; });
+    changeToday([](Day &day) { countOneMore(day.redirectsChosen); });
     m_essence.earn(EssenceKind::loopBreak, QStringLiteral("Chose a redirect over a block"));
 }
 

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // A stored picture name is trusted only as a plain file name inside the vision folder, so a damaged
@@ -166,6 +169,8 @@ TodayStore::Material TodayStore::material(Period period) const
     const int count = TodayKinds::days(period);
     const QDateTime local = now().toLocalTime();
     Material material;
+    // Summed wide: stored counts may be as large as an int holds.
+    qint64 redirects = 0;
     for (int back = count - 1; back >= 0; --back) {
         const auto found = m_days.constFind(dayKey(local.addDays(-back)));
         if (found == m_days.constEnd()) {
@@ -181,8 +186,10 @@ TodayStore::Material TodayStore::material(Period period) const
             if (!line.isEmpty())
                 material.appreciations.append(line);
         }
-        material.redirects += found->redirectsChosen;
+        redirects += found->redirectsChosen;
     }
+    material.redirects =
+        int(std::clamp<qint64>(redirects, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 
     auto grouped = [](const QList<std::optional<int>> &values, int size) {
         QList<std::optional<int>> averages;

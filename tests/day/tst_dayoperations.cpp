@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -114,6 +116,62 @@ private Q_SLOTS:
         store.checkIn({{QStringLiteral("closure"), 5}});
         QCOMPARE(store.today().checkin, std::optional(TodayDay::Checkin{{QStringLiteral("closure"), 5}}));
         QCOMPARE(labels(f.essence->recent()), QStringList{QStringLiteral("Ridid check-in")});
+    }
+
+    // Ratings are stored as given, off the 1 to 5 scale too: the scores clamp them, and the store reads back what it
+    // wrote.
+    void ratingsOffTheScaleAreStoredAsGiven_data()
+    {
+        QTest::addColumn<bool>("adopted");
+        QTest::newRow("today's check-in") << false;
+        QTest::newRow("adopted from the phone") << true;
+    }
+    void ratingsOffTheScaleAreStoredAsGiven()
+    {
+        QFETCH(bool, adopted);
+        DayFixture f;
+        TodayStore &store = f.open();
+        const TodayDay::Checkin given{{QStringLiteral("stability"), 0},
+                                      {QStringLiteral("execution"), -3},
+                                      {QStringLiteral("regulation"), 9},
+                                      {QStringLiteral("closure"), std::numeric_limits<int>::max()}};
+        const int authenticity = adopted ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        if (adopted) {
+            store.adoptCheckin(store.todayKey(), given, authenticity);
+        } else {
+            store.checkIn(given);
+            store.setAuthenticity(authenticity);
+        }
+        const std::optional<int> score = store.zovozScore(store.today(), f.clock.now());
+        // Clamped: the check-in scores 45; authenticity counts 0 at the bottom of the scale, 100 at its top.
+        QCOMPARE(score, std::optional<int>(adopted ? 37 : 55));
+        store.flush();
+
+        TodayStore &again = f.open();
+        QVERIFY(again.days().contains(again.todayKey()));
+        const TodayDay day = again.today();
+        QCOMPARE(day.checkin, std::optional(given));
+        QCOMPARE(day.authenticity, std::optional(authenticity));
+        QCOMPARE(again.zovozScore(day, f.clock.now()), score);
+    }
+
+    // Stored counts may already stand at the largest int: counting on, and summing a month of them, stays there.
+    void countsAtTheirLimitStayThere()
+    {
+        DayFixture f;
+        const int most = std::numeric_limits<int>::max();
+        TodayDay full;
+        full.blocksHeld = most;
+        full.redirectsChosen = most;
+        f.storeDays({{TodayStore::dayKey(f.clock.now()), full},
+                     {TodayStore::dayKey(f.clock.now().addDays(-1)), full},
+                     {TodayStore::dayKey(f.clock.now().addDays(-2)), full}});
+        TodayStore &store = f.open();
+        store.recordBlockHeld();
+        store.recordRedirect();
+        QCOMPARE(store.today().blocksHeld, most);
+        QCOMPARE(store.today().redirectsChosen, most);
+        QCOMPARE(store.material(TodayPeriod::Month).redirects, most);
     }
 
     void recordRedirectCountsAndCreditsEveryTime()

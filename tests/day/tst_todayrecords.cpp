@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 QJsonObject object(const char *json)
 {
@@ -73,6 +75,73 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(bool, readable);
         QCOMPARE(TodayDay::fromJson(QJsonDocument::fromJson(json).object()).has_value(), readable);
+    }
+
+    // SPANE sums lie from 6 to 30; a stored sum outside that makes the record unreadable instead of reaching the
+    // scores' arithmetic. Ratings are kept as stored (the scores clamp them), so any whole number reads.
+    void storedNumbersAreReadWithinTheirRange_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("readable");
+        const auto row = [](const char *name, const char *record, const char *member, const QJsonValue &value,
+                            bool readable) {
+            QTest::newRow(name) << QString::fromLatin1(record) << QString::fromLatin1(member) << value << readable;
+        };
+        const double intMax = std::numeric_limits<int>::max();
+        const double intMin = std::numeric_limits<int>::min();
+        row("check-in 1", "checkin", "closure", 1, true);
+        row("check-in 5", "checkin", "stability", 5, true);
+        row("check-in 0", "checkin", "closure", 0, true);
+        row("check-in 6", "checkin", "closure", 6, true);
+        row("check-in int max", "checkin", "execution", intMax, true);
+        row("check-in int min", "checkin", "regulation", intMin, true);
+        row("check-in beyond int", "checkin", "closure", 1e12, false);
+        row("check-in of another key", "checkin", "mood", 9, true);
+        row("authenticity 1", "authenticity", "", 1, true);
+        row("authenticity 5", "authenticity", "", 5, true);
+        row("authenticity 0", "authenticity", "", 0, true);
+        row("authenticity 6", "authenticity", "", 6, true);
+        row("authenticity int max", "authenticity", "", intMax, true);
+        row("authenticity -1", "authenticity", "", -1, true);
+        row("positive 6", "spane", "positive", 6, true);
+        row("positive 30", "spane", "positive", 30, true);
+        row("positive 5", "spane", "positive", 5, false);
+        row("positive 31", "spane", "positive", 31, false);
+        row("positive int max", "spane", "positive", intMax, false);
+        row("negative 6", "spane", "negative", 6, true);
+        row("negative 30", "spane", "negative", 30, true);
+        row("negative 31", "spane", "negative", 31, false);
+        row("negative int min", "spane", "negative", intMin, false);
+        row("negative -2^53", "spane", "negative", -9007199254740992.0, false);
+    }
+    void storedNumbersAreReadWithinTheirRange()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, readable);
+        if (record == QStringLiteral("spane")) {
+            QJsonObject json = TodaySpaneResult{QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"),
+                                                QDateTime(QDate(2025, 6, 30), QTime(12, 0), Qt::UTC), 18, 18}
+                                   .toJson();
+            json.insert(member, value);
+            QString error;
+            QCOMPARE(TodaySpaneResult::fromJson(json, &error).has_value(), readable);
+            QCOMPARE(error.isEmpty(), readable);
+            return;
+        }
+        QJsonObject json = TodayDay().toJson();
+        if (record == QStringLiteral("checkin"))
+            json.insert(record, QJsonObject{{QStringLiteral("stability"), 3}, {member, value}});
+        else
+            json.insert(record, value);
+        QString error;
+        const std::optional<TodayDay> day = TodayDay::fromJson(json, &error);
+        QCOMPARE(day.has_value(), readable);
+        if (!readable)
+            QVERIFY2(error.startsWith(QStringLiteral("$.") + record), qPrintable(error));
     }
 
     void nullOptionalReadsAsAbsent()

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using Checkin = TodayDay::Checkin;
 
 namespace {
@@ -79,6 +81,43 @@ private Q_SLOTS:
         day.checkin = checkin;
         day.authenticity = authenticity;
         QCOMPARE(store.zovozScore(day, date), score);
+    }
+
+    // A stored SPANE result whose sums lie outside 6 to 30 is refused with its list when the store loads, so the
+    // score is the one without SPANE rather than arithmetic on a damaged number.
+    void storedSpaneOutsideItsRangeNeverReachesTheScore_data()
+    {
+        QTest::addColumn<int>("positive");
+        QTest::addColumn<int>("negative");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("score");
+        const int intMax = std::numeric_limits<int>::max();
+        const int intMin = std::numeric_limits<int>::min();
+        QTest::newRow("in range: 65.2") << 24 << 12 << true << 65;
+        QTest::newRow("the range's ends: 68.95") << 30 << 6 << true << 69;
+        QTest::newRow("one above") << 31 << 6 << false << 63;
+        QTest::newRow("one below") << 24 << 5 << false << 63;
+        QTest::newRow("positive int max") << intMax << 6 << false << 63;
+        QTest::newRow("int max against int min") << intMax << intMin << false << 63;
+        QTest::newRow("int min against int max") << intMin << intMax << false << 63;
+    }
+    void storedSpaneOutsideItsRangeNeverReachesTheScore()
+    {
+        QFETCH(int, positive);
+        QFETCH(int, negative);
+        QFETCH(bool, kept);
+        QFETCH(int, score);
+        DayFixture f;
+        const QDateTime date = f.clock.now();
+        const TodaySpaneResult result{QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"), date.addSecs(-3600),
+                                      positive, negative};
+        f.storeJson(QStringLiteral("todaySpane"), QJsonArray{result.toJson()});
+        TodayStore &store = f.open();
+        QCOMPARE(store.spane().size(), kept ? 1 : 0);
+        TodayDay day;
+        day.checkin = checkin(3, 4, 2, 5);
+        day.authenticity = 4;
+        QCOMPARE(store.zovozScore(day, date), std::optional(score));
     }
 
     void zovozScoreOfNoRecordIsNone()

@@ -1,8 +1,13 @@
 #include "DayFixture.h"
 
+#include "TerminationSignals.h"
+
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 using namespace std::chrono_literals;
 
@@ -89,6 +94,62 @@ private Q_SLOTS:
         QCOMPARE(
             f.storedJson(QStringLiteral("todayDays"))[QStringLiteral("2025-06-30")][QStringLiteral("alive")].toString(),
             QStringLiteral("two"));
+    }
+
+    // A change every 200 ms never leaves 0.6 s of quiet: each run of unsaved changes is still written 2 s after
+    // its first change, holding the newest of them.
+    void changesThatNeverPauseAreWrittenWithinTwoSeconds()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        const QDateTime start = f.clock.now();
+        QList<qint64> writtenAt;
+        QStringList written;
+        connect(&f.defaults, &Defaults::changed, this, [&](const QString &key) {
+            if (key != QStringLiteral("todayDays"))
+                return;
+            writtenAt << start.msecsTo(f.clock.now());
+            written << f.storedJson(key)[QStringLiteral("2025-06-30")][QStringLiteral("alive")].toString();
+        });
+        for (int change = 0; change < 50; ++change) {
+            store.setAlive(QString::number(change * 200));
+            f.clock.advance(200ms);
+        }
+        f.clock.advance(5s);
+        QCOMPARE(writtenAt, (QList<qint64>{2000, 4000, 6000, 8000, 10000}));
+        QCOMPARE(written, (QStringList{QStringLiteral("1800"), QStringLiteral("3800"), QStringLiteral("5800"),
+                                       QStringLiteral("7800"), QStringLiteral("9800")}));
+        QVERIFY(!store.isSavePending());
+    }
+
+    // The session ends while a change waits: as in the application, the termination request ends the event loop
+    // and the quit writes the change.
+    void aWaitingChangeIsWrittenWhenTheSessionEnds()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        TerminationSignals termination;
+        QVERIFY(termination.isInstalled());
+        connect(&termination, &TerminationSignals::terminationRequested, qApp, [] { QCoreApplication::exit(0); });
+        const QMetaObject::Connection quitting =
+            connect(qApp, &QCoreApplication::aboutToQuit, &store, &TodayStore::flush);
+        store.setAlive(QStringLiteral("said just before the end"));
+        QVERIFY(store.isSavePending());
+        QVERIFY(!f.defaults.contains(QStringLiteral("todayDays")));
+
+        QCOMPARE(::raise(SIGTERM), 0);
+        // Only a guard against a request that never comes; the request ends the loop at its first turn.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(30s);
+        const int code = QCoreApplication::exec();
+        disconnect(quitting);
+        QCOMPARE(code, 0);
+        QVERIFY(!store.isSavePending());
+        QCOMPARE(
+            f.storedJson(QStringLiteral("todayDays"))[QStringLiteral("2025-06-30")][QStringLiteral("alive")].toString(),
+            QStringLiteral("said just before the end"));
     }
 
     void flushWritesAtOnceAndTheWaitingSaveNeverRuns()
