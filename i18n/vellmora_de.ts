@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS kann deine Einstellungen nicht speichern</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Änderungen, die du jetzt vornimmst, gehen beim Beenden verloren. Prüfe, ob noch Speicherplatz frei ist und ob dein persönlicher Ordner beschreibbar ist.</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS no puede guardar tus ajustes</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Los cambios que hagas ahora se perderán al cerrarse. Comprueba que el disco no esté lleno y que se pueda escribir en tu carpeta personal.</translation>
+    </message>
 </context>
 </TS>

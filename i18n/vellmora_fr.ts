@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS ne peut pas enregistrer vos réglages</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Les modifications que vous faites maintenant seront perdues à sa fermeture. Vérifiez que votre disque n'est pas plein et que votre dossier personnel est accessible en écriture.</translation>
+    </message>
 </context>
 </TS>

@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS आपकी सेटिंग्स सेव नहीं कर पा रहा है</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>अभी किए गए बदलाव इसके बंद होने पर खो जाएँगे। जाँच लें कि आपकी डिस्क भरी हुई न हो और आपके होम फ़ोल्डर में लिखा जा सके।</translation>
+    </message>
 </context>
 </TS>

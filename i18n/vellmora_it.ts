@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS non riesce a salvare le tue impostazioni</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Le modifiche che fai ora andranno perse alla chiusura. Controlla che il disco non sia pieno e che nella tua cartella personale si possa scrivere.</translation>
+    </message>
 </context>
 </TS>

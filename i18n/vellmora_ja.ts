@@ -329,5 +329,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS で設定を保存できません</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>今行った変更は、終了すると失われます。ディスクがいっぱいになっていないか、ホームフォルダーに書き込めるかを確認してください。</translation>
+    </message>
 </context>
 </TS>

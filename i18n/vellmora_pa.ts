@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਸੇਵ ਨਹੀਂ ਕਰ ਸਕਦਾ</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>ਹੁਣ ਕੀਤੀਆਂ ਤਬਦੀਲੀਆਂ ਇਸਦੇ ਬੰਦ ਹੋਣ 'ਤੇ ਗੁੰਮ ਹੋ ਜਾਣਗੀਆਂ। ਜਾਂਚ ਕਰੋ ਕਿ ਤੁਹਾਡੀ ਡਿਸਕ ਭਰੀ ਹੋਈ ਨਾ ਹੋਵੇ ਅਤੇ ਤੁਹਾਡੇ ਹੋਮ ਫੋਲਡਰ ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਸਕੇ।</translation>
+    </message>
 </context>
 </TS>

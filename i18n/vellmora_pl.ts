@@ -341,5 +341,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS nie może zapisać Twoich ustawień</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu. Sprawdź, czy dysk nie jest pełny i czy można zapisywać w Twoim folderze domowym.</translation>
+    </message>
 </context>
 </TS>

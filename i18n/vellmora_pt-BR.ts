@@ -335,5 +335,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>O Ostrelle OS não consegue salvar suas configurações</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>As alterações que você fizer agora serão perdidas quando ele for fechado. Verifique se o disco não está cheio e se é possível gravar na sua pasta pessoal.</translation>
+    </message>
 </context>
 </TS>

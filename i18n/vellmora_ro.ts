@@ -341,5 +341,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS nu îți poate salva setările</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Modificările pe care le faci acum se vor pierde la închiderea aplicației. Verifică dacă discul nu este plin și dacă se poate scrie în dosarul tău personal.</translation>
+    </message>
 </context>
 </TS>

@@ -329,5 +329,15 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ostrelle OS can't save your settings">
+        <location filename="../src/app/main.cpp" line="+132"/>
+        <source></source>
+        <translation>Ostrelle OS 无法保存你的设置</translation>
+    </message>
+    <message id="Changes you make now will be lost when it quits. Check that your disk isn't full and that your home folder can be written to.">
+        <location line="+1"/>
+        <source></source>
+        <translation>现在所做的更改将在退出后丢失。请检查磁盘是否已满，以及你的主文件夹是否可以写入。</translation>
+    </message>
 </context>
 </TS>

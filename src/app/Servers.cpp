@@ -7,8 +7,16 @@ namespace Servers {
 bool isValidBase(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
-        && !url.host().isEmpty();
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
+           !url.host().isEmpty();
+}
+
+std::optional<QString> configurationError()
+{
+    const QString text = BuildInfo::serverURL();
+    if (isValidBase(text))
+        return std::nullopt;
+    return QStringLiteral("configuration error: the server address \"%1\" is not an http(s) origin").arg(text);
 }
 
 QUrl production()
@@ -16,7 +24,7 @@ QUrl production()
     static const QUrl base = [] {
         const QString text = BuildInfo::serverURL();
         if (!isValidBase(text))
-            qFatal("configuration error: the server address \"%s\" is not an http(s) origin", qPrintable(text));
+            return QUrl();
         QUrl url(text);
         url.setPath(QString());
         return url;

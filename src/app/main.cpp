@@ -61,6 +61,7 @@
 #include "SqliteDefaults.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
+#include "TerminationSignals.h"
 #include "TodayStore.h"
 #include "Typography.h"
 #include "Updates.h"
@@ -73,9 +74,18 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 
+#include <cstdio>
+
 // The composition root: builds the real services once and hands them in.
 int main(int argc, char *argv[])
 {
+    // An unusable server address is a broken installation: say so and stop before anything asks for it.
+    if (const std::optional<QString> error = Servers::configurationError()) {
+        Log::write(QStringLiteral("configuration error: server address is not an http(s) origin"));
+        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(*error));
+        return 2;
+    }
+
     // Before anything touches Qt Multimedia (the microphone lists devices early).
     MediaClipPlayer::chooseBackend();
     QApplication app(argc, argv);
@@ -96,7 +106,7 @@ int main(int argc, char *argv[])
 
     Log::setFile(paths.logFile());
     SystemClock clock;
-    SqliteDefaults defaults(paths.settingsDatabase());
+    SqliteDefaults defaults(paths.settingsDatabase(), {.report = &Log::write, .clock = &clock});
     Log::write(QStringLiteral("launched version=%1 build=%2").arg(BuildInfo::version(), BuildInfo::build()));
     StoredJson::setLogWriter(&Log::write);
     AppLanguage::loadInterface(defaults);
@@ -114,6 +124,20 @@ int main(int argc, char *argv[])
     textReader.warmUp();
 
     DialogAlertPresenter alerts;
+    // Settings that cannot be saved are told once per run, from the event loop.
+    bool toldUnsaved = false;
+    const auto tellUnsaved = [&alerts, &toldUnsaved] {
+        if (std::exchange(toldUnsaved, true))
+            return;
+        alerts.present({tr("Ostrelle OS can't save your settings"),
+                        tr("Changes you make now will be lost when it quits. Check that your disk isn't full and "
+                           "that your home folder can be written to."),
+                        {tr("OK")},
+                        Alert::Style::Warning});
+    };
+    if (!defaults.savesChanges())
+        QMetaObject::invokeMethod(&app, tellUnsaved, Qt::QueuedConnection);
+    QObject::connect(&defaults, &SqliteDefaults::writeFailed, &app, tellUnsaved, Qt::QueuedConnection);
     QNetworkAccessManager network;
     const std::unique_ptr<GlobalKeys> keys = X11GlobalKeys::forSession();
     AppModel model(defaults, Servers::production());
@@ -225,6 +249,10 @@ int main(int argc, char *argv[])
     QObject::connect(&shutdown, &ShutdownWatch::shuttingDown, &delegate, &AppDelegate::systemWillPowerOff);
     QObject::connect(&instance, &SingleInstance::received, &delegate, &AppDelegate::handleForwarded);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::willTerminate);
+    // The session ending (SIGTERM) or Ctrl+C (SIGINT) ends the event loop, so the last saves above still run.
+    // No window is asked first: nothing may hold up the end of a session.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [] { QCoreApplication::exit(0); });
 
     // A new language takes hold in a new instance. It must not run while the self-lock refuses to quit,
     // and the guard is released first so that the new instance becomes the running one.

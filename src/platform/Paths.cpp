@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +15,19 @@ QString xdg(const QProcessEnvironment &environment, const char *name, const QStr
 {
     const QString value = environment.value(QString::fromLatin1(name));
     return !value.isEmpty() && QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+}
+
+// Group and other bits off an entry of the user's. The change never follows a link, so a link swapped in
+// after the check cannot redirect it.
+void narrow(const QByteArray &path)
+{
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    if (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX))
+        return;
+    if (info.st_mode & (S_IRWXG | S_IRWXO))
+        ::fchmodat(AT_FDCWD, path.constData(), info.st_mode & (S_ISUID | S_ISGID | S_IRWXU), AT_SYMLINK_NOFOLLOW);
 }
 } // namespace
 
@@ -84,4 +100,36 @@ QString Paths::privateTemp() const
         return {};
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
+}
+
+bool Paths::makePrivateFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    for (QString at = clean; !QFileInfo::exists(at) && at != QStringLiteral("/"); at = QFileInfo(at).path())
+        missing.prepend(at);
+    for (const QString &at : std::as_const(missing)) {
+        const QByteArray name = QFile::encodeName(at);
+        if (::mkdir(name.constData(), S_IRWXU) == 0) {
+            // The umask may have taken the owner's own bits too; a new folder is exactly 0700.
+            ::fchmodat(AT_FDCWD, name.constData(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    const QByteArray name = QFile::encodeName(clean);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    narrow(name);
+    return true;
+}
+
+void Paths::narrowToOwner(const QString &path)
+{
+    narrow(QFile::encodeName(path));
 }

@@ -29,6 +29,14 @@ public:
     // A private temporary folder (mode 0700), created on demand; empty when it cannot be made.
     QString privateTemp() const;
 
+    // Makes sure a folder is there and private to the user: each missing folder on the way is created with mode
+    // 0700, and an existing one owned by the user loses its group and other bits. A link or a shared folder
+    // (sticky, like /tmp) is left as it is. False, with errno set, when the folder is not there afterwards.
+    static bool makePrivateFolder(const QString &folder);
+    // Takes the group and other bits off a file or folder owned by the user; a missing one, a link or a shared
+    // folder is left alone.
+    static void narrowToOwner(const QString &path);
+
 private:
     QString m_home;
     QString m_dataHome;

@@ -1,10 +1,17 @@
 #include "SqliteDefaults.h"
 
-#include <QDir>
+#include "Paths.h"
+
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QUrl>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,56 +78,219 @@ std::optional<Defaults::Value> decode(int type, sqlite3_stmt *row, int column)
     return std::nullopt;
 }
 
+// The database file with its write-ahead log and shared-memory index.
+QStringList withCompanions(const QString &path)
+{
+    return {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+}
+
 } // namespace
 
 SqliteDefaults::SqliteDefaults(const QString &databasePath, QObject *parent)
+    : SqliteDefaults(databasePath, Options(), parent)
+{}
+
+SqliteDefaults::SqliteDefaults(const QString &databasePath, Options options, QObject *parent)
     : Defaults(parent)
+    , m_path(databasePath)
+    , m_options(std::move(options))
 {
-    QDir().mkpath(QFileInfo(databasePath).absolutePath());
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(databasePath.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        m_error = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory");
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return;
-    }
-    sqlite3_busy_timeout(m_db, 2000);
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")
-        || !exec("CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                 "value BLOB)")) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
-        return;
-    }
-    load();
+    m_storage = open();
 }
 
 SqliteDefaults::~SqliteDefaults()
 {
-    sqlite3_close(m_db);
+    close();
 }
 
-bool SqliteDefaults::exec(const char *sql)
+bool SqliteDefaults::Result::unreadable() const
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+SqliteDefaults::Storage SqliteDefaults::open()
+{
+    if (!Paths::makePrivateFolder(QFileInfo(m_path).absolutePath())) {
+        report(QStringLiteral("settings folder cannot be made: %1").arg(qt_error_string(errno)));
+        return Storage::MemoryOnly;
+    }
+    for (const QString &file : withCompanions(m_path))
+        Paths::narrowToOwner(file);
+    if (!createIfMissing()) {
+        report(QStringLiteral("settings database cannot be created: %1").arg(qt_error_string(errno)));
+        return Storage::MemoryOnly;
+    }
+
+    Result result = openWritable();
+    if (!result.ok() && !result.unreadable()) {
+        const QString reason = result.message;
+        result = openReadOnly();
+        if (result.ok()) {
+            report(QStringLiteral("settings database read-only, changes stay in memory: %1").arg(reason));
+            close(); // every value is in memory now
+            return Storage::ReadOnly;
+        }
+    }
+    if (result.unreadable()) {
+        if (!setAside())
+            return Storage::MemoryOnly;
+        result = createIfMissing() ? openWritable() : fail(SQLITE_CANTOPEN, qt_error_string(errno));
+    }
+    if (result.ok())
+        return Storage::ReadWrite;
+    report(QStringLiteral("settings database cannot be opened, settings stay in memory: %1").arg(result.message));
+    return Storage::MemoryOnly;
+}
+
+bool SqliteDefaults::createIfMissing()
+{
+    // Made here rather than by SQLite so that it is 0600 from the start whatever the umask; SQLite gives its
+    // -wal and -shm the database's own mode.
+    const QByteArray name = QFile::encodeName(m_path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return errno == EEXIST;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+    return true;
+}
+
+SqliteDefaults::Result SqliteDefaults::openWritable()
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    if (const int code =
+            sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        code != SQLITE_OK)
+        return fail(code);
+    // SQLite falls back to reading a file it may not write.
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return fail(SQLITE_READONLY, QStringLiteral("the file is read-only"));
+    sqlite3_busy_timeout(m_db, 2000);
+    // Until the values are read, closing must not fold the -wal into the file or delete it: a database found
+    // unreadable is set aside as it was.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (const char *sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+          "CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+          "value BLOB)"}) {
+        if (const Result result = exec(sql); !result.ok())
+            return fail(result.code, result.message);
+    }
+    if (const Result result = load(); !result.ok())
+        return fail(result.code, result.message);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+}
+
+SqliteDefaults::Result SqliteDefaults::openReadOnly()
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    int code = sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+    Result result = code == SQLITE_OK ? load() : fail(code);
+    // A database in write-ahead mode needs its -shm, which a read-only folder cannot take. Read as a file that
+    // does not change then: only this process looks at it, and the values are all read now.
+    if (result.code == SQLITE_READONLY_DIRECTORY || (result.code & 0xff) == SQLITE_CANTOPEN) {
+        close();
+        const QByteArray uri = QUrl::fromLocalFile(m_path).toEncoded() + "?immutable=1";
+        code = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX,
+                               nullptr);
+        result = code == SQLITE_OK ? load() : fail(code);
+    }
+    if (!result.ok())
+        close();
+    return result;
+}
+
+SqliteDefaults::Result SqliteDefaults::fail(int code, const QString &message)
+{
+    Result result{code, message};
+    if (result.message.isEmpty())
+        result.message = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
+    close();
+    return result;
+}
+
+bool SqliteDefaults::setAside()
+{
+    const Clock &clock = m_options.clock ? *m_options.clock : static_cast<const Clock &>(m_systemClock);
+    const QString stamp = clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = m_path + QStringLiteral(".unreadable.") + stamp;
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(aside).constData()) != 0) {
+        report(QStringLiteral("settings database unreadable and cannot be set aside: %1").arg(qt_error_string(errno)));
+        return false;
+    }
+    // Its -wal and -shm belong to it: left behind, they would be taken for the new database's.
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QString companion = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            ::rename(QFile::encodeName(companion).constData(),
+                     QFile::encodeName(aside + QLatin1String(suffix)).constData());
+    }
+    report(QStringLiteral("settings database unreadable, set aside as %1, starting a new one")
+               .arg(QFileInfo(aside).fileName()));
+    return true;
+}
+
+SqliteDefaults::Result SqliteDefaults::exec(const char *sql)
 {
     char *message = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    m_error = QString::fromUtf8(message ? message : "sqlite error");
+    const int code = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    Result result{code == SQLITE_OK ? SQLITE_OK : sqlite3_extended_errcode(m_db),
+                  QString::fromUtf8(message ? message : "")};
     sqlite3_free(message);
-    return false;
+    return result;
 }
 
-void SqliteDefaults::load()
+SqliteDefaults::Result SqliteDefaults::load()
 {
+    m_cache.clear();
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM defaults", -1, &statement, nullptr) != SQLITE_OK)
-        return;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    // A new file that was never written (read-only here) has no table yet, and so no values.
+    int code = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM defaults", -1, &statement, nullptr);
+    if (code != SQLITE_OK) {
+        const Result failed{sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db))};
+        if (failed.code == SQLITE_ERROR &&
+            sqlite3_table_column_metadata(m_db, "main", "defaults", nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr) == SQLITE_ERROR)
+            return {};
+        return failed;
+    }
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         const QString key = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
         if (auto value = decode(sqlite3_column_int(statement, 1), statement, 2))
             m_cache.insert(key, *value);
     }
+    const Result result = code == SQLITE_DONE
+                              ? Result()
+                              : Result{sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db))};
     sqlite3_finalize(statement);
+    if (!result.ok())
+        m_cache.clear();
+    return result;
+}
+
+void SqliteDefaults::close()
+{
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+void SqliteDefaults::report(const QString &line)
+{
+    m_error = line;
+    if (m_options.report)
+        m_options.report(line);
+}
+
+void SqliteDefaults::writeFailure(const QString &key, const QString &message)
+{
+    report(QStringLiteral("settings write failed key=%1: %2").arg(key, message));
+    Q_EMIT writeFailed(key);
 }
 
 std::optional<Defaults::Value> SqliteDefaults::read(const QString &key) const
@@ -145,9 +315,10 @@ void SqliteDefaults::store(const QString &key, const Value &value)
         return;
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO defaults (key, type, value) VALUES (?1, ?2, ?3)", -1,
-                           &statement, nullptr)
-        != SQLITE_OK)
+                           &statement, nullptr) != SQLITE_OK) {
+        writeFailure(key, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return;
+    }
     const QByteArray keyBytes = key.toUtf8();
     sqlite3_bind_text(statement, 1, keyBytes.constData(), int(keyBytes.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(statement, 2, int(value.type));
@@ -180,9 +351,11 @@ void SqliteDefaults::store(const QString &key, const Value &value)
         sqlite3_bind_blob(statement, 3, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    const QString message = written ? QString() : QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_finalize(statement);
+    if (!written)
+        writeFailure(key, message);
 }
 
 void SqliteDefaults::erase(const QString &key)
@@ -191,10 +364,15 @@ void SqliteDefaults::erase(const QString &key)
     if (!m_db)
         return;
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, "DELETE FROM defaults WHERE key = ?1", -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, "DELETE FROM defaults WHERE key = ?1", -1, &statement, nullptr) != SQLITE_OK) {
+        writeFailure(key, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return;
+    }
     const QByteArray keyBytes = key.toUtf8();
     sqlite3_bind_text(statement, 1, keyBytes.constData(), int(keyBytes.size()), SQLITE_TRANSIENT);
-    sqlite3_step(statement);
+    const bool erased = sqlite3_step(statement) == SQLITE_DONE;
+    const QString message = erased ? QString() : QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_finalize(statement);
+    if (!erased)
+        writeFailure(key, message);
 }

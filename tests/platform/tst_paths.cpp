@@ -1,8 +1,23 @@
 #include "Paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return mode_t(-1);
+    return info.st_mode & 07777;
+}
+
+} // namespace
 
 class PathsTest : public QObject
 {
@@ -52,6 +67,63 @@ private Q_SLOTS:
         QVERIFY(temp.startsWith(dir.path()));
         const auto permissions = QFileInfo(temp).permissions();
         QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+    }
+
+    void privateFolderIsMadeOrNarrowed_data()
+    {
+        QTest::addColumn<int>("existing"); // -1: not there yet
+        QTest::addColumn<int>("expected");
+        QTest::newRow("missing") << -1 << 0700;
+        QTest::newRow("open to all") << 0755 << 0700;
+        QTest::newRow("group writable") << 0770 << 0700;
+        QTest::newRow("private already") << 0700 << 0700;
+        // Bits are only taken away: a read-only folder stays read-only.
+        QTest::newRow("read-only") << 0555 << 0500;
+        // A shared folder, such as /tmp, is never narrowed.
+        QTest::newRow("shared") << 01777 << 01777;
+    }
+
+    void privateFolderIsMadeOrNarrowed()
+    {
+        QFETCH(int, existing);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("share/Vellmora Quibra"));
+        if (existing >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(existing)), 0);
+        }
+        const mode_t before = ::umask(022);
+        const bool made = Paths::makePrivateFolder(folder);
+        ::umask(before);
+        QVERIFY(made);
+        QCOMPARE(modeOf(folder), mode_t(expected));
+        if (existing < 0) // every folder made on the way is private too
+            QCOMPARE(modeOf(dir.filePath(QStringLiteral("share"))), mode_t(0700));
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    }
+
+    void linkedFolderIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(target));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+        const QString link = dir.filePath(QStringLiteral("Vellmora Quibra"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(Paths::makePrivateFolder(link));
+        Paths::narrowToOwner(link);
+        QCOMPARE(modeOf(target), mode_t(0755));
+    }
+
+    void fileInTheWayIsNoFolder()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("data")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!Paths::makePrivateFolder(file.fileName()));
+        QVERIFY(!Paths::makePrivateFolder(file.fileName() + QStringLiteral("/Vellmora Quibra")));
     }
 };
 
