@@ -235,6 +235,8 @@ int main(int argc, char *argv[])
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(today.visionFolder());
+    for (const QString &copy : defaults.setAsideCopies())
+        registry.addFile(copy);
     FileDialogSavePanel savePanel;
     DesktopFileRevealer revealer;
     LocalData localData(defaults, keychain, alerts, savePanel, revealer, clock, registry,

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QUrl>
@@ -234,6 +235,18 @@ bool SqliteDefaults::setAside()
     report(QStringLiteral("settings database unreadable, set aside as %1, starting a new one")
                .arg(QFileInfo(aside).fileName()));
     return true;
+}
+
+QStringList SqliteDefaults::setAsideCopies() const
+{
+    const QFileInfo database(m_path);
+    QStringList copies;
+    const QFileInfoList found = QDir(database.absolutePath())
+                                    .entryInfoList({database.fileName() + QStringLiteral(".unreadable.*")},
+                                                   QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &copy : found)
+        copies.append(copy.absoluteFilePath());
+    return copies;
 }
 
 SqliteDefaults::Result SqliteDefaults::exec(const char *sql)

@@ -46,6 +46,9 @@ public:
     bool savesChanges() const { return m_storage == Storage::ReadWrite; }
     // The last failure reported; empty when there was none.
     QString errorText() const { return m_error; }
+    // The databases set aside as unreadable, in this run or earlier ones, with their -wal and -shm: they hold
+    // the user's data too, so erasing local data removes them.
+    QStringList setAsideCopies() const;
 
     std::optional<Value> read(const QString &key) const override;
     QStringList keys() const override;

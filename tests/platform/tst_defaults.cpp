@@ -360,6 +360,15 @@ private Q_SLOTS:
         SqliteDefaults reopened(path);
         QCOMPARE(reopened.storage(), Storage::ReadWrite);
         QCOMPARE(reopened.text(QStringLiteral("homePage")), QStringLiteral("today"));
+        // The copy is known at later starts, with whatever companions went with it, so that erasing local data
+        // reaches it.
+        const QStringList copies = reopened.setAsideCopies();
+        QCOMPARE(copies.value(0), aside);
+        for (const QString &copy : copies)
+            QVERIFY2(copy == aside || copy == aside + QStringLiteral("-wal") || copy == aside + QStringLiteral("-shm"),
+                     qPrintable(copy));
+        if (withCompanions)
+            QVERIFY(copies.contains(aside + QStringLiteral("-wal")));
     }
 
     void unreadableDatabaseInAReadOnlyFolderStaysWhereItIs()
