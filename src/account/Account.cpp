@@ -1,6 +1,5 @@
 #include "Account.h"
 
-#include "AuthHeader.h"
 #include "BrowserOpener.h"
 #include "BuildInfo.h"
 #include "Clock.h"
@@ -9,6 +8,7 @@
 #include "Json.h"
 #include "Log.h"
 #include "Pkce.h"
+#include "RequestAuthoriser.h"
 #include "Servers.h"
 #include "SessionReply.h"
 
@@ -71,13 +71,14 @@ bool Account::isCallback(const QUrl &url)
 }
 
 Account::Account(Keychain &keychain, Defaults &defaults, Clock &clock, QNetworkAccessManager &network,
-                 BrowserOpener &browser, Config config, QObject *parent)
+                 BrowserOpener &browser, RequestAuthoriser &authoriser, Config config, QObject *parent)
     : QObject(parent)
     , m_keychain(keychain)
     , m_defaults(defaults)
     , m_clock(clock)
     , m_network(network)
     , m_browser(browser)
+    , m_authoriser(authoriser)
     , m_config(std::move(config))
     , m_email(defaults.text(emailKey))
 {}
@@ -474,7 +475,7 @@ QCoro::Task<Account::Outcome<QByteArray>> Account::rest(QByteArray method, QStri
 
     QNetworkRequest request(*address);
     request.setRawHeader("apikey", key->toUtf8());
-    AuthHeader::setBearer(request, token, *service);
+    m_authoriser.setBearer(request, token, *service);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (prefer)
         request.setRawHeader("Prefer", prefer->toUtf8());

@@ -21,6 +21,7 @@ class Clock;
 class Defaults;
 class Keychain;
 class QNetworkAccessManager;
+class RequestAuthoriser;
 
 // The client of the hosted authentication service shared with the phone app. It signs the user in
 // (an identity provider in the system browser, an e-mailed link, or the 6-digit code of the same
@@ -56,7 +57,8 @@ public:
     static bool isCallback(const QUrl &url);
 
     Account(Keychain &keychain, Defaults &defaults, Clock &clock, QNetworkAccessManager &network,
-            BrowserOpener &browser, Config config = Config::fromBuild(), QObject *parent = nullptr);
+            BrowserOpener &browser, RequestAuthoriser &authoriser, Config config = Config::fromBuild(),
+            QObject *parent = nullptr);
     ~Account() override;
 
     bool isConfigured() const;
@@ -125,6 +127,7 @@ private:
     Clock &m_clock;
     QNetworkAccessManager &m_network;
     BrowserOpener &m_browser;
+    RequestAuthoriser &m_authoriser;
     Config m_config;
 
     std::optional<QString> m_email;

@@ -2,11 +2,11 @@
 
 #include "Account.h"
 #include "AppModel.h"
-#include "AuthHeader.h"
 #include "Defaults.h"
 #include "Language.h"
 #include "Log.h"
 #include "PermissionProbe.h"
+#include "RequestAuthoriser.h"
 
 #include <QCoreApplication>
 
@@ -24,16 +24,18 @@ QString programFile(const QString &executable)
 
 AccountHooks::AccountHooks(Account &account, AppModel &model, Defaults &defaults, Paths paths,
                            QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser,
-                           PermissionProbe &permissions, QString executable, QStringList billingHosts, QObject *parent)
+                           RequestAuthoriser &authoriser, PermissionProbe &permissions, QString executable,
+                           QStringList billingHosts, QObject *parent)
     : QObject(parent)
     , m_account(account)
     , m_model(model)
     , m_defaults(defaults)
     , m_paths(std::move(paths))
+    , m_authoriser(authoriser)
     , m_permissions(permissions)
     , m_autostart(m_paths.autostartDir(), appID(), programFile(executable), QStringLiteral("Ostrelle OS"))
     , m_credits(
-          network, clock, browser, [self = QPointer<AccountHooks>(this)] { return accessToken(self); },
+          network, clock, browser, authoriser, [self = QPointer<AccountHooks>(this)] { return accessToken(self); },
           std::move(billingHosts))
 {}
 
@@ -53,10 +55,10 @@ void AccountHooks::install()
         if (self)
             self->syncAccount();
     };
-    AuthHeader::setProvider([self] { return accessToken(self); });
+    m_authoriser.setProvider([self] { return accessToken(self); });
     Defaults &defaults = m_defaults;
-    AuthHeader::setLanguage([&defaults] { return AppLanguage::current(defaults).code; });
-    AuthHeader::allowOrigin(m_model.serverURL());
+    m_authoriser.setLanguage([&defaults] { return AppLanguage::current(defaults).code; });
+    m_authoriser.allowOrigin(m_model.serverURL());
 
     m_model.signInWith = [self](QString provider) { return signInWith(self, std::move(provider)); };
     m_model.sendCode = [self](QString email) { return sendCode(self, std::move(email), false); };

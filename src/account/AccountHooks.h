@@ -20,6 +20,7 @@ class Clock;
 class Defaults;
 class PermissionProbe;
 class QNetworkAccessManager;
+class RequestAuthoriser;
 
 // The bodies of the account, permission, login-item and credit hooks of AppModel, and the mirror of
 // the account into the model. The application delegate creates one at launch and calls install();
@@ -33,10 +34,11 @@ public:
 
     // executable: the program the autostart entry starts (this process's own file when empty).
     AccountHooks(Account &account, AppModel &model, Defaults &defaults, Paths paths, QNetworkAccessManager &network,
-                 Clock &clock, BrowserOpener &browser, PermissionProbe &permissions, QString executable = {},
-                 QStringList billingHosts = CreditsClient::configuredBillingHosts(), QObject *parent = nullptr);
+                 Clock &clock, BrowserOpener &browser, RequestAuthoriser &authoriser, PermissionProbe &permissions,
+                 QString executable = {}, QStringList billingHosts = CreditsClient::configuredBillingHosts(),
+                 QObject *parent = nullptr);
 
-    // Fills the hooks, sets the account's change callback and the authorisation header's token source,
+    // Fills the hooks, sets the account's change callback and the authoriser's token and language sources,
     // lets the token go to the model's server, and reads the login item's status into the model.
     void install();
     // Restores the saved sign-in, then mirrors the account into the model.
@@ -74,6 +76,7 @@ private:
     AppModel &m_model;
     Defaults &m_defaults;
     Paths m_paths;
+    RequestAuthoriser &m_authoriser;
     PermissionProbe &m_permissions;
     AutostartEntry m_autostart;
     CreditsClient m_credits;

@@ -1,10 +1,10 @@
 #include "CreditsClient.h"
 
-#include "AuthHeader.h"
 #include "BrowserOpener.h"
 #include "BuildInfo.h"
 #include "HttpExchange.h"
 #include "Log.h"
+#include "RequestAuthoriser.h"
 #include "Servers.h"
 
 #include <QJsonDocument>
@@ -21,11 +21,12 @@ QStringList CreditsClient::configuredBillingHosts()
     return BuildInfo::billingHosts();
 }
 
-CreditsClient::CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser, TokenSource token,
-                             QStringList billingHosts)
+CreditsClient::CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser,
+                             RequestAuthoriser &authoriser, TokenSource token, QStringList billingHosts)
     : m_network(network)
     , m_clock(clock)
     , m_browser(browser)
+    , m_authoriser(authoriser)
     , m_token(std::move(token))
     , m_billingHosts(std::move(billingHosts))
 {}
@@ -45,7 +46,7 @@ QCoro::Task<CreditsClient::Load> CreditsClient::load(QUrl base)
         co_return Load{Load::Kind::SignedOut, {}};
 
     QNetworkRequest request(Servers::url(base, QStringLiteral("api/credits")));
-    AuthHeader::setBearer(request, token);
+    m_authoriser.setBearer(request, token);
     const HttpExchange::Result result =
         co_await HttpExchange::send(m_network, m_clock, request, "GET", QByteArray(), creditsTimeout);
     if (!result.connected())
@@ -68,7 +69,7 @@ QCoro::Task<std::optional<QString>> CreditsClient::openBilling(QUrl base, QStrin
 
     QNetworkRequest request(Servers::url(base, path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    AuthHeader::setBearer(request, token);
+    m_authoriser.setBearer(request, token);
     const HttpExchange::Result result = co_await HttpExchange::send(
         m_network, m_clock, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact), creditsTimeout);
     if (!result.connected())

@@ -14,9 +14,10 @@
 class BrowserOpener;
 class Clock;
 class QNetworkAccessManager;
+class RequestAuthoriser;
 
 // The credits request and the billing pages on the maker's API server. Both ask the injected source for
-// the account's token (none: signed out), carry it where AuthHeader allows, and send no reply language.
+// the account's token (none: signed out), carry it where the authoriser allows, and send no reply language.
 class CreditsClient
 {
 public:
@@ -34,8 +35,8 @@ public:
     // (comma-separated) when given, else the deployment's two hosts.
     static QStringList configuredBillingHosts();
 
-    CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser, TokenSource token,
-                  QStringList billingHosts = configuredBillingHosts());
+    CreditsClient(QNetworkAccessManager &network, Clock &clock, BrowserOpener &browser, RequestAuthoriser &authoriser,
+                  TokenSource token, QStringList billingHosts = configuredBillingHosts());
 
     // GET "api/credits" below base.
     QCoro::Task<Load> load(QUrl base);
@@ -50,6 +51,7 @@ private:
     QNetworkAccessManager &m_network;
     Clock &m_clock;
     BrowserOpener &m_browser;
+    RequestAuthoriser &m_authoriser;
     TokenSource m_token;
     QStringList m_billingHosts;
 };

@@ -107,7 +107,8 @@ Speaker &AppDelegate::speaker()
                                                   if (!self || !self->m_services.accessToken)
                                                       co_return std::nullopt;
                                                   co_return co_await self->m_services.accessToken();
-                                              });
+                                              },
+                                              m_services.authoriser, m_services.network, m_services.clock);
     }
     return *m_speaker;
 }

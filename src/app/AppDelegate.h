@@ -35,6 +35,7 @@ class LookHandlers;
 class OverlayController;
 class QNetworkAccessManager;
 class RedirectController;
+class RequestAuthoriser;
 class RudizOvController;
 class ServerCheck;
 class ShellSurface;
@@ -56,6 +57,8 @@ public:
         AlertPresenter &alerts;
         GlobalKeys &keys;
         QNetworkAccessManager &network;
+        // Gives the speaker's requests the user's token where it may go.
+        RequestAuthoriser &authoriser;
         QUrl server; // the maker's API server
         // The account's valid access token, for the speaker's server voice; none when signed out.
         std::function<QCoro::Task<std::optional<QString>>()> accessToken;

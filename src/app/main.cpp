@@ -33,6 +33,7 @@
 #include "AIConsent.h"
 #include "AskPanel.h"
 #include "CanvasPanel.h"
+#include "DictationHints.h"
 #include "DictationServices.h"
 #include "LookServices.h"
 #include "QuibraClient.h"
@@ -53,6 +54,7 @@
 #include "PolkitDeviceAuthenticator.h"
 #include "PhoneSync.h"
 #include "QuitDecision.h"
+#include "RequestAuthoriser.h"
 #include "RankPresenter.h"
 #include "SecretServiceKeychain.h"
 #include "Servers.h"
@@ -174,8 +176,10 @@ int main(int argc, char *argv[])
     SecretServiceKeychain keychain;
     DesktopBrowserOpener browser;
     LinuxPermissionProbe permissions;
-    Account account(keychain, defaults, clock, network, browser);
-    AccountHooks accountHooks(account, model, defaults, paths, network, clock, browser, permissions);
+    // Gives every request to the maker's servers its reply language and, where it may go, the user's token.
+    RequestAuthoriser authoriser;
+    Account account(keychain, defaults, clock, network, browser, authoriser);
+    AccountHooks accountHooks(account, model, defaults, paths, network, clock, browser, authoriser, permissions);
     accountHooks.syncWhenSignedIn = [&phoneSync] { return phoneSync.run(); };
     AccountHooksLink accountLink(accountHooks);
 
@@ -184,10 +188,11 @@ int main(int argc, char *argv[])
     AIConsent consent(defaults, alerts);
     X11ScreenCapture capture;
     ScreenGrabber grabber(capture);
-    QuibraClient quibraClient(network, clock, consent, Servers::production());
+    QuibraClient quibraClient(network, clock, consent, authoriser, Servers::production());
     ScreenAccessHelper screenAccess(alerts, [&capture] { return capture.unavailableReason(); });
-    Listener::setFrontWindow(X11FrontWindow::forSession());
-    DictationServices dictation(clock, defaults);
+    DictationHints dictationHints(X11FrontWindow::forSession(),
+                                  [&defaults] { return DictationServices::councilNames(defaults); });
+    DictationServices dictation(clock, defaults, dictationHints);
     LookServices look;
     look.captureUnderCursor = [&grabber](std::optional<Drawing> drawing) -> QCoro::Task<CaptureResult> {
         co_return co_await grabber.captureUnderCursor(drawing);
@@ -201,11 +206,11 @@ int main(int argc, char *argv[])
                                 std::move(recent), stop);
     };
     look.newListener = [&dictation] { return dictation.makeListener(); };
-    look.contextFromScreen = &Listener::contextFromScreen;
+    look.dictationHints = &dictationHints;
     look.essence = &essence;
     look.showScreenAccess = [&screenAccess](AppModel &lookModel) { screenAccess.show(lookModel); };
 
-    AppDelegate delegate({defaults, clock, alerts, *keys, network, Servers::production(),
+    AppDelegate delegate({defaults, clock, alerts, *keys, network, authoriser, Servers::production(),
                           [&account] { return account.validAccessToken(); }, std::move(look)},
                          neighbours, shell, model, accountLink, &account);
     // Unblocking asks for the owner's password when the user chose so.

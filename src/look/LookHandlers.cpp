@@ -3,6 +3,7 @@
 #include "AppModel.h"
 #include "Clock.h"
 #include "CursorHalo.h"
+#include "DictationHints.h"
 #include "DrawCanvas.h"
 #include "EssenceLedger.h"
 #include "HotKey.h"
@@ -61,6 +62,13 @@ void retire(std::unique_ptr<Timer> &timer)
     timer->stop();
     QObject::disconnect(timer.get(), nullptr, nullptr, nullptr);
     timer.release()->deleteLater();
+}
+
+// The front window's words prime dictation only while a look runs.
+void forgetScreenWords(DictationHints *hints)
+{
+    if (hints)
+        hints->setScreenContext({});
 }
 
 } // namespace
@@ -169,7 +177,7 @@ QCoro::Task<> LookHandlers::holdPath(quint64 held, QPointer<Listener> listener, 
             listener->stop();
         if (isHeld(held))
             dropHeldListener(false);
-        Listener::setScreenContext({});
+        forgetScreenWords(m_s.outside.dictationHints);
         m_s.halo.hide();
         co_return;
     }
@@ -191,7 +199,7 @@ void LookHandlers::heldTranscript(quint64 held, std::optional<Drawing> drawing, 
         return;
     // The listener may be the one calling in.
     dropHeldListener(false);
-    Listener::setScreenContext({});
+    forgetScreenWords(m_s.outside.dictationHints);
     const qint64 words = transcript.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
     Log::write(QStringLiteral("held ask ms=") + number(started.msecsTo(m_s.clock.now())) + QStringLiteral(" strokes=") +
                number(drawing ? drawing->strokeCount() : 0) + QStringLiteral(" words=") + number(words));
@@ -267,7 +275,7 @@ QCoro::Task<> LookHandlers::look(Look look)
         question = co_await m_s.overlay.ask(shot, who);
     if (!self)
         co_return;
-    Listener::setScreenContext({});
+    forgetScreenWords(m_s.outside.dictationHints);
     const qint64 askMs = lap();
 
     if (!question || stop.stop_requested()) {
@@ -461,7 +469,7 @@ void LookHandlers::closeQuibra()
     }
     stopSpeaking();
     dropHeldListener(true);
-    Listener::setScreenContext({});
+    forgetScreenWords(m_s.outside.dictationHints);
     if (m_s.canvas.isOpen()) {
         m_s.canvas.setCancelled(true);
         m_s.canvas.finish(std::nullopt);
@@ -473,7 +481,8 @@ void LookHandlers::closeQuibra()
 
 void LookHandlers::primeDictation()
 {
-    Listener::setScreenContext(m_s.outside.contextFromScreen ? m_s.outside.contextFromScreen() : QStringList());
+    if (DictationHints *hints = m_s.outside.dictationHints)
+        hints->setScreenContext(hints->contextFromScreen());
 }
 
 void LookHandlers::stopSpeaking()

@@ -19,6 +19,7 @@
 #include <stop_token>
 
 class AppModel;
+class DictationHints;
 class EssenceLedger;
 class Listener;
 
@@ -36,8 +37,8 @@ struct LookServices
         ask;
     // A new dictation for the held look.
     std::function<std::unique_ptr<Listener>()> newListener;
-    // Words about the front window that prime dictation while a look runs.
-    std::function<QStringList()> contextFromScreen;
+    // The dictation hints, primed with words about the front window while a look runs.
+    DictationHints *dictationHints = nullptr;
     EssenceLedger *essence = nullptr;
     // The permission guide, opened when the system refuses the capture.
     std::function<void(AppModel &)> showScreenAccess;

@@ -1,9 +1,9 @@
 #include "QuibraClient.h"
 
 #include "AIConsent.h"
-#include "AuthHeader.h"
 #include "Clock.h"
 #include "HttpExchange.h"
+#include "RequestAuthoriser.h"
 #include "Servers.h"
 #include "TextReader.h"
 
@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QtConcurrent>
-
 
 namespace {
 
@@ -55,10 +54,12 @@ QByteArray array(const QList<QByteArray> &items)
 
 } // namespace
 
-QuibraClient::QuibraClient(QNetworkAccessManager &network, Clock &clock, AIConsent &consent, QUrl base)
+QuibraClient::QuibraClient(QNetworkAccessManager &network, Clock &clock, AIConsent &consent,
+                           RequestAuthoriser &authoriser, QUrl base)
     : m_network(network)
     , m_clock(clock)
     , m_consent(consent)
+    , m_authoriser(authoriser)
     , m_base(std::move(base))
 {}
 
@@ -148,7 +149,7 @@ QCoro::Task<QuibraResult> QuibraClient::ask(Shot shot, QList<ScreenLine> lines, 
 
     QNetworkRequest request(Servers::url(m_base, QStringLiteral("api/vellmora/quibra")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    co_await AuthHeader::apply(request);
+    co_await m_authoriser.apply(request);
     if (stop.stop_requested())
         co_return QuibraResult{std::nullopt, QuibraError::cancelled()};
 

@@ -18,6 +18,7 @@
 class AIConsent;
 class Clock;
 class QNetworkAccessManager;
+class RequestAuthoriser;
 
 // What a look request gave: the reply, or why there is none.
 struct QuibraResult
@@ -35,7 +36,8 @@ public:
     static constexpr int jpegQuality = 72;
     static constexpr std::chrono::seconds timeout{60};
 
-    QuibraClient(QNetworkAccessManager &network, Clock &clock, AIConsent &consent, QUrl base);
+    QuibraClient(QNetworkAccessManager &network, Clock &clock, AIConsent &consent, RequestAuthoriser &authoriser,
+                 QUrl base);
 
     // One look. A stop request aborts the transfer and gives a cancellation.
     QCoro::Task<QuibraResult> ask(Shot shot, QList<ScreenLine> lines, QString question, std::optional<QString> figure,
@@ -53,5 +55,6 @@ private:
     QNetworkAccessManager &m_network;
     Clock &m_clock;
     AIConsent &m_consent;
+    RequestAuthoriser &m_authoriser;
     QUrl m_base;
 };

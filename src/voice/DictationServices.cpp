@@ -8,15 +8,24 @@
 
 const QString DictationServices::recognizerLocale = QStringLiteral("en-US");
 
-DictationServices::DictationServices(Clock &clock, Defaults &defaults, std::shared_ptr<SpeechRecognizer> recognizer,
-                                     InputFactory makeInput)
+DictationServices::DictationServices(Clock &clock, Defaults &defaults, DictationHints &hints,
+                                     std::shared_ptr<SpeechRecognizer> recognizer, InputFactory makeInput)
     : m_clock(clock)
     , m_defaults(defaults)
+    , m_hints(hints)
     , m_recognizer(recognizer ? std::move(recognizer) : std::make_shared<PocketSphinxRecognizer>())
     , m_makeInput(makeInput ? std::move(makeInput) : InputFactory([] { return std::make_shared<MicrophoneInput>(); }))
 {}
 
 DictationServices::~DictationServices() = default;
+
+QStringList DictationServices::councilNames(const Defaults &defaults)
+{
+    QStringList names;
+    for (const Council::Member &member : Council::members(defaults))
+        names << member.name;
+    return names;
+}
 
 SpeechRecognizer *DictationServices::recognizer(const QString &locale) const
 {
@@ -35,12 +44,7 @@ Listener::Services DictationServices::services() const
             return locale == recognizerLocale ? engine.get() : nullptr;
         },
         [defaults] { return AppLanguage::current(*defaults).speech; },
-        [defaults] {
-            QStringList names;
-            for (const Council::Member &member : Council::members(*defaults))
-                names << member.name;
-            return names;
-        },
+        m_hints,
     };
 }
 

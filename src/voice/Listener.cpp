@@ -2,12 +2,11 @@
 
 #include "AudioInput.h"
 #include "Clock.h"
-#include "FrontWindow.h"
+#include "DictationHints.h"
 #include "Log.h"
 
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <chrono>
 
@@ -19,39 +18,6 @@ const QString Listener::unavailableText = QStringLiteral("Speech recognition isn
 const QString Listener::microphoneText = QStringLiteral("Couldn't start the microphone. Type instead.");
 const QString Listener::nothingHeardText = QStringLiteral("I didn't catch anything. Tap the mic and try again.");
 const QString Listener::notWorkingText = QStringLiteral("Speech recognition isn't working right now. Type instead.");
-
-namespace {
-
-QStringList &screenWords()
-{
-    static QStringList words;
-    return words;
-}
-
-std::shared_ptr<FrontWindow> &frontWindowSource()
-{
-    static std::shared_ptr<FrontWindow> source;
-    return source;
-}
-
-std::optional<QStringList> &builtVocabulary()
-{
-    static std::optional<QStringList> words;
-    return words;
-}
-
-void buildVocabulary(const std::function<QStringList()> &councilNames)
-{
-    if (builtVocabulary())
-        return;
-    QStringList words = councilNames ? councilNames() : QStringList();
-    words << QStringLiteral("Vellmora") << QStringLiteral("Ridid") << QStringLiteral("Rudiz Ov")
-          << QStringLiteral("Essence") << QStringLiteral("Torvanel") << QStringLiteral("dusa orlin")
-          << QStringLiteral("Council of 33") << QStringLiteral("SPANE");
-    builtVocabulary() = words;
-}
-
-} // namespace
 
 Listener::Listener(Services services, QObject *parent)
     : QObject(parent)
@@ -68,22 +34,6 @@ Listener::~Listener()
     m_recognition.reset();
 }
 
-QStringList Listener::screenContext()
-{
-    return screenWords();
-}
-
-void Listener::setScreenContext(const QStringList &words)
-{
-    screenWords() = words;
-}
-
-QStringList Listener::vocabulary()
-{
-    buildVocabulary({});
-    return *builtVocabulary();
-}
-
 QString Listener::corrected(const QString &text)
 {
     static const QRegularExpression spaced(QStringLiteral("dusa orlin"), QRegularExpression::CaseInsensitiveOption);
@@ -92,46 +42,6 @@ QString Listener::corrected(const QString &text)
     result.replace(spaced, QStringLiteral("Torvanel"));
     result.replace(slashed, QStringLiteral("Torvanel"));
     return result;
-}
-
-QStringList Listener::contextWords(const QString &applicationName, const QString &windowTitle)
-{
-    QStringList words;
-    if (!applicationName.isEmpty())
-        words << applicationName;
-    if (!windowTitle.isEmpty()) {
-        words << windowTitle.left(80);
-        static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}]+"));
-        for (const QString &piece : windowTitle.split(separators, Qt::SkipEmptyParts))
-            if (piece.size() > 3)
-                words << piece;
-    }
-    QStringList unique;
-    QSet<QString> seen;
-    for (const QString &word : std::as_const(words)) {
-        const QString key = word.toLower();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        unique << word;
-    }
-    return unique.mid(0, 20);
-}
-
-QStringList Listener::contextFromScreen()
-{
-    const std::shared_ptr<FrontWindow> source = frontWindowSource();
-    if (!source)
-        return {};
-    const std::optional<FrontWindow::Info> front = source->current();
-    if (!front)
-        return {};
-    return contextWords(front->applicationName, front->title);
-}
-
-void Listener::setFrontWindow(std::shared_ptr<FrontWindow> source)
-{
-    frontWindowSource() = std::move(source);
 }
 
 void Listener::start()
@@ -148,7 +58,8 @@ void Listener::start()
 
 void Listener::run()
 {
-    buildVocabulary(m_services.councilNames);
+    // The council's names are taken at the first dictation, whether or not it gets to listen.
+    m_services.hints.vocabulary();
     // On Linux nothing grants or withholds the microphone; without an input device there is none to use.
     if (!m_services.input || !m_services.input->hasDevice()) {
         giveUp(permissionText);
@@ -183,9 +94,9 @@ std::optional<QString> Listener::begin(SpeechRecognizer &engine, bool onDevice)
     setUnavailableReason(std::nullopt);
 
     SpeechRecognizer::Request request;
-    request.contextualStrings = vocabulary();
+    request.contextualStrings = m_services.hints.vocabulary();
     if (onDevice && engine.supportsOnDeviceRecognition()) {
-        request.contextualStrings += screenContext();
+        request.contextualStrings += m_services.hints.screenContext();
         request.requiresOnDevice = true;
     } else {
         request.requiresOnDevice = false;

@@ -14,7 +14,7 @@
 
 class AudioInput;
 class Clock;
-class FrontWindow;
+class DictationHints;
 class Timer;
 
 // The one dictation component: opens the microphone, streams it to the speech recogniser, publishes
@@ -38,8 +38,8 @@ public:
         Clock &clock;
         std::shared_ptr<AudioInput> input; // kept for the listener's whole life
         RecognizerSource recognizers;
-        std::function<QString()> speechLocale;     // the language's speech locale; "en-US" when unset
-        std::function<QStringList()> councilNames; // the council's member names, for the hint words
+        std::function<QString()> speechLocale; // the language's speech locale; "en-US" when unset
+        DictationHints &hints;                 // the hint words; outlives the listener
     };
 
     static const QString permissionText;
@@ -73,20 +73,8 @@ public:
     // Ends a hold-to-talk dictation; then receives the final text.
     void endHold(std::function<void(const QString &)> then);
 
-    // Words about the front window for on-device recognition during a screen look; set by the look.
-    static QStringList screenContext();
-    static void setScreenContext(const QStringList &words);
-    // The hint words: the council's names at first use, then the system's own words.
-    static QStringList vocabulary();
     // The maker's name in its written form.
     static QString corrected(const QString &text);
-    // Up to 20 hint words from the front application's name and its window title (either may be empty).
-    static QStringList contextWords(const QString &applicationName, const QString &windowTitle);
-    // Up to 20 hint words about the window in front (contextWords() of its application and title); empty
-    // when no window is in front or the session cannot tell.
-    static QStringList contextFromScreen();
-    // Where contextFromScreen() looks; without one it finds nothing.
-    static void setFrontWindow(std::shared_ptr<FrontWindow> source);
 
 Q_SIGNALS:
     void transcriptChanged();

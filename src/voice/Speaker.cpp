@@ -1,12 +1,12 @@
 #include "Speaker.h"
 
-#include "AuthHeader.h"
 #include "ClipPlayer.h"
 #include "Clock.h"
 #include "HttpExchange.h"
 #include "Log.h"
 #include "MediaClipPlayer.h"
 #include "NetworkReachability.h"
+#include "RequestAuthoriser.h"
 #include "Servers.h"
 #include "SystemNetworkReachability.h"
 #include "SystemVoice.h"
@@ -81,14 +81,19 @@ QString trimBlanks(const QString &text)
 
 } // namespace
 
-Speaker::Speaker(ServerSource server, TokenSource accessToken, QObject *parent)
-    : Speaker(std::move(server), std::move(accessToken), Outputs{}, parent)
+Speaker::Speaker(ServerSource server, TokenSource accessToken, RequestAuthoriser &authoriser,
+                 QNetworkAccessManager &network, Clock &clock, QObject *parent)
+    : Speaker(std::move(server), std::move(accessToken), authoriser, network, clock, Outputs{}, parent)
 {}
 
-Speaker::Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, QObject *parent)
+Speaker::Speaker(ServerSource server, TokenSource accessToken, RequestAuthoriser &authoriser,
+                 QNetworkAccessManager &network, Clock &clock, Outputs outputs, QObject *parent)
     : QObject(parent)
     , m_server(std::move(server))
     , m_accessToken(std::move(accessToken))
+    , m_authoriser(authoriser)
+    , m_network(network)
+    , m_clock(clock)
     , m_outputs(std::move(outputs))
 {
     if (!m_outputs.player)
@@ -97,14 +102,6 @@ Speaker::Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, 
         m_outputs.voice = std::make_unique<TextToSpeechVoice>();
     if (!m_outputs.reachability)
         m_outputs.reachability = std::make_unique<SystemNetworkReachability>();
-    if (!m_outputs.network) {
-        m_ownNetwork = std::make_unique<QNetworkAccessManager>();
-        m_outputs.network = m_ownNetwork.get();
-    }
-    if (!m_outputs.clock) {
-        m_ownClock = std::make_unique<SystemClock>();
-        m_outputs.clock = m_ownClock.get();
-    }
     m_liveServer = m_outputs.liveServer.value_or(m_server ? m_server() : QUrl());
     connect(m_outputs.player.get(), &ClipPlayer::finished, this, &Speaker::playedPart);
     connect(m_outputs.player.get(), &ClipPlayer::failed, this, &Speaker::clipFailed);
@@ -224,7 +221,7 @@ QCoro::Task<Speaker::VoiceResult> Speaker::fetchVellmoraVoice(QString text, std:
     QNetworkRequest request(Servers::url(base, QStringLiteral("api/mirror/speak")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     // The token goes only to the maker's own server.
-    AuthHeader::setBearer(request, token);
+    m_authoriser.setBearer(request, token);
 
     QJsonObject body{{QStringLiteral("text"), text},
                      {QStringLiteral("voice"), m_outputs.voiceId ? m_outputs.voiceId() : QString()}};
@@ -232,8 +229,8 @@ QCoro::Task<Speaker::VoiceResult> Speaker::fetchVellmoraVoice(QString text, std:
         body.insert(QStringLiteral("style"), *persona);
 
     const HttpExchange::Result result = co_await HttpExchange::send(
-        *m_outputs.network, *m_outputs.clock, request, QByteArrayLiteral("POST"),
-        QJsonDocument(body).toJson(QJsonDocument::Compact), clipTimeout, fetch->transfer.get_token(), clipBodyLimit);
+        m_network, m_clock, request, QByteArrayLiteral("POST"), QJsonDocument(body).toJson(QJsonDocument::Compact),
+        clipTimeout, fetch->transfer.get_token(), clipBodyLimit);
     if (!result.connected())
         co_return VoiceResult{std::nullopt, cantReachText};
     const int status = *result.status;

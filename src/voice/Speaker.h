@@ -16,6 +16,7 @@ class ClipPlayer;
 class Clock;
 class NetworkReachability;
 class QNetworkAccessManager;
+class RequestAuthoriser;
 class SystemVoice;
 
 // Speaks the companion's replies: a recording in the companion's own voice from the maker's server,
@@ -55,8 +56,6 @@ public:
         std::unique_ptr<ClipPlayer> player;
         std::unique_ptr<SystemVoice> voice;
         std::unique_ptr<NetworkReachability> reachability;
-        QNetworkAccessManager *network = nullptr;        // not owned
-        Clock *clock = nullptr;                          // not owned; times the clip requests
         std::optional<QUrl> liveServer;                  // the production server; server() at creation when unset
         std::function<QString()> voiceId;                // the companion's voice id, sent as "voice"
         std::function<std::optional<QString>()> persona; // the chosen persona's id, sent as "style"
@@ -70,8 +69,12 @@ public:
     // About four minutes of speech as 128 kbit/s MP3: more than the longest reply part needs.
     static constexpr qint64 clipBodyLimit = 4 * 1024 * 1024;
 
-    Speaker(ServerSource server, TokenSource accessToken, QObject *parent = nullptr);
-    Speaker(ServerSource server, TokenSource accessToken, Outputs outputs, QObject *parent = nullptr);
+    // The clip requests go out on network, timed on clock, with the token where authoriser lets it go; all three
+    // outlive the speaker.
+    Speaker(ServerSource server, TokenSource accessToken, RequestAuthoriser &authoriser, QNetworkAccessManager &network,
+            Clock &clock, QObject *parent = nullptr);
+    Speaker(ServerSource server, TokenSource accessToken, RequestAuthoriser &authoriser, QNetworkAccessManager &network,
+            Clock &clock, Outputs outputs, QObject *parent = nullptr);
     ~Speaker() override;
 
     // Stops what is being spoken, speaks the text and calls then once when speaking ends (never after
@@ -115,9 +118,10 @@ private:
 
     ServerSource m_server;
     TokenSource m_accessToken;
+    RequestAuthoriser &m_authoriser;
+    QNetworkAccessManager &m_network;
+    Clock &m_clock;
     Outputs m_outputs;
-    std::unique_ptr<QNetworkAccessManager> m_ownNetwork;
-    std::unique_ptr<Clock> m_ownClock;
     QUrl m_liveServer;
     std::function<void()> m_onFinish;
     qint64 m_generation = 0;

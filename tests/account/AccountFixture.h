@@ -7,6 +7,7 @@
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
 #include "RecordingBrowserOpener.h"
+#include "RequestAuthoriser.h"
 #include "TempHome.h"
 
 #include <QCoroSignal>
@@ -89,7 +90,7 @@ struct AccountFixture
 
     std::unique_ptr<Account> makeAccount(Account::Config config)
     {
-        return std::make_unique<Account>(keychain, defaults, clock, network, browser, std::move(config));
+        return std::make_unique<Account>(keychain, defaults, clock, network, browser, authoriser, std::move(config));
     }
     std::unique_ptr<Account> makeAccount()
     {
@@ -139,6 +140,7 @@ struct AccountFixture
     FakeClock clock;
     QNetworkAccessManager network;
     RecordingBrowserOpener browser;
+    RequestAuthoriser authoriser;
     std::unique_ptr<Account> account;
     int changes = 0;
 };

@@ -3,7 +3,6 @@
 #include "AccountFixture.h"
 #include "AccountHooks.h"
 #include "AppModel.h"
-#include "AuthHeader.h"
 #include "FakePermissionProbe.h"
 
 // The account hooks over the fake service, wired into a model whose server is the same fake.
@@ -17,13 +16,11 @@ struct HooksFixture : AccountFixture
     HooksFixture()
         : model(defaults, server.url())
         , hooks(std::make_unique<AccountHooks>(*account, model, defaults, home.paths(), network, clock, browser,
-                                               permissions, QStringLiteral("/opt/Ostrelle OS/vellmora-quibra"),
-                                               billingHosts()))
+                                               authoriser, permissions,
+                                               QStringLiteral("/opt/Ostrelle OS/vellmora-quibra"), billingHosts()))
     {
-        AuthHeader::reset();
         hooks->install();
     }
-    ~HooksFixture() { AuthHeader::reset(); }
 
     QString autostartFile() const
     {

@@ -672,7 +672,7 @@ private Q_SLOTS:
         auto task = f.account->validAccessToken();
         QTRY_COMPARE(f.server.count(refreshPath), 1);
         f.clock.advance(19900ms);
-        QTest::qWait(20);
+        QVERIFY(f.server.roundTrip(f.network)); // anything due by now has happened
         QVERIFY(!task.isReady());
         f.clock.advance(100ms);
         QTRY_VERIFY(task.isReady());

@@ -1,6 +1,7 @@
 #include "AutostartEntry.h"
 #include "HooksFixture.h"
 #include "LinuxPermissionProbe.h"
+#include "Servers.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,8 +68,8 @@ private Q_SLOTS:
         // A new process: the same keychain and settings, a fresh account and model.
         auto account = f.makeAccount();
         AppModel model(f.defaults, f.server.url());
-        AccountHooks hooks(*account, model, f.defaults, f.home.paths(), f.network, f.clock, f.browser, f.permissions,
-                           QStringLiteral("/bin/true"), HooksFixture::billingHosts());
+        AccountHooks hooks(*account, model, f.defaults, f.home.paths(), f.network, f.clock, f.browser, f.authoriser,
+                           f.permissions, QStringLiteral("/bin/true"), HooksFixture::billingHosts());
         hooks.install();
         f.server.clearRequests();
         f.server.enqueue("POST", tokenPath,
@@ -366,6 +367,26 @@ private Q_SLOTS:
         QFETCH(QString, program);
         QFETCH(QString, exec);
         QCOMPARE(AutostartEntry::execLine(program), exec);
+    }
+
+    // The hooks wire the authoriser they are given: the signed-in account's token, refreshed when stale, on the
+    // model's server, and the reply language in effect.
+    void theAuthoriserCarriesTheAccountsToken()
+    {
+        HooksFixture f;
+        QNetworkRequest request(Servers::url(f.model.serverURL(), QStringLiteral("api/look")));
+        QCoro::waitFor(f.authoriser.apply(request));
+        QVERIFY(!request.hasRawHeader("Authorization"));
+
+        f.signIn(AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), 30));
+        f.server.on(
+            "POST", QStringLiteral("/auth/v1/token"),
+            FakeHttpServer::Reply::json(200, AccountFixture::session(QStringLiteral("A2"), QStringLiteral("R2"))));
+        QCoro::waitFor(f.authoriser.apply(request));
+        QCOMPARE(request.rawHeader("Authorization"), QByteArray("Bearer A2"));
+        f.defaults.setText(QStringLiteral("appLanguage"), QStringLiteral("fr"));
+        QCoro::waitFor(f.authoriser.apply(request));
+        QCOMPARE(request.rawHeader("X-Reply-Language"), QByteArray("fr"));
     }
 
     void speechModelCheck()

@@ -397,20 +397,20 @@ private Q_SLOTS:
         }
     }
 
-    // The token goes only where AuthHeader allows: a server address outside the allowed origins gets the
+    // The token goes only where the authoriser allows: a server address outside the allowed origins gets the
     // request without it, though the token source has one.
     void tokenOnlyToAllowedOrigins()
     {
         HooksFixture f;
-        AuthHeader::reset();
-        CreditsClient client(f.network, f.clock, f.browser,
+        RequestAuthoriser authoriser;
+        CreditsClient client(f.network, f.clock, f.browser, authoriser,
                              []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("TOKEN"); });
         f.server.on("GET", creditsPath, Reply::json(200, QJsonObject{{QStringLiteral("ok"), true}}));
         f.server.clearRequests();
         QCOMPARE(await(client.load(f.server.url())).kind, CreditsClient::Load::Kind::Reply);
         QVERIFY(!f.server.requestsTo(creditsPath).value(0).headers.contains("authorization"));
 
-        AuthHeader::allowOrigin(f.server.url());
+        authoriser.allowOrigin(f.server.url());
         QCOMPARE(await(client.load(f.server.url())).kind, CreditsClient::Load::Kind::Reply);
         QCOMPARE(f.server.requestsTo(creditsPath).value(1).header("authorization"), QByteArray("Bearer TOKEN"));
     }
@@ -426,7 +426,7 @@ private Q_SLOTS:
         auto task = f.hooks->loadCredits();
         QTRY_COMPARE(f.server.count(creditsPath), 1);
         f.clock.advance(std::chrono::milliseconds(59900));
-        QTest::qWait(20);
+        QVERIFY(f.server.roundTrip(f.network)); // anything due by now has happened
         QVERIFY(!task.isReady());
         f.clock.advance(std::chrono::milliseconds(100));
         QTRY_VERIFY(task.isReady());

@@ -18,6 +18,7 @@
 #include "Neighbours.h"
 #include "PhoneSync.h"
 #include "QuitDecision.h"
+#include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "ShellSurface.h"
 #include "Speaker.h"
@@ -161,7 +162,8 @@ struct Rig
     Trace trace;
     FakeShell shell{trace};
     FakeAccount account{trace};
-    AppDelegate delegate{{defaults, clock, alerts, keys, network, QUrl(u"http://127.0.0.1:9"_s), {}},
+    RequestAuthoriser authoriser;
+    AppDelegate delegate{{defaults, clock, alerts, keys, network, authoriser, QUrl(u"http://127.0.0.1:9"_s), {}},
                          neighbours,
                          shell,
                          model,

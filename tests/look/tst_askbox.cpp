@@ -5,6 +5,7 @@
 #include "AskPanel.h"
 #include "CursorHalo.h"
 #include "DesignSystem.h"
+#include "DictationHints.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "FileAudioInput.h"
@@ -38,6 +39,7 @@ struct Dictation
     FakeClock clock;
     std::shared_ptr<FileAudioInput> input = std::make_shared<FileAudioInput>();
     ScriptedRecognizer recognizer;
+    DictationHints hints;
     QList<Result> results;
 
     AskBox::ListenerFactory factory()
@@ -45,7 +47,7 @@ struct Dictation
         return [this] {
             return std::make_unique<Listener>(
                 Listener::Services{clock, input, [this](const QString &) -> SpeechRecognizer * { return &recognizer; },
-                                   [] { return u"en-US"_s; }, [] { return QStringList(); }});
+                                   [] { return u"en-US"_s; }, hints});
         };
     }
     AskBox::Done done()

@@ -1,9 +1,11 @@
 #include "ScriptedRecognizer.h"
 #include "AppModel.h"
 #include "CursorHalo.h"
+#include "DictationHints.h"
 #include "DrawCanvas.h"
 #include "EssenceLedger.h"
 #include "FakeClock.h"
+#include "FakeFrontWindow.h"
 #include "FakeGlobalKeys.h"
 #include "FakeHttpServer.h"
 #include "FileAudioInput.h"
@@ -74,6 +76,20 @@ struct AskCall
     int lines = 0;
 };
 
+// Remembers the path of every request made through it, at the moment it is made.
+class RecordingNetwork : public QNetworkAccessManager
+{
+public:
+    QStringList paths;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *body) override
+    {
+        paths << request.url().path();
+        return QNetworkAccessManager::createRequest(operation, request, body);
+    }
+};
+
 // The look with fakes of every outside service, on the real overlay, canvas and halo over a fake clock.
 struct Rig
 {
@@ -84,10 +100,12 @@ struct Rig
     DrawCanvas canvas;
     CursorHalo halo{clock};
     FakeGlobalKeys keys;
-    QNetworkAccessManager network;
+    RecordingNetwork network;
     EssenceLedger essence{defaults, clock};
     ScriptedRecognizer recognizer;
     std::shared_ptr<FileAudioInput> input = std::make_shared<FileAudioInput>();
+    std::shared_ptr<FakeFrontWindow> frontWindow = std::make_shared<FakeFrontWindow>();
+    DictationHints hints{frontWindow};
 
     CaptureResult capture{shotAt(QPointF(200, 150)), std::nullopt};
     QList<std::optional<Drawing>> captures;
@@ -143,11 +161,12 @@ struct Rig
         };
         outside.newListener = [this] {
             auto listener = std::make_unique<Listener>(Listener::Services{
-                clock, input, [this](const QString &) -> SpeechRecognizer * { return &recognizer; }, {}, {}});
+                clock, input, [this](const QString &) -> SpeechRecognizer * { return &recognizer; }, {}, hints});
             listeners.append(listener.get());
             return listener;
         };
-        outside.contextFromScreen = [] { return QStringList{QStringLiteral("Editor")}; };
+        frontWindow->info = FrontWindow::Info{QStringLiteral("Editor"), {}};
+        outside.dictationHints = &hints;
         outside.essence = &essence;
         outside.showScreenAccess = [this](AppModel &) { ++guides; };
 
@@ -244,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(rig.overlay.bubble(), rig.overlay.answer());
         QVERIFY(!rig.look->lookInProgress());
         QVERIFY(!rig.halo.isVisible());
-        QCOMPARE(Listener::screenContext(), QStringList());
+        QCOMPARE(rig.hints.screenContext(), QStringList());
 
         const QStringList log = newLog();
         QCOMPARE(log, (QStringList{QStringLiteral("captured 800x500 ms=0"), QStringLiteral("timing ask=2000 ocrWait=0"),
@@ -297,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(rig.canvas.isOpen());
         QCOMPARE(rig.listeners.size(), 1);
         QVERIFY(rig.listeners[0]->holdToTalk);
-        QCOMPARE(Listener::screenContext(), QStringList{QStringLiteral("Editor")});
+        QCOMPARE(rig.hints.screenContext(), QStringList{QStringLiteral("Editor")});
         QVERIFY(rig.escapeGrabbed());
 
         rig.canvas.view()->mouseDown(QPointF(10, 10));
@@ -338,7 +357,7 @@ private Q_SLOTS:
         QVERIFY(!rig.halo.isVisible());
         QVERIFY(!rig.look->holding());
         QVERIFY(!rig.listeners.isEmpty());
-        QCOMPARE(Listener::screenContext(), QStringList());
+        QCOMPARE(rig.hints.screenContext(), QStringList());
         rig.look->hotKeyUp();
         rig.clock.advance(2s);
         rig.settle();
@@ -640,8 +659,8 @@ private Q_SLOTS:
         pressAndClose();
         rig.clock.advance(800ms); // exactly 60 s after the first press
         pressAndClose();
-        QTest::qWait(100);
-        QCOMPARE(server.count(QStringLiteral("/api/health")), 1);
+        // The warm-up request is made during the press or not at all.
+        QCOMPARE(rig.network.paths.count(QStringLiteral("/api/health")), 1);
         rig.clock.advance(2s);
         pressAndClose();
         QTRY_COMPARE(server.count(QStringLiteral("/api/health")), 2);

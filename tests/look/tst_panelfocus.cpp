@@ -2,6 +2,7 @@
 #include "AskBox.h"
 #include "AskPanel.h"
 #include "DesignSystem.h"
+#include "DictationHints.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "FileAudioInput.h"
@@ -14,14 +15,15 @@
 
 #include <QCoroTask>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRasterWindow>
 #include <QtTest>
 
+#include <cstdio>
 #include <optional>
-
 
 using namespace Qt::StringLiterals;
 
@@ -40,10 +42,21 @@ const QRect otherFrame(60, 60, 500, 320);
 const ScreenInfo screen{u"screen"_s, QRect(0, 0, 1920, 1080), 1.0};
 
 // Another application's window, run as a process of its own so that the window manager sees a different client.
+// Writes every text typed into it to the standard output, so the test sees what reached it.
+class TypedWindow : public QRasterWindow
+{
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        std::fputs(event->text().toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    }
+};
+
 int runOtherWindow(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    QRasterWindow window;
+    TypedWindow window;
     window.setTitle(otherTitle);
     window.setGeometry(otherFrame);
     window.show();
@@ -169,6 +182,7 @@ private Q_SLOTS:
         DesignSystem design{defaults, motion};
         FakeClock clock;
         SilentRecognizer recognizer;
+        DictationHints hints;
         OverlayController overlay{clock};
         overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
         QQmlEngine engine;
@@ -177,12 +191,12 @@ private Q_SLOTS:
                            return std::make_unique<Listener>(
                                Listener::Services{clock, std::make_shared<FileAudioInput>(),
                                                   [&](const QString &) -> SpeechRecognizer * { return &recognizer; },
-                                                  [] { return u"en-US"_s; }, [] { return QStringList(); }});
+                                                  [] { return u"en-US"_s; }, hints});
                        }};
         // Another application has the keyboard, given by the user's click on it.
         QProcess other;
         ChildProcess::endsWithTest(other);
-        other.setProcessChannelMode(QProcess::ForwardedChannels);
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         other.start(QCoreApplication::applicationFilePath(), {otherWindowArgument});
         const auto stopOther = qScopeGuard([&] { ChildProcess::stop(other); });
         quint64 otherWindow = 0;
@@ -193,8 +207,9 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(activeWindow() == otherWindow, 10000);
         QVERIFY(!QGuiApplication::focusWindow());
         // The user types there a while: that application's user time moves on, past anything this one has seen.
-        QTest::qWait(50);
         QVERIFY(xdotool({u"type"_s, u"--delay"_s, u"20"_s, u"notes"_s}));
+        QByteArray typed;
+        QTRY_VERIFY_WITH_TIMEOUT((typed += other.readAllStandardOutput()).endsWith("notes"), 10000);
 
         auto returned = std::make_shared<Result>();
         auto done = std::make_shared<bool>(false);

@@ -1,10 +1,10 @@
 #include "QuibraClient.h"
 
 #include "AIConsent.h"
-#include "AuthHeader.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "MemoryDefaults.h"
+#include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 
 #include <QCoroTask>
@@ -46,17 +46,15 @@ struct Rig
     {
         server.start();
         defaults.setBoolean(AIConsent::consentKey, true);
-        AuthHeader::reset();
-        AuthHeader::setLanguage([] { return u"en"_s; });
-        AuthHeader::allowOrigin(server.url());
-        AuthHeader::setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-123"_s; });
+        authoriser.setLanguage([] { return u"en"_s; });
+        authoriser.allowOrigin(server.url());
+        authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-123"_s; });
     }
-    ~Rig() { AuthHeader::reset(); }
 
     QuibraResult ask(const Shot &s, const QList<ScreenLine> &lines, const QString &question,
                      const std::optional<QString> &figure, const QList<QuibraTurn> &recent, std::stop_token stop = {})
     {
-        QuibraClient client(network, clock, consent, server.url());
+        QuibraClient client(network, clock, consent, authoriser, server.url());
         return QCoro::waitFor(client.ask(s, lines, question, figure, recent, stop));
     }
     QuibraResult ask(const QString &question = u"what is this?"_s) { return ask(shot(), {}, question, {}, {}); }
@@ -67,6 +65,7 @@ struct Rig
     MemoryDefaults defaults;
     ScriptedAlertPresenter alerts;
     AIConsent consent{defaults, alerts};
+    RequestAuthoriser authoriser;
 };
 
 } // namespace
@@ -110,7 +109,7 @@ private Q_SLOTS:
     {
         Rig rig;
         rig.server.on("POST", path, FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"Hi."_s}}));
-        AuthHeader::setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
+        rig.authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; });
         QVERIFY(rig.ask(u""_s).reply);
         const FakeHttpServer::Request request = rig.server.requestsTo(path).first();
         QVERIFY(request.header("authorization").isEmpty());
@@ -256,7 +255,7 @@ private Q_SLOTS:
         QFETCH(FakeHttpServer::Reply, reply);
         Rig rig;
         rig.server.on("POST", path, reply);
-        QuibraClient client(rig.network, rig.clock, rig.consent, rig.server.url());
+        QuibraClient client(rig.network, rig.clock, rig.consent, rig.authoriser, rig.server.url());
         QCoro::Task<QuibraResult> task = client.ask(shot(), {}, u"q"_s, {}, {});
         QTRY_VERIFY(task.isReady()); // the fake clock never reaches the time-out
         const QuibraResult result = QCoro::waitFor(std::move(task));
@@ -278,6 +277,7 @@ private Q_SLOTS:
         QVERIFY(result.error);
         QCOMPARE(result.error->description(), u"SI sharing is off. Turn it on in Ostrelle OS → Settings → Privacy."_s);
         QCOMPARE(rig.alerts.shown.size(), 1);
+        QVERIFY(rig.server.roundTrip(rig.network));
         QCOMPARE(rig.server.requests().size(), 0);
         // Asked once: the second look fails at once without a question.
         QVERIFY(rig.ask().error);
@@ -293,6 +293,7 @@ private Q_SLOTS:
         QVERIFY(result.error);
         QCOMPARE(result.error->kind, QuibraError::Kind::Encode);
         QCOMPARE(result.error->description(), u"Couldn't encode the screenshot."_s);
+        QVERIFY(rig.server.roundTrip(rig.network));
         QCOMPARE(rig.server.requests().size(), 0);
     }
 
@@ -313,11 +314,11 @@ private Q_SLOTS:
         Rig rig;
         rig.server.on("POST", path,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"late"_s}}).delayed(5000));
-        QuibraClient client(rig.network, rig.clock, rig.consent, rig.server.url());
+        QuibraClient client(rig.network, rig.clock, rig.consent, rig.authoriser, rig.server.url());
         QCoro::Task<QuibraResult> task = client.ask(shot(), {}, u"q"_s, {}, {});
         QTRY_COMPARE(rig.server.count(path), 1);
         rig.clock.advance(std::chrono::seconds(59));
-        QTest::qWait(50);
+        QVERIFY(rig.server.roundTrip(rig.network)); // anything due by now has happened
         QVERIFY(!task.isReady());
         rig.clock.advance(std::chrono::seconds(1));
         const QuibraResult result = QCoro::waitFor(std::move(task));
@@ -331,7 +332,7 @@ private Q_SLOTS:
         rig.server.on("POST", path,
                       FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"late"_s}}).delayed(5000));
         std::stop_source stop;
-        QuibraClient client(rig.network, rig.clock, rig.consent, rig.server.url());
+        QuibraClient client(rig.network, rig.clock, rig.consent, rig.authoriser, rig.server.url());
         QCoro::Task<QuibraResult> task = client.ask(shot(), {}, u"q"_s, {}, {}, stop.get_token());
         QTRY_COMPARE(rig.server.count(path), 1);
         stop.request_stop();

@@ -5,9 +5,17 @@
 #include <QJsonObject>
 #include <QHttpServerRequest>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
+
+namespace {
+// Answered at once and never recorded: the request of roundTrip().
+const QString roundTripPath = QStringLiteral("/round-trip");
+} // namespace
 
 QJsonValue FakeHttpServer::Request::json() const
 {
@@ -136,8 +144,20 @@ QByteArray methodName(QHttpServerRequest::Method method)
 }
 } // namespace
 
+bool FakeHttpServer::roundTrip(QNetworkAccessManager &network)
+{
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(url().toString() + roundTripPath)));
+    const bool answered = QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+    reply->deleteLater();
+    return answered && reply->error() == QNetworkReply::NoError;
+}
+
 bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (request.url().path() == roundTripPath) {
+        answer(socket, Reply::text(204, QByteArray()));
+        return true;
+    }
     Request recorded;
     recorded.method = methodName(request.method());
     recorded.path = request.url().path();

@@ -12,6 +12,8 @@
 // A stand-in for the maker's server and the authentication service on loopback: it records every
 // request and answers from a script (status, body, headers, a delay, or a dropped connection; a redirect;
 // a body in chunks, or one that never ends).
+class QNetworkAccessManager;
+
 class FakeHttpServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -70,6 +72,11 @@ public:
     QList<Request> requestsTo(const QString &path) const;
     int count(const QString &path) const { return int(requestsTo(path).size()); }
     void clearRequests() { m_requests.clear(); }
+
+    // Sends a request of its own through network and waits for its answer: whatever the event loop and the
+    // server held before the call has been handled by then. Lets a test see that something did not happen
+    // without waiting a fixed time. The request is not recorded. False when no answer came.
+    bool roundTrip(QNetworkAccessManager &network);
 
 Q_SIGNALS:
     void requestReceived(const QString &path);

@@ -1,11 +1,12 @@
-#include "ScriptedRecognizer.h"
 #include "DictationServices.h"
 
+#include "DictationHints.h"
 #include "FakeClock.h"
 #include "FileAudioInput.h"
 #include "Language.h"
 #include "MemoryDefaults.h"
 #include "PocketSphinxRecognizer.h"
+#include "ScriptedRecognizer.h"
 #include "TempHome.h"
 
 #include <QTest>
@@ -39,7 +40,8 @@ private Q_SLOTS:
         FakeClock clock;
         MemoryDefaults defaults;
         auto engine = std::make_shared<ScriptedRecognizer>();
-        DictationServices dictation(clock, defaults, engine, [] { return std::make_shared<FileAudioInput>(); });
+        DictationHints hints;
+        DictationServices dictation(clock, defaults, hints, engine, [] { return std::make_shared<FileAudioInput>(); });
         QCOMPARE(dictation.recognizer(locale), has ? engine.get() : nullptr);
         const Listener::Services services = dictation.services();
         QCOMPARE(services.recognizers(locale), has ? engine.get() : nullptr);
@@ -58,7 +60,8 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         FakeClock clock;
         MemoryDefaults defaults;
-        DictationServices dictation(clock, defaults, std::make_shared<ScriptedRecognizer>(),
+        DictationHints hints;
+        DictationServices dictation(clock, defaults, hints, std::make_shared<ScriptedRecognizer>(),
                                     [] { return std::make_shared<FileAudioInput>(); });
         const Listener::Services services = dictation.services();
         AppLanguage::setChoice(defaults, choice);
@@ -71,7 +74,8 @@ private Q_SLOTS:
         FakeClock clock;
         MemoryDefaults defaults;
         QList<std::shared_ptr<FileAudioInput>> made;
-        DictationServices dictation(clock, defaults, std::make_shared<ScriptedRecognizer>(), [&made] {
+        DictationHints hints;
+        DictationServices dictation(clock, defaults, hints, std::make_shared<ScriptedRecognizer>(), [&made] {
             made << std::make_shared<FileAudioInput>();
             return made.last();
         });
@@ -93,7 +97,8 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppLanguage::setChoice(defaults, QStringLiteral("fr"));
         auto engine = std::make_shared<ScriptedRecognizer>();
-        DictationServices dictation(clock, defaults, engine, [] { return std::make_shared<FileAudioInput>(); });
+        DictationHints hints;
+        DictationServices dictation(clock, defaults, hints, engine, [] { return std::make_shared<FileAudioInput>(); });
         auto listener = dictation.makeListener();
         listener->start();
         QCoreApplication::processEvents();
@@ -106,7 +111,8 @@ private Q_SLOTS:
     {
         FakeClock clock;
         MemoryDefaults defaults;
-        DictationServices dictation(clock, defaults);
+        DictationHints hints;
+        DictationServices dictation(clock, defaults, hints);
         SpeechRecognizer *engine = dictation.recognizer(DictationServices::recognizerLocale);
         QVERIFY(dynamic_cast<PocketSphinxRecognizer *>(engine));
         QVERIFY(engine->isAvailable());

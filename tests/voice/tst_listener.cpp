@@ -1,9 +1,11 @@
-#include "ScriptedRecognizer.h"
+#include "Listener.h"
+
+#include "DictationHints.h"
 #include "FakeClock.h"
 #include "FakeFrontWindow.h"
 #include "FileAudioInput.h"
-#include "Listener.h"
 #include "PocketSphinxRecognizer.h"
+#include "ScriptedRecognizer.h"
 #include "TempHome.h"
 
 #include <QSignalSpy>
@@ -26,6 +28,7 @@ struct Rig
     FakeClock clock;
     std::shared_ptr<FileAudioInput> input = std::make_shared<FileAudioInput>();
     ScriptedRecognizer recognizer;
+    DictationHints hints{{}, [] { return QStringList{QStringLiteral("Marcus Aurelius")}; }};
     std::unique_ptr<Listener> listener;
     QStringList finished;
     QList<std::optional<QString>> stopped;
@@ -35,7 +38,7 @@ struct Rig
         listener = std::make_unique<Listener>(Listener::Services{
             clock, input,
             [this](const QString &locale) -> SpeechRecognizer * { return locale == u"en-US" ? &recognizer : nullptr; },
-            [] { return QStringLiteral("de-DE"); }, [] { return QStringList{QStringLiteral("Marcus Aurelius")}; }});
+            [] { return QStringLiteral("de-DE"); }, hints});
         listener->onFinished = [this](const QString &text) { finished << text; };
         listener->onStopped = [this](const std::optional<QString> &reason) { stopped << reason; };
     }
@@ -247,7 +250,7 @@ private Q_SLOTS:
     void aRecognitionErrorRetriesOnceWithTheVocabularyOnly()
     {
         Rig rig;
-        Listener::setScreenContext({QStringLiteral("Spreadsheet")});
+        rig.hints.setScreenContext({QStringLiteral("Spreadsheet")});
         rig.start();
         QCOMPARE(rig.recognizer.requests.size(), 1);
         const auto first = rig.recognizer.requests.first();
@@ -261,12 +264,47 @@ private Q_SLOTS:
         QVERIFY(rig.listener->listening());
         const auto retry = rig.recognizer.requests.last();
         QVERIFY(!retry.requiresOnDevice);
-        QCOMPARE(retry.contextualStrings, Listener::vocabulary());
+        QCOMPARE(retry.contextualStrings, rig.hints.vocabulary());
 
         rig.recognizer.send({}, false, true);
         QCOMPARE(rig.recognizer.requests.size(), 2);
         QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::notWorkingText});
-        Listener::setScreenContext({});
+    }
+
+    // Each set of hints keeps its own words: the council's names as its first dictation found them, and the
+    // screen words of its own look.
+    void theHintWordsBelongToTheirHints()
+    {
+        Rig first;
+        QStringList names{QStringLiteral("Seneca")};
+        DictationHints otherHints({}, [&names] { return names; });
+        Rig second;
+        second.listener = std::make_unique<Listener>(
+            Listener::Services{second.clock,
+                               second.input,
+                               [&second](const QString &) -> SpeechRecognizer * { return &second.recognizer; },
+                               {},
+                               otherHints});
+        first.hints.setScreenContext({QStringLiteral("Spreadsheet")});
+
+        first.start();
+        second.start();
+        QCOMPARE(first.recognizer.requests.size(), 1);
+        QCOMPARE(second.recognizer.requests.size(), 1);
+        const QStringList firstWords = first.recognizer.requests.first().contextualStrings;
+        const QStringList secondWords = second.recognizer.requests.first().contextualStrings;
+        QCOMPARE(firstWords.first(), QStringLiteral("Marcus Aurelius"));
+        QCOMPARE(firstWords.last(), QStringLiteral("Spreadsheet"));
+        QCOMPARE(secondWords.first(), QStringLiteral("Seneca"));
+        QVERIFY(!secondWords.contains(QStringLiteral("Marcus Aurelius")));
+        QVERIFY(!secondWords.contains(QStringLiteral("Spreadsheet")));
+        QCOMPARE(secondWords, otherHints.vocabulary());
+
+        // The names are taken once, at the first dictation.
+        names = QStringList{QStringLiteral("Epictetus")};
+        second.start();
+        QCOMPARE(second.recognizer.requests.size(), 2);
+        QCOMPARE(second.recognizer.requests.last().contextualStrings.first(), QStringLiteral("Seneca"));
     }
 
     void anErrorAfterSomeWordsDeliversThem()
@@ -300,7 +338,7 @@ private Q_SLOTS:
         QFETCH(QString, app);
         QFETCH(QString, title);
         QFETCH(QStringList, words);
-        QCOMPARE(Listener::contextWords(app, title), words);
+        QCOMPARE(DictationHints::contextWords(app, title), words);
     }
 
     void contextWordsAreCutToTwenty()
@@ -308,7 +346,7 @@ private Q_SLOTS:
         QStringList title;
         for (int i = 0; i < 30; ++i)
             title << QStringLiteral("word%1").arg(i);
-        const QStringList words = Listener::contextWords(QStringLiteral("App"), title.join(u' '));
+        const QStringList words = DictationHints::contextWords(QStringLiteral("App"), title.join(u' '));
         QCOMPARE(words.size(), 20);
         QCOMPARE(words.at(1).size(), 80);
         QCOMPARE(words.last(), QStringLiteral("word17"));
@@ -337,11 +375,12 @@ private Q_SLOTS:
         QFETCH(QStringList, words);
         auto source = std::make_shared<FakeFrontWindow>();
         source->info = front;
-        Listener::setFrontWindow(source);
-        QCOMPARE(Listener::contextFromScreen(), words);
+        const DictationHints hints(source);
+        QCOMPARE(hints.contextFromScreen(), words);
         QCOMPARE(source->reads, 1); // read afresh at every call
-        Listener::setFrontWindow(nullptr);
-        QCOMPARE(Listener::contextFromScreen(), QStringList{}); // without a source: nothing
+        QCOMPARE(hints.contextFromScreen(), words);
+        QCOMPARE(source->reads, 2);
+        QCOMPARE(DictationHints().contextFromScreen(), QStringList{}); // without a source: nothing
     }
 
     void aRecordingGoesThroughToItsTranscript()
@@ -353,8 +392,9 @@ private Q_SLOTS:
         auto input = std::make_shared<FileAudioInput>();
         QVERIFY(input->load(qEnvironmentVariable("VQ_VOICE_DATA") + QStringLiteral("/front_center.wav")));
         input->appendSilence(1.0);
+        DictationHints hints;
         Listener listener(
-            {clock, input, [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; }, {}, {}});
+            {clock, input, [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; }, {}, hints});
         QStringList finished;
         listener.onFinished = [&finished](const QString &text) { finished << text; };
         listener.start();

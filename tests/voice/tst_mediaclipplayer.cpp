@@ -1,8 +1,10 @@
+#include "Clock.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "FakeNetworkReachability.h"
 #include "FakeSystemVoice.h"
 #include "MediaClipPlayer.h"
+#include "RequestAuthoriser.h"
 #include "Speaker.h"
 #include "TempHome.h"
 #include "TextToSpeechVoice.h"
@@ -250,10 +252,12 @@ private Q_SLOTS:
         outputs.player = std::make_unique<MediaClipPlayer>();
         outputs.voice = std::make_unique<FakeSystemVoice>();
         outputs.reachability = std::make_unique<FakeNetworkReachability>();
-        outputs.network = &network;
+        SystemClock clock;
+        RequestAuthoriser authoriser;
         const QUrl base = server.url();
         Speaker speaker([base] { return base; },
-                        []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, std::move(outputs));
+                        []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; }, authoriser, network,
+                        clock, std::move(outputs));
         int completions = 0;
         speaker.say(kLong, [&completions] { ++completions; });
         QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 20000);

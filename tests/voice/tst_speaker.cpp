@@ -1,10 +1,11 @@
-#include "AuthHeader.h"
+#include "Speaker.h"
+
 #include "FakeClipPlayer.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "FakeNetworkReachability.h"
 #include "FakeSystemVoice.h"
-#include "Speaker.h"
+#include "RequestAuthoriser.h"
 #include "TempHome.h"
 
 #include <QCoroSignal>
@@ -43,6 +44,7 @@ struct Rig
     FakeNetworkReachability *reachability = nullptr;
     std::optional<QString> token;
     TokenGate gate;
+    RequestAuthoriser authoriser;
     std::unique_ptr<Speaker> speaker;
     QList<Speaker::Mode> modes;
     int completions = 0;
@@ -61,8 +63,6 @@ struct Rig
         outputs.player = std::move(clipPlayer);
         outputs.voice = std::move(systemVoice);
         outputs.reachability = std::move(path);
-        outputs.network = &network;
-        outputs.clock = &clock;
         outputs.voiceId = [] { return QStringLiteral("marin"); };
         const QUrl base = server.url();
         speaker = std::make_unique<Speaker>([base] { return base; },
@@ -75,7 +75,7 @@ struct Rig
                                                 const std::optional<QString> value = token;
                                                 co_return value;
                                             },
-                                            std::move(outputs));
+                                            authoriser, network, clock, std::move(outputs));
         speaker->onModeChange = [this](Speaker::Mode mode) { modes << mode; };
     }
 
@@ -93,7 +93,6 @@ class TestSpeaker : public QObject
 
 private Q_SLOTS:
     void initTestCase() { m_home = std::make_unique<TempHome>(); }
-    void cleanup() { AuthHeader::reset(); }
 
     void split_data()
     {
@@ -144,7 +143,7 @@ private Q_SLOTS:
         rig.voice->finishSpeaking();
         QCOMPARE(rig.completions, 1);
         QVERIFY(!rig.speaker->speaking());
-        QTest::qWait(50);
+        QVERIFY(rig.server.roundTrip(rig.network)); // a request made meanwhile would have reached the server
         QCOMPARE(rig.server.requests().size(), 0);
     }
 
@@ -175,7 +174,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.server.count(kPath), 1);
         QVERIFY(rig.server.requestsTo(kPath).first().header("authorization").isEmpty());
 
-        AuthHeader::allowOrigin(rig.server.url());
+        rig.authoriser.allowOrigin(rig.server.url());
         rig.say(QStringLiteral("Two."));
         QTRY_COMPARE(rig.server.count(kPath), 2);
         QCOMPARE(rig.server.requestsTo(kPath).last().header("authorization"), QByteArray("Bearer tok-123"));
@@ -251,7 +250,7 @@ private Q_SLOTS:
         other.on("POST", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         other.on("GET", kPath, FakeHttpServer::Reply::text(200, "clip", "audio/mpeg"));
         rig.token = QStringLiteral("tok-123");
-        AuthHeader::allowOrigin(rig.server.url());
+        rig.authoriser.allowOrigin(rig.server.url());
         rig.server.on("POST", kPath, FakeHttpServer::Reply::redirect(status, QUrl(other.url().toString() + kPath)));
         rig.say(QStringLiteral("Hello."));
         QTRY_COMPARE(rig.completions, 1);
@@ -334,7 +333,8 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.server.count(kPath), 2);
         rig.speaker->stop();
         QVERIFY(!rig.speaker->speaking());
-        QTest::qWait(400);
+        QTRY_COMPARE(rig.clock.activeTimers(), 0); // both requests have ended
+        QVERIFY(rig.server.roundTrip(rig.network));
         QVERIFY(rig.player->played.isEmpty());
         QVERIFY(rig.modes.isEmpty());
         QCOMPARE(rig.completions, 0);
@@ -392,7 +392,8 @@ private Q_SLOTS:
         Q_EMIT rig.player->failed();
         QCOMPARE(rig.completions, 1);
         QVERIFY(!rig.speaker->speaking());
-        QTest::qWait(200);
+        QTRY_COMPARE(rig.clock.activeTimers(), 0); // the rest's request has ended
+        QVERIFY(rig.server.roundTrip(rig.network));
         QCOMPARE(rig.player->played.size(), 1); // the rest never plays
         QCOMPARE(rig.completions, 1);
     }

@@ -1,23 +1,8 @@
-#include "AuthHeader.h"
+#include "RequestAuthoriser.h"
 
 #include "Language.h"
 
-namespace AuthHeader {
-
 namespace {
-
-struct State
-{
-    Provider provider;
-    std::function<QString()> language;
-    QList<QUrl> origins;
-};
-
-State &state()
-{
-    static State instance;
-    return instance;
-}
 
 QUrl originOf(const QUrl &url)
 {
@@ -33,41 +18,37 @@ QUrl originOf(const QUrl &url)
 
 } // namespace
 
-void setProvider(Provider provider)
+void RequestAuthoriser::setProvider(Provider provider)
 {
-    state().provider = std::move(provider);
+    m_provider = std::move(provider);
 }
 
-void setLanguage(std::function<QString()> code)
+void RequestAuthoriser::setLanguage(std::function<QString()> code)
 {
-    state().language = std::move(code);
+    m_language = std::move(code);
 }
 
-void allowOrigin(const QUrl &url)
+void RequestAuthoriser::allowOrigin(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return;
     const QUrl origin = originOf(url);
-    if (!state().origins.contains(origin))
-        state().origins.append(origin);
+    if (!m_origins.contains(origin))
+        m_origins.append(origin);
 }
 
-void reset()
+bool RequestAuthoriser::carriesToken(const QUrl &url) const
 {
-    state() = State();
+    return url.isValid() && !url.host().isEmpty() && m_origins.contains(originOf(url));
 }
 
-bool carriesToken(const QUrl &url)
-{
-    return url.isValid() && !url.host().isEmpty() && state().origins.contains(originOf(url));
-}
-
-bool sameOrigin(const QUrl &a, const QUrl &b)
+bool RequestAuthoriser::sameOrigin(const QUrl &a, const QUrl &b)
 {
     return a.isValid() && b.isValid() && !a.host().isEmpty() && originOf(a) == originOf(b);
 }
 
-void setBearer(QNetworkRequest &request, const std::optional<QString> &token, const QUrl &ownOrigin)
+void RequestAuthoriser::setBearer(QNetworkRequest &request, const std::optional<QString> &token,
+                                  const QUrl &ownOrigin) const
 {
     const QUrl url = request.url();
     const bool allowed = carriesToken(url) || (!ownOrigin.isEmpty() && sameOrigin(url, ownOrigin));
@@ -75,18 +56,16 @@ void setBearer(QNetworkRequest &request, const std::optional<QString> &token, co
     request.setRawHeader("Authorization", token && allowed ? "Bearer " + token->toUtf8() : QByteArray());
 }
 
-QCoro::Task<> apply(QNetworkRequest &request)
+QCoro::Task<> RequestAuthoriser::apply(QNetworkRequest &request)
 {
-    const QString language = state().language ? state().language() : AppLanguage::autoMatch().code;
+    const QString language = m_language ? m_language() : AppLanguage::autoMatch().code;
     request.setRawHeader("X-Reply-Language", language.toUtf8());
     // Whatever the request carried, it goes out with this account's token or without any.
     setBearer(request, std::nullopt);
-    const Provider provider = state().provider;
+    const Provider provider = m_provider;
     if (!provider || !carriesToken(request.url()))
         co_return;
     const std::optional<QString> token = co_await provider();
     // setBearer() checks the origin again after the wait: the allowed origins may have changed meanwhile.
     setBearer(request, token);
 }
-
-} // namespace AuthHeader

@@ -1,35 +1,33 @@
-#include "AuthHeader.h"
-#include "HooksFixture.h"
+#include "RequestAuthoriser.h"
+
 #include "Language.h"
-#include "Servers.h"
 
 #include <QNetworkRequest>
+#include <QTest>
 
 namespace {
 
-QNetworkRequest applied(const QUrl &url, const QByteArray &earlierAuthorization = {})
+QNetworkRequest applied(RequestAuthoriser &authoriser, const QUrl &url, const QByteArray &earlierAuthorization = {})
 {
     QNetworkRequest request(url);
     if (!earlierAuthorization.isEmpty())
         request.setRawHeader("Authorization", earlierAuthorization);
-    QCoro::waitFor(AuthHeader::apply(request));
+    QCoro::waitFor(authoriser.apply(request));
     return request;
 }
 
 } // namespace
 
-class AuthHeaderTest : public QObject
+class RequestAuthoriserTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { AuthHeader::reset(); }
-    void cleanup() { AuthHeader::reset(); }
-
     void withoutProvider()
     {
-        AuthHeader::allowOrigin(QUrl(QStringLiteral("https://api.example")));
-        const QNetworkRequest request = applied(QUrl(QStringLiteral("https://api.example/api/look")));
+        RequestAuthoriser authoriser;
+        authoriser.allowOrigin(QUrl(QStringLiteral("https://api.example")));
+        const QNetworkRequest request = applied(authoriser, QUrl(QStringLiteral("https://api.example/api/look")));
         QCOMPARE(request.rawHeader("X-Reply-Language"), AppLanguage::autoMatch().code.toUtf8());
         QVERIFY(!request.hasRawHeader("Authorization"));
     }
@@ -61,15 +59,16 @@ private Q_SLOTS:
         QFETCH(bool, hasToken);
         QFETCH(QByteArray, expected);
         int asked = 0;
-        AuthHeader::setProvider([&asked, hasToken]() -> QCoro::Task<std::optional<QString>> {
+        RequestAuthoriser authoriser;
+        authoriser.setProvider([&asked, hasToken]() -> QCoro::Task<std::optional<QString>> {
             ++asked;
             co_return hasToken ? std::optional<QString>(QStringLiteral("T")) : std::nullopt;
         });
-        AuthHeader::setLanguage([] { return QStringLiteral("de"); });
-        AuthHeader::allowOrigin(QUrl(QStringLiteral("https://api.example")));
-        AuthHeader::allowOrigin(QUrl(QStringLiteral("https://wisdom.example/wisdom-web")));
+        authoriser.setLanguage([] { return QStringLiteral("de"); });
+        authoriser.allowOrigin(QUrl(QStringLiteral("https://api.example")));
+        authoriser.allowOrigin(QUrl(QStringLiteral("https://wisdom.example/wisdom-web")));
 
-        const QNetworkRequest request = applied(QUrl(url), "Bearer stale");
+        const QNetworkRequest request = applied(authoriser, QUrl(url), "Bearer stale");
         QCOMPARE(request.rawHeader("X-Reply-Language"), QByteArray("de"));
         QCOMPARE(request.rawHeader("Authorization"), expected);
         QCOMPARE(request.hasRawHeader("Authorization"), !expected.isEmpty());
@@ -106,35 +105,38 @@ private Q_SLOTS:
         QFETCH(bool, hasToken);
         QFETCH(QString, ownOrigin);
         QFETCH(QByteArray, expected);
-        AuthHeader::allowOrigin(QUrl(QStringLiteral("https://api.example")));
+        RequestAuthoriser authoriser;
+        authoriser.allowOrigin(QUrl(QStringLiteral("https://api.example")));
         QNetworkRequest request{QUrl(url)};
         request.setRawHeader("Authorization", "Bearer stale");
-        AuthHeader::setBearer(request, hasToken ? std::optional<QString>(QStringLiteral("T")) : std::nullopt,
-                              QUrl(ownOrigin));
+        authoriser.setBearer(request, hasToken ? std::optional<QString>(QStringLiteral("T")) : std::nullopt,
+                             QUrl(ownOrigin));
         QCOMPARE(request.rawHeader("Authorization"), expected);
         QCOMPARE(request.hasRawHeader("Authorization"), !expected.isEmpty());
         QVERIFY(!request.hasRawHeader("X-Reply-Language"));
     }
 
-    // Wired by the hooks: the signed-in account's token, refreshed when stale, on the model's server.
-    void wiredToTheAccount()
+    // Each authoriser keeps its own token source, language and origins.
+    void authorisersAreIndependent()
     {
-        HooksFixture f;
-        QNetworkRequest request(Servers::url(f.model.serverURL(), QStringLiteral("api/look")));
-        QCoro::waitFor(AuthHeader::apply(request));
-        QVERIFY(!request.hasRawHeader("Authorization"));
+        RequestAuthoriser first;
+        first.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("T"); });
+        first.setLanguage([] { return QStringLiteral("de"); });
+        first.allowOrigin(QUrl(QStringLiteral("https://api.example")));
+        RequestAuthoriser second;
 
-        f.signIn(AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), 30));
-        f.server.on(
-            "POST", QStringLiteral("/auth/v1/token"),
-            FakeHttpServer::Reply::json(200, AccountFixture::session(QStringLiteral("A2"), QStringLiteral("R2"))));
-        QCoro::waitFor(AuthHeader::apply(request));
-        QCOMPARE(request.rawHeader("Authorization"), QByteArray("Bearer A2"));
-        f.defaults.setText(QStringLiteral("appLanguage"), QStringLiteral("fr"));
-        QCoro::waitFor(AuthHeader::apply(request));
-        QCOMPARE(request.rawHeader("X-Reply-Language"), QByteArray("fr"));
+        const QUrl url(QStringLiteral("https://api.example/api/look"));
+        QVERIFY(first.carriesToken(url));
+        QVERIFY(!second.carriesToken(url));
+        QNetworkRequest request(url);
+        QCoro::waitFor(second.apply(request));
+        QVERIFY(!request.hasRawHeader("Authorization"));
+        QCOMPARE(request.rawHeader("X-Reply-Language"), AppLanguage::autoMatch().code.toUtf8());
+        QCoro::waitFor(first.apply(request));
+        QCOMPARE(request.rawHeader("Authorization"), QByteArray("Bearer T"));
+        QCOMPARE(request.rawHeader("X-Reply-Language"), QByteArray("de"));
     }
 };
 
-QTEST_GUILESS_MAIN(AuthHeaderTest)
-#include "tst_authheader.moc"
+QTEST_GUILESS_MAIN(RequestAuthoriserTest)
+#include "tst_requestauthoriser.moc"
