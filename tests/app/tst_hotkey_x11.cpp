@@ -20,6 +20,7 @@ bool xdotool(const QStringList &arguments)
 
 const QString press = QStringLiteral("press");
 const QString release = QStringLiteral("release");
+const QString block = QStringLiteral("block");
 
 } // namespace
 
@@ -163,6 +164,8 @@ private Q_SLOTS:
         HotKey look(
             keys, Qt::Key_Space, HotKey::controlOption, [&] { events << press; }, [&] { events << release; });
         QVERIFY(look.isRegistered());
+        // Keys arrive in order on one connection: once this one is seen, anything the tap caused is too.
+        HotKey sentinel(keys, Qt::Key_B, HotKey::controlOption, [&] { events << block; });
 
         for (const QString &lock : locks)
             QVERIFY(xdotool({QStringLiteral("key"), lock})); // toggles the lock on
@@ -171,8 +174,8 @@ private Q_SLOTS:
             QVERIFY(xdotool({QStringLiteral("key"), lock})); // and off again for the next case
 
         QTRY_COMPARE(events, (QStringList{press, release}));
-        QTest::qWait(200);
-        QCOMPARE(events, (QStringList{press, release}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+b")}));
+        QTRY_COMPARE(events, (QStringList{press, release, block}));
     }
 
     void x11HeldKeyGivesOnePressAndOneRelease()
@@ -182,6 +185,9 @@ private Q_SLOTS:
         QStringList events;
         HotKey look(
             keys, Qt::Key_Space, HotKey::controlOption, [&] { events << press; }, [&] { events << release; });
+        // Escape counts during the look key's grab, and ctrl+alt+b after it: each shows what came before it.
+        HotKey escape(keys, Qt::Key_Escape, Qt::NoModifier, [&] { events << QStringLiteral("escape"); });
+        HotKey sentinel(keys, Qt::Key_B, HotKey::controlOption, [&] { events << block; });
 
         // Held past the server's auto-repeat delay, so that repeats would arrive.
         QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
@@ -191,13 +197,13 @@ private Q_SLOTS:
         // The user lets go of the modifiers first: their releases reach us during the grab and are not ours.
         QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")}));
         QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
-        QTest::qWait(300);
-        QCOMPARE(events, QStringList{press});
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape")}));
 
         QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
-        QTRY_COMPARE(events, (QStringList{press, release}));
-        QTest::qWait(300);
-        QCOMPARE(events, (QStringList{press, release}));
+        QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape"), release}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+b")}));
+        QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape"), release, block}));
     }
 
     void x11EscapeCountsWhileTheLookKeyIsHeld()
@@ -217,9 +223,10 @@ private Q_SLOTS:
         QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape"), release}));
 
         // Without a held combination the modifiers still count: ctrl+Escape is not Escape.
+        HotKey sentinel(keys, Qt::Key_B, HotKey::controlOption, [&] { events << block; });
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Escape")}));
-        QTest::qWait(200);
-        QCOMPARE(events, (QStringList{press, QStringLiteral("escape"), release}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+b")}));
+        QTRY_COMPARE(events, (QStringList{press, QStringLiteral("escape"), release, block}));
     }
 
     void x11OnlyTheRegisteredCombinationFires()
@@ -233,9 +240,8 @@ private Q_SLOTS:
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+space")}));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+space")}));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+b")}));
+        // The combination that fires came last: whatever the others caused has arrived before it.
         QTRY_COMPARE(events, QStringList{QStringLiteral("block")});
-        QTest::qWait(200);
-        QCOMPARE(events, QStringList{QStringLiteral("block")});
     }
 
     void x11DestroyingTheObjectFreesTheKey()
@@ -244,13 +250,16 @@ private Q_SLOTS:
         X11GlobalKeys otherProgram;
         int presses = 0;
         auto look = std::make_unique<HotKey>(keys, Qt::Key_Space, HotKey::controlOption, [&] { ++presses; });
+        int blocks = 0;
+        HotKey sentinel(keys, Qt::Key_B, HotKey::controlOption, [&] { ++blocks; });
         QVERIFY(look->isRegistered());
         // While held, another client cannot have the combination.
         QVERIFY(!otherProgram.grab(1, Qt::Key_Space, HotKey::controlOption));
 
         look.reset();
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")}));
-        QTest::qWait(300);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+b")}));
+        QTRY_COMPARE(blocks, 1);
         QCOMPARE(presses, 0);
         QVERIFY(otherProgram.grab(1, Qt::Key_Space, HotKey::controlOption));
         otherProgram.ungrab(1);

@@ -172,7 +172,13 @@ private Q_SLOTS:
         check->check();
         QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
         check.reset();
-        QTest::qWait(400);
+        // A later check on the same connection pool is answered after the dropped one's reply has come back.
+        MemoryDefaults laterDefaults;
+        AppModel laterModel(laterDefaults, server.url());
+        ServerCheck later(network, server.url(), laterModel);
+        later.check();
+        QTRY_VERIFY_WITH_TIMEOUT(laterModel.serverOK().has_value(), 5000);
+        QCOMPARE(server.count(u"/api/health"_s), 2);
         QCOMPARE(model.serverOK(), std::nullopt);
     }
 };

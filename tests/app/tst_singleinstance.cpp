@@ -1,6 +1,5 @@
 #include "SingleInstance.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -23,9 +22,8 @@ class TestSingleInstance : public QObject
         process.start(probe(), QStringList{runtime} + arguments);
         if (!process.waitForStarted(5000))
             return -1;
-        QDeadlineTimer deadline(10000);
-        while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 10000))
+            return -1;
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 

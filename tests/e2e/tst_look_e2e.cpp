@@ -6,7 +6,6 @@
 #include "TextReader.h"
 
 #include <QCoroTask>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-
 
 // One screen look with the real application on its own X display: a window of known text, the look key tapped
 // over it, a question typed into the ask box, the request on the loopback server, the answer bubble on screen.
@@ -56,13 +54,7 @@ int knownWordsFound(const QString &known, const QStringList &read)
 // Turns the event loop (the fake server answers meanwhile) until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
 {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
+    return QTest::qWaitFor(condition, ms);
 }
 
 } // namespace
@@ -389,14 +381,14 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("Escape left the ask box open") + diagnosis()));
 
         // Nothing is asked, nothing fails, and once everything is idle Escape belongs to the other windows again.
-        QTest::qWait(1200);
-        QCOMPARE(m_server.count(lookPath), asked);
         QVERIFY2(errorLines(logSince(logged)).isEmpty(), qPrintable(diagnosis()));
         QVERIFY2(!visibleWindow(QStringLiteral("^(Ask|Answer|Thinking)( |$)")).has_value(), qPrintable(diagnosis()));
         const qsizetype closed = logSince(logged).count(QStringLiteral("quibra closed by esc"));
         QVERIFY2(escapeReachesTheKnownText(),
                  qPrintable(QStringLiteral("Escape did not reach the known-text window") + diagnosis()));
         QCOMPARE(logSince(logged).count(QStringLiteral("quibra closed by esc")), closed);
+        // The look was over before Escape reached the other window, so a request would have been made by now.
+        QCOMPARE(m_server.count(lookPath), asked);
         QVERIFY2(appRunning(), qPrintable(diagnosis()));
     }
 
@@ -407,7 +399,6 @@ private Q_SLOTS:
         const qsizetype logged = m_home->logText().size();
 
         QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
-        QTest::qWait(600);
         const bool drawing = duringLook([&] { return visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); });
         // Escape with the look key still down, as the canvas's hint says.
         const bool escaped = drawing && xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
@@ -418,8 +409,10 @@ private Q_SLOTS:
         QVERIFY(escaped);
         QVERIFY2(closed, qPrintable(QStringLiteral("Escape left the canvas open") + diagnosis()));
 
-        // The drawing is dropped: nothing is asked after the key comes up.
-        QTest::qWait(1000);
+        // The drawing is dropped: nothing is asked after the key comes up, not even by the time the look has let
+        // go of Escape.
+        QVERIFY2(escapeReachesTheKnownText(),
+                 qPrintable(QStringLiteral("Escape did not reach the known-text window") + diagnosis()));
         QCOMPARE(m_server.count(lookPath), asked);
         QVERIFY2(logSince(logged).contains(QStringLiteral("quibra closed by esc")), qPrintable(diagnosis()));
         QVERIFY2(!logSince(logged).contains(QStringLiteral("held ask")), qPrintable(diagnosis()));
@@ -437,7 +430,6 @@ private Q_SLOTS:
 
         // Held past the hold decision: the canvas opens instead of the ask box.
         QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
-        QTest::qWait(600);
         const bool drawing = duringLook([&] { return visibleWindow(QStringLiteral("^Draw( |$)")).has_value(); });
         if (!drawing)
             xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
@@ -472,8 +464,6 @@ private Q_SLOTS:
 
         QVERIFY2(duringLook([&] { return m_server.count(lookPath) > asked; }),
                  qPrintable(QStringLiteral("no look request after the hold") + diagnosis()));
-        QTest::qWait(500);
-        QCOMPARE(m_server.count(lookPath), asked + 1);
         const QJsonObject body = m_server.requestsTo(lookPath).last().json().toObject();
 
         // Nobody spoke, so the question is empty; the drawing is the marked box, in the picture's pixels.
@@ -506,6 +496,8 @@ private Q_SLOTS:
         QVERIFY2(held.match(logSince(logged)).hasMatch(), qPrintable(diagnosis()));
         QVERIFY2(duringLook([&] { return visibleWindow(QStringLiteral("^Answer( |$)")).has_value(); }),
                  qPrintable(QStringLiteral("no answer bubble after the hold") + diagnosis()));
+        // The answer shows once the look's one request is done.
+        QCOMPARE(m_server.count(lookPath), asked + 1);
         QVERIFY(!visibleWindow(QStringLiteral("^Draw( |$)")).has_value());
         QVERIFY2(errorLines(logSince(logged)).isEmpty(), qPrintable(diagnosis()));
         QVERIFY2(appRunning(), qPrintable(diagnosis()));
