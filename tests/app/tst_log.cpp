@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FileModes.h"
 #include "Log.h"
 #include "TempHome.h"
 
@@ -9,18 +10,6 @@
 #include <QThread>
 
 #include <sys/stat.h>
-
-namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return mode_t(-1);
-    return info.st_mode & 07777;
-}
-
-} // namespace
 
 class LogTest : public QObject
 {

@@ -17,6 +17,45 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace {
+
+// The look's panels over one 1440 x 900 screen, on the fake clock.
+struct Rig
+{
+    FakeClock clock;
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design{defaults, motion};
+    const ScreenInfo screen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
+    OverlayController overlay{clock};
+    CursorHalo halo{clock};
+    QmlHarness harness;
+    OverlayWindows windows{harness.engine(), overlay, halo};
+
+    Rig()
+    {
+        overlay.setScreens([screen = screen] { return QList<ScreenInfo>{screen}; });
+    }
+
+    // An answer from (100, 100) pointing at target, with its bubble when asked, shown until the glide ends.
+    void show(QPointF target, bool bubble)
+    {
+        overlay.prepare(screen);
+        Answer answer;
+        answer.who = u"Vellmora"_s;
+        answer.cursor = QPointF(100, 100);
+        answer.target = target;
+        answer.label = u"Save"_s;
+        answer.speech = u"Press Save."_s;
+        overlay.showAnswer(answer);
+        if (bubble)
+            overlay.showBubble(answer);
+        clock.advance(8s);
+    }
+};
+
+} // namespace
+
 // The look's panels on a real X11 display without a compositing manager (the test runner's virtual display).
 class TestOverlayWindows : public QObject
 {
@@ -25,27 +64,11 @@ class TestOverlayWindows : public QObject
 private Q_SLOTS:
     void uncompositedLayerLeavesTheTargetVisible()
     {
-        FakeClock clock;
-        MemoryDefaults defaults;
-        FakeMotionSettings motion;
-        DesignSystem design(defaults, motion);
-        const ScreenInfo screen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
-        OverlayController overlay(clock);
-        overlay.setScreens([screen] { return QList<ScreenInfo>{screen}; });
-        CursorHalo halo(clock);
-        QmlHarness harness;
-        OverlayWindows windows(harness.engine(), overlay, halo);
-        QVERIFY(!windows.composited());
-
-        overlay.prepare(screen);
-        Answer answer;
-        answer.who = u"Vellmora"_s;
-        answer.cursor = QPointF(100, 100);
-        answer.target = QPointF(900, 500);
-        answer.label = u"Save"_s;
-        answer.speech = u"Press Save."_s;
-        overlay.showAnswer(answer);
-        clock.advance(8s);
+        Rig rig;
+        QVERIFY(!rig.windows.composited());
+        OverlayWindows &windows = rig.windows;
+        QmlHarness &harness = rig.harness;
+        rig.show(QPointF(900, 500), false);
 
         QQuickItem *root = windows.layer()->contentItem()->childItems().value(0);
         QVERIFY(root);
@@ -86,28 +109,11 @@ private Q_SLOTS:
     {
         QFETCH(QPointF, target);
         QFETCH(bool, ring);
-        FakeClock clock;
-        MemoryDefaults defaults;
-        FakeMotionSettings motion;
-        DesignSystem design(defaults, motion);
-        const ScreenInfo screen{u"DP-1"_s, QRect(0, 0, 1440, 900), 1.0};
-        OverlayController overlay(clock);
-        overlay.setScreens([screen] { return QList<ScreenInfo>{screen}; });
-        CursorHalo halo(clock);
-        QmlHarness harness;
-        OverlayWindows windows(harness.engine(), overlay, halo);
-        QVERIFY(!windows.composited());
-
-        overlay.prepare(screen);
-        Answer answer;
-        answer.who = u"Vellmora"_s;
-        answer.cursor = QPointF(100, 100);
-        answer.target = target;
-        answer.label = u"Save"_s;
-        answer.speech = u"Press Save."_s;
-        overlay.showAnswer(answer);
-        overlay.showBubble(answer);
-        clock.advance(8s);
+        Rig rig;
+        QVERIFY(!rig.windows.composited());
+        OverlayWindows &windows = rig.windows;
+        QmlHarness &harness = rig.harness;
+        rig.show(target, true);
 
         QTRY_VERIFY(windows.layer()->isExposed());
         QTRY_VERIFY(windows.bubble()->isExposed());

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FileModes.h"
 #include "MemoryDefaults.h"
 #include "SqliteDefaults.h"
 
@@ -53,14 +54,6 @@ private:
     bool m_active = false;
 };
 
-mode_t modeOf(const QString &path)
-{
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return mode_t(-1);
-    return info.st_mode & 07777;
-}
-
 void setMode(const QString &path, mode_t mode)
 {
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
@@ -86,6 +79,22 @@ void writeOneValue(const QString &path)
     SqliteDefaults defaults(path);
     QCOMPARE(defaults.storage(), Storage::ReadWrite);
     defaults.setText(QStringLiteral("homePage"), QStringLiteral("chat"));
+}
+
+// Writes "intention" from a child process that is killed right after, holding the database open: the write is
+// only in the -wal, and the -wal and -shm stay. The wait status of the child.
+int writeAndCrash(const QString &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto *defaults = new SqliteDefaults(path); // never closed
+        defaults->setText(QStringLiteral("intention"), QStringLiteral("walk"));
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return status;
 }
 
 } // namespace
@@ -228,16 +237,8 @@ private Q_SLOTS:
     void aWriteSurvivesACrashOfTheWriter()
     {
         QFile::remove(database());
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            auto *defaults = new SqliteDefaults(database()); // never closed: the process dies holding it
-            defaults->setText(QStringLiteral("intention"), QStringLiteral("walk"));
-            ::kill(::getpid(), SIGKILL);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        QVERIFY(WIFSIGNALED(status));
+        const int status = writeAndCrash(database());
+        QVERIFY(status != -1 && WIFSIGNALED(status));
         SqliteDefaults reopened(database());
         QCOMPARE(reopened.text(QStringLiteral("intention")), QStringLiteral("walk"));
     }
@@ -299,17 +300,8 @@ private Q_SLOTS:
             // A real database whose schema page is overwritten after the header: readable as a file, not as a
             // database. After a crash, its last change is only in the -wal.
             writeOneValue(path);
-            if (withCompanions) {
-                const pid_t child = ::fork();
-                QVERIFY(child >= 0);
-                if (child == 0) {
-                    auto *defaults = new SqliteDefaults(path); // never closed: the -wal and -shm stay
-                    defaults->setText(QStringLiteral("intention"), QStringLiteral("walk"));
-                    ::kill(::getpid(), SIGKILL);
-                }
-                int status = 0;
-                ::waitpid(child, &status, 0);
-            }
+            if (withCompanions)
+                QVERIFY(writeAndCrash(path) != -1);
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.seek(100));
@@ -423,15 +415,7 @@ private Q_SLOTS:
         const QString path = folder + QStringLiteral("/settings.sqlite");
         writeOneValue(path);
         if (crashed) {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                auto *defaults = new SqliteDefaults(path); // never closed: the -wal and -shm stay
-                defaults->setText(QStringLiteral("intention"), QStringLiteral("walk"));
-                ::kill(::getpid(), SIGKILL);
-            }
-            int status = 0;
-            ::waitpid(child, &status, 0);
+            QVERIFY(writeAndCrash(path) != -1);
             QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
         }
         if (fileReadOnly) {

@@ -1,3 +1,4 @@
+#include "FileModes.h"
 #include "Paths.h"
 
 #include <QDir>
@@ -6,18 +7,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
-namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return mode_t(-1);
-    return info.st_mode & 07777;
-}
-
-} // namespace
 
 class PathsTest : public QObject
 {
