@@ -50,11 +50,13 @@ function(vq_add_test_run)
         set(platform xcb)
         set(command bash ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh ${command})
     endif()
+    set(environment QT_QPA_PLATFORM=${platform} QT_QUICK_BACKEND=software "QT_LOGGING_RULES=qt.qpa.*=false"
+        ${VQ_TEST_SANITIZER_ENV} ${R_ENV})
     add_test(NAME ${R_NAME} COMMAND ${command} ${R_ARGS})
     set_tests_properties(${R_NAME} PROPERTIES
         LABELS "${R_LABEL}"
         TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false;${R_ENV}")
+        ENVIRONMENT "${environment}")
 endfunction()
 
 # vq_add_qml_module(target URI uri [QML_FILES ...] [SOURCES ...] [DEPENDENCIES ...]): a static library

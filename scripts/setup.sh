@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs every package and asset the application needs on Debian 12, then configures and builds it.
 # Safe to run again: it installs only what is missing and rebuilds only what changed.
+#
+# setup.sh [--packages-only] [CMAKE OPTION…]: BUILD_DIR (default build) and BUILD_TYPE (default Release)
+# choose the build, and options such as -DVQ_SANITIZE=ON go to its configuration; --packages-only stops
+# after the packages and assets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+packages_only=false
+if [ "${1:-}" = "--packages-only" ]; then
+    packages_only=true
+    shift
+fi
 
 # One list of Debian packages for the application, its tests and its tools.
 PACKAGES=(
@@ -25,26 +32,19 @@ PACKAGES=(
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
 )
 
-missing=()
-for package in "${PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing ${#missing[@]} Debian packages..."
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh "${PACKAGES[@]}"
 
 # Fonts and icons come from the npm registry's packages.
 if ! command -v npm >/dev/null 2>&1; then
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends nodejs npm
+    bash scripts/install-packages.sh nodejs npm
 fi
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --no-audit --no-fund --loglevel=error
 fi
+if $packages_only; then
+    exit 0
+fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" >/dev/null
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "$@" >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -37,7 +37,11 @@ HomeWindowController::~HomeWindowController()
 {
     if (m_window && !isImmersive())
         saveFrame();
-    delete m_window.data();
+    if (QQuickWindow *window = m_window) {
+        // The window's own teardown still sends events; they must not reach a filter that is half gone.
+        window->removeEventFilter(this);
+        delete window;
+    }
 }
 
 QUrl HomeWindowController::viewUrl()

@@ -9,13 +9,31 @@ SoftShadow::SoftShadow(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &QQuickItem::parentChanged, this, [this] {
-        if (parentItem()) {
-            connect(parentItem(), &QQuickItem::widthChanged, this, &SoftShadow::place);
-            connect(parentItem(), &QQuickItem::heightChanged, this, &SoftShadow::place);
-        }
-        place();
-    });
+    connect(this, &QQuickItem::parentChanged, this, &SoftShadow::follow);
+    // A parent given here was set before the connection.
+    if (parent)
+        follow(parent);
+}
+
+SoftShadow::~SoftShadow()
+{
+    // The item's own destructor still leaves its parent and the parent may still resize: neither may reach
+    // this part of the object once it is gone.
+    disconnect(this, &QQuickItem::parentChanged, this, &SoftShadow::follow);
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+}
+
+void SoftShadow::follow(QQuickItem *parent)
+{
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = parent;
+    if (parent) {
+        connect(parent, &QQuickItem::widthChanged, this, &SoftShadow::place);
+        connect(parent, &QQuickItem::heightChanged, this, &SoftShadow::place);
+    }
+    place();
 }
 
 void SoftShadow::place()

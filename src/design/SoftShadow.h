@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,6 +19,7 @@ class SoftShadow : public QQuickPaintedItem
 
 public:
     explicit SoftShadow(QQuickItem *parent = nullptr);
+    ~SoftShadow() override;
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
@@ -34,8 +36,11 @@ Q_SIGNALS:
     void shadowChanged();
 
 private:
+    void follow(QQuickItem *parent);
     void place();
 
+    // The item whose size the shadow follows: the parent it was last given.
+    QPointer<QQuickItem> m_followed;
     QColor m_color = Qt::black;
     qreal m_radius = 8;
     qreal m_offsetY = 0;

@@ -54,6 +54,15 @@ Q_SIGNALS:
     void answered(bool confirmed);
 };
 
+// Waits for the owner's answer. A coroutine keeps its parameters in its own frame, whereas a capturing lambda
+// that is itself a coroutine reads its captures from the closure, which dies with the hooks that hold it.
+QCoro::Task<bool> awaitOwner(OwnerAnswer &owner, bool &heard)
+{
+    const bool confirmed = co_await qCoro(&owner, &OwnerAnswer::answered);
+    heard = true;
+    co_return confirmed;
+}
+
 // The hooks over the real stores and fakes for everything outside.
 struct Rig
 {
@@ -249,11 +258,7 @@ private Q_SLOTS:
         rig.defaults.setBoolean(requireCheck, true);
         OwnerAnswer owner;
         bool heard = false;
-        rig.hooks->confirmOwner = [&owner, &heard](QString) -> QCoro::Task<bool> {
-            const bool confirmed = co_await qCoro(&owner, &OwnerAnswer::answered);
-            heard = true;
-            co_return confirmed;
-        };
+        rig.hooks->confirmOwner = [&owner, &heard](QString) { return awaitOwner(owner, heard); };
         rig.alerts.answers = {1};
 
         rig.model.unblockSite(site);

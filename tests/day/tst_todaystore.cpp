@@ -130,9 +130,10 @@ private Q_SLOTS:
         TodayStore &store = f.open();
         TerminationSignals termination;
         QVERIFY(termination.isInstalled());
-        connect(&termination, &TerminationSignals::terminationRequested, qApp, [] { QCoreApplication::exit(0); });
+        connect(&termination, &TerminationSignals::terminationRequested, QCoreApplication::instance(),
+                [] { QCoreApplication::exit(0); });
         const QMetaObject::Connection quitting =
-            connect(qApp, &QCoreApplication::aboutToQuit, &store, &TodayStore::flush);
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &store, &TodayStore::flush);
         store.setAlive(QStringLiteral("said just before the end"));
         QVERIFY(store.isSavePending());
         QVERIFY(!f.defaults.contains(QStringLiteral("todayDays")));
@@ -141,7 +142,7 @@ private Q_SLOTS:
         // Only a guard against a request that never comes; the request ends the loop at its first turn.
         QTimer guard;
         guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        connect(&guard, &QTimer::timeout, QCoreApplication::instance(), [] { QCoreApplication::exit(1); });
         guard.start(30s);
         const int code = QCoreApplication::exec();
         disconnect(quitting);

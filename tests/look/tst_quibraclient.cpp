@@ -312,8 +312,9 @@ private Q_SLOTS:
     void timesOutAfterSixtySeconds()
     {
         Rig rig;
+        // An answer that never comes within the test, however slowly it runs.
         rig.server.on("POST", path,
-                      FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"late"_s}}).delayed(5000));
+                      FakeHttpServer::Reply::json(200, QJsonObject{{u"speech"_s, u"late"_s}}).delayed(600000));
         QuibraClient client(rig.network, rig.clock, rig.consent, rig.authoriser, rig.server.url());
         QCoro::Task<QuibraResult> task = client.ask(shot(), {}, u"q"_s, {}, {});
         QTRY_COMPARE(rig.server.count(path), 1);
