@@ -179,6 +179,18 @@ struct Rig
                                    [this] { ++speechStops; }, [this] { ++rudizOv; }, [this] { ++hides; }});
     }
 
+    // A look still waiting for the ask box or the canvas is closed as the user would close it, and runs to
+    // its end before the services it holds go.
+    ~Rig()
+    {
+        if (overlay.askOpen())
+            overlay.finishAsk(std::nullopt);
+        if (canvas.isOpen())
+            canvas.finish(std::nullopt);
+        if (!QTest::qWaitFor([this] { return !look->lookInProgress(); }))
+            qWarning("a look was still running when its test ended");
+    }
+
     void settle() { QCoreApplication::processEvents(); }
     void tap()
     {
