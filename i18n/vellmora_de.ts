@@ -336,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS kann deine Einstellungen nicht speichern</translation>
     </message>
@@ -344,6 +344,16 @@
         <location line="+1"/>
         <source></source>
         <translation>Änderungen, die du jetzt vornimmst, gehen beim Beenden verloren. Prüfe, ob noch Speicherplatz frei ist und ob dein persönlicher Ordner beschreibbar ist.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS konnte nicht neu starten</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Deine neue Sprache gilt ab dem nächsten Öffnen von Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

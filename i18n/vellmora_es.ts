@@ -336,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS no puede guardar tus ajustes</translation>
     </message>
@@ -344,6 +344,16 @@
         <location line="+1"/>
         <source></source>
         <translation>Los cambios que hagas ahora se perderán al cerrarse. Comprueba que el disco no esté lleno y que se pueda escribir en tu carpeta personal.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS no se ha podido reiniciar</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Tu nuevo idioma se aplicará la próxima vez que abras Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

@@ -336,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS ne peut pas enregistrer vos réglages</translation>
     </message>
@@ -344,6 +344,16 @@
         <location line="+1"/>
         <source></source>
         <translation>Les modifications que vous faites maintenant seront perdues à sa fermeture. Vérifiez que votre disque n'est pas plein et que votre dossier personnel est accessible en écriture.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS n'a pas pu redémarrer</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Votre nouvelle langue s'appliquera la prochaine fois que vous ouvrirez Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

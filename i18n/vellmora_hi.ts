@@ -336,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS आपकी सेटिंग्स सेव नहीं कर पा रहा है</translation>
     </message>
@@ -344,6 +344,16 @@
         <location line="+1"/>
         <source></source>
         <translation>अभी किए गए बदलाव इसके बंद होने पर खो जाएँगे। जाँच लें कि आपकी डिस्क भरी हुई न हो और आपके होम फ़ोल्डर में लिखा जा सके।</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS दोबारा शुरू नहीं हो सका</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>आपकी नई भाषा अगली बार Ostrelle OS खोलने पर लागू होगी।</translation>
     </message>
 </context>
 </TS>

@@ -330,7 +330,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS で設定を保存できません</translation>
     </message>
@@ -338,6 +338,16 @@
         <location line="+1"/>
         <source></source>
         <translation>今行った変更は、終了すると失われます。ディスクがいっぱいになっていないか、ホームフォルダーに書き込めるかを確認してください。</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS を再起動できませんでした</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>新しい言語は、次に Ostrelle OS を開いたときに適用されます。</translation>
     </message>
 </context>
 </TS>

@@ -336,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS ਤੁਹਾਡੀਆਂ ਸੈਟਿੰਗਾਂ ਸੇਵ ਨਹੀਂ ਕਰ ਸਕਦਾ</translation>
     </message>
@@ -344,6 +344,16 @@
         <location line="+1"/>
         <source></source>
         <translation>ਹੁਣ ਕੀਤੀਆਂ ਤਬਦੀਲੀਆਂ ਇਸਦੇ ਬੰਦ ਹੋਣ 'ਤੇ ਗੁੰਮ ਹੋ ਜਾਣਗੀਆਂ। ਜਾਂਚ ਕਰੋ ਕਿ ਤੁਹਾਡੀ ਡਿਸਕ ਭਰੀ ਹੋਈ ਨਾ ਹੋਵੇ ਅਤੇ ਤੁਹਾਡੇ ਹੋਮ ਫੋਲਡਰ ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਸਕੇ।</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS ਮੁੜ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕਿਆ</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਨਵੀਂ ਭਾਸ਼ਾ ਅਗਲੀ ਵਾਰ Ostrelle OS ਖੋਲ੍ਹਣ 'ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
     </message>
 </context>
 </TS>

@@ -342,7 +342,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS nie może zapisać Twoich ustawień</translation>
     </message>
@@ -350,6 +350,16 @@
         <location line="+1"/>
         <source></source>
         <translation>Zmiany wprowadzone teraz zostaną utracone po zamknięciu programu. Sprawdź, czy dysk nie jest pełny i czy można zapisywać w Twoim folderze domowym.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Nie udało się ponownie uruchomić Ostrelle OS</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Nowy język zacznie obowiązywać przy następnym otwarciu Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

@@ -336,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>O Ostrelle OS não consegue salvar suas configurações</translation>
     </message>
@@ -344,6 +344,16 @@
         <location line="+1"/>
         <source></source>
         <translation>As alterações que você fizer agora serão perdidas quando ele for fechado. Verifique se o disco não está cheio e se é possível gravar na sua pasta pessoal.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Não foi possível reiniciar o Ostrelle OS</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Seu novo idioma será aplicado na próxima vez que você abrir o Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

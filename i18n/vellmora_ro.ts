@@ -342,7 +342,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS nu îți poate salva setările</translation>
     </message>
@@ -350,6 +350,16 @@
         <location line="+1"/>
         <source></source>
         <translation>Modificările pe care le faci acum se vor pierde la închiderea aplicației. Verifică dacă discul nu este plin și dacă se poate scrie în dosarul tău personal.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS nu a putut reporni</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Noua limbă se va aplica data viitoare când deschizi Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

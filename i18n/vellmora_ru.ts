@@ -342,7 +342,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS не может сохранить ваши настройки</translation>
     </message>
@@ -350,6 +350,16 @@
         <location line="+1"/>
         <source></source>
         <translation>Изменения, внесённые сейчас, будут потеряны при выходе из программы. Проверьте, не заполнен ли диск и доступна ли ваша домашняя папка для записи.</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Не удалось перезапустить Ostrelle OS</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>Новый язык будет применён при следующем запуске Ostrelle OS.</translation>
     </message>
 </context>
 </TS>

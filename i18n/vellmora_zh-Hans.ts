@@ -330,7 +330,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/main.cpp" line="+132"/>
+        <location filename="../src/app/AppServices.cpp" line="+109"/>
         <source></source>
         <translation>Ostrelle OS 无法保存你的设置</translation>
     </message>
@@ -338,6 +338,16 @@
         <location line="+1"/>
         <source></source>
         <translation>现在所做的更改将在退出后丢失。请检查磁盘是否已满，以及你的主文件夹是否可以写入。</translation>
+    </message>
+    <message id="Ostrelle OS couldn't restart">
+        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <source></source>
+        <translation>Ostrelle OS 无法重新启动</translation>
+    </message>
+    <message id="Your new language takes effect the next time you open Ostrelle OS.">
+        <location line="+1"/>
+        <source></source>
+        <translation>新语言将在你下次打开 Ostrelle OS 时生效。</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 
 #include "ActivationPolicy.h"
 #include "Answer.h"
-#include "LookServices.h"
+#include "Lazy.h"
 
 #include <QList>
 #include <QObject>
@@ -23,28 +23,25 @@ class AlertPresenter;
 class AppModel;
 class BlockingHooks;
 class Blocker;
-class Clock;
-class CursorHalo;
 class Defaults;
-class DrawCanvas;
 class GlobalKeys;
 class HomeWindowControl;
 class HotKey;
 class Lock;
 class LookHandlers;
 class OverlayController;
-class QNetworkAccessManager;
 class RedirectController;
-class RequestAuthoriser;
 class RudizOvController;
 class ServerCheck;
 class ShellSurface;
 class Speaker;
+class SpeechOutput;
+class UpdatePrompt;
 struct Neighbours;
 
-// The application's spine: owns the long-lived controllers of the shell, runs the launch sequence in its
-// fixed order, fills the central model's hooks and answers the life-cycle callbacks (reopen, activation,
-// addresses to open, quitting). Lives on the GUI thread.
+// The application's spine: runs the launch sequence in its fixed order over the shell's controllers, which
+// the composition root makes and hands in, fills the central model's hooks and answers the life-cycle
+// callbacks (reopen, activation, addresses to open, quitting). Lives on the GUI thread.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -53,22 +50,31 @@ public:
     struct Services
     {
         Defaults &defaults;
-        Clock &clock;
         AlertPresenter &alerts;
         GlobalKeys &keys;
-        QNetworkAccessManager &network;
-        // Gives the speaker's requests the user's token where it may go.
-        RequestAuthoriser &authoriser;
         QUrl server; // the maker's API server
-        // The account's valid access token, for the speaker's server voice; none when signed out.
-        std::function<QCoro::Task<std::optional<QString>>()> accessToken;
-        // The screen look's capture, text reading, request, dictation, essence and permission guide.
-        LookServices look = {};
+    };
+
+    // The shell's controllers; the lazy ones are made on their first use.
+    struct Controllers
+    {
+        OverlayController &overlay;
+        Blocker &blocker;
+        Lock &lock;
+        LookHandlers &look;
+        BlockingHooks &blocking;
+        UpdatePrompt &updatePrompt;
+        // Everything the delegate says aloud, through the speaker.
+        SpeechOutput &speech;
+        Lazy<Speaker> &speaker;
+        Lazy<HomeWindowControl> &home;
+        Lazy<RudizOvController> &rudizOv;
+        Lazy<ServerCheck> &serverCheck;
     };
 
     // account may be null while the account client is not part of the build.
-    AppDelegate(Services services, Neighbours &neighbours, ShellSurface &shell, AppModel &model,
-                AccountLink &accountLink, Account *account, QObject *parent = nullptr);
+    AppDelegate(Services services, Controllers controllers, Neighbours &neighbours, ShellSurface &shell,
+                AppModel &model, AccountLink &accountLink, Account *account, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // The running delegate, for the intents; null before launch and after it is gone.
@@ -114,32 +120,16 @@ public:
     void checkServer();
     void openDeeper(const Answer &answer);
 
-    // Owned controllers; the lazy ones are made on first use.
-    OverlayController &overlay() { return *m_overlay; }
-    LookHandlers &look() { return *m_look; }
-    DrawCanvas &canvas() { return *m_canvas; }
-    CursorHalo &halo() { return *m_halo; }
-    Blocker &blocker() { return *m_blocker; }
-    Lock &lock() { return *m_lock; }
-    BlockingHooks &blocking() { return *m_blocking; }
-    Speaker &speaker();
-    HomeWindowControl &home();
-    RudizOvController &rudizOv();
-    RedirectController &redirect();
-    bool hasSpeaker() const { return m_speaker != nullptr; }
-    bool hasHome() const { return m_home != nullptr; }
-    bool hasRudizOv() const { return m_rudizOv != nullptr; }
-    bool hasRedirect() const { return m_redirect != nullptr; }
     int hotKeyCount() const { return int(m_hotKeys.size()); }
     bool isAligning() const { return m_aligning; }
 
 private:
-    QCoro::Task<> checkForUpdates();
     QCoro::Task<> runRudizOv();
     QCoro::Task<> signInFromCallback(QUrl url);
     void setPolicy(ActivationPolicy policy);
 
     Services m_services;
+    Controllers m_controllers;
     Neighbours &m_neighbours;
     ShellSurface &m_shell;
     AppModel &m_model;
@@ -148,18 +138,6 @@ private:
 
     bool m_statusItem = false;
     std::vector<std::unique_ptr<HotKey>> m_hotKeys;
-    std::unique_ptr<OverlayController> m_overlay;
-    std::unique_ptr<Blocker> m_blocker;
-    std::unique_ptr<DrawCanvas> m_canvas;
-    std::unique_ptr<CursorHalo> m_halo;
-    std::unique_ptr<Lock> m_lock;
-    std::unique_ptr<LookHandlers> m_look;
-    std::unique_ptr<BlockingHooks> m_blocking;
-    std::unique_ptr<ServerCheck> m_serverCheck;
-    std::unique_ptr<Speaker> m_speaker;
-    std::unique_ptr<HomeWindowControl> m_home;
-    std::unique_ptr<RudizOvController> m_rudizOv;
-    std::unique_ptr<RedirectController> m_redirect;
     bool m_systemIsQuitting = false;
     bool m_launchedAtLogin = false;
     bool m_aligning = false;

@@ -37,6 +37,8 @@ bool SingleInstance::forward(const QString &socketPath, const QStringList &argum
 
 bool SingleInstance::claim(const QStringList &arguments)
 {
+    if (m_server)
+        return true;
     if (forward(m_path, arguments))
         return false;
     // Nobody answered: a socket file left there belongs to an instance that ended without cleaning up.

@@ -21,7 +21,8 @@ public:
     QString socketPath() const { return m_path; }
 
     // Becomes the running instance, or forwards the arguments to the one already running. True when this
-    // process is now the running instance; false when the arguments went to another one.
+    // process is now the running instance; false when the arguments went to another one. Claiming again after
+    // release() takes the guard back; claiming while running changes nothing.
     bool claim(const QStringList &arguments);
     // Stops being the running instance (before a relaunch starts the next one).
     void release();

@@ -2,13 +2,12 @@
 
 #include "Clock.h"
 #include "Log.h"
+#include "SpeechOutput.h"
 
-RedirectController::RedirectController(Clock &clock, std::function<void(QString)> speak,
-                                       std::function<void()> stopSpeaking, QObject *parent)
+RedirectController::RedirectController(Clock &clock, SpeechOutput &speech, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_speak(std::move(speak))
-    , m_stopSpeaking(std::move(stopSpeaking))
+    , m_speech(speech)
     , m_lastShown(QDateTime::fromSecsSinceEpoch(-62135596800LL, Qt::UTC))
 {}
 
@@ -27,8 +26,7 @@ void RedirectController::close(const QString &outcome)
     if (!m_open)
         return;
     m_open = false;
-    if (m_stopSpeaking)
-        m_stopSpeaking();
+    m_speech.stop();
     Log::write(QStringLiteral("redirect outcome=") + outcome);
     if (onOutcome)
         onOutcome(outcome);

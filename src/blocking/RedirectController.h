@@ -7,6 +7,7 @@
 #include <functional>
 
 class Clock;
+class SpeechOutput;
 
 // The redirect panel's owner. Until the panel lands it only records when it was asked to show.
 class RedirectController : public QObject
@@ -14,8 +15,8 @@ class RedirectController : public QObject
     Q_OBJECT
 
 public:
-    RedirectController(Clock &clock, std::function<void(QString)> speak, std::function<void()> stopSpeaking,
-                       QObject *parent = nullptr);
+    // speech speaks only while the user lets the companion speak aloud.
+    RedirectController(Clock &clock, SpeechOutput &speech, QObject *parent = nullptr);
 
     bool hasPanel() const { return m_open; }
     // Initially the distant past.
@@ -29,8 +30,7 @@ public:
 
 private:
     Clock &m_clock;
-    std::function<void(QString)> m_speak;
-    std::function<void()> m_stopSpeaking;
+    SpeechOutput &m_speech;
     QDateTime m_lastShown;
     bool m_open = false;
 };

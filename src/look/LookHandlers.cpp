@@ -13,6 +13,7 @@
 #include "OverlayController.h"
 #include "Servers.h"
 #include "SnapToText.h"
+#include "SpeechOutput.h"
 #include "Text.h"
 
 #include <QNetworkAccessManager>
@@ -357,12 +358,12 @@ QCoro::Task<> LookHandlers::look(Look look)
     m_s.overlay.showAnswer(answer);
     m_s.overlay.showBubble(answer);
 
-    if (m_s.model.voiceOn() && m_s.say) {
+    if (m_s.model.voiceOn()) {
         QString text = reply.speech;
         if (reply.quote)
             text += QStringLiteral(" As ") + reply.quote->author + QStringLiteral(" put it: ") + reply.quote->text;
         QPointer<OverlayController> overlay(&m_s.overlay);
-        m_s.say(text, [overlay] {
+        m_s.speech.speak(text, [overlay] {
             if (overlay)
                 overlay->dismiss(dismissAfterSpeech);
         });
@@ -487,8 +488,7 @@ void LookHandlers::primeDictation()
 
 void LookHandlers::stopSpeaking()
 {
-    if (m_s.stopSpeaking)
-        m_s.stopSpeaking();
+    m_s.speech.stop();
 }
 
 void LookHandlers::dropHeldListener(bool stop)

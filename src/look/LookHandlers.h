@@ -27,6 +27,7 @@ class GlobalKeys;
 class HotKey;
 class Listener;
 class OverlayController;
+class SpeechOutput;
 class QNetworkAccessManager;
 class Timer;
 
@@ -51,9 +52,7 @@ public:
         QNetworkAccessManager &network;
         QUrl server;
         LookServices outside;
-        // The delegate's speaker, made on first use.
-        std::function<void(QString, std::function<void()>)> say;
-        std::function<void()> stopSpeaking;
+        SpeechOutput &speech;
         std::function<void()> startRudizOv;
         std::function<void()> hideApplication;
     };

@@ -42,11 +42,11 @@ public:
     ~Updates() override;
 
     void start();
-    QCoro::Task<> check(bool quiet);
+    virtual QCoro::Task<> check(bool quiet);
     State state() const { return m_state; }
     bool installing = false;
     // Starts the swap of the staged version after this process ends; whether it started.
-    bool swapAfterQuit(bool reopen);
+    virtual bool swapAfterQuit(bool reopen);
 
     static QString currentVersion();
     static int currentBuild();
@@ -54,9 +54,10 @@ public:
 Q_SIGNALS:
     void stateChanged();
 
-private:
+protected:
     void setState(State state);
 
+private:
     Clock &m_clock;
     std::unique_ptr<Timer> m_timer;
     State m_state;

@@ -2,11 +2,10 @@
 
 #include "Language.h"
 
-RudizOvController::RudizOvController(Blocker &blocker, Speak speak, std::function<void()> stopSpeaking, QObject *parent)
+RudizOvController::RudizOvController(Blocker &blocker, SpeechOutput &speech, QObject *parent)
     : QObject(parent)
     , m_blocker(blocker)
-    , m_speak(std::move(speak))
-    , m_stopSpeaking(std::move(stopSpeaking))
+    , m_speech(speech)
 {}
 
 QCoro::Task<std::optional<QString>> RudizOvController::begin(QUrl server)

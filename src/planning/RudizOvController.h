@@ -6,10 +6,10 @@
 
 #include <QCoro/QCoroTask>
 
-#include <functional>
 #include <optional>
 
 class Blocker;
+class SpeechOutput;
 
 // Rudiz Ov. Until the check-in lands begin() answers that it is not available yet.
 class RudizOvController : public QObject
@@ -17,9 +17,8 @@ class RudizOvController : public QObject
     Q_OBJECT
 
 public:
-    using Speak = std::function<void(QString text, std::function<void()> done)>;
-
-    RudizOvController(Blocker &blocker, Speak speak, std::function<void()> stopSpeaking, QObject *parent = nullptr);
+    // speech speaks only while the user lets the companion speak aloud.
+    RudizOvController(Blocker &blocker, SpeechOutput &speech, QObject *parent = nullptr);
 
     // Gathers the context, asks the server at the base address and shows the card; the error text, or none.
     QCoro::Task<std::optional<QString>> begin(QUrl server);
@@ -28,7 +27,6 @@ public:
 
 private:
     Blocker &m_blocker;
-    Speak m_speak;
-    std::function<void()> m_stopSpeaking;
+    SpeechOutput &m_speech;
     bool m_panelOpen = false;
 };

@@ -1,9 +1,8 @@
 #include "VoiceModeController.h"
 
-void VoiceModeController::show(Speak speak, std::function<void()> stopSpeaking, std::function<void()> openChat)
+void VoiceModeController::show(SpeechOutput &speech, std::function<void()> openChat)
 {
-    m_speak = std::move(speak);
-    m_stopSpeaking = std::move(stopSpeaking);
+    m_speech = &speech;
     m_openChat = std::move(openChat);
     m_open = true;
 }

@@ -2,9 +2,13 @@
 #include "AppDelegate.h"
 #include "AppModel.h"
 #include "AuthCallback.h"
+#include "BlockingHooks.h"
 #include "ChatStore.h"
+#include "ConditionalSpeech.h"
+#include "CursorHalo.h"
 #include "DayRhythm.h"
 #include "DeeperMeaning.h"
+#include "DrawCanvas.h"
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeGlobalKeys.h"
@@ -12,18 +16,26 @@
 #include "HomeWindowControl.h"
 #include "LiveIsland.h"
 #include "Lock.h"
+#include "LookHandlers.h"
 #include "MacNotifications.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "Neighbours.h"
 #include "PhoneSync.h"
 #include "QuitDecision.h"
+#include "RedirectController.h"
+#include "Relaunch.h"
 #include "RequestAuthoriser.h"
+#include "RudizOvController.h"
+#include "ServerCheck.h"
 #include "ScriptedAlertPresenter.h"
 #include "ShellSurface.h"
+#include "SingleInstance.h"
 #include "Speaker.h"
+#include "SpeakerSpeech.h"
 #include "TempHome.h"
 #include "TodayStore.h"
+#include "UpdatePrompt.h"
 #include "Updates.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
@@ -31,6 +43,7 @@
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -163,12 +176,48 @@ struct Rig
     FakeShell shell{trace};
     FakeAccount account{trace};
     RequestAuthoriser authoriser;
-    AppDelegate delegate{{defaults, clock, alerts, keys, network, authoriser, QUrl(u"http://127.0.0.1:9"_s), {}},
-                         neighbours,
-                         shell,
-                         model,
-                         account,
-                         nullptr};
+    const QUrl server{u"http://127.0.0.1:9"_s};
+    Lazy<Speaker> speaker{[this] {
+        return std::make_unique<Speaker>([this] { return server; }, [] { return noToken(); }, authoriser, network,
+                                         clock);
+    }};
+    SpeakerSpeech speech{speaker};
+    ConditionalSpeech speechWhenVoiceOn{speech, [this] { return model.voiceOn(); }};
+    OverlayController overlay{clock};
+    DrawCanvas canvas;
+    CursorHalo halo{clock};
+    LookHandlers look{LookHandlers::Services{clock,
+                                             overlay,
+                                             canvas,
+                                             halo,
+                                             model,
+                                             keys,
+                                             network,
+                                             server,
+                                             {},
+                                             speech,
+                                             [this] { delegate.startRudizOv(); },
+                                             [this] { shell.hideApplication(); }}};
+    Blocker blocker{defaults};
+    Lock lock{defaults, clock};
+    Lazy<RedirectController> redirect{
+        [this] { return std::make_unique<RedirectController>(clock, speechWhenVoiceOn); }};
+    BlockingHooks blocking{BlockingHooks::Parts{model, blocker, lock, overlay, island, today, defaults, clock, alerts},
+                           [this]() -> RedirectController & { return *redirect; }};
+    UpdatePrompt updatePrompt{updates, alerts, [this](const QUrl &url) { shell.openUrl(url); }};
+    Lazy<HomeWindowControl> homeWindow{[this] { return shell.createHome(model); }};
+    Lazy<RudizOvController> rudizOv{[this] { return std::make_unique<RudizOvController>(blocker, speechWhenVoiceOn); }};
+    Lazy<ServerCheck> serverCheck{[this] { return std::make_unique<ServerCheck>(network, server, model); }};
+    AppDelegate delegate{
+        {defaults, alerts, keys, server},
+        {overlay, blocker, lock, look, blocking, updatePrompt, speech, speaker, homeWindow, rudizOv, serverCheck},
+        neighbours,
+        shell,
+        model,
+        account,
+        nullptr};
+
+    static QCoro::Task<std::optional<QString>> noToken() { co_return std::nullopt; }
 
     Rig()
     {
@@ -177,9 +226,9 @@ struct Rig
                 .arg(int(updates.state().kind != Updates::State::Kind::Idle || clock.activeTimers() > 0))
                 .arg(keys.grabs.size())
                 .arg(int(rhythm.isStarted()))
-                .arg(int(delegate.blocker().isStarted()))
-                .arg(int(delegate.hasSpeaker()))
-                .arg(int(delegate.hasRedirect()));
+                .arg(int(blocker.isStarted()))
+                .arg(int(speaker.made()))
+                .arg(int(redirect.made()));
         };
     }
 };
@@ -194,9 +243,9 @@ private Q_SLOTS:
     void launchRunsInItsOrder()
     {
         Rig rig;
-        QVERIFY(!rig.delegate.hasSpeaker());
-        QVERIFY(!rig.delegate.hasHome());
-        QVERIFY(!rig.delegate.hasRedirect());
+        QVERIFY(!rig.speaker.made());
+        QVERIFY(!rig.homeWindow.made());
+        QVERIFY(!rig.redirect.made());
         QCOMPARE(AppDelegate::current(), nullptr);
 
         rig.delegate.didFinishLaunching();
@@ -218,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(rig.trace.lines, expected);
         QCOMPARE(AppDelegate::current(), &rig.delegate);
         // Rudiz Ov is made on its first use only.
-        QVERIFY(!rig.delegate.hasRudizOv());
+        QVERIFY(!rig.rudizOv.made());
         QCOMPARE(rig.delegate.hotKeyCount(), 3);
         QCOMPARE(rig.keys.grabs.value(1).key, Qt::Key_Space);
         QCOMPARE(rig.keys.grabs.value(2).key, Qt::Key_B);
@@ -272,7 +321,7 @@ private Q_SLOTS:
         Rig rig;
         rig.delegate.didFinishLaunching();
         if (locked)
-            rig.delegate.lock().lock(3600);
+            rig.lock.lock(3600);
         if (powerOff)
             rig.delegate.systemWillPowerOff();
         rig.clock.advance(std::chrono::seconds(secondsLater));
@@ -309,6 +358,78 @@ private Q_SLOTS:
         rig.delegate.willTerminate();
         QCOMPARE(remembered.size(), 1);
         QCOMPARE(remembered.first().first().toString(), *rig.chat.currentID());
+    }
+
+    void relaunch_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("powerOff");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("alert");
+
+        QTest::newRow("locked") << true << false << true << 0 << false << u"Locked until "_s;
+        QTest::newRow("locked, system powering off") << true << true << true << 1 << true << QString();
+        QTest::newRow("new instance starts") << false << false << true << 1 << true << QString();
+        QTest::newRow("new instance fails to start")
+            << false << false << false << 1 << false << u"Ostrelle OS couldn't restart"_s;
+    }
+    void relaunch()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, powerOff);
+        QFETCH(bool, starts);
+        QFETCH(int, tries);
+        QFETCH(bool, ends);
+        QFETCH(QString, alert);
+
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        if (locked)
+            rig.lock.lock(3600);
+        if (powerOff)
+            rig.delegate.systemWillPowerOff();
+        QTemporaryDir runtime;
+        SingleInstance instance(runtime.path());
+        QVERIFY(instance.claim({}));
+        rig.today.recordBlockHeld();
+        QVERIFY(rig.today.isSavePending());
+
+        int tried = 0;
+        int exits = 0;
+        bool guardHeldAtStart = false;
+        bool savedAtStart = false;
+        Relaunch relaunch({rig.lock, [&rig] { return rig.delegate.systemIsQuitting(); },
+                           [&] {
+                               ++tried;
+                               guardHeldAtStart = instance.isPrimary();
+                               savedAtStart = !rig.today.isSavePending();
+                               return starts;
+                           },
+                           instance, [&rig] { rig.delegate.willTerminate(); }, [&exits] { ++exits; }, rig.alerts});
+
+        QCOMPARE(relaunch.run(), ends);
+
+        QCOMPARE(tried, tries);
+        if (tried) {
+            // The new instance must find the guard free; this one's last saves wait until it has started.
+            QVERIFY(!guardHeldAtStart);
+            QVERIFY(!savedAtStart);
+        }
+        QCOMPARE(exits, ends ? 1 : 0);
+        // Ending: the last saves ran and the guard is the new instance's. Going on: both are this one's still.
+        QCOMPARE(rig.today.isSavePending(), !ends);
+        QCOMPARE(instance.isPrimary(), !ends);
+        QCOMPARE(rig.alerts.shown.size(), alert.isEmpty() ? 0 : 1);
+        if (!alert.isEmpty())
+            QVERIFY(rig.alerts.shown.first().title.startsWith(alert));
+        QCOMPARE(rig.home.logText().contains(u"relaunch failed"_s), tries == 1 && !ends);
+
+        // The quit that comes later still runs the last saves, once in all.
+        rig.delegate.willTerminate();
+        QVERIFY(!rig.today.isSavePending());
+        QCOMPARE(rig.home.logText().count(u" quit\n"_s), 1);
     }
 
     void authCallbackMatching_data()
@@ -395,7 +516,7 @@ private Q_SLOTS:
         rig.delegate.setLaunchedAtLogin(true);
         rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
         rig.trace.lines.clear();
-        rig.delegate.overlay().onDeeper(answer);
+        rig.overlay.onDeeper(answer);
 
         const std::optional<ChatStore::Focus> focus = rig.chat.focus();
         QVERIFY(focus);
@@ -414,7 +535,7 @@ private Q_SLOTS:
         Rig rig;
         rig.delegate.didFinishLaunching();
         const int before = rig.shell.menus.size();
-        QSignalSpy stopped(&rig.delegate.speaker(), &Speaker::stopped);
+        QSignalSpy stopped(&*rig.speaker, &Speaker::stopped);
 
         rig.delegate.perform(u"pickFigure"_s, AppModel::figures.last());
         QCOMPARE(rig.shell.menus.size(), before); // rebuilt on the next turn, not at once
@@ -469,12 +590,12 @@ private Q_SLOTS:
         rig.delegate.didFinishLaunching();
         rig.delegate.startRudizOv();
         // The stand-in answers at once with its error, which the overlay shows for 6 s.
-        QVERIFY(rig.delegate.hasRudizOv());
+        QVERIFY(rig.rudizOv.made());
         QVERIFY(!rig.delegate.isAligning());
-        QCOMPARE(rig.delegate.overlay().phase(), OverlayController::Phase::Error);
+        QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Error);
         QVERIFY(!rig.island.activity(u"aligning"_s));
         rig.clock.advance(std::chrono::seconds(6));
-        QCOMPARE(rig.delegate.overlay().phase(), OverlayController::Phase::Hidden);
+        QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Hidden);
     }
 };
 

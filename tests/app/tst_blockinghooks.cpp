@@ -10,6 +10,7 @@
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "QuitDecision.h"
+#include "RecordingSpeech.h"
 #include "RedirectController.h"
 #include "ScriptedAlertPresenter.h"
 #include "TempHome.h"
@@ -87,7 +88,8 @@ struct Rig
     Lock lock{defaults, clock};
     OverlayController overlay{clock};
     LiveIsland island;
-    RedirectController redirect{clock, [](QString) {}, [] {}};
+    RecordingSpeech speech;
+    RedirectController redirect{clock, speech};
     std::unique_ptr<BlockingHooks> hooks;
 };
 

@@ -72,6 +72,24 @@ private Q_SLOTS:
         QCOMPARE(secondStart(runtime.path(), {}), 3);
     }
 
+    void releasedInstanceCanClaimAgain()
+    {
+        // A relaunch that could not start the next instance takes the guard back.
+        QTemporaryDir runtime;
+        SingleInstance running(runtime.path());
+        QVERIFY(running.claim({}));
+        running.release();
+        QVERIFY(running.claim({}));
+        QVERIFY(running.isPrimary());
+        QVERIFY(running.claim({}));
+        QSignalSpy received(&running, &SingleInstance::received);
+
+        const QStringList arguments{u"torvanelquibra://auth-callback?code=1"_s};
+        QCOMPARE(secondStart(runtime.path(), arguments), 0);
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(), arguments);
+    }
+
     void garbageIsIgnored()
     {
         QTemporaryDir runtime;

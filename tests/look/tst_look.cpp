@@ -13,6 +13,7 @@
 #include "LookHandlers.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
+#include "RecordingSpeech.h"
 #include "ScreenAccessHelper.h"
 #include "ScriptedAlertPresenter.h"
 #include "TempHome.h"
@@ -116,9 +117,7 @@ struct Rig
     Gate *askGate = nullptr;
     bool ignoreStop = false; // the request answers even after a stop
     QList<Listener *> listeners;
-    QStringList said;
-    QList<std::function<void()>> speechEnds;
-    int speechStops = 0;
+    RecordingSpeech speech;
     int rudizOv = 0;
     int hides = 0;
     int guides = 0;
@@ -170,13 +169,9 @@ struct Rig
         outside.essence = &essence;
         outside.showScreenAccess = [this](AppModel &) { ++guides; };
 
-        look = std::make_unique<LookHandlers>(
-            LookHandlers::Services{clock, overlay, canvas, halo, model, keys, network, server, outside,
-                                   [this](QString text, std::function<void()> then) {
-                                       said << text;
-                                       speechEnds << then;
-                                   },
-                                   [this] { ++speechStops; }, [this] { ++rudizOv; }, [this] { ++hides; }});
+        look = std::make_unique<LookHandlers>(LookHandlers::Services{clock, overlay, canvas, halo, model, keys, network,
+                                                                     server, outside, speech, [this] { ++rudizOv; },
+                                                                     [this] { ++hides; }});
     }
 
     // A look still waiting for the ask box or the canvas is closed as the user would close it, and runs to
@@ -284,15 +279,15 @@ private Q_SLOTS:
                                    QStringLiteral("reply speechChars=20 quote=no point=no")}));
 
         if (voiceOn) {
-            QCOMPARE(rig.said, QStringList{QStringLiteral("That is your editor.")});
+            QCOMPARE(rig.speech.said, QStringList{QStringLiteral("That is your editor.")});
             rig.clock.advance(20s); // still speaking
             QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
-            rig.speechEnds.takeFirst()();
+            rig.speech.completions.takeFirst()();
             rig.clock.advance(5900ms);
             QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
             rig.clock.advance(200ms);
         } else {
-            QVERIFY(rig.said.isEmpty());
+            QVERIFY(rig.speech.said.isEmpty());
             rig.clock.advance(13900ms);
             QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
             rig.clock.advance(200ms);
@@ -403,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(!rig.look->lookInProgress());
         QVERIFY(!rig.look->hotKeyHeld());
         QVERIFY(!rig.halo.isVisible());
-        QCOMPARE(rig.speechStops, 1);
+        QCOMPARE(rig.speech.stops, 1);
         newLog();
         gate.release();
         rig.settle();
@@ -420,7 +415,7 @@ private Q_SLOTS:
         rig.settle();
         QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Answer);
         rig.look->hotKeyDown();
-        QCOMPARE(rig.speechStops, 1);
+        QCOMPARE(rig.speech.stops, 1);
         QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Hidden);
         QVERIFY(rig.look->hotKeyHeld());
         QCOMPARE(rig.halo.mode(), CursorHalo::Mode::Listening);
@@ -558,7 +553,7 @@ private Q_SLOTS:
         QCOMPARE(rig.essence.recent().size(), 1);
         QCOMPARE(rig.essence.recent().first().kind, EssenceKind::osWisdomReflect);
         QCOMPARE(rig.essence.recent().first().label, QStringLiteral("Wisdom from Seneca"));
-        QCOMPARE(rig.said,
+        QCOMPARE(rig.speech.said,
                  QStringList{QStringLiteral("That is your editor. As Seneca put it: Begin at once to live.")});
         QVERIFY(rig.overlay.answer()->quote.has_value());
         QVERIFY(newLog().contains(QStringLiteral("reply speechChars=20 quote=yes point=no")));

@@ -1,0 +1,157 @@
+#include "AppServices.h"
+
+#include "BuildInfo.h"
+#include "HomeWindowController.h"
+#include "Language.h"
+#include "LaunchArguments.h"
+#include "Log.h"
+#include "Servers.h"
+#include "SingleInstance.h"
+#include "StoredJson.h"
+#include "Typography.h"
+#include "X11GlobalKeys.h"
+
+#include <QCoreApplication>
+
+AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstance &instance,
+                         const QStringList &arguments)
+    : m_arguments(arguments)
+    , m_logFile([&paths] { Log::setFile(paths.logFile()); })
+    , m_defaults(paths.settingsDatabase(), {.report = &Log::write, .clock = &m_clock})
+    , m_announced([this] {
+        Log::write(QStringLiteral("launched version=%1 build=%2").arg(BuildInfo::version(), BuildInfo::build()));
+        StoredJson::setLogWriter(&Log::write);
+        AppLanguage::loadInterface(m_defaults);
+        Typography::registerFonts();
+    })
+    , m_design(m_defaults, m_motion)
+    , m_scene(&m_defaults)
+    , m_languagePicker(m_defaults)
+    , m_warmUp([this] { m_textReader.warmUp(); })
+    , m_keys(X11GlobalKeys::forSession())
+    , m_model(m_defaults, Servers::production())
+    , m_essence(m_defaults, m_clock)
+    , m_today(m_defaults, m_clock, paths, m_essence)
+    , m_habits(m_defaults, m_clock)
+    , m_celebrations(m_defaults, m_clock)
+    , m_chat(m_defaults)
+    , m_rhythm(m_clock, m_island, arguments)
+    , m_updates(m_clock)
+    , m_phoneSync(m_clock)
+    , m_voiceButton(m_defaults)
+    , m_neighbours{m_today,     m_chat,        m_notifications, m_rhythm, m_updates,
+                   m_phoneSync, m_voiceButton, m_voiceMode,     m_island, m_events}
+    , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
+    , m_shell(m_mainMenu, m_alerts,
+              [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
+                  return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
+                      m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu});
+              })
+    , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
+    , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
+    , m_accountLink(m_accountHooks)
+    , m_speaker([this] {
+        const QUrl server = Servers::production();
+        return std::make_unique<Speaker>([server] { return server; }, [this] { return m_account.validAccessToken(); },
+                                         m_authoriser, m_network, m_clock);
+    })
+    , m_speech(m_speaker)
+    , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })
+    , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
+              *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
+              [this] { m_shell.hideApplication(); }})
+    , m_blocker(m_defaults)
+    , m_lock(m_defaults, m_clock)
+    , m_redirect([this] { return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn); })
+    , m_blocking(BlockingHooks::Parts{m_model, m_blocker, m_lock, m_look.overlay(), m_island, m_today, m_defaults,
+                                      m_clock, m_alerts},
+                 [this]() -> RedirectController & { return *m_redirect; })
+    , m_deviceAuth(m_defaults, m_authenticator)
+    , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
+    , m_home([this] { return m_shell.createHome(m_model); })
+    , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
+    , m_serverCheck([this] { return std::make_unique<ServerCheck>(m_network, Servers::production(), m_model); })
+    , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},
+                 {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech,
+                  m_speaker, m_home, m_rudizOv, m_serverCheck},
+                 m_neighbours, m_shell, m_model, m_accountLink, &m_account)
+    , m_registry(userData())
+    , m_localData(m_defaults, m_keychain, m_alerts, m_savePanel, m_revealer, m_clock, m_registry, eraseHooks())
+    , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, &Relaunch::startThisProgram, instance,
+                  [this] { m_delegate.willTerminate(); }, [] { QCoreApplication::exit(0); }, m_alerts})
+{
+    SceneSetting::setShared(&m_scene);
+    LanguagePickerModel::setShared(&m_languagePicker);
+
+    // Settings that cannot be saved are told once per run, from the event loop.
+    if (!m_defaults.savesChanges())
+        QMetaObject::invokeMethod(
+            &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
+    QObject::connect(
+        &m_defaults, &SqliteDefaults::writeFailed, &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
+
+    m_today.setHabitTally(&m_habits);
+    m_today.setDayCloseAnnouncer(&m_celebrations);
+    m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
+    m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };
+    m_shell.setDelegate(&m_delegate);
+    QObject::connect(&m_model, &AppModel::lockedUntilChanged, &m_languagePicker,
+                     [this] { m_languagePicker.setLocked(m_model.lockedUntil().has_value()); });
+
+    QObject::connect(&m_shutdown, &ShutdownWatch::shuttingDown, &m_delegate, &AppDelegate::systemWillPowerOff);
+    QObject::connect(&instance, &SingleInstance::received, &m_delegate, &AppDelegate::handleForwarded);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &m_delegate, &AppDelegate::willTerminate);
+    // No window is asked first: nothing may hold up the end of a session.
+    QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
+                     [] { QCoreApplication::exit(0); });
+    AppLanguage::setRelaunch([this] { m_relaunch.run(); });
+}
+
+AppServices::~AppServices()
+{
+    AppLanguage::setRelaunch({});
+}
+
+void AppServices::launch()
+{
+    const LaunchArguments launch = LaunchArguments::parse(m_arguments);
+    m_delegate.setLaunchedAtLogin(launch.loginItem);
+    m_delegate.didFinishLaunching();
+    if (!launch.urls.isEmpty())
+        m_delegate.open(launch.urls);
+}
+
+void AppServices::tellUnsavedSettings()
+{
+    if (std::exchange(m_toldUnsaved, true))
+        return;
+    m_alerts.present({tr("Ostrelle OS can't save your settings"),
+                      tr("Changes you make now will be lost when it quits. Check that your disk isn't full and "
+                         "that your home folder can be written to."),
+                      {tr("OK")},
+                      Alert::Style::Warning});
+}
+
+LocalDataRegistry AppServices::userData()
+{
+    LocalDataRegistry registry;
+    registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
+                          QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
+                          QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
+    registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
+    registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
+    registry.addFile(m_today.visionFolder());
+    for (const QString &copy : m_defaults.setAsideCopies())
+        registry.addFile(copy);
+    return registry;
+}
+
+LocalData::Hooks AppServices::eraseHooks()
+{
+    return {[this] { return m_lock.isLocked(); }, [this] { m_today.discardForErase(); },
+            [this] { m_chat.forgetEverything(); },
+            [this] {
+                m_delegate.willTerminate();
+                QCoreApplication::exit(0);
+            }};
+}

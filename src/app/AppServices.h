@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Account.h"
+#include "AccountHooks.h"
+#include "AccountHooksLink.h"
+#include "AppDelegate.h"
+#include "AppModel.h"
+#include "BlockingHooks.h"
+#include "Blocker.h"
+#include "Celebrations.h"
+#include "ChatStore.h"
+#include "Clock.h"
+#include "ConditionalSpeech.h"
+#include "DBusMotionSettings.h"
+#include "DayRhythm.h"
+#include "DesignSystem.h"
+#include "DesktopBrowserOpener.h"
+#include "DesktopFileRevealer.h"
+#include "DesktopShell.h"
+#include "DeviceAuth.h"
+#include "DialogAlertPresenter.h"
+#include "EssenceLedger.h"
+#include "FileDialogSavePanel.h"
+#include "GlobalKeys.h"
+#include "HabitStore.h"
+#include "HomeEvents.h"
+#include "HomeWindowControl.h"
+#include "LanguagePickerModel.h"
+#include "Lazy.h"
+#include "LinuxPermissionProbe.h"
+#include "LiveIsland.h"
+#include "LocalData.h"
+#include "LocalDataRegistry.h"
+#include "Lock.h"
+#include "MacNotifications.h"
+#include "MainMenuModel.h"
+#include "Neighbours.h"
+#include "Paths.h"
+#include "PhoneSync.h"
+#include "PolkitDeviceAuthenticator.h"
+#include "RankPresenter.h"
+#include "RedirectController.h"
+#include "Relaunch.h"
+#include "RequestAuthoriser.h"
+#include "RudizOvController.h"
+#include "SceneSetting.h"
+#include "ScreenLook.h"
+#include "SecretServiceKeychain.h"
+#include "ServerCheck.h"
+#include "ShutdownWatch.h"
+#include "Speaker.h"
+#include "SpeakerSpeech.h"
+#include "SqliteDefaults.h"
+#include "StatPresenter.h"
+#include "SystemAppearance.h"
+#include "TerminationSignals.h"
+#include "TextReader.h"
+#include "TodayStore.h"
+#include "UpdatePrompt.h"
+#include "Updates.h"
+#include "VoiceButtonController.h"
+#include "VoiceModeController.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QCoreApplication;
+class SingleInstance;
+
+// The composition root: builds every long-lived service of the running application once, in dependency order,
+// and hands each the references it needs. Lives for the whole run, on the GUI thread.
+class AppServices
+{
+public:
+    // instance has already made this process the running one; arguments are the command line without the
+    // program name.
+    AppServices(QCoreApplication &app, const Paths &paths, SingleInstance &instance, const QStringList &arguments);
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    // Runs the launch sequence and opens the addresses the command line carried.
+    void launch();
+
+private:
+    // Runs a piece of the start that must happen between two members' construction.
+    struct Step
+    {
+        explicit Step(const std::function<void()> &run) { run(); }
+    };
+
+    void tellUnsavedSettings();
+    LocalDataRegistry userData();
+    // What erasing the user's data needs from the rest of the application.
+    LocalData::Hooks eraseHooks();
+
+    const QStringList m_arguments;
+    Step m_logFile;
+    SystemClock m_clock;
+    SqliteDefaults m_defaults;
+    Step m_announced;
+    DBusMotionSettings m_motion;
+    DesignSystem m_design;
+    SceneSetting m_scene;
+    LanguagePickerModel m_languagePicker;
+    // Text recognition loads its engines in the background from the start, so the first look finds them warm.
+    TextReader m_textReader;
+    Step m_warmUp;
+    DialogAlertPresenter m_alerts;
+    bool m_toldUnsaved = false;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<GlobalKeys> m_keys;
+    AppModel m_model;
+
+    EssenceLedger m_essence;
+    TodayStore m_today;
+    HabitStore m_habits;
+    Celebrations m_celebrations;
+    ChatStore m_chat;
+    LiveIsland m_island;
+    MacNotifications m_notifications;
+    DayRhythm m_rhythm;
+    Updates m_updates;
+    PhoneSync m_phoneSync;
+    VoiceButtonController m_voiceButton;
+    VoiceModeController m_voiceMode;
+    HomeEvents m_events;
+    StatPresenter m_stats;
+    RankPresenter m_ranks;
+    Neighbours m_neighbours;
+
+    QQmlApplicationEngine m_engine;
+    Step m_importPath;
+    SystemAppearance m_systemAppearance;
+    MainMenuModel m_mainMenu;
+    DesktopShell m_shell;
+
+    SecretServiceKeychain m_keychain;
+    DesktopBrowserOpener m_browser;
+    LinuxPermissionProbe m_permissions;
+    // Gives every request to the maker's servers its reply language and, where it may go, the user's token.
+    RequestAuthoriser m_authoriser;
+    Account m_account;
+    AccountHooks m_accountHooks;
+    AccountHooksLink m_accountLink;
+
+    // Everything that speaks goes through the one speaker, made on first use; some speak only while the user
+    // lets the companion speak aloud.
+    Lazy<Speaker> m_speaker;
+    SpeakerSpeech m_speech;
+    ConditionalSpeech m_speechWhenVoiceOn;
+
+    ScreenLook m_look;
+
+    Blocker m_blocker;
+    Lock m_lock;
+    Lazy<RedirectController> m_redirect;
+    BlockingHooks m_blocking;
+    // Unblocking asks for the owner's password when the user chose so.
+    PolkitDeviceAuthenticator m_authenticator;
+    DeviceAuth m_deviceAuth;
+    UpdatePrompt m_updatePrompt;
+    Lazy<HomeWindowControl> m_home;
+    Lazy<RudizOvController> m_rudizOv;
+    Lazy<ServerCheck> m_serverCheck;
+    AppDelegate m_delegate;
+
+    // Everything the user's data lives in, so that erasing removes all of it.
+    LocalDataRegistry m_registry;
+    FileDialogSavePanel m_savePanel;
+    DesktopFileRevealer m_revealer;
+    LocalData m_localData;
+
+    ShutdownWatch m_shutdown;
+    // The session ending (SIGTERM) or Ctrl+C (SIGINT) ends the event loop, so the last saves still run.
+    TerminationSignals m_termination;
+    // A new language takes hold in a new instance.
+    Relaunch m_relaunch;
+};

@@ -1,0 +1,51 @@
+#include "ScreenLook.h"
+
+#include "MotionState.h"
+#include "TextReader.h"
+#include "X11FrontWindow.h"
+
+ScreenLook::ScreenLook(Needs needs)
+    : m_consent(needs.defaults, needs.alerts)
+    , m_grabber(m_capture)
+    , m_client(needs.network, needs.clock, m_consent, needs.authoriser, needs.server)
+    , m_screenAccess(needs.alerts, [this] { return m_capture.unavailableReason(); })
+    , m_dictationHints(X11FrontWindow::forSession(),
+                       [&defaults = needs.defaults] { return DictationServices::councilNames(defaults); })
+    , m_dictation(needs.clock, needs.defaults, m_dictationHints)
+    , m_overlay(needs.clock)
+    , m_halo(needs.clock)
+    , m_handlers(LookHandlers::Services{needs.clock, m_overlay, m_canvas, m_halo, needs.model, needs.keys,
+                                        needs.network, needs.server, services(needs), needs.speech, needs.startRudizOv,
+                                        needs.hideApplication})
+    , m_windows(needs.engine, m_overlay, m_halo)
+    , m_askPanel(needs.engine, m_overlay, [this] { return m_dictation.makeListener(); })
+    , m_canvasPanel(needs.engine, m_canvas)
+{
+    m_askPanel.setNeighbours({m_windows.layer(), m_windows.bubble()}, {m_windows.halo()});
+    m_canvasPanel.keepBelow(m_windows.halo());
+    MotionState &motion = needs.motion;
+    m_overlay.setReduceMotion(motion.reduceMotion());
+    QObject::connect(&motion, &MotionState::reduceMotionChanged, &m_overlay,
+                     [this, &motion] { m_overlay.setReduceMotion(motion.reduceMotion()); });
+}
+
+LookServices ScreenLook::services(Needs &needs)
+{
+    LookServices look;
+    look.captureUnderCursor = [this](std::optional<Drawing> drawing) -> QCoro::Task<CaptureResult> {
+        co_return co_await m_grabber.captureUnderCursor(drawing);
+    };
+    look.read = [&textReader = needs.textReader](QImage image) -> QCoro::Task<QList<ScreenLine>> {
+        co_return co_await textReader.read(image);
+    };
+    look.ask = [this](Shot shot, QList<ScreenLine> lines, QString question, std::optional<QString> figure,
+                      QList<QuibraTurn> recent, std::stop_token stop) {
+        return m_client.ask(std::move(shot), std::move(lines), std::move(question), std::move(figure),
+                            std::move(recent), stop);
+    };
+    look.newListener = [this] { return m_dictation.makeListener(); };
+    look.dictationHints = &m_dictationHints;
+    look.essence = &needs.essence;
+    look.showScreenAccess = [this](AppModel &lookModel) { m_screenAccess.show(lookModel); };
+    return look;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "AIConsent.h"
+#include "AskPanel.h"
+#include "CanvasPanel.h"
+#include "CursorHalo.h"
+#include "DictationHints.h"
+#include "DictationServices.h"
+#include "DrawCanvas.h"
+#include "LookHandlers.h"
+#include "OverlayController.h"
+#include "OverlayWindows.h"
+#include "QuibraClient.h"
+#include "ScreenAccessHelper.h"
+#include "ScreenGrabber.h"
+#include "X11ScreenCapture.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class AlertPresenter;
+class AppModel;
+class Clock;
+class Defaults;
+class EssenceLedger;
+class GlobalKeys;
+class MotionState;
+class QNetworkAccessManager;
+class QQmlEngine;
+class RequestAuthoriser;
+class SpeechOutput;
+class TextReader;
+
+// The screen look, assembled in one place: the picture under the pointer, its text, dictation primed with the
+// front window's words, the request (which waits for the user's consent to AI sharing) and the permission
+// guide; the overlay, canvas and halo with their panels over other applications; and the handlers the
+// delegate calls.
+class ScreenLook
+{
+public:
+    struct Needs
+    {
+        QQmlEngine &engine;
+        Clock &clock;
+        Defaults &defaults;
+        AlertPresenter &alerts;
+        QNetworkAccessManager &network;
+        RequestAuthoriser &authoriser;
+        TextReader &textReader;
+        EssenceLedger &essence;
+        AppModel &model;
+        GlobalKeys &keys;
+        SpeechOutput &speech;
+        MotionState &motion;
+        QUrl server;
+        std::function<void()> startRudizOv;
+        std::function<void()> hideApplication;
+    };
+
+    explicit ScreenLook(Needs needs);
+
+    OverlayController &overlay() { return m_overlay; }
+    LookHandlers &handlers() { return m_handlers; }
+
+private:
+    LookServices services(Needs &needs);
+
+    AIConsent m_consent;
+    X11ScreenCapture m_capture;
+    ScreenGrabber m_grabber;
+    QuibraClient m_client;
+    ScreenAccessHelper m_screenAccess;
+    DictationHints m_dictationHints;
+    DictationServices m_dictation;
+    OverlayController m_overlay;
+    DrawCanvas m_canvas;
+    CursorHalo m_halo;
+    LookHandlers m_handlers;
+    // The panels: stacked layer, bubble and halo, the ask box, the canvas.
+    OverlayWindows m_windows;
+    AskPanel m_askPanel;
+    CanvasPanel m_canvasPanel;
+};
