@@ -77,8 +77,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                  m_neighbours, m_shell, m_model, m_accountLink, &m_account)
     , m_registry(userData())
     , m_localData(m_defaults, m_keychain, m_alerts, m_savePanel, m_revealer, m_clock, m_registry, eraseHooks())
-    , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, &Relaunch::startThisProgram, instance,
-                  [this] { m_delegate.willTerminate(); }, [] { QCoreApplication::exit(0); }, m_alerts})
+    , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, [this] { m_today.flush(); },
+                  &Relaunch::startThisProgram, instance, [this] { m_delegate.willTerminate(); },
+                  [] { QCoreApplication::exit(0); }, m_alerts})
 {
     SceneSetting::setShared(&m_scene);
     LanguagePickerModel::setShared(&m_languagePicker);

@@ -21,6 +21,7 @@ bool Relaunch::run()
             m_seams.alerts.present(*alert);
         return false;
     }
+    m_seams.saveNow();
     m_seams.instance.release();
     if (!m_seams.startNewInstance()) {
         // Nothing took over: be the running instance again, with the last saves still to come at the real quit.

@@ -400,7 +400,7 @@ private Q_SLOTS:
         int exits = 0;
         bool guardHeldAtStart = false;
         bool savedAtStart = false;
-        Relaunch relaunch({rig.lock, [&rig] { return rig.delegate.systemIsQuitting(); },
+        Relaunch relaunch({rig.lock, [&rig] { return rig.delegate.systemIsQuitting(); }, [&rig] { rig.today.flush(); },
                            [&] {
                                ++tried;
                                guardHeldAtStart = instance.isPrimary();
@@ -413,13 +413,15 @@ private Q_SLOTS:
 
         QCOMPARE(tried, tries);
         if (tried) {
-            // The new instance must find the guard free; this one's last saves wait until it has started.
+            // The new instance must find the guard free and the newest day saved; this one's last saves wait
+            // until it has started.
             QVERIFY(!guardHeldAtStart);
-            QVERIFY(!savedAtStart);
+            QVERIFY(savedAtStart);
         }
         QCOMPARE(exits, ends ? 1 : 0);
         // Ending: the last saves ran and the guard is the new instance's. Going on: both are this one's still.
-        QCOMPARE(rig.today.isSavePending(), !ends);
+        QCOMPARE(rig.home.logText().count(u" quit\n"_s), ends ? 1 : 0);
+        QCOMPARE(rig.today.isSavePending(), tries == 0);
         QCOMPARE(instance.isPrimary(), !ends);
         QCOMPARE(rig.alerts.shown.size(), alert.isEmpty() ? 0 : 1);
         if (!alert.isEmpty())
