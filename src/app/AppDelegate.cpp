@@ -313,37 +313,76 @@ void AppDelegate::rebuildStatusMenu()
         m_shell.setStatusMenu(ShellMenus::statusMenu(m_model.figures, m_model.figure(), m_model.voiceOn()));
 }
 
-void AppDelegate::perform(const QString &action, const QString &argument)
+void AppDelegate::perform(MenuCommand command, const QString &argument)
 {
-    if (action == QStringLiteral("quibra")) {
-        quibra();
-    } else if (action == QStringLiteral("startRudizOv")) {
-        startRudizOv();
-    } else if (action == QStringLiteral("voiceModeMenu")) {
-        startVoiceMode();
-    } else if (action == QStringLiteral("blockFront")) {
-        blockFront();
-    } else if (action == QStringLiteral("pickFigure")) {
-        m_model.setFigure(argument);
-    } else if (action == QStringLiteral("toggleVoice")) {
-        m_model.setVoiceOn(!m_model.voiceOn());
-    } else if (action == QStringLiteral("showHome")) {
+    switch (command) {
+    case MenuCommand::About:
+        m_shell.showAbout();
+        return;
+    case MenuCommand::CheckForUpdates:
+        m_controllers.updatePrompt.checkNow([this] { requestQuit(); });
+        return;
+    case MenuCommand::OpenSettings:
+        Page::show(m_services.defaults, Page::Id::Settings);
         showHome();
-    } else if (action == QStringLiteral("openSettings")) {
-        m_services.defaults.setText(Page::key, QStringLiteral("settings"));
+        return;
+    case MenuCommand::ShowHome:
         showHome();
-    } else if (action == QStringLiteral("showShortcuts")) {
+        return;
+    case MenuCommand::Hide:
+        m_shell.hideApplication();
+        return;
+    case MenuCommand::Terminate:
+        requestQuit();
+        return;
+    case MenuCommand::Cut:
+        m_shell.edit(EditAction::Cut);
+        return;
+    case MenuCommand::Copy:
+        m_shell.edit(EditAction::Copy);
+        return;
+    case MenuCommand::Paste:
+        m_shell.edit(EditAction::Paste);
+        return;
+    case MenuCommand::SelectAll:
+        m_shell.edit(EditAction::SelectAll);
+        return;
+    case MenuCommand::ToggleImmersive:
+        m_controllers.home->toggleImmersive();
+        return;
+    case MenuCommand::Close:
+        m_shell.closeWindow();
+        return;
+    case MenuCommand::Minimize:
+        m_shell.minimizeWindow();
+        return;
+    case MenuCommand::ShowShortcuts:
         m_controllers.home->show();
         m_neighbours.events.postShowShortcuts();
-    } else if (action == QStringLiteral("toggleImmersive")) {
-        m_controllers.home->toggleImmersive();
-    } else if (action == QStringLiteral("contactSupport")) {
+        return;
+    case MenuCommand::ContactSupport: {
         ShellSurface *shell = &m_shell;
         Support::contact([shell](QUrl url) { shell->openUrl(url); });
-    } else if (action == QStringLiteral("checkForUpdates")) {
-        m_controllers.updatePrompt.checkNow([this] { requestQuit(); });
-    } else if (action == QStringLiteral("terminate")) {
-        requestQuit();
+        return;
+    }
+    case MenuCommand::Quibra:
+        quibra();
+        return;
+    case MenuCommand::StartRudizOv:
+        startRudizOv();
+        return;
+    case MenuCommand::VoiceMode:
+        startVoiceMode();
+        return;
+    case MenuCommand::BlockFront:
+        blockFront();
+        return;
+    case MenuCommand::PickFigure:
+        m_model.setFigure(argument);
+        return;
+    case MenuCommand::ToggleVoice:
+        m_model.setVoiceOn(!m_model.voiceOn());
+        return;
     }
 }
 
@@ -378,7 +417,7 @@ void AppDelegate::startVoiceMode()
     m_neighbours.voiceMode.show(m_controllers.speech, [self] {
         if (!self)
             return;
-        self->m_services.defaults.setText(Page::key, QStringLiteral("chat"));
+        Page::show(self->m_services.defaults, Page::Id::Chat);
         self->showHome();
     });
 }

@@ -3,6 +3,7 @@
 #include "ActivationPolicy.h"
 #include "Answer.h"
 #include "Lazy.h"
+#include "MenuCommand.h"
 
 #include <QList>
 #include <QObject>
@@ -103,8 +104,8 @@ public:
     void systemWillPowerOff() { m_systemIsQuitting = true; }
     bool systemIsQuitting() const { return m_systemIsQuitting; }
 
-    // Menu actions, by the names the menus carry.
-    void perform(const QString &action, const QString &argument = {});
+    // The one dispatch of the menus' commands; the argument is the figure for PickFigure.
+    void perform(MenuCommand command, const QString &argument = {});
     void rebuildStatusMenu();
 
     // Operations other parts call.

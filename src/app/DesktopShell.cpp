@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -83,7 +84,10 @@ void DesktopShell::setDarkAppearance()
 
 void DesktopShell::buildMainMenu()
 {
-    connect(&m_menu, &MainMenuModel::triggered, this, [this](const QString &action) { perform(action, {}); });
+    connect(&m_menu, &MainMenuModel::triggered, this, [this](MenuCommand command) {
+        if (m_delegate)
+            m_delegate->perform(command);
+    });
 }
 
 void DesktopShell::createStatusItem()
@@ -117,9 +121,14 @@ void DesktopShell::fill(QMenu *menu, const QList<MenuEntry> &entries)
         action->setChecked(entry.checked);
         if (!entry.shortcut.isEmpty())
             action->setShortcut(QKeySequence(entry.shortcut));
-        const QString name = entry.action;
+        if (!entry.command)
+            continue;
+        const MenuCommand command = *entry.command;
         const QString argument = entry.argument;
-        connect(action, &QAction::triggered, this, [this, name, argument] { perform(name, argument); });
+        connect(action, &QAction::triggered, this, [this, command, argument] {
+            if (m_delegate)
+                m_delegate->perform(command, argument);
+        });
     }
 }
 
@@ -169,31 +178,58 @@ void DesktopShell::exit()
     QCoreApplication::exit(0);
 }
 
-void DesktopShell::perform(const QString &action, const QString &argument)
+void DesktopShell::showAbout()
 {
-    QWindow *window = homeWindow();
-    if (action == QStringLiteral("about")) {
-        Alert alert;
-        alert.title = QStringLiteral("Ostrelle OS");
-        alert.text = QStringLiteral("Version ") + BuildInfo::version() + QStringLiteral(" (") + BuildInfo::build() +
-                     QStringLiteral(")");
-        m_alerts.present(alert);
-    } else if (action == QStringLiteral("hide")) {
-        hideApplication();
-    } else if (action == QStringLiteral("close")) {
-        if (window)
-            window->close();
-    } else if (action == QStringLiteral("minimize")) {
-        if (window)
-            window->showMinimized();
-    } else if (action == QStringLiteral("cut") || action == QStringLiteral("copy") ||
-               action == QStringLiteral("paste") || action == QStringLiteral("selectAll")) {
-        // The editing commands go to the focused text field, as the responder chain would.
-        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
-            if (QQuickItem *focus = quick->activeFocusItem())
-                QMetaObject::invokeMethod(focus, action.toLatin1().constData());
-        }
-    } else if (m_delegate) {
-        m_delegate->perform(action, argument);
+    Alert alert;
+    alert.title = QStringLiteral("Ostrelle OS");
+    alert.text = QStringLiteral("Version ") + BuildInfo::version() + QStringLiteral(" (") + BuildInfo::build() +
+                 QStringLiteral(")");
+    m_alerts.present(alert);
+}
+
+void DesktopShell::closeWindow()
+{
+    if (QWindow *window = homeWindow())
+        window->close();
+}
+
+void DesktopShell::minimizeWindow()
+{
+    if (QWindow *window = homeWindow())
+        window->showMinimized();
+}
+
+void DesktopShell::edit(EditAction action)
+{
+    editFocused(qobject_cast<QQuickWindow *>(homeWindow()), action);
+}
+
+void DesktopShell::editFocused(QQuickWindow *window, EditAction action)
+{
+    QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
+    if (!focus)
+        return;
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    switch (action) {
+    case EditAction::Cut:
+        key = QKeySequence::Cut;
+        break;
+    case EditAction::Copy:
+        key = QKeySequence::Copy;
+        break;
+    case EditAction::Paste:
+        key = QKeySequence::Paste;
+        break;
+    case EditAction::SelectAll:
+        key = QKeySequence::SelectAll;
+        break;
     }
+    // Qt Quick's text items answer the desktop's standard key of each command; sent to the item itself, the
+    // key does not pass the window's shortcuts again.
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    if (bindings.isEmpty())
+        return;
+    const QKeyCombination combination = bindings.first()[0];
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QCoreApplication::sendEvent(focus, &press);
 }

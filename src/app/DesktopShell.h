@@ -12,6 +12,7 @@ class AlertPresenter;
 class AppDelegate;
 class MainMenuModel;
 class QMenu;
+class QQuickWindow;
 class QSystemTrayIcon;
 class QWindow;
 
@@ -38,12 +39,18 @@ public:
     void setActivationPolicy(ActivationPolicy policy) override;
     std::unique_ptr<HomeWindowControl> createHome(AppModel &model) override;
     void hideApplication() override;
+    void showAbout() override;
+    void closeWindow() override;
+    void minimizeWindow() override;
+    void edit(EditAction action) override;
     void beep() override;
     void openUrl(const QUrl &url) override;
     void exit() override;
 
+    // Carries out the editing command on the window's focused item, if it has one.
+    static void editFocused(QQuickWindow *window, EditAction action);
+
 private:
-    void perform(const QString &action, const QString &argument);
     void fill(QMenu *menu, const QList<MenuEntry> &entries);
 
     MainMenuModel &m_menu;

@@ -44,7 +44,7 @@ ApplicationWindow {
                         action: Action {
                             text: modelData.title
                             shortcut: modelData.shortcut
-                            onTriggered: window.mainMenu.trigger(modelData.action)
+                            onTriggered: window.mainMenu.trigger(modelData.command)
                         }
                     }
                     onObjectAdded: (index, object) => menu.insertItem(index, object)

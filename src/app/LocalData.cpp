@@ -8,6 +8,7 @@
 #include "Keychain.h"
 #include "LocalDataRegistry.h"
 #include "Log.h"
+#include "Page.h"
 #include "SavePanel.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ const QStringList &LocalData::keys()
         QStringLiteral("todayReviews"), QStringLiteral("essenceDusa"),    QStringLiteral("essenceOrlin"),
         QStringLiteral("essenceZovoz"), QStringLiteral("essenceClaimed"), QStringLiteral("essenceRecent"),
         QStringLiteral("blockedApps"),  QStringLiteral("blockedSites"),   QStringLiteral("blockedCategories"),
-        QStringLiteral("figure"),       QStringLiteral("voiceOn"),        QStringLiteral("homePage"),
+        QStringLiteral("figure"),       QStringLiteral("voiceOn"),        Page::key,
         QStringLiteral("wisdomLastID"),
     };
     return list;

@@ -10,10 +10,12 @@ MainMenuModel::MainMenuModel(QObject *parent)
     for (const MenuEntry &menu : ShellMenus::mainMenu()) {
         QVariantList items;
         for (const MenuEntry &item : menu.children) {
-            items.append(QVariantMap{{QStringLiteral("title"), item.title},
-                                     {QStringLiteral("action"), item.action},
-                                     {QStringLiteral("shortcut"), item.shortcut},
-                                     {QStringLiteral("separator"), item.separator}});
+            QVariantMap entry{{QStringLiteral("title"), item.title},
+                              {QStringLiteral("shortcut"), item.shortcut},
+                              {QStringLiteral("separator"), item.separator}};
+            if (item.command)
+                entry.insert(QStringLiteral("command"), QVariant::fromValue(*item.command));
+            items.append(entry);
         }
         // The application menu has no title of its own; on this desktop it shows the app's name.
         const QString title = menu.title.isEmpty() ? QStringLiteral("Ostrelle OS") : menu.title;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuCommand.h"
+
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -11,17 +13,17 @@ class MainMenuModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the shell")
-    // [{title, items: [{title, action, shortcut, separator}]}]
+    // [{title, items: [{title, command, shortcut, separator}]}]; a separator has no command.
     Q_PROPERTY(QVariantList menus READ menus CONSTANT)
 
 public:
     explicit MainMenuModel(QObject *parent = nullptr);
 
     QVariantList menus() const { return m_menus; }
-    Q_INVOKABLE void trigger(const QString &action) { Q_EMIT triggered(action); }
+    Q_INVOKABLE void trigger(MenuTypes::MenuCommand command) { Q_EMIT triggered(command); }
 
 Q_SIGNALS:
-    void triggered(const QString &action);
+    void triggered(MenuTypes::MenuCommand command);
 
 private:
     QVariantList m_menus;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "MenuCommand.h"
+
 #include <QList>
 #include <QString>
 
-// One item of a menu as the shell draws it: a title, the action it triggers (with an argument), an
+#include <optional>
+
+// One item of a menu as the shell draws it: a title, the command it triggers (with an argument), an
 // optional shortcut in Qt's portable text ("Ctrl+Q"), a check mark, or a separator, or a submenu.
+// Separators and submenus carry no command.
 struct MenuEntry
 {
     QString title;
-    QString action;
+    std::optional<MenuCommand> command;
     QString argument;
     QString shortcut;
     bool checkable = false;
@@ -16,11 +21,11 @@ struct MenuEntry
     bool separator = false;
     QList<MenuEntry> children;
 
-    static MenuEntry item(const QString &title, const QString &action, const QString &shortcut = {})
+    static MenuEntry item(const QString &title, MenuCommand command, const QString &shortcut = {})
     {
         MenuEntry entry;
         entry.title = title;
-        entry.action = action;
+        entry.command = command;
         entry.shortcut = shortcut;
         return entry;
     }

@@ -17,39 +17,40 @@ MenuEntry menu(const QString &title, QList<MenuEntry> children)
 QList<MenuEntry> ShellMenus::mainMenu()
 {
     using E = MenuEntry;
+    using C = MenuCommand;
     return {
         menu(QString(),
              {
-                 E::item(QStringLiteral("About Ostrelle OS"), QStringLiteral("about")),
-                 E::item(QStringLiteral("Check for Updates…"), QStringLiteral("checkForUpdates")),
+                 E::item(QStringLiteral("About Ostrelle OS"), C::About),
+                 E::item(QStringLiteral("Check for Updates…"), C::CheckForUpdates),
                  E::line(),
-                 E::item(QStringLiteral("Settings…"), QStringLiteral("openSettings"), QStringLiteral("Ctrl+,")),
+                 E::item(QStringLiteral("Settings…"), C::OpenSettings, QStringLiteral("Ctrl+,")),
                  E::line(),
-                 E::item(QStringLiteral("Open Ostrelle OS"), QStringLiteral("showHome"), QStringLiteral("Ctrl+0")),
+                 E::item(QStringLiteral("Open Ostrelle OS"), C::ShowHome, QStringLiteral("Ctrl+0")),
                  E::line(),
-                 E::item(QStringLiteral("Hide Ostrelle OS"), QStringLiteral("hide"), QStringLiteral("Ctrl+H")),
-                 E::item(QStringLiteral("Quit Ostrelle OS"), QStringLiteral("terminate"), QStringLiteral("Ctrl+Q")),
+                 E::item(QStringLiteral("Hide Ostrelle OS"), C::Hide, QStringLiteral("Ctrl+H")),
+                 E::item(QStringLiteral("Quit Ostrelle OS"), C::Terminate, QStringLiteral("Ctrl+Q")),
              }),
         menu(QStringLiteral("Edit"),
              {
-                 E::item(QStringLiteral("Cut"), QStringLiteral("cut"), QStringLiteral("Ctrl+X")),
-                 E::item(QStringLiteral("Copy"), QStringLiteral("copy"), QStringLiteral("Ctrl+C")),
-                 E::item(QStringLiteral("Paste"), QStringLiteral("paste"), QStringLiteral("Ctrl+V")),
-                 E::item(QStringLiteral("Select All"), QStringLiteral("selectAll"), QStringLiteral("Ctrl+A")),
+                 E::item(QStringLiteral("Cut"), C::Cut, QStringLiteral("Ctrl+X")),
+                 E::item(QStringLiteral("Copy"), C::Copy, QStringLiteral("Ctrl+C")),
+                 E::item(QStringLiteral("Paste"), C::Paste, QStringLiteral("Ctrl+V")),
+                 E::item(QStringLiteral("Select All"), C::SelectAll, QStringLiteral("Ctrl+A")),
              }),
         menu(QStringLiteral("View"),
              {
-                 E::item(QStringLiteral("Full Screen"), QStringLiteral("toggleImmersive"), QStringLiteral("F11")),
+                 E::item(QStringLiteral("Full Screen"), C::ToggleImmersive, QStringLiteral("F11")),
              }),
         menu(QStringLiteral("Window"),
              {
-                 E::item(QStringLiteral("Close"), QStringLiteral("close"), QStringLiteral("Ctrl+W")),
-                 E::item(QStringLiteral("Minimize"), QStringLiteral("minimize"), QStringLiteral("Ctrl+M")),
+                 E::item(QStringLiteral("Close"), C::Close, QStringLiteral("Ctrl+W")),
+                 E::item(QStringLiteral("Minimize"), C::Minimize, QStringLiteral("Ctrl+M")),
              }),
         menu(QStringLiteral("Help"),
              {
-                 E::item(QStringLiteral("Keyboard Shortcuts"), QStringLiteral("showShortcuts")),
-                 E::item(QStringLiteral("Contact Support…"), QStringLiteral("contactSupport")),
+                 E::item(QStringLiteral("Keyboard Shortcuts"), C::ShowShortcuts),
+                 E::item(QStringLiteral("Contact Support…"), C::ContactSupport),
              }),
     };
 }
@@ -57,28 +58,29 @@ QList<MenuEntry> ShellMenus::mainMenu()
 QList<MenuEntry> ShellMenus::statusMenu(const QStringList &figures, const QString &figure, bool voiceOn)
 {
     using E = MenuEntry;
+    using C = MenuCommand;
     QList<MenuEntry> speakAs;
     for (const QString &name : figures) {
-        MenuEntry entry = E::item(name, QStringLiteral("pickFigure"));
+        MenuEntry entry = E::item(name, C::PickFigure);
         entry.argument = name;
         entry.checkable = true;
         entry.checked = name == figure;
         speakAs.append(entry);
     }
-    MenuEntry voice = E::item(::tr("Speak answers aloud"), QStringLiteral("toggleVoice"));
+    MenuEntry voice = E::item(::tr("Speak answers aloud"), C::ToggleVoice);
     voice.checkable = true;
     voice.checked = voiceOn;
     return {
-        E::item(::tr("Quibra   Ctrl+Alt+Space (hold to draw and talk)"), QStringLiteral("quibra")),
-        E::item(::tr("Rudiz Ov   Ctrl+Alt+A"), QStringLiteral("startRudizOv")),
-        E::item(::tr("Voice mode"), QStringLiteral("voiceModeMenu")),
-        E::item(::tr("Block what's in front   Ctrl+Alt+B"), QStringLiteral("blockFront")),
+        E::item(::tr("Quibra   Ctrl+Alt+Space (hold to draw and talk)"), C::Quibra),
+        E::item(::tr("Rudiz Ov   Ctrl+Alt+A"), C::StartRudizOv),
+        E::item(::tr("Voice mode"), C::VoiceMode),
+        E::item(::tr("Block what's in front   Ctrl+Alt+B"), C::BlockFront),
         E::line(),
         menu(::tr("Speak as"), speakAs),
         voice,
         E::line(),
-        E::item(::tr("Open Ostrelle OS…"), QStringLiteral("showHome")),
-        E::item(::tr("Contact Support…"), QStringLiteral("contactSupport")),
-        E::item(::tr("Quit Ostrelle OS"), QStringLiteral("terminate"), QStringLiteral("Ctrl+Q")),
+        E::item(::tr("Open Ostrelle OS…"), C::ShowHome),
+        E::item(::tr("Contact Support…"), C::ContactSupport),
+        E::item(::tr("Quit Ostrelle OS"), C::Terminate, QStringLiteral("Ctrl+Q")),
     };
 }

@@ -6,8 +6,7 @@
 #include <QStringList>
 
 // The two menus: the home window's menu bar (fixed English titles) and the tray icon's menu (translated,
-// except the figures' names). Actions name the delegate's menu actions; "about", "hide", "terminate",
-// "cut", "copy", "paste", "selectAll", "close" and "minimize" are the window's own.
+// except the figures' names). Each item carries the command the delegate dispatches.
 namespace ShellMenus {
 
 // The menu bar: the application menu (untitled), "Edit", "View", "Window", "Help"; each entry's

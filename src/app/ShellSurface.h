@@ -28,6 +28,13 @@ public:
     virtual std::unique_ptr<HomeWindowControl> createHome(AppModel &model) = 0;
     // Hides the app's windows (the look from the home window captures what lies beneath).
     virtual void hideApplication() = 0;
+    // The version alert.
+    virtual void showAbout() = 0;
+    // The home window's own commands; nothing happens while it does not exist.
+    virtual void closeWindow() = 0;
+    virtual void minimizeWindow() = 0;
+    // The editing command goes to the home window's focused item, as the responder chain would.
+    virtual void edit(EditAction action) = 0;
     virtual void beep() = 0;
     virtual void openUrl(const QUrl &url) = 0;
     // Ends the event loop; the quit decision and the last saves have run.

@@ -1,6 +1,7 @@
 #include "ChatStore.h"
 
 #include "Defaults.h"
+#include "Page.h"
 
 #include <QUuid>
 
@@ -13,7 +14,7 @@ void ChatStore::talkItThrough(const Focus &focus)
 {
     m_currentID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_focus = focus;
-    m_defaults.setText(QStringLiteral("homePage"), QStringLiteral("chat"));
+    Page::show(m_defaults, Page::Id::Chat);
 }
 
 void ChatStore::remember(const QString &threadID)

@@ -31,7 +31,7 @@ public:
     // Gives the server base address for the store's requests; the delegate sets it at launch.
     std::function<QUrl()> server;
 
-    // Opens a new thread seeded with the focus and writes "chat" under "homePage".
+    // Opens a new thread seeded with the focus and turns the home window to the chat page.
     void talkItThrough(const Focus &focus);
     std::optional<Focus> focus() const { return m_focus; }
     std::optional<QString> currentID() const { return m_currentID; }

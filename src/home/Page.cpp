@@ -1,22 +1,56 @@
 #include "Page.h"
 
-const QStringList &Page::all()
+#include "Defaults.h"
+
+#include <QStringView>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using enum Page::Id;
+
+// The stored texts, in the order of Page::Id.
+constexpr std::array<std::pair<Page::Id, QStringView>, 20> pages{{
+    {Today, u"today"},     {Chat, u"chat"},           {Journal, u"journal"},
+    {Habits, u"habits"},   {Wisdom, u"wisdom"},       {Prayers, u"prayers"},
+    {Breathe, u"breathe"}, {Minds, u"minds"},         {Guides, u"guides"},
+    {Values, u"values"},   {Goals, u"goals"},         {Dharma, u"dharma"},
+    {Season, u"season"},   {Vision, u"vision"},       {Accountability, u"accountability"},
+    {Reviews, u"reviews"}, {GuardPage, u"guardPage"}, {Ask, u"ask"},
+    {Account, u"account"}, {Settings, u"settings"},
+}};
+
+} // namespace
+
+QList<Page::Id> Page::all()
 {
-    static const QStringList pages{
-        QStringLiteral("today"),   QStringLiteral("chat"),      QStringLiteral("journal"),
-        QStringLiteral("habits"),  QStringLiteral("wisdom"),    QStringLiteral("prayers"),
-        QStringLiteral("breathe"), QStringLiteral("minds"),     QStringLiteral("guides"),
-        QStringLiteral("values"),  QStringLiteral("goals"),     QStringLiteral("dharma"),
-        QStringLiteral("season"),  QStringLiteral("vision"),    QStringLiteral("accountability"),
-        QStringLiteral("reviews"), QStringLiteral("guardPage"), QStringLiteral("ask"),
-        QStringLiteral("account"), QStringLiteral("settings"),
-    };
-    return pages;
+    QList<Id> list;
+    for (const auto &[page, text] : pages)
+        list.append(page);
+    return list;
 }
 
-std::optional<QString> Page::fromRaw(const QString &raw)
+QString Page::raw(Id page)
 {
-    if (all().contains(raw))
-        return raw;
+    for (const auto &[each, text] : pages) {
+        if (each == page)
+            return text.toString();
+    }
+    return pages.front().second.toString();
+}
+
+std::optional<Page::Id> Page::fromRaw(const QString &raw)
+{
+    for (const auto &[page, text] : pages) {
+        if (text == raw)
+            return page;
+    }
     return std::nullopt;
+}
+
+void Page::show(Defaults &defaults, Id page)
+{
+    defaults.setText(key, raw(page));
 }

@@ -1,20 +1,50 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
+class Defaults;
+
 // The home window's pages. The raw value of the current one is stored under "homePage"; writing a page's
-// raw value there makes the home window show that page.
+// raw value there makes the home window show that page. Every writer and reader goes through here, so the
+// stored texts stay the same wherever a page is named.
 namespace Page {
 
-inline const QString key = QStringLiteral("homePage");
-inline const QString defaultPage = QStringLiteral("today");
+enum class Id {
+    Today,
+    Chat,
+    Journal,
+    Habits,
+    Wisdom,
+    Prayers,
+    Breathe,
+    Minds,
+    Guides,
+    Values,
+    Goals,
+    Dharma,
+    Season,
+    Vision,
+    Accountability,
+    Reviews,
+    GuardPage,
+    Ask,
+    Account,
+    Settings,
+};
 
-// The twenty raw values, "today" first.
-const QStringList &all();
+inline const QString key = QStringLiteral("homePage");
+inline constexpr Id defaultPage = Id::Today;
+
+// The twenty pages, today first.
+QList<Id> all();
+// The text stored for a page.
+QString raw(Id page);
 // The page of a stored text; none for a text that names no page.
-std::optional<QString> fromRaw(const QString &raw);
+std::optional<Id> fromRaw(const QString &raw);
+// Makes the home window show the page.
+void show(Defaults &defaults, Id page);
 
 } // namespace Page

@@ -202,7 +202,7 @@ QCoro::Task<Speaker::VoiceResult> Speaker::fetchWithRetry(QString text, std::sha
 {
     QPointer<Speaker> self(this);
     VoiceResult result = co_await fetchVellmoraVoice(text, fetch);
-    if (self && !fetch->cancelled && !result.audio && result.reason.startsWith(u"Can't reach"))
+    if (self && !fetch->cancelled && worthRetry(result))
         result = co_await fetchVellmoraVoice(text, fetch);
     co_return result;
 }
@@ -215,7 +215,7 @@ QCoro::Task<Speaker::VoiceResult> Speaker::fetchVellmoraVoice(QString text, std:
     if (tokenSource)
         token = co_await tokenSource();
     if (!self || fetch->cancelled)
-        co_return VoiceResult{std::nullopt, cantReachText};
+        co_return VoiceResult::failed(VoiceResult::Failure::Unreachable, cantReachText);
 
     const QUrl base = token ? m_liveServer : (m_server ? m_server() : QUrl());
     QNetworkRequest request(Servers::url(base, QStringLiteral("api/mirror/speak")));
@@ -232,13 +232,14 @@ QCoro::Task<Speaker::VoiceResult> Speaker::fetchVellmoraVoice(QString text, std:
         m_network, m_clock, request, QByteArrayLiteral("POST"), QJsonDocument(body).toJson(QJsonDocument::Compact),
         clipTimeout, fetch->transfer.get_token(), clipBodyLimit);
     if (!result.connected())
-        co_return VoiceResult{std::nullopt, cantReachText};
+        co_return VoiceResult::failed(VoiceResult::Failure::Unreachable, cantReachText);
     const int status = *result.status;
     if (status == 401 || status == 503)
-        co_return VoiceResult{std::nullopt, signInText};
+        co_return VoiceResult::failed(VoiceResult::Failure::SignIn, signInText);
     if (status == 200 && !result.body.isEmpty())
-        co_return VoiceResult{result.body, {}};
-    co_return VoiceResult{std::nullopt, QStringLiteral("Vellmora voice unavailable (HTTP %1)").arg(status)};
+        co_return VoiceResult::clip(result.body);
+    co_return VoiceResult::failed(VoiceResult::Failure::Unavailable,
+                                  QStringLiteral("Vellmora voice unavailable (HTTP %1)").arg(status));
 }
 
 void Speaker::playedPart()

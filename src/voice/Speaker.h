@@ -89,6 +89,29 @@ public:
     // The first sentence of a long text and the rest, or the whole text and none.
     static std::pair<QString, std::optional<QString>> splitFirstSentence(const QString &text);
 
+    // One request for a clip in the companion's voice: the clip, or why there is none.
+    struct VoiceResult
+    {
+        enum class Failure {
+            Unreachable, // no answer from the server (or the request was abandoned)
+            SignIn,      // the server wants the user's account
+            Unavailable, // the server answered without a clip
+        };
+
+        std::optional<QByteArray> audio;
+        Failure failure = Failure::Unreachable; // only without audio
+        QString reason;                         // the text the system voice's mode shows, only without audio
+
+        static VoiceResult clip(const QByteArray &audio) { return {audio, Failure::Unreachable, {}}; }
+        static VoiceResult failed(Failure failure, const QString &reason) { return {std::nullopt, failure, reason}; }
+    };
+
+    // Whether a request is worth one more try: only when the server could not be reached.
+    static bool worthRetry(const VoiceResult &result)
+    {
+        return !result.audio && result.failure == VoiceResult::Failure::Unreachable;
+    }
+
     // Called with the new mode whenever the speaker switches voice.
     std::function<void(Mode)> onModeChange;
 
@@ -97,11 +120,6 @@ Q_SIGNALS:
     void speakingChanged();
 
 private:
-    struct VoiceResult
-    {
-        std::optional<QByteArray> audio; // the clip, or
-        QString reason;                  // why there is none
-    };
     struct Fetch;
 
     QCoro::Task<> speakWithServer(QString text, QString first, std::optional<QString> rest, qint64 generation);

@@ -41,10 +41,13 @@
 #include "VoiceModeController.h"
 #include "Blocker.h"
 
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +107,13 @@ public:
         return made;
     }
     void hideApplication() override { m_trace.add(u"hide"_s); }
+    void showAbout() override { m_trace.add(u"about"_s); }
+    void closeWindow() override { m_trace.add(u"closeWindow"_s); }
+    void minimizeWindow() override { m_trace.add(u"minimizeWindow"_s); }
+    void edit(EditAction action) override
+    {
+        m_trace.add(u"edit "_s + QString::fromLatin1(QMetaEnum::fromType<EditAction>().valueToKey(int(action))));
+    }
     void beep() override { m_trace.add(u"beep"_s); }
     void openUrl(const QUrl &url) override { m_trace.add(u"open "_s + url.scheme()); }
     void exit() override { m_trace.add(u"exit"_s); }
@@ -232,6 +242,47 @@ struct Rig
         };
     }
 };
+
+// The shell's calls since the trace was cleared, without the neighbours' snapshot.
+QStringList calls(const Trace &trace)
+{
+    QStringList out;
+    for (const QString &line : trace.lines) {
+        QStringList words = line.split(u' ');
+        words.resize(words.size() - 7);
+        out << words.join(u' ');
+    }
+    return out;
+}
+
+// What the delegate's neighbours show, one fact a line, so a test can see what a call changed.
+QStringList facts(Rig &rig, int shortcutSheets)
+{
+    QStringList titles;
+    for (const Alert &alert : rig.alerts.shown)
+        titles << alert.title;
+    return {
+        u"page="_s + rig.defaults.text(u"homePage"_s).value_or(u"-"_s),
+        u"figure="_s + rig.model.figure(),
+        u"voiceOn=%1"_s.arg(int(rig.model.voiceOn())),
+        u"alerts="_s + titles.join(u'|'),
+        u"shortcuts=%1"_s.arg(shortcutSheets),
+        u"overlay="_s + QString::fromLatin1(QMetaEnum::fromType<OverlayController::Phase>().valueToKey(
+                            int(rig.overlay.phase()))),
+        u"voiceMode=%1"_s.arg(int(rig.voiceMode.isOpen())),
+        u"rudizOv=%1"_s.arg(int(rig.rudizOv.made())),
+    };
+}
+
+QStringList changed(const QStringList &before, const QStringList &after)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after.at(i) != before.value(i))
+            out << after.at(i);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -539,7 +590,7 @@ private Q_SLOTS:
         const int before = rig.shell.menus.size();
         QSignalSpy stopped(&*rig.speaker, &Speaker::stopped);
 
-        rig.delegate.perform(u"pickFigure"_s, AppModel::figures.last());
+        rig.delegate.perform(MenuCommand::PickFigure, AppModel::figures.last());
         QCOMPARE(rig.shell.menus.size(), before); // rebuilt on the next turn, not at once
         QTRY_COMPARE(rig.shell.menus.size(), before + 1);
         const MenuEntry speakAs = rig.shell.menus.last().at(5);
@@ -548,7 +599,7 @@ private Q_SLOTS:
             QCOMPARE(item.checked, item.title == AppModel::figures.last());
         QCOMPARE(stopped.size(), 0);
 
-        rig.delegate.perform(u"toggleVoice"_s);
+        rig.delegate.perform(MenuCommand::ToggleVoice);
         QVERIFY(!rig.model.voiceOn());
         QCOMPARE(stopped.size(), 1);
         QTRY_COMPARE(rig.shell.menus.size(), before + 2);
@@ -562,16 +613,121 @@ private Q_SLOTS:
         rig.defaults.setText(u"homePage"_s, u"chat"_s);
         rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
         rig.trace.lines.clear();
-        rig.delegate.perform(u"openSettings"_s);
+        rig.delegate.perform(MenuCommand::OpenSettings);
         QCOMPARE(rig.defaults.text(u"homePage"_s), u"settings"_s);
         QCOMPARE(rig.shell.policy, ActivationPolicy::Regular);
 
         // The shortcuts sheet shows the window without bringing back the taskbar entry.
         rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
         QSignalSpy shortcuts(&rig.events, &HomeEvents::showShortcuts);
-        rig.delegate.perform(u"showShortcuts"_s);
+        rig.delegate.perform(MenuCommand::ShowShortcuts);
         QCOMPARE(shortcuts.size(), 1);
         QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
+    }
+
+    // Each menu command does its one thing: the shell calls it makes and the state it changes, nothing else.
+    void dispatch_data()
+    {
+        QTest::addColumn<MenuCommand>("command");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QStringList>("shellCalls");
+        QTest::addColumn<QStringList>("changes");
+
+        struct Effect
+        {
+            QStringList shellCalls;
+            QStringList changes;
+        };
+        const QString figure = AppModel::figures.last();
+        using C = MenuCommand;
+        const std::map<MenuCommand, Effect> effects{
+            {C::About, {{u"about"_s}, {}}},
+            {C::CheckForUpdates, {{}, {u"alerts=Couldn't check for updates"_s}}},
+            {C::OpenSettings, {{u"regular"_s, u"home.show"_s}, {u"page=settings"_s}}},
+            {C::ShowHome, {{u"regular"_s, u"home.show"_s}, {}}},
+            {C::Hide, {{u"hide"_s}, {}}},
+            {C::Terminate, {{u"exit"_s}, {}}},
+            {C::Cut, {{u"edit Cut"_s}, {}}},
+            {C::Copy, {{u"edit Copy"_s}, {}}},
+            {C::Paste, {{u"edit Paste"_s}, {}}},
+            {C::SelectAll, {{u"edit SelectAll"_s}, {}}},
+            {C::ToggleImmersive, {{u"home.immersive"_s}, {}}},
+            {C::Close, {{u"closeWindow"_s}, {}}},
+            {C::Minimize, {{u"minimizeWindow"_s}, {}}},
+            {C::ShowShortcuts, {{u"home.show"_s}, {u"shortcuts=1"_s}}},
+            {C::ContactSupport, {{u"open mailto"_s}, {}}},
+            {C::Quibra, {{}, {u"overlay=Error"_s}}}, // the look runs; with no capture here it ends in its error
+            {C::StartRudizOv, {{}, {u"overlay=Error"_s, u"rudizOv=1"_s}}},
+            {C::VoiceMode, {{}, {u"voiceMode=1"_s}}},
+            {C::BlockFront, {{u"beep"_s}, {}}}, // nothing in front to block
+            {C::PickFigure, {{u"statusMenu"_s}, {u"figure="_s + figure}}},
+            {C::ToggleVoice, {{u"statusMenu"_s}, {u"voiceOn=0"_s}}},
+        };
+        const QMetaEnum commands = QMetaEnum::fromType<MenuCommand>();
+        for (int i = 0; i < commands.keyCount(); ++i) {
+            const auto command = MenuCommand(commands.value(i));
+            // A command added without its expected effect fails here instead of going untested.
+            const auto found = effects.find(command);
+            const Effect effect = found != effects.end() ? found->second : Effect{{u"no expected effect"_s}, {}};
+            QTest::newRow(commands.key(i))
+                << command << (command == C::PickFigure ? figure : QString()) << effect.shellCalls << effect.changes;
+        }
+    }
+    void dispatch()
+    {
+        QFETCH(MenuCommand, command);
+        QFETCH(QString, argument);
+        QFETCH(QStringList, shellCalls);
+        QFETCH(QStringList, changes);
+
+        Rig rig;
+        int shortcutSheets = 0;
+        connect(&rig.events, &HomeEvents::showShortcuts, this, [&shortcutSheets] { ++shortcutSheets; });
+        rig.delegate.didFinishLaunching();
+        rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
+        rig.trace.lines.clear();
+        const QStringList before = facts(rig, shortcutSheets);
+
+        rig.delegate.perform(command, argument);
+
+        QTRY_COMPARE(changed(before, facts(rig, shortcutSheets)), changes);
+        QTRY_COMPARE(calls(rig.trace), shellCalls);
+    }
+
+    // Every place that turns the home window to a page stores that page's text.
+    void pageWriters_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("settings menu") << 0 << u"settings"_s;
+        QTest::newRow("voice mode continues in the chat") << 1 << u"chat"_s;
+        QTest::newRow("deeper meaning") << 2 << u"chat"_s;
+        QTest::newRow("talking a focus through") << 3 << u"chat"_s;
+    }
+    void pageWriters()
+    {
+        QFETCH(int, writer);
+        QFETCH(QString, stored);
+
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.defaults.setText(u"homePage"_s, u"today"_s);
+        switch (writer) {
+        case 0:
+            rig.delegate.perform(MenuCommand::OpenSettings);
+            break;
+        case 1:
+            rig.delegate.perform(MenuCommand::VoiceMode);
+            rig.voiceMode.continueInChat();
+            break;
+        case 2:
+            rig.overlay.onDeeper(Answer{});
+            break;
+        case 3:
+            rig.chat.talkItThrough({u"t"_s, {}, u"a"_s});
+            break;
+        }
+        QCOMPARE(rig.defaults.text(u"homePage"_s), stored);
     }
 
     void becomingActiveLoadsCreditsWhenSignedIn()

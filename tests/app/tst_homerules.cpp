@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 class TestHomeRules : public QObject
@@ -131,33 +133,43 @@ private Q_SLOTS:
     void mainMenuShortcuts()
     {
         // Ctrl stands for the command key; control-command-F becomes F11.
-        QHash<QString, QString> shortcuts;
+        std::map<MenuCommand, QString> shortcuts;
         QStringList titles;
         for (const MenuEntry &menu : ShellMenus::mainMenu()) {
             titles << menu.title;
-            for (const MenuEntry &item : menu.children)
-                shortcuts.insert(item.action, item.shortcut);
+            for (const MenuEntry &item : menu.children) {
+                QCOMPARE(item.command.has_value(), !item.separator);
+                if (item.command)
+                    shortcuts[*item.command] = item.shortcut;
+            }
         }
         QCOMPARE(titles, (QStringList{QString(), u"Edit"_s, u"View"_s, u"Window"_s, u"Help"_s}));
-        QCOMPARE(shortcuts.value(u"openSettings"_s), u"Ctrl+,"_s);
-        QCOMPARE(shortcuts.value(u"showHome"_s), u"Ctrl+0"_s);
-        QCOMPARE(shortcuts.value(u"terminate"_s), u"Ctrl+Q"_s);
-        QCOMPARE(shortcuts.value(u"toggleImmersive"_s), u"F11"_s);
-        QCOMPARE(shortcuts.value(u"checkForUpdates"_s), QString());
+        QCOMPARE(shortcuts.at(MenuCommand::OpenSettings), u"Ctrl+,"_s);
+        QCOMPARE(shortcuts.at(MenuCommand::ShowHome), u"Ctrl+0"_s);
+        QCOMPARE(shortcuts.at(MenuCommand::Terminate), u"Ctrl+Q"_s);
+        QCOMPARE(shortcuts.at(MenuCommand::ToggleImmersive), u"F11"_s);
+        QCOMPARE(shortcuts.at(MenuCommand::Cut), u"Ctrl+X"_s);
+        QCOMPARE(shortcuts.at(MenuCommand::Close), u"Ctrl+W"_s);
+        QCOMPARE(shortcuts.at(MenuCommand::CheckForUpdates), QString());
     }
 
     void statusMenuHasOnlyQuitAsKey()
     {
         const QList<MenuEntry> menu = ShellMenus::statusMenu({u"Vellmora"_s, u"Rumi"_s}, u"Rumi"_s, true);
-        QStringList actions;
+        using C = MenuCommand;
+        QList<std::optional<MenuCommand>> commands;
         for (const MenuEntry &entry : menu) {
-            actions << (entry.separator ? u"-"_s : entry.action);
-            if (entry.action != u"terminate"_s)
+            commands << entry.command;
+            if (entry.command != C::Terminate)
                 QVERIFY2(entry.shortcut.isEmpty(), qPrintable(entry.title));
         }
-        QCOMPARE(actions,
-                 (QStringList{u"quibra"_s, u"startRudizOv"_s, u"voiceModeMenu"_s, u"blockFront"_s, u"-"_s, QString(),
-                              u"toggleVoice"_s, u"-"_s, u"showHome"_s, u"contactSupport"_s, u"terminate"_s}));
+        // Separators and the "Speak as" submenu carry no command.
+        const std::nullopt_t none = std::nullopt;
+        QCOMPARE(commands, (QList<std::optional<MenuCommand>>{C::Quibra, C::StartRudizOv, C::VoiceMode, C::BlockFront,
+                                                              none, none, C::ToggleVoice, none, C::ShowHome,
+                                                              C::ContactSupport, C::Terminate}));
+        QVERIFY(menu.at(4).separator && menu.at(7).separator);
+        QCOMPARE(menu.at(5).children.at(1).command, std::optional<MenuCommand>(C::PickFigure));
         QCOMPARE(menu.at(5).children.at(1).argument, u"Rumi"_s);
         QVERIFY(menu.at(5).children.at(1).checked);
         QVERIFY(!menu.at(5).children.at(0).checked);

@@ -1,5 +1,6 @@
 #include "AppModel.h"
 #include "DesignSystem.h"
+#include "DesktopShell.h"
 #include "FakeMotionSettings.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
@@ -8,11 +9,15 @@
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
+#include "ShellMenus.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
 #include "Theme.h"
 
+#include <QClipboard>
 #include <QDBusConnection>
+#include <QGuiApplication>
+#include <QQmlExpression>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -52,10 +57,93 @@ private Q_SLOTS:
         QVERIFY(bar);
         QTRY_COMPARE(bar->property("count").toInt(), 5);
         QVERIFY(rig.harness.find(u"rootView"_s));
-        QSignalSpy triggered(&rig.menu, &MainMenuModel::triggered);
-        QMetaObject::invokeMethod(&rig.menu, "trigger", Q_ARG(QString, u"showHome"_s));
-        QCOMPARE(triggered.size(), 1);
         VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Each item of the menu bar hands the model its own command, as the value the menus carry.
+    void menuItemsTriggerTheirCommands()
+    {
+        Rig rig;
+        QObject *root =
+            rig.harness.load(HomeWindowController::viewUrl(), {{u"model"_s, QVariant::fromValue(&rig.model)},
+                                                               {u"mainMenu"_s, QVariant::fromValue(&rig.menu)},
+                                                               {u"events"_s, QVariant::fromValue(&rig.events)}});
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QObject *bar = rig.harness.find(u"mainMenuBar"_s);
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->property("count").toInt(), 5);
+        QSignalSpy triggered(&rig.menu, &MainMenuModel::triggered);
+        const QList<MenuEntry> menus = ShellMenus::mainMenu();
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            for (qsizetype j = 0; j < menus.at(i).children.size(); ++j) {
+                const MenuEntry &item = menus.at(i).children.at(j);
+                if (!item.command)
+                    continue;
+                QQmlExpression click(qmlContext(bar), bar, u"menuAt(%1).itemAt(%2).action.trigger()"_s.arg(i).arg(j));
+                click.evaluate();
+                QVERIFY2(!click.hasError(), qPrintable(click.error().toString()));
+                QVERIFY2(!triggered.isEmpty(), qPrintable(item.title));
+                QCOMPARE(triggered.takeFirst().first().value<MenuCommand>(), *item.command);
+            }
+        }
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The Edit menu's commands reach the focused text field as its own editing keys would.
+    void editCommandsReachTheFocusedField_data()
+    {
+        QTest::addColumn<QList<EditAction>>("actions");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("clipboard");
+
+        using A = EditAction;
+        QTest::newRow("select all") << QList<A>{A::SelectAll} << true << u"hello world"_s << u"hello world"_s
+                                    << u"before"_s;
+        QTest::newRow("copy the selection")
+            << QList<A>{A::SelectAll, A::Copy} << true << u"hello world"_s << u"hello world"_s << u"hello world"_s;
+        QTest::newRow("cut the selection")
+            << QList<A>{A::SelectAll, A::Cut} << true << QString() << QString() << u"hello world"_s;
+        QTest::newRow("paste at the cursor")
+            << QList<A>{A::Paste} << true << u"hello beforeworld"_s << QString() << u"before"_s;
+        QTest::newRow("copy without a selection keeps the clipboard")
+            << QList<A>{A::Copy} << true << u"hello world"_s << QString() << u"before"_s;
+        QTest::newRow("nothing focused") << QList<A>{A::SelectAll, A::Cut} << false << u"hello world"_s << QString()
+                                         << u"before"_s;
+    }
+    void editCommandsReachTheFocusedField()
+    {
+        QFETCH(QList<EditAction>, actions);
+        QFETCH(bool, focused);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(QString, clipboard);
+
+        QmlHarness harness;
+        QObject *root = harness.loadText("import QtQuick\nimport QtQuick.Controls\n"
+                                         "Item { width: 200; height: 60\n"
+                                         "  TextField { objectName: \"field\"; text: \"hello world\" } }");
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QQuickItem *field = harness.item(u"field"_s);
+        QVERIFY(field);
+        QQuickWindow *window = harness.window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        field->setProperty("cursorPosition", 6);
+        if (focused) {
+            field->forceActiveFocus();
+            QTRY_COMPARE(window->activeFocusItem(), field);
+        }
+
+        for (EditAction action : actions)
+            DesktopShell::editFocused(window, action);
+
+        QCOMPARE(field->property("text").toString(), text);
+        QCOMPARE(field->property("selectedText").toString(), selected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void tooSmallSavedFrameIsCorrected()

@@ -14,6 +14,8 @@
 
 Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kPath = QStringLiteral("/api/mirror/speak");
@@ -214,6 +216,35 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.completions, 1);
         QCOMPARE(rig.fetches, 2);
         QCOMPARE(rig.modes, QList<Speaker::Mode>{Speaker::Mode::system(Speaker::cantReachText)});
+    }
+
+    // Only a server that could not be reached is asked again; the decision is the failure's kind, never its
+    // text, which is the user's to read.
+    void retryFollowsTheFailureKind_data()
+    {
+        using Result = Speaker::VoiceResult;
+        using Failure = Result::Failure;
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("unreachable") << int(Failure::Unreachable) << Speaker::cantReachText << true;
+        QTest::newRow("unreachable, other words") << int(Failure::Unreachable) << u"Offline for now"_s << true;
+        QTest::newRow("sign-in") << int(Failure::SignIn) << Speaker::signInText << false;
+        QTest::newRow("sign-in reading like unreachable") << int(Failure::SignIn) << Speaker::cantReachText << false;
+        QTest::newRow("unavailable") << int(Failure::Unavailable) << u"Vellmora voice unavailable (HTTP 500)"_s
+                                     << false;
+        QTest::newRow("unavailable reading like unreachable")
+            << int(Failure::Unavailable) << u"Can't reach it (HTTP 500)"_s << false;
+    }
+    void retryFollowsTheFailureKind()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+        QFETCH(bool, retried);
+        using Result = Speaker::VoiceResult;
+        QCOMPARE(Speaker::worthRetry(Result::failed(Result::Failure(failure), reason)), retried);
+        // A clip is never fetched again.
+        QVERIFY(!Speaker::worthRetry(Result::clip(QByteArrayLiteral("clip"))));
     }
 
     // Each try waits 30 s on the clock; an unanswered one is tried once more.
