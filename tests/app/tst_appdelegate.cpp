@@ -267,8 +267,8 @@ QStringList facts(Rig &rig, int shortcutSheets)
         u"voiceOn=%1"_s.arg(int(rig.model.voiceOn())),
         u"alerts="_s + titles.join(u'|'),
         u"shortcuts=%1"_s.arg(shortcutSheets),
-        u"overlay="_s + QString::fromLatin1(QMetaEnum::fromType<OverlayController::Phase>().valueToKey(
-                            int(rig.overlay.phase()))),
+        u"overlay="_s +
+            QString::fromLatin1(QMetaEnum::fromType<OverlayController::Phase>().valueToKey(int(rig.overlay.phase()))),
         u"voiceMode=%1"_s.arg(int(rig.voiceMode.isOpen())),
         u"rudizOv=%1"_s.arg(int(rig.rudizOv.made())),
     };
