@@ -68,8 +68,11 @@ void MediaClipPlayer::ensurePlayer()
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] { end(false); });
     // Some backends repeat the same position while stuck: only a moving position is progress.
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        if (position != std::exchange(m_position, position))
+        if (position != std::exchange(m_position, position)) {
             progressed();
+            if (m_active)
+                Q_EMIT advanced();
+        }
     });
     connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &MediaClipPlayer::progressed);
 }

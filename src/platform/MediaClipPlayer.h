@@ -33,6 +33,10 @@ public:
     bool play(const QByteArray &audio) override;
     void stop() override;
 
+Q_SIGNALS:
+    // The backend moved the current clip's position on: the clip is being heard.
+    void advanced();
+
 private:
     void ensurePlayer();
     void progressed();

@@ -19,6 +19,8 @@ QTextToSpeech &TextToSpeechVoice::engine()
     if (!m_engine) {
         m_engine = std::make_unique<QTextToSpeech>();
         connect(m_engine.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+            if (m_speaking && state == QTextToSpeech::Speaking)
+                Q_EMIT started();
             if (m_speaking && (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)) {
                 m_speaking = false;
                 Q_EMIT finished();

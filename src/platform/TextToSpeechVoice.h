@@ -27,6 +27,10 @@ public:
     // same language (its first two letters), else the first English one; none when nothing fits.
     static std::optional<QLocale> chooseLocale(const QString &speech, const QList<QLocale> &available);
 
+Q_SIGNALS:
+    // The engine has begun to speak the text.
+    void started();
+
 private:
     QTextToSpeech &engine();
 

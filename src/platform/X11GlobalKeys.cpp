@@ -307,7 +307,9 @@ void X11GlobalKeys::readEvents()
             for (const quint32 id : std::as_const(d->down))
                 held |= d->grabs.value(id).modifiers;
             // A held key repeats its press; only the first one counts.
-            if (!d->down.contains(press->detail)) {
+            if (const auto repeat = d->down.constFind(press->detail); repeat != d->down.constEnd()) {
+                Q_EMIT repeatDropped(*repeat);
+            } else {
                 for (const uint16_t wanted : {modifiers, uint16_t(modifiers & ~held)}) {
                     const auto it = std::find_if(d->grabs.cbegin(), d->grabs.cend(), [&](const Private::Grab &grab) {
                         return grab.modifiers == wanted && grab.codes.contains(press->detail);

@@ -32,6 +32,10 @@ public:
     // Whether the server agreed to report a held key's release once (XKB detectable auto-repeat).
     bool hasDetectableAutoRepeat() const;
 
+Q_SIGNALS:
+    // The held combination's key repeated its press, and the repeat was dropped.
+    void repeatDropped(quint32 id);
+
 private:
     void readEvents();
 

@@ -2,22 +2,31 @@
 
 #include <QCoroFuture>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
-#include <QThread>
 #include <QtConcurrent>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
+#include <poll.h>
+#include <sys/uio.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Time other clients get to repaint what our hidden windows covered before the picture is taken.
-constexpr unsigned long settleMs = 40;
+// The longest the picture waits for other clients to repaint what our hidden windows covered; a client that
+// never repaints (hung, or covered there by yet another window) costs this much, and no more.
+constexpr std::chrono::milliseconds repaintLimit{250};
 
 ScreenInfo infoOf(const QScreen *screen)
 {
@@ -79,8 +88,20 @@ xcb_window_t topLevelOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t r
 struct HiddenWindow
 {
     xcb_window_t window = XCB_WINDOW_NONE;
+    QRect frame; // on the root, border included
     bool wasShaped = false;
     std::vector<xcb_rectangle_t> rectangles;
+
+    // What the window showed of the screen, and so what others must paint once it is gone.
+    QRegion covered() const
+    {
+        if (!wasShaped)
+            return frame;
+        QRegion region;
+        for (const xcb_rectangle_t &r : rectangles)
+            region += QRect(r.x, r.y, r.width, r.height);
+        return region.translated(frame.topLeft());
+    }
 };
 
 std::vector<HiddenWindow> hideWindows(xcb_connection_t *c, xcb_window_t root, const QRect &area,
@@ -104,6 +125,8 @@ std::vector<HiddenWindow> hideWindows(xcb_connection_t *c, xcb_window_t root, co
             continue;
         HiddenWindow entry;
         entry.window = top;
+        const int border = geometry->border_width;
+        entry.frame = QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
         auto extents = reply(xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, top), nullptr));
         entry.wasShaped = extents && extents->bounding_shaped;
         if (entry.wasShaped) {
@@ -139,6 +162,131 @@ void roundTrip(xcb_connection_t *c)
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+// The X Damage extension, which reports every drawing on a window and, for the root, on the whole screen. Its
+// three requests go out through libxcb's generic request call. libxcb keeps the extension's number per connection
+// in this record, as it does for the extensions it ships.
+xcb_extension_t damageExtension = {"DAMAGE", 0};
+
+struct DamageNotify
+{
+    uint8_t responseType;
+    uint8_t level;
+    uint16_t sequence;
+    uint32_t drawable;
+    uint32_t damage;
+    uint32_t timestamp;
+    xcb_rectangle_t area;
+    xcb_rectangle_t geometry;
+};
+static_assert(sizeof(DamageNotify) == 32);
+
+// Sends one request of the extension; its bytes start with the four of every request's header, which libxcb fills.
+// libxcb writes its own parts of the request vector in the two entries before the one passed.
+template <typename Request>
+unsigned int sendDamageRequest(xcb_connection_t *c, uint8_t opcode, bool voidReply, int flags, Request &request)
+{
+    static_assert(sizeof(Request) % 4 == 0);
+    const xcb_protocol_request_t header = {1, &damageExtension, opcode, voidReply ? uint8_t(1) : uint8_t(0)};
+    iovec parts[3];
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof(Request);
+    return xcb_send_request(c, flags, parts + 2, &header);
+}
+
+// Watches the screen's drawing from before our windows are hidden until the pictures others draw in their place
+// are all there.
+class RepaintWatch
+{
+public:
+    RepaintWatch(xcb_connection_t *c, xcb_window_t root)
+        : m_connection(c)
+    {
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &damageExtension);
+        if (!extension || !extension->present)
+            return;
+        m_firstEvent = extension->first_event;
+        struct
+        {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t clientMajor, clientMinor;
+        } version{};
+        version.clientMajor = 1;
+        version.clientMinor = 1;
+        xcb_generic_error_t *error = nullptr;
+        auto agreed = reply(static_cast<xcb_generic_reply_t *>(
+            xcb_wait_for_reply(c, sendDamageRequest(c, 0, false, XCB_REQUEST_CHECKED, version), &error)));
+        std::free(error);
+        if (!agreed)
+            return;
+        struct
+        {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t damage, drawable;
+            uint8_t level, pad[3];
+        } create{};
+        create.damage = xcb_generate_id(c);
+        create.drawable = root;
+        create.level = 0; // every drawing's own rectangle
+        const xcb_void_cookie_t created{sendDamageRequest(c, 1, true, XCB_REQUEST_CHECKED, create)};
+        if (auto failed = reply(xcb_request_check(c, created)))
+            return;
+        m_damage = create.damage;
+        // A new damage reports its whole drawable once; the check above made that report arrive, and it goes.
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c))
+            std::free(event);
+    }
+    ~RepaintWatch()
+    {
+        if (m_damage == XCB_NONE)
+            return;
+        struct
+        {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t damage;
+        } destroy{};
+        destroy.damage = m_damage;
+        sendDamageRequest(m_connection, 2, true, 0, destroy);
+        xcb_flush(m_connection);
+    }
+    RepaintWatch(const RepaintWatch &) = delete;
+    RepaintWatch &operator=(const RepaintWatch &) = delete;
+
+    // Returns once every pixel of the region has been drawn since the watch began (by the server's background or
+    // by the clients that were sent the exposures), or at the deadline. Without the extension, once the server has
+    // handled our requests: exposures are sent by then, though not necessarily painted.
+    void waitUntilPainted(QRegion region, QDeadlineTimer deadline)
+    {
+        if (m_damage == XCB_NONE) {
+            roundTrip(m_connection);
+            return;
+        }
+        xcb_flush(m_connection);
+        while (true) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                if ((event->response_type & 0x7f) == m_firstEvent) {
+                    const auto *notify = reinterpret_cast<const DamageNotify *>(event);
+                    region -= QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
+                }
+                std::free(event);
+            }
+            if (region.isEmpty() || deadline.hasExpired() || xcb_connection_has_error(m_connection))
+                return;
+            pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            const int ready = ::poll(&readable, 1, int(deadline.remainingTime()));
+            if (ready < 0 && errno != EINTR)
+                return;
+        }
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    uint8_t m_firstEvent = 0;
+    uint32_t m_damage = XCB_NONE; // none until the server made one
+};
+
 int bitsPerPixel(xcb_connection_t *c, uint8_t depth)
 {
     xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c));
@@ -159,11 +307,17 @@ CapturedImage grabRoot(const QByteArray &display, const QRect &native, QSize siz
     if (area.isEmpty())
         return {QImage(), QStringLiteral("The screen lies outside the X display.")};
 
+    std::optional<RepaintWatch> watch;
+    if (!exclude.isEmpty())
+        watch.emplace(x.connection, screen->root);
     const std::vector<HiddenWindow> hidden = hideWindows(x.connection, screen->root, area, exclude);
     if (!hidden.empty()) {
-        roundTrip(x.connection);
-        QThread::msleep(settleMs);
+        QRegion uncovered;
+        for (const HiddenWindow &entry : hidden)
+            uncovered += entry.covered();
+        watch->waitUntilPainted(uncovered.intersected(area), QDeadlineTimer(repaintLimit));
     }
+    watch.reset();
     xcb_generic_error_t *error = nullptr;
     auto image = reply(
         xcb_get_image_reply(x.connection,

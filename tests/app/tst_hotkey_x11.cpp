@@ -4,6 +4,7 @@
 #include "X11GlobalKeys.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -189,9 +190,11 @@ private Q_SLOTS:
         HotKey escape(keys, Qt::Key_Escape, Qt::NoModifier, [&] { events << QStringLiteral("escape"); });
         HotKey sentinel(keys, Qt::Key_B, HotKey::controlOption, [&] { events << block; });
 
-        // Held past the server's auto-repeat delay, so that repeats would arrive.
+        // Held past the server's auto-repeat delay: repeats arrive, on the same path as a press would.
+        QSignalSpy repeats(&keys, &X11GlobalKeys::repeatDropped);
         QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")}));
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(repeats.size() >= 3, 10000);
+        QCOMPARE(repeats.first().first().value<quint32>(), look.id());
         QCOMPARE(events, QStringList{press});
 
         // The user lets go of the modifiers first: their releases reach us during the grab and are not ours.

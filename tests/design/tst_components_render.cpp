@@ -5,6 +5,7 @@
 #include "Typography.h"
 
 #include "QmlHarness.h"
+#include "SteppedAnimations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,11 +72,13 @@ void TstComponentsRender::rendersEveryComponent()
     design.theme().setDark(dark);
 
     QmlHarness harness;
+    // Every picture shows the same moment: the loops and the row detail's entrance 300 ms in.
+    SteppedAnimations time;
     QVERIFY2(harness.load(QUrl(QStringLiteral("qrc:/components/ComponentsFixture.qml"))),
              qPrintable(harness.warningText()));
     QQuickWindow *window = harness.window();
     QTRY_VERIFY(window->isExposed());
-    QTest::qWait(300); // let the loops and the row detail's entrance run a little
+    time.step(std::chrono::milliseconds(300));
 
     const QImage image = harness.snapshot(
         QStringLiteral("components-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize));

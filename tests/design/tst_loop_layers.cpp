@@ -5,6 +5,7 @@
 #include "MemoryDefaults.h"
 #include "OutlineLightView.h"
 #include "RimSweepView.h"
+#include "SteppedAnimations.h"
 
 #include "QmlHarness.h"
 
@@ -106,7 +107,11 @@ void TstLoopLayers::notInAWindowNeverRuns()
     std::unique_ptr<QObject> rim(component.create());
     auto *view = qobject_cast<RimSweepView *>(rim.get());
     QVERIFY(view);
-    QTest::qWait(50);
+    // The same view in a shown window starts and turns: by then the one outside any window had every chance to.
+    QVERIFY(load("RimSweepView { objectName: 'loop'; anchors.fill: parent }"));
+    auto *shown = this->view<RimSweepView>();
+    QTRY_VERIFY(shown->running());
+    QTRY_VERIFY(shown->angle() < 0);
     QVERIFY(!view->windowShown());
     QVERIFY(!view->running());
     QCOMPARE(view->angle(), 0.0);
@@ -175,11 +180,21 @@ void TstLoopLayers::delayHoldsTheFirstPose()
     QTRY_VERIFY(loop->running());
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
-    QTest::qWait(150);
+
+    // From here time moves only when stepped; a stop and a start begin the loop at a known moment.
+    SteppedAnimations time;
+    loop->setLoopEnabled(false);
+    loop->setLoopEnabled(true);
+    QVERIFY(loop->holding());
+    time.step(std::chrono::milliseconds(150));
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
-    QTRY_VERIFY(!loop->holding());
-    QTRY_VERIFY(loop->poseScale() > 1.0);
+    time.step(std::chrono::milliseconds(140));
+    QVERIFY(loop->holding());
+    time.step(std::chrono::milliseconds(30));
+    QVERIFY(!loop->holding());
+    time.step(std::chrono::milliseconds(100));
+    QVERIFY(loop->poseScale() > 1.0);
 
     // Stopping returns to the rest pose; the next start waits out the delay again.
     loop->setLoopEnabled(false);
@@ -188,6 +203,12 @@ void TstLoopLayers::delayHoldsTheFirstPose()
     loop->setLoopEnabled(true);
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
+    time.step(std::chrono::milliseconds(250));
+    QVERIFY(loop->holding());
+    QCOMPARE(loop->poseScale(), 1.0);
+    time.step(std::chrono::milliseconds(150));
+    QVERIFY(!loop->holding());
+    QVERIFY(loop->poseScale() > 1.0);
 }
 
 void TstLoopLayers::timingChanges()

@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -192,7 +193,10 @@ void TstMotion::stoppingReturnsToRestAndEveryStartBeginsFromRest()
     QVERIFY(!loop->active());
     QCOMPARE(loop->value(), 0.0);
     QCOMPARE(loop->period(), 0);
-    QTest::qWait(50);
+    // Another loop moves on a few frames of the same animation clock: the stopped one stays at rest meanwhile.
+    auto other = makeLoop();
+    QSignalSpy frames(other.get(), &Looping::valueChanged);
+    QTRY_VERIFY(frames.count() >= 3);
     QCOMPARE(loop->value(), 0.0);
 
     loop->setEnabled(true);
@@ -306,7 +310,13 @@ void TstMotion::portalAndPowerDaemonOverDBus()
         // Neither service runs: motion on, normal power, no error.
         DBusMotionSettings nothing(client, client);
         QSignalSpy reduce(&nothing, &MotionSettings::reduceMotionChanged);
-        QTest::qWait(100);
+        // The bus answers a connection's calls in order: once a later call is answered, so are both reads.
+        QDBusPendingCallWatcher later(client.asyncCall(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"))));
+        QSignalSpy answered(&later, &QDBusPendingCallWatcher::finished);
+        QVERIFY(answered.wait());
+        QVERIFY(later.isValid() && !later.isError());
         QVERIFY(!nothing.reduceMotion());
         QVERIFY(!nothing.lowPowerMode());
         QCOMPARE(reduce.count(), 0);

@@ -85,7 +85,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QCursor::setPos(screen, frame.topLeft() + QPoint(200, 150));
         QTRY_COMPARE(QCursor::pos(screen), frame.topLeft() + QPoint(200, 150));
-        QTest::qWait(100);
+        // Both windows are on the screen itself, not only mapped.
+        X11ScreenCapture everything(x11Session(), [] { return QList<WId>{}; });
+        const auto onScreen = [&](QPoint at, QColor colour) {
+            const CapturedImage picture = QCoro::waitFor(everything.grab(everything.screens().first(), frame.size()));
+            return !picture.error && near(picture.image.pixel(at), colour);
+        };
+        QTRY_VERIFY(onScreen(QPoint(150, 350), content));
+        QTRY_VERIFY(onScreen(QPoint(360, 240), panelColour));
 
         X11ScreenCapture capture(x11Session(), [&panel] { return QList<WId>{panel.winId()}; });
         ScreenGrabber grabber(capture);
@@ -104,12 +111,8 @@ private Q_SLOTS:
         const QRgb dot = at(200, 150);
         QVERIFY(qRed(dot) > 200 && qGreen(dot) < 100 && qBlue(dot) < 100);
 
-        // The panel is back once the picture is taken.
-        X11ScreenCapture everything(x11Session(), [] { return QList<WId>{}; });
-        QTest::qWait(100);
-        const CapturedImage again = QCoro::waitFor(everything.grab(capture.screens().first(), frame.size()));
-        QVERIFY(!again.error);
-        QVERIFY(near(again.image.pixel(360, 240), panelColour));
+        // The panel is back once the picture is taken (and has been painted again).
+        QTRY_VERIFY(onScreen(QPoint(360, 240), panelColour));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "TextToSpeechVoice.h"
 
 #include <QAudioDevice>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +23,14 @@
 #include <QTemporaryDir>
 #include <QTextToSpeech>
 #include <QTest>
-#include <QThread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 // The clip player on Qt Multimedia's real backend (the one the application picks), and the system voice. There is no
 // sound card in CI: the run starts a private PulseAudio with a null sink when PulseAudio is installed, so clips play
@@ -44,7 +52,22 @@ public:
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (program.isEmpty())
             return;
+        // The daemon says it is ready as it would to a service manager: "READY=1" on a datagram socket of ours.
+        const QByteArray notifyPath = QFile::encodeName(m_dir.filePath(QStringLiteral("notify")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (notifyPath.size() >= qsizetype(sizeof(address.sun_path)))
+            return;
+        std::memcpy(address.sun_path, notifyPath.constData(), size_t(notifyPath.size()));
+        const int notify = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (notify < 0)
+            return;
+        if (::bind(notify, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+            ::close(notify);
+            return;
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NOTIFY_SOCKET"), QFile::decodeName(notifyPath));
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
@@ -55,10 +78,9 @@ public:
                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
                         QStringLiteral("--load=module-null-sink sink_name=quiet"),
                         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-        if (!m_daemon.waitForStarted(5000))
-            return;
-        for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
-            QThread::msleep(50);
+        if (m_daemon.waitForStarted(5000))
+            awaitReady(notify);
+        ::close(notify);
     }
     ~PrivateSoundServer()
     {
@@ -71,6 +93,25 @@ public:
     }
 
 private:
+    // Blocks until the daemon's readiness notice comes, for five seconds at most; the tests that need sound skip
+    // when the daemon never got ready.
+    static void awaitReady(int notify)
+    {
+        const QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            pollfd readable{notify, POLLIN, 0};
+            const int ready = ::poll(&readable, 1, int(deadline.remainingTime()));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                return;
+            char message[512];
+            const ssize_t size = ::recv(notify, message, sizeof(message), 0);
+            if (size > 0 && QByteArray(message, size).split('\n').contains("READY=1"))
+                return;
+        }
+    }
+
     QTemporaryDir m_dir;
     QProcess m_daemon;
 };
@@ -109,6 +150,14 @@ const QString kLong = QStringLiteral("This first sentence is long enough. ") +
             QSKIP("no audio output in this run");                                                                      \
     } while (false)
 
+// Waits until everything the audio backend still had under way has arrived; leaves the calling test on a failure.
+#define SETTLE_BACKEND()                                                                                               \
+    do {                                                                                                               \
+        settleBackend();                                                                                               \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 class TestMediaClipPlayer : public QObject
 {
     Q_OBJECT
@@ -145,8 +194,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QVERIFY2(elapsed.elapsed() >= 250, "the end came before the 0.3 s clip could have played");
         QCOMPARE(failed.size(), 0);
-        QTest::qWait(300);
+        SETTLE_BACKEND();
         QCOMPARE(finished.size(), 1);
+        QCOMPARE(failed.size(), 0);
     }
 
     // The speaker starts the next clip from the end of the previous one.
@@ -180,7 +230,7 @@ private Q_SLOTS:
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(player.play(bytes));
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
-        QTest::qWait(300);
+        SETTLE_BACKEND();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(finished.size(), 0);
         // The player is still good for the next clip.
@@ -194,10 +244,13 @@ private Q_SLOTS:
         MediaClipPlayer player;
         QSignalSpy finished(&player, &ClipPlayer::finished);
         QSignalSpy failed(&player, &ClipPlayer::failed);
+        QSignalSpy advanced(&player, &MediaClipPlayer::advanced);
         QVERIFY(player.play(m_wav));
-        QTest::qWait(50);
+        // Stopped while it is being heard.
+        QTRY_VERIFY_WITH_TIMEOUT(!advanced.isEmpty(), 10000);
         player.stop();
-        QTest::qWait(1500);
+        // A clip started after the stop plays to its end: the stopped one would have ended before it.
+        SETTLE_BACKEND();
         QCOMPARE(finished.size(), 0);
         QCOMPARE(failed.size(), 0);
     }
@@ -214,7 +267,7 @@ private Q_SLOTS:
         clock.advance(MediaClipPlayer::stallLimit);
         QTRY_COMPARE(failed.size(), 1);
         // What the backend reports afterwards no longer counts.
-        QTest::qWait(1500);
+        SETTLE_BACKEND();
         QCOMPARE(finished.size(), 0);
         QCOMPARE(failed.size(), 1);
     }
@@ -228,7 +281,7 @@ private Q_SLOTS:
         QSignalSpy failed(&player, &ClipPlayer::failed);
         QVERIFY(!player.play(m_wav));
         QVERIFY(!player.play(noise(4000)));
-        QTest::qWait(300);
+        SETTLE_BACKEND();
         QCOMPARE(finished.size(), 0);
         QCOMPARE(failed.size(), 0);
     }
@@ -263,8 +316,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 20000);
         QVERIFY(!speaker.speaking());
         QCOMPARE(server.count(kPath), 2);
-        QTest::qWait(300);
+        SETTLE_BACKEND();
         QCOMPARE(completions, 1);
+        QCOMPARE(server.count(kPath), 2);
     }
 
     // The system voice, which speaks the look's answer while the computer is offline: it always reports the end,
@@ -282,7 +336,8 @@ private Q_SLOTS:
         QVERIFY(!voice.isSpeaking());
         if (m_hasOutput)
             QVERIFY2(elapsed.elapsed() >= 1000, "the end came before the sentence could have been spoken");
-        QTest::qWait(300);
+        // Another voice speaks a sentence to its end through the same engine meanwhile.
+        settleVoice();
         QCOMPARE(finished.size(), 1);
     }
 
@@ -293,8 +348,9 @@ private Q_SLOTS:
             QSKIP("the flite speech engine is not installed");
         TextToSpeechVoice voice;
         QSignalSpy finished(&voice, &SystemVoice::finished);
+        QSignalSpy started(&voice, &TextToSpeechVoice::started);
         voice.speak(QStringLiteral("That is your editor, with the report open."), QStringLiteral("en-US"));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 10000);
         voice.stop();
         QVERIFY(!voice.isSpeaking());
         QTest::qWait(3000);
@@ -302,6 +358,37 @@ private Q_SLOTS:
     }
 
 private:
+    // A player of the test's own plays a clip to its end twice through the same backend, so its last end comes
+    // after any late report about clips started before it. Without an output there is no backend, only the event
+    // queue: a queued call, which comes after anything the players queued.
+    void settleBackend()
+    {
+        if (!m_hasOutput) {
+            bool reached = false;
+            QMetaObject::invokeMethod(
+                this, [&reached] { reached = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(reached);
+            return;
+        }
+        MediaClipPlayer sentinel;
+        QSignalSpy finished(&sentinel, &ClipPlayer::finished);
+        connect(&sentinel, &ClipPlayer::finished, &sentinel, [&] {
+            if (finished.size() == 1)
+                QVERIFY(sentinel.play(m_wav));
+        });
+        QVERIFY(sentinel.play(m_wav));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 15000);
+    }
+
+    // A voice of the test's own speaks the sentence to its end through the same engine.
+    static void settleVoice()
+    {
+        TextToSpeechVoice sentinel;
+        QSignalSpy finished(&sentinel, &SystemVoice::finished);
+        sentinel.speak(QStringLiteral("That is your editor, with the report open."), QStringLiteral("en-US"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    }
+
     std::unique_ptr<TempHome> m_home;
     QByteArray m_wav;
     QByteArray m_mp3;
