@@ -275,7 +275,7 @@
         </translation>
     </message>
     <message id="Listening… ask %@ anything" numerus="yes">
-        <location filename="../src/look/AskBox.cpp" line="+34"/>
+        <location filename="../src/look/quibra/AskBox.cpp" line="+34"/>
         <source></source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -317,7 +317,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Keep holding Ctrl+Alt+Space: draw around it and say what you want · let go to ask · Esc to cancel">
-        <location filename="../src/look/CanvasView.cpp" line="+73"/>
+        <location filename="../src/look/quibra/CanvasView.cpp" line="+73"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -332,7 +332,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/RudizOvController.cpp" line="+15"/>
+        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+15"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>

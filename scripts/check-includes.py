@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Checks that every project header a file includes belongs to a target its own target links.
+
+check-includes.py TARGETS --source-root DIR --build-root DIR [--pending FOLDER]...
+
+TARGETS is the description CMake writes at generation time (cmake/IncludeCheck.cmake): each target's
+source and binary folders, sources and direct link libraries. A file may include (#include "...") a
+header of its own target or of a target in the transitive closure of its target's links; generated
+headers in a target's binary folder count as that target's own. A header that no target lists is an
+error too, wherever it is included and wherever it sits in a target's folder. Findings in files under a
+--pending folder (relative to the source root) are printed but do not fail the check.
+
+Exit status: 0 when nothing failed, 1 when something did, 2 for an unreadable description.
+"""
+
+import argparse
+import os
+import re
+import sys
+from collections import defaultdict
+
+HEADER_SUFFIXES = (".h", ".hh", ".hpp", ".hxx")
+SOURCE_SUFFIXES = HEADER_SUFFIXES + (".c", ".cc", ".cpp", ".cxx")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+TARGET_NAME = re.compile(r"\$<TARGET_NAME:([^>]+)>")
+
+
+class Target:
+    def __init__(self, name, source_dir, binary_dir):
+        self.name = name
+        self.source_dir = source_dir
+        self.binary_dir = binary_dir
+        self.sources = []
+        self.links = []
+
+
+class DescriptionError(Exception):
+    pass
+
+
+def read_description(lines):
+    """Targets by name and old names by new, from the lines of a description."""
+    targets = {}
+    aliases = {}
+    for number, raw in enumerate(lines, 1):
+        line = raw.rstrip("\n")
+        if not line.strip():
+            continue
+        fields = line.split("\t")
+        kind = fields[0]
+        if kind == "target" and len(fields) == 4:
+            targets[fields[1]] = Target(fields[1], os.path.normpath(fields[2]), os.path.normpath(fields[3]))
+        elif kind in ("sources", "links") and len(fields) == 3:
+            target = targets.get(fields[1])
+            if target is None:
+                raise DescriptionError(f"line {number}: {kind} of unknown target {fields[1]}")
+            items = [item for item in fields[2].split("|") if item]
+            if kind == "sources":
+                target.sources = [os.path.normpath(os.path.join(target.source_dir, item)) for item in items]
+            else:
+                target.links = link_names(items)
+        elif kind == "alias" and len(fields) == 3:
+            aliases[fields[1]] = fields[2]
+        else:
+            raise DescriptionError(f"line {number}: cannot read {line!r}")
+    return targets, aliases
+
+
+def link_names(items):
+    """The names of a link line: plain names, and targets named inside unevaluated expressions."""
+    names = []
+    for item in items:
+        if item.startswith("::@"):
+            continue  # CMake's marker for links added from another folder
+        if "$<" in item:
+            names.extend(TARGET_NAME.findall(item))
+        else:
+            names.append(item)
+    return names
+
+
+def closure(name, targets, aliases):
+    """The project targets name links, directly or through other project targets."""
+    seen = set()
+    stack = [name]
+    while stack:
+        current = targets.get(stack.pop())
+        if current is None:
+            continue
+        for link in current.links:
+            link = aliases.get(link, link)
+            if link in targets and link not in seen:
+                seen.add(link)
+                stack.append(link)
+    seen.discard(name)
+    return seen
+
+
+def is_under(path, folder):
+    return path == folder or path.startswith(folder.rstrip(os.sep) + os.sep)
+
+
+def headers_in(folder):
+    try:
+        names = os.listdir(folder)
+    except OSError:
+        return []
+    return [os.path.join(folder, n) for n in names if n.endswith(HEADER_SUFFIXES)]
+
+
+def tree_headers(root):
+    """The headers under root, less hidden folders, npm packages and build folders."""
+    found = set()
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = [d for d in subfolders if not d.startswith(".") and d != "node_modules"
+                         and not os.path.isfile(os.path.join(folder, d, "CMakeCache.txt"))]
+        found.update(os.path.join(folder, f) for f in files if f.endswith(HEADER_SUFFIXES))
+    return found
+
+
+class Finding:
+    def __init__(self, path, line, text):
+        self.path = path
+        self.line = line
+        self.text = text
+
+    def key(self):
+        return (self.path, self.line, self.text)
+
+
+def check(targets, aliases, source_root, build_root):
+    """Every finding, sorted by file and line."""
+    source_root = os.path.normpath(source_root)
+    build_root = os.path.normpath(build_root)
+
+    def in_tree(path):
+        return is_under(path, source_root) and not is_under(path, build_root)
+
+    owners = defaultdict(set)
+    for target in targets.values():
+        for source in target.sources:
+            owners[source].add(target.name)
+        for header in headers_in(target.binary_dir):
+            owners[header].add(target.name)  # generated into the target's own folder
+
+    # Every header of the tree can be found by an include; the ones in targets' folders must be listed.
+    in_folders = set()
+    for target in targets.values():
+        if in_tree(target.source_dir):
+            in_folders.update(headers_in(target.source_dir))
+    known = set(owners) | in_folders | tree_headers(source_root)
+    by_name = defaultdict(list)
+    for path in known:
+        by_name[os.path.basename(path)].append(path)
+
+    def candidates(including_file, name):
+        beside = os.path.normpath(os.path.join(os.path.dirname(including_file), name))
+        if os.path.isfile(beside):
+            return [beside] if (beside in known or in_tree(beside)) else []
+        wanted = os.sep + os.path.normpath(name)
+        return sorted(p for p in by_name.get(os.path.basename(name), []) if p.endswith(wanted))
+
+    findings = {}
+
+    def add(finding):
+        findings.setdefault(finding.key(), finding)
+
+    for target in targets.values():
+        allowed = closure(target.name, targets, aliases) | {target.name}
+        for source in target.sources:
+            if not source.endswith(SOURCE_SUFFIXES) or not in_tree(source) or not os.path.isfile(source):
+                continue
+            with open(source, encoding="utf-8", errors="replace") as f:
+                lines = f.readlines()
+            for number, text in enumerate(lines, 1):
+                match = INCLUDE.match(text)
+                if not match:
+                    continue
+                name = match.group(1)
+                found = candidates(source, name)
+                if not found:
+                    continue  # not a project header
+                if any(owners.get(p, set()) & allowed for p in found):
+                    continue
+                holders = sorted(set().union(*(owners.get(p, set()) for p in found)))
+                if holders:
+                    add(Finding(source, number,
+                                f'includes "{name}" of {", ".join(holders)}, which {target.name} does not link'))
+                else:
+                    add(Finding(source, number, f'includes "{name}", a header in no target'))
+
+    for path in sorted(in_folders):
+        if not owners.get(path):
+            add(Finding(path, 0, "header in no target"))
+
+    return sorted(findings.values(), key=lambda f: (f.path, f.line, f.text))
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("targets")
+    parser.add_argument("--source-root", required=True)
+    parser.add_argument("--build-root", required=True)
+    parser.add_argument("--pending", action="append", default=[],
+                        help="a folder, relative to the source root, whose findings do not fail the check")
+    args = parser.parse_args(argv)
+
+    try:
+        with open(args.targets, encoding="utf-8") as f:
+            targets, aliases = read_description(f)
+    except (OSError, DescriptionError) as error:
+        print(f"check-includes: {error}", file=sys.stderr)
+        return 2
+
+    source_root = os.path.normpath(os.path.abspath(args.source_root))
+    pending = [os.path.join(source_root, os.path.normpath(p)) for p in args.pending]
+    failed = 0
+    waiting = 0
+    for finding in check(targets, aliases, source_root, os.path.abspath(args.build_root)):
+        where = os.path.relpath(finding.path, source_root)
+        if finding.line:
+            where += f":{finding.line}"
+        if any(is_under(finding.path, folder) for folder in pending):
+            waiting += 1
+            print(f"{where}: pending: {finding.text}")
+        else:
+            failed += 1
+            print(f"{where}: {finding.text}")
+    print(f"check-includes: {len(targets)} targets, {failed} failing, {waiting} pending")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
