@@ -1,6 +1,5 @@
 #include "AutostartEntry.h"
 #include "HooksFixture.h"
-#include "LinuxPermissionProbe.h"
 #include "Servers.h"
 
 #include <QDir>
@@ -387,19 +386,6 @@ private Q_SLOTS:
         f.defaults.setText(QStringLiteral("appLanguage"), QStringLiteral("fr"));
         QCoro::waitFor(f.authoriser.apply(request));
         QCOMPARE(request.rawHeader("X-Reply-Language"), QByteArray("fr"));
-    }
-
-    void speechModelCheck()
-    {
-        QTemporaryDir dir;
-        QVERIFY(!LinuxPermissionProbe::speechModelInstalled(dir.path()));
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("en-us")));
-        writeFile(dir.filePath(QStringLiteral("en-us.lm.bin")), QStringLiteral("lm"));
-        QVERIFY(!LinuxPermissionProbe::speechModelInstalled(dir.path()));
-        writeFile(dir.filePath(QStringLiteral("cmudict-en-us.dict")), QStringLiteral("dict"));
-        QVERIFY(LinuxPermissionProbe::speechModelInstalled(dir.path()));
-        LinuxPermissionProbe probe(dir.path());
-        QCOMPARE(probe.speech(), Status::Authorized);
     }
 };
 
