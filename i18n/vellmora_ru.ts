@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message id="SI sharing is off. Turn it on in Ostrelle OS → Settings → Privacy.">
-        <location filename="../src/app/AIConsent.cpp" line="+19"/>
+        <location filename="../src/app/privacy/AIConsent.cpp" line="+19"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -34,12 +34,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Password confirmation isn't available on this computer (no polkit authentication agent is running), so unblocking goes ahead without it.">
-        <location filename="../src/app/DeviceAuth.cpp" line="+20"/>
+        <location filename="../src/app/privacy/DeviceAuth.cpp" line="+20"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Your data could not be put into JSON.">
-        <location filename="../src/app/LocalData.cpp" line="+122"/>
+        <location filename="../src/app/privacy/LocalData.cpp" line="+122"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -90,13 +90,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Until then you can't unblock anything, switch a category off or quit Ostrelle OS. It reopens itself if closed.">
-        <location filename="../src/app/BlockingHooks.cpp" line="+196"/>
+        <location filename="../src/app/shell/BlockingHooks.cpp" line="+196"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Cancel">
         <location line="+2"/>
-        <location filename="../src/app/LocalData.cpp" line="+0"/>
+        <location filename="../src/app/privacy/LocalData.cpp" line="+0"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -156,7 +156,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Couldn't sign you in">
-        <location filename="../src/app/AppDelegate.cpp" line="+356"/>
+        <location filename="../src/app/shell/AppDelegate.cpp" line="+356"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,12 +206,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="You locked your blocks. The Vellmora stays on until then.">
-        <location filename="../src/app/QuitDecision.cpp" line="+18"/>
+        <location filename="../src/app/shell/QuitDecision.cpp" line="+18"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Speak answers aloud">
-        <location filename="../src/app/ShellMenus.cpp" line="+68"/>
+        <location filename="../src/app/shell/ShellMenus.cpp" line="+68"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>

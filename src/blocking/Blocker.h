@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BlockedApp.h"
+#include "InstalledApp.h"
+
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -20,24 +23,8 @@ class Blocker : public QObject
     Q_OBJECT
 
 public:
-    // A blocked application.
-    struct BlockedApp
-    {
-        QString bundleID;
-        QString name;
-
-        bool operator==(const BlockedApp &other) const = default;
-    };
-
-    // An application offered for blocking; url is the address of its desktop entry file.
-    struct InstalledApp
-    {
-        QString bundleID;
-        QString name;
-        QUrl url;
-
-        bool operator==(const InstalledApp &other) const = default;
-    };
+    using BlockedApp = ::BlockedApp;
+    using InstalledApp = ::InstalledApp;
 
     // Loads the saved lists.
     explicit Blocker(Defaults &defaults, QObject *parent = nullptr);

@@ -2,7 +2,7 @@
 
 #include "Language.h"
 
-QCoro::Task<AppModel::ReflectResult> JournalReply::reply(bool, QList<AppModel::QuestionAnswer>, int, int, bool)
+QCoro::Task<ReflectResult> JournalReply::reply(bool, QList<QuestionAnswer>, int, int, bool)
 {
-    co_return AppModel::ReflectResult::failure(::tr("Not ready."));
+    co_return ReflectResult::failure(::tr("Not ready."));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "AppModel.h"
+#include "QuestionAnswer.h"
+#include "ReflectResult.h"
+
+#include <QList>
 
 #include <QCoro/QCoroTask>
 
@@ -8,7 +11,6 @@
 // request lands it answers with a failure.
 namespace JournalReply {
 
-QCoro::Task<AppModel::ReflectResult> reply(bool evening, QList<AppModel::QuestionAnswer> pairs, int inARow,
-                                           int thisWeek, bool firstEver);
+QCoro::Task<ReflectResult> reply(bool evening, QList<QuestionAnswer> pairs, int inARow, int thisWeek, bool firstEver);
 
 } // namespace JournalReply

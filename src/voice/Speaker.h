@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpeakerMode.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -30,22 +32,7 @@ class Speaker : public QObject
 
 public:
     // The speaker's current output: the system voice (with a text saying why), the server voice, or offline.
-    struct Mode
-    {
-        enum class Kind { System, Vellmora, Offline };
-
-        Kind kind = Kind::Offline;
-        QString reason; // only the system voice carries one
-
-        static Mode system(const QString &reason) { return {Kind::System, reason}; }
-        static Mode vellmora() { return {Kind::Vellmora, {}}; }
-        static Mode offline() { return {Kind::Offline, {}}; }
-
-        bool operator==(const Mode &other) const
-        {
-            return kind == other.kind && (kind != Kind::System || reason == other.reason);
-        }
-    };
+    using Mode = SpeakerMode;
 
     using ServerSource = std::function<QUrl()>;
     using TokenSource = std::function<QCoro::Task<std::optional<QString>>()>;

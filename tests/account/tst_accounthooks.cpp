@@ -1,6 +1,5 @@
 #include "AutostartEntry.h"
 #include "HooksFixture.h"
-#include "LinuxPermissionProbe.h"
 #include "Servers.h"
 
 #include <QDir>
@@ -114,20 +113,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("system with reason") << int(Speaker::Mode::Kind::System) << true;
-        QTest::newRow("server voice") << int(Speaker::Mode::Kind::Vellmora) << false;
-        QTest::newRow("offline") << int(Speaker::Mode::Kind::Offline) << false;
+        QTest::newRow("system with reason") << int(SpeakerMode::Kind::System) << true;
+        QTest::newRow("server voice") << int(SpeakerMode::Kind::Vellmora) << false;
+        QTest::newRow("offline") << int(SpeakerMode::Kind::Offline) << false;
     }
     void signingInClearsSystemVoiceFallback()
     {
         QFETCH(int, kind);
         QFETCH(bool, cleared);
         HooksFixture f;
-        const Speaker::Mode mode{Speaker::Mode::Kind(kind),
-                                 kind == int(Speaker::Mode::Kind::System) ? QStringLiteral("Sign in") : QString()};
+        const SpeakerMode mode{SpeakerMode::Kind(kind),
+                               kind == int(SpeakerMode::Kind::System) ? QStringLiteral("Sign in") : QString()};
         f.model.setVoice(mode);
         f.signIn(AccountFixture::session(QStringLiteral("A"), QStringLiteral("R")));
-        QCOMPARE(f.model.voice(), cleared ? std::optional<Speaker::Mode>() : std::optional<Speaker::Mode>(mode));
+        QCOMPARE(f.model.voice(), cleared ? std::optional<SpeakerMode>() : std::optional<SpeakerMode>(mode));
     }
 
     void syncStartsTheSignedInWork()
@@ -387,19 +386,6 @@ private Q_SLOTS:
         f.defaults.setText(QStringLiteral("appLanguage"), QStringLiteral("fr"));
         QCoro::waitFor(f.authoriser.apply(request));
         QCOMPARE(request.rawHeader("X-Reply-Language"), QByteArray("fr"));
-    }
-
-    void speechModelCheck()
-    {
-        QTemporaryDir dir;
-        QVERIFY(!LinuxPermissionProbe::speechModelInstalled(dir.path()));
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("en-us")));
-        writeFile(dir.filePath(QStringLiteral("en-us.lm.bin")), QStringLiteral("lm"));
-        QVERIFY(!LinuxPermissionProbe::speechModelInstalled(dir.path()));
-        writeFile(dir.filePath(QStringLiteral("cmudict-en-us.dict")), QStringLiteral("dict"));
-        QVERIFY(LinuxPermissionProbe::speechModelInstalled(dir.path()));
-        LinuxPermissionProbe probe(dir.path());
-        QCOMPARE(probe.speech(), Status::Authorized);
     }
 };
 

@@ -282,7 +282,7 @@ private Q_SLOTS:
         plan.tier = MacPlan::Tier::Zephra;
         filled.setMacPlan(plan);
         filled.setMacPlans(MacPlanCatalog{9, 19, 300, 600, 40, 200, 5, 3});
-        filled.setVoice(Speaker::Mode::system(u"No connection"_s));
+        filled.setVoice(SpeakerMode::system(u"No connection"_s));
         filled.setBlockedApps({{u"org.gnome.Nautilus.desktop"_s, u"Files"_s}});
         filled.setInstalledApps({{u"a.desktop"_s, u"A"_s, QUrl(u"file:///usr/share/applications/a.desktop"_s)}});
         filled.setDeniedBrowsers({u"b.desktop"_s, u"a.desktop"_s});
@@ -299,7 +299,7 @@ private Q_SLOTS:
 
     void speakerModesCompareByKindAndReason()
     {
-        using Mode = Speaker::Mode;
+        using Mode = SpeakerMode;
         QVERIFY(Mode::system(u"a"_s) == Mode::system(u"a"_s));
         QVERIFY(Mode::system(u"a"_s) != Mode::system(u"b"_s));
         QVERIFY(Mode::vellmora() != Mode::offline());
@@ -358,8 +358,8 @@ private Q_SLOTS:
             calls << u"blockSite "_s + site;
             return site == u"x.com"_s;
         };
-        model.unblockApp = [&](Blocker::BlockedApp app) { calls << u"unblockApp "_s + app.bundleID + u'/' + app.name; };
-        model.blockApp = [&](Blocker::InstalledApp app) { calls << u"blockApp "_s + app.url.toString(); };
+        model.unblockApp = [&](BlockedApp app) { calls << u"unblockApp "_s + app.bundleID + u'/' + app.name; };
+        model.blockApp = [&](InstalledApp app) { calls << u"blockApp "_s + app.url.toString(); };
         model.setCategory = [&](QString id, bool on) { calls << u"setCategory "_s + id + (on ? u" on"_s : u" off"_s); };
         model.lockFor = [&](double seconds) { calls << u"lockFor %1"_s.arg(seconds); };
 

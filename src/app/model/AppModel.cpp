@@ -29,29 +29,29 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value)
 }
 
 // Views read the neighbours' records as maps keyed by their field names.
-QVariantMap forViews(const Blocker::BlockedApp &app)
+QVariantMap forViews(const BlockedApp &app)
 {
     return {{QStringLiteral("bundleID"), app.bundleID}, {QStringLiteral("name"), app.name}};
 }
 
-QVariantMap forViews(const Blocker::InstalledApp &app)
+QVariantMap forViews(const InstalledApp &app)
 {
     return {{QStringLiteral("bundleID"), app.bundleID},
             {QStringLiteral("name"), app.name},
             {QStringLiteral("url"), app.url}};
 }
 
-QVariantMap forViews(const Speaker::Mode &mode)
+QVariantMap forViews(const SpeakerMode &mode)
 {
     QString kind;
     switch (mode.kind) {
-    case Speaker::Mode::Kind::System:
+    case SpeakerMode::Kind::System:
         kind = QStringLiteral("system");
         break;
-    case Speaker::Mode::Kind::Vellmora:
+    case SpeakerMode::Kind::Vellmora:
         kind = QStringLiteral("vellmora");
         break;
-    case Speaker::Mode::Kind::Offline:
+    case SpeakerMode::Kind::Offline:
         kind = QStringLiteral("offline");
         break;
     }
@@ -228,13 +228,13 @@ void AppModel::setServerOK(std::optional<bool> ok)
         Q_EMIT serverOKChanged();
 }
 
-void AppModel::setVoice(const std::optional<Speaker::Mode> &mode)
+void AppModel::setVoice(const std::optional<SpeakerMode> &mode)
 {
     if (assign(m_voice, mode))
         Q_EMIT voiceChanged();
 }
 
-void AppModel::setBlockedApps(const QList<Blocker::BlockedApp> &apps)
+void AppModel::setBlockedApps(const QList<BlockedApp> &apps)
 {
     if (assign(m_blockedApps, apps))
         Q_EMIT blockedAppsChanged();
@@ -288,7 +288,7 @@ void AppModel::setCategories(const QSet<QString> &ids)
         Q_EMIT categoriesChanged();
 }
 
-void AppModel::setInstalledApps(const QList<Blocker::InstalledApp> &apps)
+void AppModel::setInstalledApps(const QList<InstalledApp> &apps)
 {
     if (assign(m_installedApps, apps))
         Q_EMIT installedAppsChanged();

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Blocker.h"
+#include "BlockedApp.h"
 #include "GemPlan.h"
+#include "InstalledApp.h"
 #include "MacPlan.h"
 #include "MacPlanCatalog.h"
-#include "Speaker.h"
+#include "QuestionAnswer.h"
+#include "ReflectResult.h"
+#include "SpeakerMode.h"
 
 #include <QDateTime>
 #include <QList>
@@ -72,19 +75,8 @@ class AppModel : public QObject
 
 public:
     using ErrorText = std::optional<QString>; // none on success, else a message for the user
-    using QuestionAnswer = QPair<QString, QString>;
-
-    // The companion's reply to journal answers, or a message to show.
-    struct ReflectResult
-    {
-        enum class Kind { Success, Failure };
-        Kind kind = Kind::Failure;
-        QString text;
-
-        static ReflectResult success(const QString &reply) { return {Kind::Success, reply}; }
-        static ReflectResult failure(const QString &message) { return {Kind::Failure, message}; }
-        bool operator==(const ReflectResult &other) const = default;
-    };
+    using QuestionAnswer = ::QuestionAnswer;
+    using ReflectResult = ::ReflectResult;
 
     // "Vellmora" (the companion itself), then the six sages one can speak as.
     static const QStringList figures;
@@ -129,10 +121,10 @@ public:
     void setLockedUntil(const std::optional<QDateTime> &end);
     std::optional<bool> serverOK() const { return m_serverOK; }
     void setServerOK(std::optional<bool> ok);
-    std::optional<Speaker::Mode> voice() const { return m_voice; }
-    void setVoice(const std::optional<Speaker::Mode> &mode);
-    QList<Blocker::BlockedApp> blockedApps() const { return m_blockedApps; }
-    void setBlockedApps(const QList<Blocker::BlockedApp> &apps);
+    std::optional<SpeakerMode> voice() const { return m_voice; }
+    void setVoice(const std::optional<SpeakerMode> &mode);
+    QList<BlockedApp> blockedApps() const { return m_blockedApps; }
+    void setBlockedApps(const QList<BlockedApp> &apps);
     QStringList blockedSites() const { return m_blockedSites; }
     void setBlockedSites(const QStringList &hosts);
     QSet<QString> deniedBrowsers() const { return m_deniedBrowsers; }
@@ -150,8 +142,8 @@ public:
     void setOpenAtLoginStatus(bool registered);
     QSet<QString> categories() const { return m_categories; }
     void setCategories(const QSet<QString> &ids);
-    QList<Blocker::InstalledApp> installedApps() const { return m_installedApps; }
-    void setInstalledApps(const QList<Blocker::InstalledApp> &apps);
+    QList<InstalledApp> installedApps() const { return m_installedApps; }
+    void setInstalledApps(const QList<InstalledApp> &apps);
 
     // The hooks. The delegate replaces every one at launch; callers may call them at any time.
     // Arguments of the asynchronous hooks are taken by value, so they outlive the caller's suspension.
@@ -173,10 +165,10 @@ public:
         [](QString, QString) -> QCoro::Task<ErrorText> { co_return std::nullopt; };
     std::function<void()> signOut = [] {};
     std::function<void(bool on)> setOpenAtLogin = [](bool) {};
-    std::function<void(Blocker::BlockedApp app)> unblockApp = [](Blocker::BlockedApp) {};
+    std::function<void(BlockedApp app)> unblockApp = [](BlockedApp) {};
     std::function<void(QString host)> unblockSite = [](QString) {};
     std::function<void(QString categoryID, bool on)> setCategory = [](QString, bool) {};
-    std::function<void(Blocker::InstalledApp app)> blockApp = [](Blocker::InstalledApp) {};
+    std::function<void(InstalledApp app)> blockApp = [](InstalledApp) {};
     std::function<bool(QString site)> blockSite = [](QString) { return false; };
     std::function<void()> loadInstalledApps = [] {};
     std::function<void(double seconds)> lockFor = [](double) {};
@@ -284,8 +276,8 @@ private:
     bool m_showPlans = false;
     std::optional<QDateTime> m_lockedUntil;
     std::optional<bool> m_serverOK;
-    std::optional<Speaker::Mode> m_voice;
-    QList<Blocker::BlockedApp> m_blockedApps;
+    std::optional<SpeakerMode> m_voice;
+    QList<BlockedApp> m_blockedApps;
     QStringList m_blockedSites;
     QSet<QString> m_deniedBrowsers;
     QUrl m_serverURL;
@@ -294,5 +286,5 @@ private:
     bool m_signedIn = false;
     bool m_openAtLogin = false;
     QSet<QString> m_categories;
-    QList<Blocker::InstalledApp> m_installedApps;
+    QList<InstalledApp> m_installedApps;
 };

@@ -169,7 +169,7 @@ void AccountHooks::syncAccount()
         return;
     }
     // Signed in again: a fallback to the system voice no longer has its reason.
-    if (const auto voice = m_model.voice(); voice && voice->kind == Speaker::Mode::Kind::System)
+    if (const auto voice = m_model.voice(); voice && voice->kind == SpeakerMode::Kind::System)
         m_model.setVoice(std::nullopt);
     if (syncWhenSignedIn)
         syncWhenSignedIn(); // runs to its end on its own
