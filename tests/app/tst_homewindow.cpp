@@ -42,16 +42,21 @@ class TestHomeWindow : public QObject
         MainMenuModel menu;
         QmlHarness harness;
         HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu}};
+
+        // The home window's view over this rig's model, menu bar and events; null when it did not load.
+        QObject *loadView()
+        {
+            return harness.load(HomeWindowController::viewUrl(), {{u"model"_s, QVariant::fromValue(&model)},
+                                                                  {u"mainMenu"_s, QVariant::fromValue(&menu)},
+                                                                  {u"events"_s, QVariant::fromValue(&events)}});
+        }
     };
 
 private Q_SLOTS:
     void loadsWithItsMenuBar()
     {
         Rig rig;
-        QObject *root =
-            rig.harness.load(HomeWindowController::viewUrl(), {{u"model"_s, QVariant::fromValue(&rig.model)},
-                                                               {u"mainMenu"_s, QVariant::fromValue(&rig.menu)},
-                                                               {u"events"_s, QVariant::fromValue(&rig.events)}});
+        QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QObject *bar = rig.harness.find(u"mainMenuBar"_s);
         QVERIFY(bar);
@@ -64,10 +69,7 @@ private Q_SLOTS:
     void menuItemsTriggerTheirCommands()
     {
         Rig rig;
-        QObject *root =
-            rig.harness.load(HomeWindowController::viewUrl(), {{u"model"_s, QVariant::fromValue(&rig.model)},
-                                                               {u"mainMenu"_s, QVariant::fromValue(&rig.menu)},
-                                                               {u"events"_s, QVariant::fromValue(&rig.events)}});
+        QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QObject *bar = rig.harness.find(u"mainMenuBar"_s);
         QVERIFY(bar);
