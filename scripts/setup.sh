@@ -27,7 +27,7 @@ PACKAGES=(
     libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr
     libpocketsphinx-dev pocketsphinx-en-us qt6-speech-flite-plugin sox alsa-utils
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-shm0-dev
-    libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev
+    libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxcb-damage0-dev libxkbcommon-dev libxkbcommon-x11-dev
     fonts-jetbrains-mono
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
 )

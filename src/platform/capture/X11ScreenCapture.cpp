@@ -8,12 +8,11 @@
 #include <QScreen>
 #include <QtConcurrent>
 
+#include <xcb/damage.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <poll.h>
-#include <sys/uio.h>
 
 #include <cerrno>
 #include <chrono>
@@ -162,37 +161,6 @@ void roundTrip(xcb_connection_t *c)
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
-// The X Damage extension, which reports every drawing on a window and, for the root, on the whole screen. Its
-// three requests go out through libxcb's generic request call. libxcb keeps the extension's number per connection
-// in this record, as it does for the extensions it ships.
-xcb_extension_t damageExtension = {"DAMAGE", 0};
-
-struct DamageNotify
-{
-    uint8_t responseType;
-    uint8_t level;
-    uint16_t sequence;
-    uint32_t drawable;
-    uint32_t damage;
-    uint32_t timestamp;
-    xcb_rectangle_t area;
-    xcb_rectangle_t geometry;
-};
-static_assert(sizeof(DamageNotify) == 32);
-
-// Sends one request of the extension; its bytes start with the four of every request's header, which libxcb fills.
-// libxcb writes its own parts of the request vector in the two entries before the one passed.
-template <typename Request>
-unsigned int sendDamageRequest(xcb_connection_t *c, uint8_t opcode, bool voidReply, int flags, Request &request)
-{
-    static_assert(sizeof(Request) % 4 == 0);
-    const xcb_protocol_request_t header = {1, &damageExtension, opcode, voidReply ? uint8_t(1) : uint8_t(0)};
-    iovec parts[3];
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof(Request);
-    return xcb_send_request(c, flags, parts + 2, &header);
-}
-
 // Watches the screen's drawing from before our windows are hidden until the pictures others draw in their place
 // are all there.
 class RepaintWatch
@@ -201,38 +169,22 @@ public:
     RepaintWatch(xcb_connection_t *c, xcb_window_t root)
         : m_connection(c)
     {
-        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &damageExtension);
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_damage_id);
         if (!extension || !extension->present)
             return;
         m_firstEvent = extension->first_event;
-        struct
-        {
-            uint8_t major, minor;
-            uint16_t length;
-            uint32_t clientMajor, clientMinor;
-        } version{};
-        version.clientMajor = 1;
-        version.clientMinor = 1;
         xcb_generic_error_t *error = nullptr;
-        auto agreed = reply(static_cast<xcb_generic_reply_t *>(
-            xcb_wait_for_reply(c, sendDamageRequest(c, 0, false, XCB_REQUEST_CHECKED, version), &error)));
+        auto agreed = reply(xcb_damage_query_version_reply(
+            c, xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), &error));
         std::free(error);
         if (!agreed)
             return;
-        struct
-        {
-            uint8_t major, minor;
-            uint16_t length;
-            uint32_t damage, drawable;
-            uint8_t level, pad[3];
-        } create{};
-        create.damage = xcb_generate_id(c);
-        create.drawable = root;
-        create.level = 0; // every drawing's own rectangle
-        const xcb_void_cookie_t created{sendDamageRequest(c, 1, true, XCB_REQUEST_CHECKED, create)};
-        if (auto failed = reply(xcb_request_check(c, created)))
+        const xcb_damage_damage_t damage = xcb_generate_id(c);
+        // Raw rectangles: every drawing's own rectangle, as it happens.
+        if (auto failed = reply(xcb_request_check(
+                c, xcb_damage_create_checked(c, damage, root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES))))
             return;
-        m_damage = create.damage;
+        m_damage = damage;
         // A new damage reports its whole drawable once; the check above made that report arrive, and it goes.
         while (xcb_generic_event_t *event = xcb_poll_for_event(c))
             std::free(event);
@@ -241,14 +193,7 @@ public:
     {
         if (m_damage == XCB_NONE)
             return;
-        struct
-        {
-            uint8_t major, minor;
-            uint16_t length;
-            uint32_t damage;
-        } destroy{};
-        destroy.damage = m_damage;
-        sendDamageRequest(m_connection, 2, true, 0, destroy);
+        xcb_damage_destroy(m_connection, m_damage);
         xcb_flush(m_connection);
     }
     RepaintWatch(const RepaintWatch &) = delete;
@@ -266,8 +211,8 @@ public:
         xcb_flush(m_connection);
         while (true) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                if ((event->response_type & 0x7f) == m_firstEvent) {
-                    const auto *notify = reinterpret_cast<const DamageNotify *>(event);
+                if ((event->response_type & 0x7f) == m_firstEvent + XCB_DAMAGE_NOTIFY) {
+                    const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
                     region -= QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
                 }
                 std::free(event);
@@ -284,7 +229,7 @@ public:
 private:
     xcb_connection_t *m_connection;
     uint8_t m_firstEvent = 0;
-    uint32_t m_damage = XCB_NONE; // none until the server made one
+    xcb_damage_damage_t m_damage = XCB_NONE; // none until the server made one
 };
 
 int bitsPerPixel(xcb_connection_t *c, uint8_t depth)
