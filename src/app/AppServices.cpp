@@ -96,6 +96,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };
     m_shell.setDelegate(&m_delegate);
+    m_model.install({.account = &m_accountHooks,
+                     .credits = &m_accountHooks,
+                     .blocking = &m_blocking,
+                     .look = &m_delegate,
+                     .reflection = &m_reflection,
+                     .speech = &m_speech});
     QObject::connect(&m_model, &AppModel::lockedUntilChanged, &m_languagePicker,
                      [this] { m_languagePicker.setLocked(m_model.lockedUntil().has_value()); });
 

@@ -25,6 +25,7 @@
 #include "HabitStore.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
+#include "JournalReflection.h"
 #include "LanguagePickerModel.h"
 #include "Lazy.h"
 #include "LinuxPermissionProbe.h"
@@ -168,6 +169,7 @@ private:
     Lazy<RudizOvController> m_rudizOv;
     Lazy<ServerCheck> m_serverCheck;
     AppDelegate m_delegate;
+    JournalReflection m_reflection;
 
     // Everything the user's data lives in, so that erasing removes all of it.
     LocalDataRegistry m_registry;

@@ -7,7 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
-// The companion's reply to the journal answers: the body of the model's reflect hook. Until the
+// The companion's reply to the journal answers: the body of the model's reflection. Until the
 // request lands it answers with a failure.
 namespace JournalReply {
 

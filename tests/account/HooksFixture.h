@@ -5,7 +5,7 @@
 #include "AppModel.h"
 #include "FakePermissionProbe.h"
 
-// The account hooks over the fake service, wired into a model whose server is the same fake.
+// The account and credit actions over the fake service, installed in a model whose server is the same fake.
 struct HooksFixture : AccountFixture
 {
     static QStringList billingHosts()
@@ -19,6 +19,7 @@ struct HooksFixture : AccountFixture
                                                authoriser, permissions,
                                                QStringLiteral("/opt/Ostrelle OS/vellmora-quibra"), billingHosts()))
     {
+        model.install({.account = hooks.get(), .credits = hooks.get()});
         hooks->install();
     }
 

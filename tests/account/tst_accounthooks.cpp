@@ -53,7 +53,7 @@ private Q_SLOTS:
         f.server.enqueue("POST", tokenPath,
                          Reply::json(200, AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), 3600,
                                                                   QStringLiteral("ada@example.com"))));
-        auto signIn = f.model.signInWith(QStringLiteral("google"));
+        auto signIn = f.model.account().signInWith(QStringLiteral("google"));
         QCOMPARE(f.browser.opened.size(), 1);
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=abc")))),
                  std::optional<QString>());
@@ -69,6 +69,7 @@ private Q_SLOTS:
         AppModel model(f.defaults, f.server.url());
         AccountHooks hooks(*account, model, f.defaults, f.home.paths(), f.network, f.clock, f.browser, f.authoriser,
                            f.permissions, QStringLiteral("/bin/true"), HooksFixture::billingHosts());
+        model.install({.account = &hooks, .credits = &hooks});
         hooks.install();
         f.server.clearRequests();
         f.server.enqueue("POST", tokenPath,
@@ -85,7 +86,7 @@ private Q_SLOTS:
                  QByteArray("Bearer A2"));
         QCOMPARE(f.savedRefreshToken(), QStringLiteral("R2"));
 
-        model.signOut();
+        model.account().signOut();
         QVERIFY(!model.signedIn());
         QVERIFY(!model.accountEmail());
         QVERIFY(!model.creditBalance());
@@ -101,7 +102,7 @@ private Q_SLOTS:
         MacPlan plan;
         f.model.setMacPlan(plan);
         f.model.setMacPlans(MacPlanCatalog{1, 2, 3, 4, 5, 6, 7, 8});
-        f.model.signOut();
+        f.model.account().signOut();
         QVERIFY(!f.model.signedIn());
         QVERIFY(!f.model.creditBalance());
         QVERIFY(!f.model.gemPlan());
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(std::optional<QString>, expected);
         HooksFixture f;
-        auto task = f.model.signInWith(QStringLiteral("apple"));
+        auto task = f.model.account().signInWith(QStringLiteral("apple"));
         if (how == QLatin1String("cancel"))
             f.account->cancelSignIn();
         else
@@ -169,24 +170,24 @@ private Q_SLOTS:
     {
         HooksFixture f;
         f.server.on("POST", QStringLiteral("/auth/v1/otp"), Reply::json(200, QJsonObject{}));
-        QCOMPARE(await(f.model.sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
-        QCOMPARE(await(f.model.registerWithEmail(QStringLiteral("a@b.c"))), std::optional<QString>());
+        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
+        QCOMPARE(await(f.model.account().registerWithEmail(QStringLiteral("a@b.c"))), std::optional<QString>());
         const auto sent = f.server.requestsTo(QStringLiteral("/auth/v1/otp"));
         QCOMPARE(sent.value(0).json()[QStringLiteral("create_user")], QJsonValue(false));
         QCOMPARE(sent.value(1).json()[QStringLiteral("create_user")], QJsonValue(true));
 
-        QCOMPARE(await(f.model.verifyCode(QStringLiteral("a@b.c"), QStringLiteral("12"))),
+        QCOMPARE(await(f.model.account().verifyCode(QStringLiteral("a@b.c"), QStringLiteral("12"))),
                  std::optional<QString>(QStringLiteral("Enter the 6-digit code from the email.")));
         f.server.enqueue("POST", QStringLiteral("/auth/v1/verify"),
                          Reply::json(200, AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"))));
-        QCOMPARE(await(f.model.verifyCode(QStringLiteral("a@b.c"), QStringLiteral("123456"))),
+        QCOMPARE(await(f.model.account().verifyCode(QStringLiteral("a@b.c"), QStringLiteral("123456"))),
                  std::optional<QString>());
         QVERIFY(f.home.logText().contains(QStringLiteral("account signed in method=email")));
         QVERIFY(f.model.signedIn());
 
         f.hooks.reset();
-        QCOMPARE(await(f.model.sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
-        f.model.signOut(); // does nothing once the hooks are gone
+        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
+        f.model.account().signOut(); // does nothing once the actions are gone
         QVERIFY(f.account->signedIn());
     }
 
@@ -202,18 +203,18 @@ private Q_SLOTS:
 
         // A link sent from here completes.
         f.server.on("POST", QStringLiteral("/auth/v1/otp"), Reply::json(200, QJsonObject{}));
-        QCOMPARE(await(f.model.sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
+        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
         f.server.enqueue("POST", tokenPath,
                          Reply::json(200, AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"))));
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=c")))),
                  std::optional<QString>());
         QVERIFY(f.model.signedIn());
-        f.model.signOut();
+        f.model.account().signOut();
 
         // While a provider sign-in waits, the same address is its return, not a link.
         f.server.enqueue("POST", tokenPath,
                          Reply::json(200, AccountFixture::session(QStringLiteral("B"), QStringLiteral("S"))));
-        auto signIn = f.model.signInWith(QStringLiteral("google"));
+        auto signIn = f.model.account().signInWith(QStringLiteral("google"));
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=p")))),
                  std::optional<QString>());
         QCOMPARE(await(std::move(signIn)), std::optional<QString>());
@@ -263,12 +264,12 @@ private Q_SLOTS:
         HooksFixture f;
         f.permissions.microphoneStatus = Status::Denied;
         f.permissions.speechStatus = Status::NotDetermined;
-        await(f.model.requestMicAndSpeech());
+        await(f.model.account().requestMicAndSpeech());
         QCOMPARE(f.permissions.microphoneRequests, 0);
         QCOMPARE(f.permissions.speechRequests, 1);
         QVERIFY(!f.model.microphone());
         QVERIFY(f.model.speech());
-        await(f.model.requestMicAndSpeech());
+        await(f.model.account().requestMicAndSpeech());
         QCOMPARE(f.permissions.speechRequests, 1);
     }
 
@@ -294,7 +295,7 @@ private Q_SLOTS:
     {
         HooksFixture f;
         QVERIFY(!f.model.openAtLogin());
-        f.model.setOpenAtLogin(true);
+        f.model.account().setOpenAtLogin(true);
         QVERIFY(f.model.openAtLogin());
         const QString text = fileText(f.autostartFile());
         QVERIFY(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
@@ -307,7 +308,7 @@ private Q_SLOTS:
         again.hooks->install();
         QVERIFY(again.model.openAtLogin());
 
-        f.model.setOpenAtLogin(false);
+        f.model.account().setOpenAtLogin(false);
         QVERIFY(!QFile::exists(f.autostartFile()));
         QVERIFY(!f.model.openAtLogin());
         QVERIFY(!f.home.logText().contains(QStringLiteral("login item")));
@@ -317,7 +318,7 @@ private Q_SLOTS:
     {
         HooksFixture f;
         writeFile(f.home.paths().autostartDir(), QStringLiteral("a file where the folder should be"));
-        f.model.setOpenAtLogin(true);
+        f.model.account().setOpenAtLogin(true);
         QVERIFY(!f.model.openAtLogin());
         QVERIFY(f.home.logText().contains(QStringLiteral("login item register failed")));
     }

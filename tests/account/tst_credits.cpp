@@ -250,7 +250,7 @@ private Q_SLOTS:
         f.signIn(AccountFixture::session(QStringLiteral("TOKEN"), QStringLiteral("R")));
         f.server.on("POST", QStringLiteral("/api/credits/checkout"),
                     Reply::json(status, QJsonObject{{QStringLiteral("url"), url}}));
-        const auto error = await(f.model.buyCredits(QStringLiteral("60")));
+        const auto error = await(f.model.credits().buyCredits(QStringLiteral("60")));
         QCOMPARE(error.has_value(), !opens);
         QCOMPARE(f.browser.opened, opens ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
         QCOMPARE(f.home.logText().contains(QStringLiteral("billing opened path=api/credits/checkout")), opens);
@@ -282,10 +282,10 @@ private Q_SLOTS:
         HooksFixture f;
         const auto call = [&]() {
             if (hook == QLatin1String("buy"))
-                return await(f.model.buyCredits(QStringLiteral("150")));
+                return await(f.model.credits().buyCredits(QStringLiteral("150")));
             if (hook == QLatin1String("choose"))
-                return await(f.model.choosePlan(QStringLiteral("vantor")));
-            return await(f.model.managePlan());
+                return await(f.model.credits().choosePlan(QStringLiteral("vantor")));
+            return await(f.model.credits().managePlan());
         };
         QCOMPARE(call(), std::optional<QString>(QStringLiteral("Sign in first.")));
         QVERIFY(f.server.requestsTo(path).isEmpty());
@@ -344,7 +344,7 @@ private Q_SLOTS:
         if (billing) {
             f.server.on("POST", QStringLiteral("/api/credits/checkout"), Reply::redirect(status, landing));
             QCOMPARE(
-                await(f.model.buyCredits(QStringLiteral("60"))),
+                await(f.model.credits().buyCredits(QStringLiteral("60"))),
                 std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP %1).").arg(status)));
             QVERIFY(f.browser.opened.isEmpty());
         } else {
@@ -384,7 +384,7 @@ private Q_SLOTS:
         f.model.setCreditBalance(7);
         if (billing) {
             f.server.on("POST", QStringLiteral("/api/credits/checkout"), reply);
-            auto task = f.model.buyCredits(QStringLiteral("60"));
+            auto task = f.model.credits().buyCredits(QStringLiteral("60"));
             QTRY_VERIFY(task.isReady()); // without the clock's time-out
             QCOMPARE(await(std::move(task)),
                      std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP 502).")));

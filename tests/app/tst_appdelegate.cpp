@@ -231,6 +231,7 @@ struct Rig
 
     Rig()
     {
+        model.install({.blocking = &blocking, .look = &delegate}); // as the composition root does
         trace.snapshot = [this] {
             return u"n%1 u%2 k%3 r%4 b%5 s%6 x%7"_s.arg(int(notifications.isStarted()))
                 .arg(int(updates.state().kind != Updates::State::Kind::Idle || clock.activeTimers() > 0))
@@ -692,6 +693,34 @@ private Q_SLOTS:
 
         QTRY_COMPARE(changed(before, facts(rig, shortcutSheets)), changes);
         QTRY_COMPARE(calls(rig.trace), shellCalls);
+    }
+
+    // The looks the home window starts reach the delegate through the model.
+    void homeLooks_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("shellCalls");
+        QTest::addColumn<QStringList>("changes");
+        // Asking from home hides the application first; the look runs once the window is gone.
+        QTest::newRow("ask") << u"callAsk"_s << QStringList{u"hide"_s} << QStringList{u"overlay=Error"_s};
+        QTest::newRow("first look") << u"callFirstQuibra"_s << QStringList{} << QStringList{u"overlay=Error"_s};
+        QTest::newRow("focus session") << u"callRudizOv"_s << QStringList{}
+                                       << QStringList{u"overlay=Error"_s, u"rudizOv=1"_s};
+        QTest::newRow("voice mode") << u"callStartVoiceMode"_s << QStringList{} << QStringList{u"voiceMode=1"_s};
+    }
+    void homeLooks()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, shellCalls);
+        QFETCH(QStringList, changes);
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.trace.lines.clear();
+        const QStringList before = facts(rig, 0);
+        QVERIFY(QMetaObject::invokeMethod(&rig.model, entry.toLatin1().constData()));
+        QCOMPARE(calls(rig.trace), shellCalls);
+        rig.clock.advance(std::chrono::milliseconds(LookHandlers::askFromHomeDelayMs));
+        QTRY_COMPARE(changed(before, facts(rig, 0)), changes);
     }
 
     // Every place that turns the home window to a page stores that page's text.

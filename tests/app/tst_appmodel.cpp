@@ -34,6 +34,98 @@ QSignalSpy notifySpy(AppModel &model, const char *property)
     return QSignalSpy(&model, meta.notifySignal());
 }
 
+// Every action, recorded as "<group> <action> <arguments>"; the asynchronous ones answer an error.
+class RecordingActions : public QObject,
+                         public AccountActions,
+                         public CreditActions,
+                         public BlockingActions,
+                         public LookActions,
+                         public ReflectionActions,
+                         public SpeechOutput
+{
+public:
+    static std::optional<QString> error() { return u"recorded"_s; }
+
+    QCoro::Task<std::optional<QString>> signInWith(QString provider) override
+    {
+        co_return record(u"account signInWith "_s + provider);
+    }
+    QCoro::Task<std::optional<QString>> sendCode(QString email) override
+    {
+        co_return record(u"account sendCode "_s + email);
+    }
+    QCoro::Task<std::optional<QString>> registerWithEmail(QString email) override
+    {
+        co_return record(u"account registerWithEmail "_s + email);
+    }
+    QCoro::Task<std::optional<QString>> verifyCode(QString email, QString code) override
+    {
+        co_return record(u"account verifyCode "_s + email + u' ' + code);
+    }
+    QCoro::Task<> requestMicAndSpeech() override
+    {
+        calls << u"account requestMicAndSpeech"_s;
+        co_return;
+    }
+    void signOut() override { calls << u"account signOut"_s; }
+    void setOpenAtLogin(bool on) override { calls << u"account setOpenAtLogin %1"_s.arg(int(on)); }
+
+    QCoro::Task<std::optional<QString>> buyCredits(QString pack) override
+    {
+        co_return record(u"credits buyCredits "_s + pack);
+    }
+    void refreshCredits() override { calls << u"credits refreshCredits"_s; }
+    QCoro::Task<std::optional<QString>> choosePlan(QString tier) override
+    {
+        co_return record(u"credits choosePlan "_s + tier);
+    }
+    QCoro::Task<std::optional<QString>> managePlan() override { co_return record(u"credits managePlan"_s); }
+
+    void unblockApp(BlockedApp app) override { calls << u"blocking unblockApp "_s + app.bundleID + u'/' + app.name; }
+    void unblockSite(QString host) override { calls << u"blocking unblockSite "_s + host; }
+    void setCategory(QString id, bool on) override { calls << u"blocking setCategory %1 %2"_s.arg(id).arg(int(on)); }
+    void blockApp(InstalledApp app) override
+    {
+        calls << u"blocking blockApp "_s + app.bundleID + u'/' + app.name + u' ' + app.url.toString();
+    }
+    bool blockSite(QString site) override
+    {
+        calls << u"blocking blockSite "_s + site;
+        return true;
+    }
+    void loadInstalledApps() override { calls << u"blocking loadInstalledApps"_s; }
+    void lockFor(double seconds) override { calls << u"blocking lockFor %1"_s.arg(seconds); }
+
+    void ask() override { calls << u"look ask"_s; }
+    void firstQuibra() override { calls << u"look firstQuibra"_s; }
+    void rudizOv() override { calls << u"look rudizOv"_s; }
+    void startVoiceMode() override { calls << u"look startVoiceMode"_s; }
+
+    QCoro::Task<ReflectResult> reflect(bool evening, QList<QuestionAnswer> pairs, int inARow, int thisWeek,
+                                       bool firstEver) override
+    {
+        QStringList answered;
+        for (const QuestionAnswer &pair : pairs)
+            answered << pair.first + u'=' + pair.second;
+        calls << u"reflection reflect %1 %2 %3 %4 %5"_s.arg(int(evening))
+                     .arg(answered.join(u','), QString::number(inARow), QString::number(thisWeek))
+                     .arg(int(firstEver));
+        co_return ReflectResult::failure(*error());
+    }
+
+    void speak(const QString &text, std::function<void()>) override { calls << u"speech speak "_s + text; }
+    void stop() override { calls << u"speech stop"_s; }
+
+    QStringList calls;
+
+private:
+    std::optional<QString> record(const QString &call)
+    {
+        calls << call;
+        return error();
+    }
+};
+
 } // namespace
 
 class AppModelTest : public QObject
@@ -314,69 +406,169 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
     }
 
-    void hooksAnswerHarmlesslyBeforeLaunch()
+    void actionsAnswerHarmlesslyBeforeInstall()
     {
         MemoryDefaults defaults;
         AppModel model(defaults, serverURL);
 
-        const auto reflected = QCoro::waitFor(model.reflect(true, {{u"q"_s, u"a"_s}}, 1, 2, false));
+        const auto reflected = QCoro::waitFor(model.reflection().reflect(true, {{u"q"_s, u"a"_s}}, 1, 2, false));
         QCOMPARE(reflected, AppModel::ReflectResult::failure(u"Not ready."_s));
-        QCOMPARE(model.blockSite(u"example.com"_s), false);
+        QCOMPARE(model.blocking().blockSite(u"example.com"_s), false);
         QCOMPARE(model.callBlockSite(u"example.com"_s), false);
 
         bool completed = false;
-        model.speak(u"hello"_s, [&] { completed = true; });
+        model.speechOutput().speak(u"hello"_s, [&] { completed = true; });
         QVERIFY(completed); // at once, not later
 
-        const QList<std::pair<const char *, std::function<QCoro::Task<AppModel::ErrorText>()>>> errorHooks = {
-            {"signInWith", [&] { return model.signInWith(u"google"_s); }},
-            {"sendCode", [&] { return model.sendCode(u"a@b.c"_s); }},
-            {"registerWithEmail", [&] { return model.registerWithEmail(u"a@b.c"_s); }},
-            {"verifyCode", [&] { return model.verifyCode(u"a@b.c"_s, u"123456"_s); }},
-            {"buyCredits", [&] { return model.buyCredits(u"small"_s); }},
-            {"choosePlan", [&] { return model.choosePlan(u"vantor"_s); }},
-            {"managePlan", [&] { return model.managePlan(); }},
+        const QList<std::pair<const char *, std::function<QCoro::Task<AppModel::ErrorText>()>>> errorActions = {
+            {"signInWith", [&] { return model.account().signInWith(u"google"_s); }},
+            {"sendCode", [&] { return model.account().sendCode(u"a@b.c"_s); }},
+            {"registerWithEmail", [&] { return model.account().registerWithEmail(u"a@b.c"_s); }},
+            {"verifyCode", [&] { return model.account().verifyCode(u"a@b.c"_s, u"123456"_s); }},
+            {"buyCredits", [&] { return model.credits().buyCredits(u"small"_s); }},
+            {"choosePlan", [&] { return model.credits().choosePlan(u"vantor"_s); }},
+            {"managePlan", [&] { return model.credits().managePlan(); }},
         };
-        for (const auto &[name, call] : errorHooks)
+        for (const auto &[name, call] : errorActions)
             QVERIFY2(QCoro::waitFor(call()) == std::nullopt, name);
-        QCoro::waitFor(model.requestMicAndSpeech());
+        QCoro::waitFor(model.account().requestMicAndSpeech());
 
-        // The plain hooks do nothing and do not fail, also through the view entry points.
-        model.ask();
+        // The plain actions do nothing and do not fail, also through the view entry points.
+        model.look().ask();
         model.callAsk();
         model.callSetCategory(u"social"_s, true);
         model.callLockFor(60);
         QVERIFY(defaults.keys().isEmpty());
     }
 
-    void viewEntryPointsReachTheInstalledHooks()
+    // Every entry point reaches what is installed, none stays on the built-in: the view entry points are read
+    // from the model's own meta-object, so a new one without a way to its implementer fails here.
+    void entryPointsReachTheInstalledActions_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("expected");
+        const QHash<QString, QString> viewEntries = {
+            {u"callAsk"_s, u"look ask"_s},
+            {u"callRudizOv"_s, u"look rudizOv"_s},
+            {u"callFirstQuibra"_s, u"look firstQuibra"_s},
+            {u"callStartVoiceMode"_s, u"look startVoiceMode"_s},
+            {u"callSignOut"_s, u"account signOut"_s},
+            {u"callSetOpenAtLogin"_s, u"account setOpenAtLogin 1"_s},
+            {u"callUnblockApp"_s, u"blocking unblockApp a.desktop/A"_s},
+            {u"callUnblockSite"_s, u"blocking unblockSite x.com"_s},
+            {u"callSetCategory"_s, u"blocking setCategory news 0"_s},
+            {u"callBlockApp"_s, u"blocking blockApp a.desktop/A file:///a.desktop"_s},
+            {u"callBlockSite"_s, u"blocking blockSite x.com"_s},
+            {u"callLoadInstalledApps"_s, u"blocking loadInstalledApps"_s},
+            {u"callLockFor"_s, u"blocking lockFor 1.5"_s},
+            {u"callStopSpeaking"_s, u"speech stop"_s},
+            {u"callRefreshCredits"_s, u"credits refreshCredits"_s},
+        };
+        const QMetaObject &meta = AppModel::staticMetaObject;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QString name = QString::fromLatin1(meta.method(i).name());
+            if (meta.method(i).methodType() == QMetaMethod::Method && name.startsWith(u"call"_s))
+                QTest::newRow(qPrintable(name)) << name << viewEntries.value(name, u"no expectation"_s);
+        }
+        const QList<std::pair<QString, QString>> others = {
+            {u"signInWith"_s, u"account signInWith google"_s},
+            {u"sendCode"_s, u"account sendCode a@b.c"_s},
+            {u"registerWithEmail"_s, u"account registerWithEmail a@b.c"_s},
+            {u"verifyCode"_s, u"account verifyCode a@b.c 123456"_s},
+            {u"requestMicAndSpeech"_s, u"account requestMicAndSpeech"_s},
+            {u"buyCredits"_s, u"credits buyCredits small"_s},
+            {u"choosePlan"_s, u"credits choosePlan vantor"_s},
+            {u"managePlan"_s, u"credits managePlan"_s},
+            {u"reflect"_s, u"reflection reflect 1 q=a 3 4 0"_s},
+            {u"speak"_s, u"speech speak hello"_s},
+        };
+        for (const auto &[entry, expected] : others)
+            QTest::newRow(qPrintable(entry)) << entry << expected;
+    }
+    void entryPointsReachTheInstalledActions()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, expected);
+        MemoryDefaults defaults;
+        AppModel model(defaults, serverURL);
+        RecordingActions actions;
+        model.install({.account = &actions,
+                       .credits = &actions,
+                       .blocking = &actions,
+                       .look = &actions,
+                       .reflection = &actions,
+                       .speech = &actions});
+
+        const QHash<QString, std::function<void()>> entries = {
+            {u"callAsk"_s, [&] { model.callAsk(); }},
+            {u"callRudizOv"_s, [&] { model.callRudizOv(); }},
+            {u"callFirstQuibra"_s, [&] { model.callFirstQuibra(); }},
+            {u"callStartVoiceMode"_s, [&] { model.callStartVoiceMode(); }},
+            {u"callSignOut"_s, [&] { model.callSignOut(); }},
+            {u"callSetOpenAtLogin"_s, [&] { model.callSetOpenAtLogin(true); }},
+            {u"callUnblockApp"_s, [&] { model.callUnblockApp(u"a.desktop"_s, u"A"_s); }},
+            {u"callUnblockSite"_s, [&] { model.callUnblockSite(u"x.com"_s); }},
+            {u"callSetCategory"_s, [&] { model.callSetCategory(u"news"_s, false); }},
+            {u"callBlockApp"_s, [&] { model.callBlockApp(u"a.desktop"_s, u"A"_s, QUrl(u"file:///a.desktop"_s)); }},
+            {u"callBlockSite"_s, [&] { QVERIFY(model.callBlockSite(u"x.com"_s)); }},
+            {u"callLoadInstalledApps"_s, [&] { model.callLoadInstalledApps(); }},
+            {u"callLockFor"_s, [&] { model.callLockFor(1.5); }},
+            {u"callStopSpeaking"_s, [&] { model.callStopSpeaking(); }},
+            {u"callRefreshCredits"_s, [&] { model.callRefreshCredits(); }},
+            {u"signInWith"_s,
+             [&] { QCOMPARE(QCoro::waitFor(model.account().signInWith(u"google"_s)), RecordingActions::error()); }},
+            {u"sendCode"_s,
+             [&] { QCOMPARE(QCoro::waitFor(model.account().sendCode(u"a@b.c"_s)), RecordingActions::error()); }},
+            {u"registerWithEmail"_s,
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.account().registerWithEmail(u"a@b.c"_s)), RecordingActions::error());
+             }},
+            {u"verifyCode"_s,
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.account().verifyCode(u"a@b.c"_s, u"123456"_s)),
+                          RecordingActions::error());
+             }},
+            {u"requestMicAndSpeech"_s, [&] { QCoro::waitFor(model.account().requestMicAndSpeech()); }},
+            {u"buyCredits"_s,
+             [&] { QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), RecordingActions::error()); }},
+            {u"choosePlan"_s,
+             [&] { QCOMPARE(QCoro::waitFor(model.credits().choosePlan(u"vantor"_s)), RecordingActions::error()); }},
+            {u"managePlan"_s,
+             [&] { QCOMPARE(QCoro::waitFor(model.credits().managePlan()), RecordingActions::error()); }},
+            {u"reflect"_s,
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.reflection().reflect(true, {{u"q"_s, u"a"_s}}, 3, 4, false)),
+                          AppModel::ReflectResult::failure(u"recorded"_s));
+             }},
+            {u"speak"_s,
+             [&] {
+                 bool completed = false;
+                 model.speechOutput().speak(u"hello"_s, [&] { completed = true; });
+                 QVERIFY(!completed); // the recording speech never finishes; the built-in would at once
+             }},
+        };
+        QVERIFY2(entries.contains(entry), qPrintable(u"no call for "_s + entry));
+        entries.value(entry)();
+        QCOMPARE(actions.calls, QStringList{expected});
+    }
+
+    // An installed implementation that is destroyed is no longer called: the built-in answers again.
+    void destroyedActionsFallBackToTheBuiltIn()
     {
         MemoryDefaults defaults;
         AppModel model(defaults, serverURL);
-        QStringList calls;
-        model.blockSite = [&](QString site) {
-            calls << u"blockSite "_s + site;
-            return site == u"x.com"_s;
-        };
-        model.unblockApp = [&](BlockedApp app) { calls << u"unblockApp "_s + app.bundleID + u'/' + app.name; };
-        model.blockApp = [&](InstalledApp app) { calls << u"blockApp "_s + app.url.toString(); };
-        model.setCategory = [&](QString id, bool on) { calls << u"setCategory "_s + id + (on ? u" on"_s : u" off"_s); };
-        model.lockFor = [&](double seconds) { calls << u"lockFor %1"_s.arg(seconds); };
-
+        auto actions = std::make_unique<RecordingActions>();
+        model.install({.credits = actions.get(), .blocking = actions.get(), .reflection = actions.get()});
         QVERIFY(model.callBlockSite(u"x.com"_s));
-        QVERIFY(!model.callBlockSite(u"not a site"_s));
-        model.callUnblockApp(u"a.desktop"_s, u"A"_s);
-        model.callBlockApp(u"a.desktop"_s, u"A"_s, QUrl(u"file:///a.desktop"_s));
-        model.callSetCategory(u"news"_s, false);
-        model.callLockFor(1.5);
-        QCOMPARE(calls, (QStringList{u"blockSite x.com"_s, u"blockSite not a site"_s, u"unblockApp a.desktop/A"_s,
-                                     u"blockApp file:///a.desktop"_s, u"setCategory news off"_s, u"lockFor 1.5"_s}));
+        model.callAsk(); // not installed: the built-in
+        QCOMPARE(actions->calls, QStringList{u"blocking blockSite x.com"_s});
 
-        // A cleared hook is a no-op for views rather than a crash.
-        model.blockSite = nullptr;
-        model.ask = nullptr;
+        actions.reset();
         QVERIFY(!model.callBlockSite(u"x.com"_s));
-        model.callAsk();
+        const auto reflected = QCoro::waitFor(model.reflection().reflect(false, {}, 0, 0, true));
+        QCOMPARE(reflected, AppModel::ReflectResult::failure(u"Not ready."_s));
+        // Billing says it is not ready rather than seeming to have opened.
+        QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), std::optional<QString>(u"Not ready."_s));
     }
 
     void figuresAreTheCompanionThenTheSages()

@@ -64,7 +64,7 @@ QCoro::Task<bool> awaitOwner(OwnerAnswer &owner, bool &heard)
     co_return confirmed;
 }
 
-// The hooks over the real stores and fakes for everything outside.
+// The blocking actions over the real stores and fakes for everything outside, installed in the model.
 struct Rig
 {
     explicit Rig(AlertPresenter *presenter = nullptr)
@@ -72,7 +72,7 @@ struct Rig
                                                                      defaults, clock, presenter ? *presenter : alerts},
                                                 [this]() -> RedirectController & { return redirect; }))
     {
-        hooks->installUnblock();
+        model.install({.blocking = hooks.get()});
         hooks->installBlocking();
         hooks->installLock();
     }
@@ -155,7 +155,7 @@ private Q_SLOTS:
         }
         rig.alerts.answers = {button};
 
-        rig.model.unblockSite(site);
+        rig.model.blocking().unblockSite(site);
 
         if (checkAsked && ownerWired)
             QCOMPARE(reasons, QStringList{u"unblock "_s + site});
@@ -195,7 +195,7 @@ private Q_SLOTS:
         rig.blocker.blockApp(u"org.example.Chat.desktop"_s, u"Chat"_s);
         rig.alerts.answers = {button};
 
-        rig.model.unblockApp(Blocker::BlockedApp{u"org.example.Game.desktop"_s, u"Game"_s});
+        rig.model.blocking().unblockApp(Blocker::BlockedApp{u"org.example.Game.desktop"_s, u"Game"_s});
 
         QCOMPARE(rig.alerts.shown.size(), 1);
         QCOMPARE(rig.alerts.shown.first().title, u"Unblock Game?"_s);
@@ -225,14 +225,14 @@ private Q_SLOTS:
         QFETCH(bool, staysOn);
         const QString id = u"no-such-category"_s;
         Rig rig;
-        rig.model.setCategory(id, true);
+        rig.model.blocking().setCategory(id, true);
         QVERIFY(rig.blocker.categories.contains(id));
         QVERIFY(rig.model.categories().contains(id));
         if (locked)
             rig.lock.lock(600);
         rig.alerts.answers = {button};
 
-        rig.model.setCategory(id, false);
+        rig.model.blocking().setCategory(id, false);
 
         QCOMPARE(rig.alerts.shown.size(), 1);
         // A category the catalogue does not know is named by its id.
@@ -263,7 +263,7 @@ private Q_SLOTS:
         rig.hooks->confirmOwner = [&owner, &heard](QString) { return awaitOwner(owner, heard); };
         rig.alerts.answers = {1};
 
-        rig.model.unblockSite(site);
+        rig.model.blocking().unblockSite(site);
         QVERIFY(rig.alerts.shown.isEmpty()); // nothing before the owner answers
         if (destroyFirst)
             rig.hooks.reset();
@@ -280,12 +280,12 @@ private Q_SLOTS:
         QVERIFY(rig.blocker.blockSite(site));
         rig.hooks.reset();
         rig.alerts.answers = {1, 0};
-        rig.model.unblockSite(site);
-        rig.model.lockFor(600);
+        rig.model.blocking().unblockSite(site);
+        rig.model.blocking().lockFor(600);
         QVERIFY(rig.alerts.shown.isEmpty());
         QVERIFY(rig.blocker.sites.contains(site));
         QVERIFY(!rig.lock.until());
-        QVERIFY(!rig.model.blockSite(u"video.example.org"_s));
+        QVERIFY(!rig.model.blocking().blockSite(u"video.example.org"_s));
     }
 
     // Locking asks first; only the first button locks, for the seconds asked, counted from the answer.
@@ -310,7 +310,7 @@ private Q_SLOTS:
         rig.alerts.answers = {button};
         const QDateTime end = rig.clock.now().addMSecs(qint64(seconds * 1000));
 
-        rig.model.lockFor(seconds);
+        rig.model.blocking().lockFor(seconds);
 
         QCOMPARE(rig.alerts.shown.size(), 1);
         const Alert &alert = rig.alerts.shown.first();
@@ -335,7 +335,7 @@ private Q_SLOTS:
         slow.clock = &rig.clock;
         slow.thinking = std::chrono::minutes(1);
         const QDateTime asked = rig.clock.now();
-        rig.model.lockFor(600);
+        rig.model.blocking().lockFor(600);
         QCOMPARE(slow.shown.size(), 1);
         QCOMPARE(slow.shown.first().title, u"Lock until "_s + shortTime(asked.addSecs(600)) + u'?');
         // The lock counts from the answer, a minute after the alert opened.
@@ -346,7 +346,7 @@ private Q_SLOTS:
     {
         Rig rig;
         rig.alerts.answers = {0};
-        rig.model.lockFor(120);
+        rig.model.blocking().lockFor(120);
         QVERIFY(rig.island.activity(u"lock"_s));
         rig.clock.advance(std::chrono::seconds(121));
         QVERIFY(!rig.island.activity(u"lock"_s));

@@ -60,43 +60,65 @@ void AccountHooks::install()
     m_authoriser.setLanguage([&defaults] { return AppLanguage::current(defaults).code; });
     m_authoriser.allowOrigin(m_model.serverURL());
 
-    m_model.signInWith = [self](QString provider) { return signInWith(self, std::move(provider)); };
-    m_model.sendCode = [self](QString email) { return sendCode(self, std::move(email), false); };
-    m_model.verifyCode = [self](QString email, QString code) {
-        return verifyCode(self, std::move(email), std::move(code));
-    };
-    m_model.signOut = [self] {
-        if (self)
-            self->m_account.signOut();
-    };
-    m_model.registerWithEmail = [self](QString email) { return sendCode(self, std::move(email), true); };
-    m_model.requestMicAndSpeech = [self] { return requestMicAndSpeech(self); };
-
     m_model.setOpenAtLoginStatus(m_autostart.isEnabled());
-    m_model.setOpenAtLogin = [self](bool on) {
-        if (self)
-            self->setOpenAtLogin(on);
-    };
-
-    m_model.refreshCredits = [self] {
-        if (self)
-            self->loadCredits(); // runs to its end on its own
-    };
-    m_model.buyCredits = [self](QString pack) {
-        return openBilling(self, QStringLiteral("api/credits/checkout"), {{QStringLiteral("pack"), pack}},
-                           QStringLiteral("Gem purchases aren't open yet. Try again soon."));
-    };
-    m_model.choosePlan = [self](QString tier) {
-        return openBilling(self, QStringLiteral("api/vellmora/mac-plan/checkout"), {{QStringLiteral("tier"), tier}},
-                           QStringLiteral("Plans aren't open yet. Try again soon."));
-    };
-    m_model.managePlan = [self] {
-        return openBilling(self, QStringLiteral("api/vellmora/mac-plan/portal"), QJsonObject(),
-                           QStringLiteral("Billing isn't open yet."));
-    };
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::signInWith(QPointer<AccountHooks> self, QString provider)
+// The actions run their work as coroutines that hold this object weakly, so they end quietly when it goes
+// while they wait.
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::signInWith(QString provider)
+{
+    return signInFor(this, std::move(provider));
+}
+
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::sendCode(QString email)
+{
+    return sendCodeFor(this, std::move(email), false);
+}
+
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::registerWithEmail(QString email)
+{
+    return sendCodeFor(this, std::move(email), true);
+}
+
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::verifyCode(QString email, QString code)
+{
+    return verifyCodeFor(this, std::move(email), std::move(code));
+}
+
+QCoro::Task<> AccountHooks::requestMicAndSpeech()
+{
+    return requestMicAndSpeechFor(this);
+}
+
+void AccountHooks::signOut()
+{
+    m_account.signOut();
+}
+
+void AccountHooks::refreshCredits()
+{
+    loadCredits(); // runs to its end on its own
+}
+
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::buyCredits(QString pack)
+{
+    return openBilling(this, QStringLiteral("api/credits/checkout"), {{QStringLiteral("pack"), pack}},
+                       QStringLiteral("Gem purchases aren't open yet. Try again soon."));
+}
+
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::choosePlan(QString tier)
+{
+    return openBilling(this, QStringLiteral("api/vellmora/mac-plan/checkout"), {{QStringLiteral("tier"), tier}},
+                       QStringLiteral("Plans aren't open yet. Try again soon."));
+}
+
+QCoro::Task<AccountHooks::ErrorText> AccountHooks::managePlan()
+{
+    return openBilling(this, QStringLiteral("api/vellmora/mac-plan/portal"), QJsonObject(),
+                       QStringLiteral("Billing isn't open yet."));
+}
+
+QCoro::Task<std::optional<QString>> AccountHooks::signInFor(QPointer<AccountHooks> self, QString provider)
 {
     if (!self)
         co_return std::nullopt;
@@ -110,7 +132,7 @@ QCoro::Task<std::optional<QString>> AccountHooks::signInWith(QPointer<AccountHoo
     co_return error->description();
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::sendCode(QPointer<AccountHooks> self, QString email, bool create)
+QCoro::Task<std::optional<QString>> AccountHooks::sendCodeFor(QPointer<AccountHooks> self, QString email, bool create)
 {
     if (!self)
         co_return std::nullopt;
@@ -118,7 +140,8 @@ QCoro::Task<std::optional<QString>> AccountHooks::sendCode(QPointer<AccountHooks
     co_return error ? std::optional<QString>(error->description()) : std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::verifyCode(QPointer<AccountHooks> self, QString email, QString code)
+QCoro::Task<std::optional<QString>> AccountHooks::verifyCodeFor(QPointer<AccountHooks> self, QString email,
+                                                                QString code)
 {
     if (!self)
         co_return std::nullopt;
@@ -129,7 +152,7 @@ QCoro::Task<std::optional<QString>> AccountHooks::verifyCode(QPointer<AccountHoo
     co_return std::nullopt;
 }
 
-QCoro::Task<> AccountHooks::requestMicAndSpeech(QPointer<AccountHooks> self)
+QCoro::Task<> AccountHooks::requestMicAndSpeechFor(QPointer<AccountHooks> self)
 {
     if (!self)
         co_return;

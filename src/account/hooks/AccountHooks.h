@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AccountActions.h"
 #include "AutostartEntry.h"
+#include "CreditActions.h"
 #include "CreditsClient.h"
 #include "Paths.h"
 
@@ -22,14 +24,16 @@ class PermissionProbe;
 class QNetworkAccessManager;
 class RequestAuthoriser;
 
-// The bodies of the account, permission, login-item and credit hooks of AppModel, and the mirror of
-// the account into the model. The application delegate creates one at launch and calls install();
-// the hooks hold this object weakly and do nothing (or answer "Not ready." for billing) once it is gone.
-class AccountHooks : public QObject
+// The model's account and credit actions, and the mirror of the account into the model. The composition
+// root makes one and installs it in the model; the application delegate calls install() at launch. Work in
+// flight holds this object weakly and ends quietly (or answers "Not ready." for billing) once it is gone.
+class AccountHooks : public QObject, public AccountActions, public CreditActions
 {
     Q_OBJECT
 
 public:
+    using ErrorText = std::optional<QString>;
+
     static QString appID() { return QStringLiteral("app.torvanel.vellmora-quibra"); }
 
     // executable: the program the autostart entry starts (this process's own file when empty).
@@ -38,7 +42,7 @@ public:
                  QString executable = {}, QStringList billingHosts = CreditsClient::configuredBillingHosts(),
                  QObject *parent = nullptr);
 
-    // Fills the hooks, sets the account's change callback and the authoriser's token and language sources,
+    // Sets the account's change callback and the authoriser's token and language sources,
     // lets the token go to the model's server, and reads the login item's status into the model.
     void install();
     // Restores the saved sign-in, then mirrors the account into the model.
@@ -48,13 +52,26 @@ public:
     void refreshPermissions();
     // Asks the screen-capture status once at launch and requests access the first time it is missing.
     void screenRecordingPreflight();
-    void setOpenAtLogin(bool on);
+
+    QCoro::Task<ErrorText> signInWith(QString provider) override;
+    QCoro::Task<ErrorText> sendCode(QString email) override;
+    QCoro::Task<ErrorText> registerWithEmail(QString email) override;
+    QCoro::Task<ErrorText> verifyCode(QString email, QString code) override;
+    QCoro::Task<> requestMicAndSpeech() override;
+    void signOut() override;
+    void setOpenAtLogin(bool on) override;
+
+    QCoro::Task<ErrorText> buyCredits(QString pack) override;
+    void refreshCredits() override;
+    QCoro::Task<ErrorText> choosePlan(QString tier) override;
+    QCoro::Task<ErrorText> managePlan() override;
+
     // Reads the gem balance and plans into the model.
     QCoro::Task<> loadCredits();
     bool signedIn() const;
 
     // A "torvanelquibra://auth-callback" address: handed to the waiting provider sign-in (which reports
-    // its own outcome through its hook), else completed as an e-mail link. None on success, else the
+    // its own outcome to its caller), else completed as an e-mail link. None on success, else the
     // text to show.
     QCoro::Task<std::optional<QString>> handleCallback(QUrl url);
 
@@ -62,10 +79,10 @@ public:
     std::function<QCoro::Task<>()> syncWhenSignedIn;
 
 private:
-    static QCoro::Task<std::optional<QString>> signInWith(QPointer<AccountHooks> self, QString provider);
-    static QCoro::Task<std::optional<QString>> sendCode(QPointer<AccountHooks> self, QString email, bool create);
-    static QCoro::Task<std::optional<QString>> verifyCode(QPointer<AccountHooks> self, QString email, QString code);
-    static QCoro::Task<> requestMicAndSpeech(QPointer<AccountHooks> self);
+    static QCoro::Task<std::optional<QString>> signInFor(QPointer<AccountHooks> self, QString provider);
+    static QCoro::Task<std::optional<QString>> sendCodeFor(QPointer<AccountHooks> self, QString email, bool create);
+    static QCoro::Task<std::optional<QString>> verifyCodeFor(QPointer<AccountHooks> self, QString email, QString code);
+    static QCoro::Task<> requestMicAndSpeechFor(QPointer<AccountHooks> self);
     static QCoro::Task<std::optional<QString>> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
                                                            QString unavailable);
     static QCoro::Task<std::optional<QString>> accessToken(QPointer<AccountHooks> self);

@@ -83,9 +83,75 @@ const QStringList AppModel::figures = {
     QStringLiteral("Buddha"),
 };
 
+// What answers before the composition root installs the real actions, and after one is gone.
+struct AppModel::BuiltIns final : AccountActions,
+                                  CreditActions,
+                                  BlockingActions,
+                                  LookActions,
+                                  ReflectionActions,
+                                  SpeechOutput
+{
+    using ErrorText = AppModel::ErrorText;
+
+    QCoro::Task<ErrorText> signInWith(QString) override { co_return std::nullopt; }
+    QCoro::Task<ErrorText> sendCode(QString) override { co_return std::nullopt; }
+    QCoro::Task<ErrorText> registerWithEmail(QString) override { co_return std::nullopt; }
+    QCoro::Task<ErrorText> verifyCode(QString, QString) override { co_return std::nullopt; }
+    QCoro::Task<> requestMicAndSpeech() override { co_return; }
+    void signOut() override {}
+    void setOpenAtLogin(bool) override {}
+
+    QCoro::Task<ErrorText> buyCredits(QString) override { co_return std::nullopt; }
+    void refreshCredits() override {}
+    QCoro::Task<ErrorText> choosePlan(QString) override { co_return std::nullopt; }
+    QCoro::Task<ErrorText> managePlan() override { co_return std::nullopt; }
+
+    void unblockApp(BlockedApp) override {}
+    void unblockSite(QString) override {}
+    void setCategory(QString, bool) override {}
+    void blockApp(InstalledApp) override {}
+    bool blockSite(QString) override { return false; }
+    void loadInstalledApps() override {}
+    void lockFor(double) override {}
+
+    void ask() override {}
+    void firstQuibra() override {}
+    void rudizOv() override {}
+    void startVoiceMode() override {}
+
+    QCoro::Task<ReflectResult> reflect(bool, QList<QuestionAnswer>, int, int, bool) override
+    {
+        co_return ReflectResult::failure(QStringLiteral("Not ready."));
+    }
+
+    void speak(const QString &, std::function<void()> completion) override
+    {
+        if (completion)
+            completion();
+    }
+    void stop() override {}
+
+    // Billing whose implementation has gone says so rather than seeming to have opened.
+    struct GoneCredits final : CreditActions
+    {
+        QCoro::Task<ErrorText> buyCredits(QString) override { co_return notReady(); }
+        void refreshCredits() override {}
+        QCoro::Task<ErrorText> choosePlan(QString) override { co_return notReady(); }
+        QCoro::Task<ErrorText> managePlan() override { co_return notReady(); }
+        static QString notReady() { return QStringLiteral("Not ready."); }
+    } goneCredits;
+};
+
 AppModel::AppModel(Defaults &defaults, const QUrl &serverURL, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
+    , m_builtIns(std::make_unique<BuiltIns>())
+    , m_account(*m_builtIns)
+    , m_credits(*m_builtIns, m_builtIns->goneCredits)
+    , m_blocking(*m_builtIns)
+    , m_look(*m_builtIns)
+    , m_reflection(*m_builtIns)
+    , m_speechOutput(*m_builtIns)
     , m_figure(defaults.text(figureKey).value_or(QStringLiteral("Vellmora")))
     , m_voiceOn(defaults.boolean(voiceOnKey).value_or(true))
     , m_guide(defaults.text(guideKey).value_or(QStringLiteral("lamp")))
@@ -354,91 +420,93 @@ QVariantList AppModel::installedAppsValue() const
     return variantList(m_installedApps);
 }
 
+void AppModel::install(const Actions &actions)
+{
+    if (actions.account)
+        m_account.install(*actions.account);
+    if (actions.credits)
+        m_credits.install(*actions.credits);
+    if (actions.blocking)
+        m_blocking.install(*actions.blocking);
+    if (actions.look)
+        m_look.install(*actions.look);
+    if (actions.reflection)
+        m_reflection.install(*actions.reflection);
+    if (actions.speech)
+        m_speechOutput.install(*actions.speech);
+}
+
 void AppModel::callAsk() const
 {
-    if (ask)
-        ask();
+    look().ask();
 }
 
 void AppModel::callRudizOv() const
 {
-    if (rudizOv)
-        rudizOv();
+    look().rudizOv();
 }
 
 void AppModel::callFirstQuibra() const
 {
-    if (firstQuibra)
-        firstQuibra();
+    look().firstQuibra();
 }
 
 void AppModel::callStartVoiceMode() const
 {
-    if (startVoiceMode)
-        startVoiceMode();
+    look().startVoiceMode();
 }
 
 void AppModel::callSignOut() const
 {
-    if (signOut)
-        signOut();
+    account().signOut();
 }
 
 void AppModel::callSetOpenAtLogin(bool on) const
 {
-    if (setOpenAtLogin)
-        setOpenAtLogin(on);
+    account().setOpenAtLogin(on);
 }
 
 void AppModel::callUnblockApp(const QString &bundleID, const QString &name) const
 {
-    if (unblockApp)
-        unblockApp({bundleID, name});
+    blocking().unblockApp({bundleID, name});
 }
 
 void AppModel::callUnblockSite(const QString &host) const
 {
-    if (unblockSite)
-        unblockSite(host);
+    blocking().unblockSite(host);
 }
 
 void AppModel::callSetCategory(const QString &categoryID, bool on) const
 {
-    if (setCategory)
-        setCategory(categoryID, on);
+    blocking().setCategory(categoryID, on);
 }
 
 void AppModel::callBlockApp(const QString &bundleID, const QString &name, const QUrl &url) const
 {
-    if (blockApp)
-        blockApp({bundleID, name, url});
+    blocking().blockApp({bundleID, name, url});
 }
 
 bool AppModel::callBlockSite(const QString &site) const
 {
-    return blockSite ? blockSite(site) : false;
+    return blocking().blockSite(site);
 }
 
 void AppModel::callLoadInstalledApps() const
 {
-    if (loadInstalledApps)
-        loadInstalledApps();
+    blocking().loadInstalledApps();
 }
 
 void AppModel::callLockFor(double seconds) const
 {
-    if (lockFor)
-        lockFor(seconds);
+    blocking().lockFor(seconds);
 }
 
 void AppModel::callStopSpeaking() const
 {
-    if (stopSpeaking)
-        stopSpeaking();
+    speechOutput().stop();
 }
 
 void AppModel::callRefreshCredits() const
 {
-    if (refreshCredits)
-        refreshCredits();
+    credits().refreshCredits();
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "AccountActions.h"
 #include "BlockedApp.h"
+#include "BlockingActions.h"
+#include "CreditActions.h"
 #include "GemPlan.h"
+#include "InstalledAction.h"
 #include "InstalledApp.h"
+#include "LookActions.h"
 #include "MacPlan.h"
 #include "MacPlanCatalog.h"
 #include "QuestionAnswer.h"
 #include "ReflectResult.h"
+#include "ReflectionActions.h"
 #include "SpeakerMode.h"
+#include "SpeechOutput.h"
 
 #include <QDateTime>
 #include <QList>
@@ -21,14 +28,14 @@
 
 #include <QCoro/QCoroTask>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 class Defaults;
 
 // The one app-wide model: the user's persisted choices, live status that other parts copy into it, and
-// the action hooks through which views ask for work only the application delegate can do. The model
-// itself does no work; each hook has a harmless default until the delegate replaces it at launch.
+// the actions through which views ask for work other subsystems do. The model itself does no work; each
+// group of actions has a harmless built-in until the composition root installs the real one.
 // Lives on the GUI thread.
 //
 // Values that may be absent are typed std::optional in C++ and read as undefined in QML until set. Views
@@ -138,61 +145,37 @@ public:
     bool signedIn() const { return m_signedIn; }
     void setSignedIn(bool signedIn);
     bool openAtLogin() const { return m_openAtLogin; }
-    // Records the registration state only; the hook setOpenAtLogin asks for the change.
+    // Records the registration state only; account().setOpenAtLogin asks for the change.
     void setOpenAtLoginStatus(bool registered);
     QSet<QString> categories() const { return m_categories; }
     void setCategories(const QSet<QString> &ids);
     QList<InstalledApp> installedApps() const { return m_installedApps; }
     void setInstalledApps(const QList<InstalledApp> &apps);
 
-    // The hooks. The delegate replaces every one at launch; callers may call them at any time.
-    // Arguments of the asynchronous hooks are taken by value, so they outlive the caller's suspension.
-    std::function<void()> ask = [] {};
-    std::function<void()> rudizOv = [] {};
-    std::function<void()> firstQuibra = [] {};
-    std::function<void()> startVoiceMode = [] {};
-    std::function<QCoro::Task<ErrorText>(QString provider)> signInWith = [](QString) -> QCoro::Task<ErrorText> {
-        co_return std::nullopt;
+    // The subsystems that do the work views ask for, installed once by the composition root; until then,
+    // and once an installed one that is a QObject is destroyed, a harmless built-in answers: it does nothing,
+    // blockSite answers false, reflect fails with "Not ready." and speech completes at once; billing whose
+    // implementation was destroyed answers "Not ready.".
+    // Unset members of Actions keep what is installed.
+    struct Actions
+    {
+        AccountActions *account = nullptr;
+        CreditActions *credits = nullptr;
+        BlockingActions *blocking = nullptr;
+        LookActions *look = nullptr;
+        ReflectionActions *reflection = nullptr;
+        SpeechOutput *speech = nullptr;
     };
-    std::function<QCoro::Task<ErrorText>(QString email)> sendCode = [](QString) -> QCoro::Task<ErrorText> {
-        co_return std::nullopt;
-    };
-    std::function<QCoro::Task<ErrorText>(QString email)> registerWithEmail = [](QString) -> QCoro::Task<ErrorText> {
-        co_return std::nullopt;
-    };
-    std::function<QCoro::Task<>()> requestMicAndSpeech = []() -> QCoro::Task<> { co_return; };
-    std::function<QCoro::Task<ErrorText>(QString email, QString code)> verifyCode =
-        [](QString, QString) -> QCoro::Task<ErrorText> { co_return std::nullopt; };
-    std::function<void()> signOut = [] {};
-    std::function<void(bool on)> setOpenAtLogin = [](bool) {};
-    std::function<void(BlockedApp app)> unblockApp = [](BlockedApp) {};
-    std::function<void(QString host)> unblockSite = [](QString) {};
-    std::function<void(QString categoryID, bool on)> setCategory = [](QString, bool) {};
-    std::function<void(InstalledApp app)> blockApp = [](InstalledApp) {};
-    std::function<bool(QString site)> blockSite = [](QString) { return false; };
-    std::function<void()> loadInstalledApps = [] {};
-    std::function<void(double seconds)> lockFor = [](double) {};
-    std::function<QCoro::Task<ReflectResult>(bool evening, QList<QuestionAnswer> pairs, int inARow, int thisWeek,
-                                             bool firstEver)>
-        reflect = [](bool, QList<QuestionAnswer>, int, int, bool) -> QCoro::Task<ReflectResult> {
-        co_return ReflectResult::failure(QStringLiteral("Not ready."));
-    };
-    std::function<void(QString text, std::function<void()> completion)> speak = [](QString,
-                                                                                   std::function<void()> completion) {
-        if (completion)
-            completion();
-    };
-    std::function<void()> stopSpeaking = [] {};
-    std::function<QCoro::Task<ErrorText>(QString pack)> buyCredits = [](QString) -> QCoro::Task<ErrorText> {
-        co_return std::nullopt;
-    };
-    std::function<void()> refreshCredits = [] {};
-    std::function<QCoro::Task<ErrorText>(QString tier)> choosePlan = [](QString) -> QCoro::Task<ErrorText> {
-        co_return std::nullopt;
-    };
-    std::function<QCoro::Task<ErrorText>()> managePlan = []() -> QCoro::Task<ErrorText> { co_return std::nullopt; };
+    void install(const Actions &actions);
 
-    // For views: the synchronous hooks. A hook someone cleared does nothing (blockSite answers false).
+    AccountActions &account() const { return m_account.get(); }
+    CreditActions &credits() const { return m_credits.get(); }
+    BlockingActions &blocking() const { return m_blocking.get(); }
+    LookActions &look() const { return m_look.get(); }
+    ReflectionActions &reflection() const { return m_reflection.get(); }
+    SpeechOutput &speechOutput() const { return m_speechOutput.get(); }
+
+    // For views: the synchronous actions, through what is installed.
     Q_INVOKABLE void callAsk() const;
     Q_INVOKABLE void callRudizOv() const;
     Q_INVOKABLE void callFirstQuibra() const;
@@ -255,7 +238,16 @@ private:
     QVariantList installedAppsValue() const;
     QStringList figureNames() const { return figures; }
 
+    struct BuiltIns;
+
     Defaults &m_defaults;
+    std::unique_ptr<BuiltIns> m_builtIns;
+    InstalledAction<AccountActions> m_account;
+    InstalledAction<CreditActions> m_credits;
+    InstalledAction<BlockingActions> m_blocking;
+    InstalledAction<LookActions> m_look;
+    InstalledAction<ReflectionActions> m_reflection;
+    InstalledAction<SpeechOutput> m_speechOutput;
 
     QString m_figure;
     bool m_voiceOn = true;

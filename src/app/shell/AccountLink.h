@@ -14,8 +14,8 @@ class AccountLink
 public:
     virtual ~AccountLink() = default;
 
-    // Fills the model's account, permission, login-item and credit hooks, the account's change callback
-    // and the authorisation header's token provider, and reads the login-item state.
+    // Sets the account's change callback and the authorisation header's token provider, and reads the
+    // login-item state.
     virtual void install() = 0;
     // Restores the saved sign-in, then mirrors the account into the model.
     virtual QCoro::Task<> restoreAndSync() = 0;

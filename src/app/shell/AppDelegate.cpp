@@ -16,7 +16,6 @@
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "HotKey.h"
-#include "JournalReply.h"
 #include "Language.h"
 #include "LaunchArguments.h"
 #include "LiveIsland.h"
@@ -106,23 +105,7 @@ void AppDelegate::didFinishLaunching()
             self->startRudizOv();
     }));
 
-    // 8: the look and voice hooks.
-    m_model.ask = [self] {
-        if (self)
-            self->askFromHome();
-    };
-    m_model.rudizOv = [self] {
-        if (self)
-            self->startRudizOv();
-    };
-    m_model.firstQuibra = [self] {
-        if (self)
-            self->runQuibra(LookHandlers::firstQuibraQuestion);
-    };
-    m_model.startVoiceMode = [self] {
-        if (self)
-            self->startVoiceMode();
-    };
+    // 8: the look and voice actions were installed in the model by the composition root.
 
     // 9: the floating voice button.
     VoiceButtonController &button = m_neighbours.voiceButton;
@@ -138,8 +121,7 @@ void AppDelegate::didFinishLaunching()
     // 10: the daily rhythm.
     m_neighbours.rhythm.start([self] { return self && self->m_model.onboarded(); });
 
-    // 11: unblocking.
-    m_controllers.blocking.installUnblock();
+    // 11: unblocking, like the other blocking actions, was installed in the model by the composition root.
 
     // 12: the figure and the speak-aloud flag rebuild the tray menu on the next turn of the event loop.
     connect(&m_model, &AppModel::figureChanged, this,
@@ -192,10 +174,7 @@ void AppDelegate::didFinishLaunching()
     m_controllers.lock.resume();
     m_controllers.blocking.syncLock();
 
-    // 22: speech and the journal reply (the credit hooks came with the account).
-    m_model.speak = [speech](QString text, std::function<void()> done) { speech->speak(text, std::move(done)); };
-    m_model.stopSpeaking = [speech] { speech->stop(); };
-    m_model.reflect = &JournalReply::reply;
+    // 22: speech and the journal reply were installed in the model by the composition root.
 
     // 23: the system's power-off is observed by the composition root, which calls systemWillPowerOff().
 
@@ -210,6 +189,11 @@ void AppDelegate::didFinishLaunching()
     }
     Log::write(QStringLiteral("launch finished loginItem=") +
                (m_launchedAtLogin ? QStringLiteral("yes") : QStringLiteral("no")));
+}
+
+void AppDelegate::firstQuibra()
+{
+    runQuibra(LookHandlers::firstQuibraQuestion);
 }
 
 void AppDelegate::setPolicy(ActivationPolicy policy)

@@ -3,6 +3,7 @@
 #include "ActivationPolicy.h"
 #include "Answer.h"
 #include "Lazy.h"
+#include "LookActions.h"
 #include "MenuCommand.h"
 
 #include <QList>
@@ -41,9 +42,9 @@ class UpdatePrompt;
 struct Neighbours;
 
 // The application's spine: runs the launch sequence in its fixed order over the shell's controllers, which
-// the composition root makes and hands in, fills the central model's hooks and answers the life-cycle
-// callbacks (reopen, activation, addresses to open, quitting). Lives on the GUI thread.
-class AppDelegate : public QObject
+// the composition root makes and hands in, carries out the looks the home window starts and answers the
+// life-cycle callbacks (reopen, activation, addresses to open, quitting). Lives on the GUI thread.
+class AppDelegate : public QObject, public LookActions
 {
     Q_OBJECT
 
@@ -116,10 +117,15 @@ public:
     void runQuibra(const std::optional<QString> &preset);
     void quibra() { runQuibra(std::nullopt); }
     void startRudizOv();
-    void startVoiceMode();
+    void startVoiceMode() override;
     void blockFront();
     void checkServer();
     void openDeeper(const Answer &answer);
+
+    // The home window's looks.
+    void ask() override { askFromHome(); }
+    void firstQuibra() override;
+    void rudizOv() override { startRudizOv(); }
 
     int hotKeyCount() const { return int(m_hotKeys.size()); }
     bool isAligning() const { return m_aligning; }

@@ -27,26 +27,75 @@ BlockingHooks::BlockingHooks(Parts parts, RedirectSource redirect, QObject *pare
     , m_redirect(std::move(redirect))
 {}
 
-void BlockingHooks::installUnblock()
+void BlockingHooks::unblockApp(BlockedApp app)
 {
     QPointer<BlockingHooks> self(this);
-    m_parts.model.unblockApp = [self](Blocker::BlockedApp app) {
+    const QString bundleID = app.bundleID;
+    unblock(app.name, [self, bundleID] {
+        if (self)
+            self->m_parts.blocker.unblockApp(bundleID);
+    });
+}
+
+void BlockingHooks::unblockSite(QString host)
+{
+    QPointer<BlockingHooks> self(this);
+    unblock(host, [self, host] {
+        if (self)
+            self->m_parts.blocker.unblockSite(host);
+    });
+}
+
+void BlockingHooks::setCategory(QString categoryID, bool on)
+{
+    Blocker &b = m_parts.blocker;
+    if (on) {
+        b.categories.insert(categoryID);
+        b.save();
+        b.hideRunningBlockedApps();
+        Log::write(QStringLiteral("category on id=") + categoryID);
+        return;
+    }
+    QString name = categoryID;
+    for (const BlockCategory &category : BlockCatalog::all()) {
+        if (category.id == categoryID) {
+            name = category.title;
+            break;
+        }
+    }
+    QPointer<BlockingHooks> self(this);
+    unblock(name, [self, categoryID] {
         if (!self)
             return;
-        const QString bundleID = app.bundleID;
-        self->unblock(app.name, [self, bundleID] {
-            if (self)
-                self->m_parts.blocker.unblockApp(bundleID);
-        });
-    };
-    m_parts.model.unblockSite = [self](QString site) {
-        if (!self)
-            return;
-        self->unblock(site, [self, site] {
-            if (self)
-                self->m_parts.blocker.unblockSite(site);
-        });
-    };
+        self->m_parts.blocker.categories.remove(categoryID);
+        self->m_parts.blocker.save();
+    });
+    syncBlocks();
+}
+
+void BlockingHooks::blockApp(InstalledApp app)
+{
+    m_parts.blocker.blockApp(app.bundleID, app.name);
+}
+
+bool BlockingHooks::blockSite(QString site)
+{
+    return m_parts.blocker.blockSite(site).has_value();
+}
+
+void BlockingHooks::loadInstalledApps()
+{
+    auto *watcher = new QFutureWatcher<QList<Blocker::InstalledApp>>(this);
+    connect(watcher, &QFutureWatcher<QList<Blocker::InstalledApp>>::finished, this, [this, watcher] {
+        m_parts.model.setInstalledApps(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(&Blocker::installedApps));
+}
+
+void BlockingHooks::lockFor(double seconds)
+{
+    confirmLock(seconds);
 }
 
 void BlockingHooks::installBlocking()
@@ -56,49 +105,6 @@ void BlockingHooks::installBlocking()
     blocker.onChange = [self] {
         if (self)
             self->syncBlocks();
-    };
-    m_parts.model.setCategory = [self](QString id, bool on) {
-        if (!self)
-            return;
-        Blocker &b = self->m_parts.blocker;
-        if (on) {
-            b.categories.insert(id);
-            b.save();
-            b.hideRunningBlockedApps();
-            Log::write(QStringLiteral("category on id=") + id);
-            return;
-        }
-        QString name = id;
-        for (const BlockCategory &category : BlockCatalog::all()) {
-            if (category.id == id) {
-                name = category.title;
-                break;
-            }
-        }
-        self->unblock(name, [self, id] {
-            if (!self)
-                return;
-            self->m_parts.blocker.categories.remove(id);
-            self->m_parts.blocker.save();
-        });
-        self->syncBlocks();
-    };
-    m_parts.model.blockApp = [self](Blocker::InstalledApp app) {
-        if (self)
-            self->m_parts.blocker.blockApp(app.bundleID, app.name);
-    };
-    m_parts.model.blockSite = [self](QString text) {
-        return self && self->m_parts.blocker.blockSite(text).has_value();
-    };
-    m_parts.model.loadInstalledApps = [self] {
-        if (!self)
-            return;
-        auto *watcher = new QFutureWatcher<QList<Blocker::InstalledApp>>(self);
-        connect(watcher, &QFutureWatcher<QList<Blocker::InstalledApp>>::finished, self, [self, watcher] {
-            self->m_parts.model.setInstalledApps(watcher->result());
-            watcher->deleteLater();
-        });
-        watcher->setFuture(QtConcurrent::run(&Blocker::installedApps));
     };
     blocker.onBlocked = [self](QString name) {
         if (!self)
@@ -119,10 +125,6 @@ void BlockingHooks::installLock()
     m_parts.lock.onChange = [self] {
         if (self)
             self->syncLock();
-    };
-    m_parts.model.lockFor = [self](double seconds) {
-        if (self)
-            self->confirmLock(seconds);
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlockingActions.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,9 +21,9 @@ class RedirectController;
 class TodayStore;
 
 // The glue between blocking, the redirect panel, the self-lock and the central model: the model's
-// blocking hooks, the mirror of the blocker and the lock, how a block is announced, and the
+// blocking actions, the mirror of the blocker and the lock, how a block is announced, and the
 // confirmations before unblocking and locking.
-class BlockingHooks : public QObject
+class BlockingHooks : public QObject, public BlockingActions
 {
     Q_OBJECT
 
@@ -43,12 +45,18 @@ public:
 
     BlockingHooks(Parts parts, RedirectSource redirect, QObject *parent = nullptr);
 
-    // Unblock hooks.
-    void installUnblock();
-    // The blocker's callbacks and the other blocking hooks.
+    // The redirect panel's outcome and the blocker's callbacks.
     void installBlocking();
-    // The lock's callback and the lockFor hook.
+    // The lock's callback.
     void installLock();
+
+    void unblockApp(BlockedApp app) override;
+    void unblockSite(QString host) override;
+    void setCategory(QString categoryID, bool on) override;
+    void blockApp(InstalledApp app) override;
+    bool blockSite(QString site) override;
+    void loadInstalledApps() override;
+    void lockFor(double seconds) override;
 
     // A screen look is in progress: announcements wait.
     std::function<bool()> lookInProgress = [] { return false; };
