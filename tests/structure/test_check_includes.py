@@ -2,18 +2,20 @@
 """The include check on small made-up trees: which includes it lets through and which it names."""
 
 import contextlib
-import importlib.util
+import importlib.machinery
 import io
 import os
 import shutil
 import sys
 import tempfile
+import types
 import unittest
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-includes.py")
-spec = importlib.util.spec_from_file_location("check_includes", SCRIPT)
-check_includes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_includes)
+# The script's name has a hyphen, so it is loaded from its path rather than imported.
+loader = importlib.machinery.SourceFileLoader("check_includes", SCRIPT)
+check_includes = types.ModuleType(loader.name)
+loader.exec_module(check_includes)
 
 # Three libraries in a chain (app -> mid -> base) and one nobody links (other).
 BASE_FILES = {
