@@ -39,7 +39,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Your data could not be put into JSON.">
-        <location filename="../src/app/privacy/LocalData.cpp" line="+122"/>
+        <location filename="../src/app/privacy/LocalData.cpp" line="+123"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -58,14 +58,16 @@
         </translation>
     </message>
     <message id="OK">
-        <location line="+1"/>
+        <location filename="../src/app/AppServices.cpp" line="+138"/>
+        <location filename="../src/app/privacy/LocalData.cpp" line="+1"/>
         <location line="+16"/>
+        <location filename="../src/app/shell/Relaunch.cpp" line="+33"/>
         <location filename="../src/onboarding/ScreenAccessHelper.cpp" line="+20"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Can't erase while your blocks are locked">
-        <location line="-3"/>
+        <location filename="../src/app/privacy/LocalData.cpp" line="-3"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -90,18 +92,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Until then you can't unblock anything, switch a category off or quit Ostrelle OS. It reopens itself if closed.">
-        <location filename="../src/app/shell/BlockingHooks.cpp" line="+196"/>
+        <location filename="../src/app/shell/BlockingHooks.cpp" line="+198"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Cancel">
-        <location line="+2"/>
         <location filename="../src/app/privacy/LocalData.cpp" line="+0"/>
+        <location filename="../src/app/shell/BlockingHooks.cpp" line="+2"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Lock">
-        <location line="+0"/>
+        <location filename="../src/app/shell/BlockingHooks.cpp" line="+0"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -156,12 +158,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Couldn't sign you in">
-        <location filename="../src/app/shell/AppDelegate.cpp" line="+356"/>
+        <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Download">
-        <location line="+107"/>
+        <location filename="../src/onboarding/UpdatePrompt.cpp" line="+31"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -211,7 +213,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Speak answers aloud">
-        <location filename="../src/app/shell/ShellMenus.cpp" line="+68"/>
+        <location filename="../src/app/shell/ShellMenus.cpp" line="+70"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -332,7 +334,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+15"/>
+        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -342,7 +344,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Ostrelle OS can't save your settings">
-        <location filename="../src/app/AppServices.cpp" line="+109"/>
+        <location filename="../src/app/AppServices.cpp" line="-3"/>
         <source></source>
         <translation>Ostrelle OS не может сохранить ваши настройки</translation>
     </message>
@@ -352,7 +354,7 @@
         <translation>Изменения, внесённые сейчас, будут потеряны при выходе из программы. Проверьте, не заполнен ли диск и доступна ли ваша домашняя папка для записи.</translation>
     </message>
     <message id="Ostrelle OS couldn't restart">
-        <location filename="../src/app/Relaunch.cpp" line="+29"/>
+        <location filename="../src/app/shell/Relaunch.cpp" line="-2"/>
         <source></source>
         <translation>Не удалось перезапустить Ostrelle OS</translation>
     </message>
