@@ -20,6 +20,7 @@
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -161,6 +162,27 @@ private Q_SLOTS:
         QCOMPARE(window->geometry().center(), visible.center());
         QCOMPARE(window->minimumSize(), QSize(760, 520));
         VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A picture of the window as it opens, for each appearance, kept beside the test.
+    void rendersInEachAppearance_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::newRow("dark") << u"dark"_s;
+        QTest::newRow("light") << u"light"_s;
+    }
+    void rendersInEachAppearance()
+    {
+        QFETCH(QString, appearance);
+        Rig rig;
+        rig.model.setAppearance(appearance);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        const QImage image = window->grabWindow();
+        QVERIFY(!image.isNull());
+        QVERIFY(
+            image.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-%1.png"_s.arg(appearance))));
     }
 
     void appearanceFollowsTheSetting()
