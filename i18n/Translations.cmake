@@ -11,7 +11,7 @@ function(vq_add_translations target)
     set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
     set_source_files_properties(${VQ_TS_FILES} PROPERTIES OUTPUT_LOCATION ${qm_dir})
     qt_add_lrelease(${target} TS_FILES ${VQ_TS_FILES} QM_FILES_OUTPUT_VARIABLE qm_files
-        LRELEASE_OPTIONS -idbased -silent)
+        OPTIONS -idbased -silent)
     qt_add_resources(${target} vq_translations PREFIX /i18n BASE ${qm_dir} FILES ${qm_files})
 endfunction()
 

@@ -151,11 +151,6 @@
         <source></source>
         <translation>Significado más profundo</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> está mirando…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -356,6 +351,18 @@
         <location line="+1"/>
         <source></source>
         <translation>Tu nuevo idioma se aplicará la próxima vez que abras Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ está mirando…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Profundiza con tu Vellmora: por qué esto importa y qué te pide</translation>
     </message>
 </context>
 </TS>

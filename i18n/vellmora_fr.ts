@@ -151,11 +151,6 @@
         <source></source>
         <translation>Sens profond</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> regarde…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -356,6 +351,18 @@
         <location line="+1"/>
         <source></source>
         <translation>Votre nouvelle langue s&apos;appliquera la prochaine fois que vous ouvrirez Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ regarde…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Approfondir avec votre Vellmora : pourquoi c’est important et ce que cela vous demande</translation>
     </message>
 </context>
 </TS>

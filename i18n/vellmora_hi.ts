@@ -151,11 +151,6 @@
         <source></source>
         <translation>गहरा अर्थ</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> देख रहे हैं…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -356,6 +351,18 @@
         <location line="+1"/>
         <source></source>
         <translation>आपकी नई भाषा अगली बार Ostrelle OS खोलने पर लागू होगी।</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ देख रहे हैं…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>अपने Vellmora के साथ गहराई में जाएँ: यह क्यों मायने रखता है और आपसे क्या माँगता है</translation>
     </message>
 </context>
 </TS>

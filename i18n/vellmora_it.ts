@@ -151,11 +151,6 @@
         <source></source>
         <translation>Significato più profondo</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> sta guardando…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -356,6 +351,18 @@
         <location line="+1"/>
         <source></source>
         <translation>La nuova lingua sarà attiva la prossima volta che apri Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ sta guardando…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Approfondisci con Vellmora: perché conta e cosa ti chiede</translation>
     </message>
 </context>
 </TS>

@@ -150,11 +150,6 @@
         <source></source>
         <translation>さらに深い意味</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> が見ています…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -350,6 +345,18 @@
         <location line="+1"/>
         <source></source>
         <translation>新しい言語は、次に Ostrelle OS を開いたときに適用されます。</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ が見ています…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Vellmora と深く掘り下げる：なぜ大切なのか、あなたに何を求めているのか</translation>
     </message>
 </context>
 </TS>

@@ -151,11 +151,6 @@
         <source></source>
         <translation>ਡੂੰਘਾ ਅਰਥ</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> ਦੇਖ ਰਹੇ ਹਨ…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -356,6 +351,18 @@
         <location line="+1"/>
         <source></source>
         <translation>ਤੁਹਾਡੀ ਨਵੀਂ ਭਾਸ਼ਾ ਅਗਲੀ ਵਾਰ Ostrelle OS ਖੋਲ੍ਹਣ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ ਦੇਖ ਰਹੇ ਹਨ…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਡੂੰਘਾਈ ਵਿੱਚ ਜਾਓ: ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਅਤੇ ਤੁਹਾਡੇ ਤੋਂ ਕੀ ਮੰਗਦਾ ਹੈ</translation>
     </message>
 </context>
 </TS>

@@ -152,11 +152,6 @@
         <source></source>
         <translation>Głębsze znaczenie</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> patrzy…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -362,6 +357,18 @@
         <location line="+1"/>
         <source></source>
         <translation>Nowy język zacznie obowiązywać przy następnym otwarciu Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ patrzy…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Zamknij</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Zgłęb to z Twoją Vellmorą: dlaczego to ważne i czego od Ciebie wymaga</translation>
     </message>
 </context>
 </TS>

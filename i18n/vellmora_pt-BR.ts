@@ -151,11 +151,6 @@
         <source></source>
         <translation>Significado mais profundo</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> está olhando…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -356,6 +351,18 @@
         <location line="+1"/>
         <source></source>
         <translation>Seu novo idioma será aplicado na próxima vez que você abrir o Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ está olhando…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Aprofunde com seu Vellmora: por que isso importa e o que pede de você</translation>
     </message>
 </context>
 </TS>

@@ -152,11 +152,6 @@
         <source></source>
         <translation>Sens mai profund</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> se uită…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -362,6 +357,18 @@
         <location line="+1"/>
         <source></source>
         <translation>Noua limbă se va aplica data viitoare când deschizi Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ se uită…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Închide</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Aprofundează cu Vellmora ta: de ce contează și ce îți cere</translation>
     </message>
 </context>
 </TS>

@@ -152,11 +152,6 @@
         <source></source>
         <translation>Глубинный смысл</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> смотрит…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -362,6 +357,18 @@
         <location line="+1"/>
         <source></source>
         <translation>Новый язык будет применён при следующем запуске Ostrelle OS.</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ смотрит…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>Углубиться вместе с вашей Vellmora: почему это важно и чего это от вас требует</translation>
     </message>
 </context>
 </TS>

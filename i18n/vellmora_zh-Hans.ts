@@ -150,11 +150,6 @@
         <source></source>
         <translation>更深层的含义</translation>
     </message>
-    <message id=" is looking…">
-        <location filename="../src/look/ui/ThinkingView.qml" line="+35"/>
-        <source></source>
-        <translation> 正在看…</translation>
-    </message>
     <message id="Couldn't sign you in">
         <location filename="../src/app/shell/AppDelegate.cpp" line="+242"/>
         <source></source>
@@ -350,6 +345,18 @@
         <location line="+1"/>
         <source></source>
         <translation>新语言将在你下次打开 Ostrelle OS 时生效。</translation>
+    </message>
+    <message id="%@ is looking…">
+        <source></source>
+        <translation>%@ 正在看…</translation>
+    </message>
+    <message id="Close">
+        <source></source>
+        <translation>关闭</translation>
+    </message>
+    <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
+        <source></source>
+        <translation>与你的 Vellmora 深入探讨：这为何重要，又要求你做什么</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ Item {
         width: root.width
         text: Calm.eyebrowText(Texts.tr(root.text))
         font: Calm.tracked(Font.mono(10, Font.Semibold), 1.8)
-        color: Qt.alpha(Theme.gold, 0.9)
+        color: Qt.alpha(Appearance.gold, 0.9)
         wrapMode: Text.Wrap
     }
 }

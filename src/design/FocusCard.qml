@@ -20,8 +20,8 @@ Item {
     GradientShape {
         anchors.fill: parent
         radius: 22
-        fillColors: [Qt.alpha(Theme.card, 0.95), Qt.alpha(Theme.cardDeep, 0.95)]
-        strokeColors: [Qt.alpha(Theme.gold, 0.4), Theme.line(0.08)]
+        fillColors: [Qt.alpha(Appearance.card, 0.95), Qt.alpha(Appearance.cardDeep, 0.95)]
+        strokeColors: [Qt.alpha(Appearance.gold, 0.4), Theme.line(0.08, Appearance.dark)]
         strokeStart: Qt.point(0, 0)
         strokeEnd: Qt.point(1, 1)
         strokeWidth: 1
@@ -41,7 +41,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.symbol
                 size: 11
-                color: Theme.gold
+                color: Appearance.gold
             }
             Eyebrow {
                 anchors.verticalCenter: parent.verticalCenter
@@ -52,14 +52,14 @@ Item {
             width: parent.width
             text: Texts.tr(root.headline)
             font: Font.serif(26, Font.SerifLight)
-            color: Calm.label(1, Theme.dark)
+            color: Calm.label(1, Appearance.dark)
             wrapMode: Text.Wrap
         }
         Text {
             width: parent.width
             text: Texts.tr(root.hint)
             font: Font.sans(13)
-            color: Calm.label(2, Theme.dark)
+            color: Calm.label(2, Appearance.dark)
             wrapMode: Text.Wrap
         }
         Item {
@@ -79,7 +79,7 @@ Item {
                 y: 6 + (actionRow.implicitHeight - implicitHeight) / 2
                 text: Texts.tr(root.progress)
                 font: Font.sans(12)
-                color: Calm.label(2, Theme.dark)
+                color: Calm.label(2, Appearance.dark)
             }
         }
     }

@@ -18,9 +18,9 @@ Item {
         objectName: "glassBackground"
         anchors.fill: parent
         radius: 22
-        fillColors: [Qt.alpha(Theme.card, 0.92), Qt.alpha(Theme.cardDeep, 0.92)]
-        strokeColors: root.increasedContrast ? [Theme.line(0.45)]
-                                             : [Theme.line(0.16), Qt.alpha(Theme.gold, 0.18), Theme.line(0.03)]
+        fillColors: [Qt.alpha(Appearance.card, 0.92), Qt.alpha(Appearance.cardDeep, 0.92)]
+        strokeColors: root.increasedContrast ? [Theme.line(0.45, Appearance.dark)]
+                                             : [Theme.line(0.16, Appearance.dark), Qt.alpha(Appearance.gold, 0.18), Theme.line(0.03, Appearance.dark)]
         strokeStart: root.increasedContrast ? Qt.point(0.5, 0) : Qt.point(0, 0)
         strokeEnd: root.increasedContrast ? Qt.point(0.5, 1) : Qt.point(1, 1)
         strokeWidth: Calm.glassBorderWidth(root.increasedContrast)

@@ -15,9 +15,9 @@ T.TextField {
     topPadding: 11
     bottomPadding: 11
     font: Font.sans(13)
-    color: Calm.label(1, Theme.dark)
-    placeholderTextColor: Calm.label(3, Theme.dark)
-    selectionColor: Qt.alpha(Theme.gold, 0.4)
+    color: Calm.label(1, Appearance.dark)
+    placeholderTextColor: Calm.label(3, Appearance.dark)
+    selectionColor: Qt.alpha(Appearance.gold, 0.4)
     verticalAlignment: TextInput.AlignVCenter
 
     Text {
@@ -35,8 +35,8 @@ T.TextField {
     background: GradientShape {
         objectName: "glassFieldBackground"
         radius: 12
-        fillColors: [Theme.line(FieldLook.fieldFill(control.activeFocus))]
-        strokeColors: [FieldLook.fieldRimIsGold(control.activeFocus) ? Qt.alpha(Theme.gold, 0.55) : Theme.line(0.12)]
+        fillColors: [Theme.line(FieldLook.fieldFill(control.activeFocus), Appearance.dark)]
+        strokeColors: [FieldLook.fieldRimIsGold(control.activeFocus) ? Qt.alpha(Appearance.gold, 0.55) : Theme.line(0.12, Appearance.dark)]
         strokeWidth: 1
     }
 }

@@ -30,7 +30,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.tr(root.title)
             font: Font.sans(13)
-            color: Calm.label(2, Theme.dark)
+            color: Calm.label(2, Appearance.dark)
         }
         Item {
             id: capsule
@@ -42,7 +42,7 @@ Item {
                 anchors.fill: parent
                 radius: -1
                 fillColors: [FieldLook.controlGlass(FieldLook.pickerFill(root.hovering))]
-                strokeColors: [root.hovering ? Qt.alpha(Theme.goldSoft, 0.45) : Theme.line(0.12)]
+                strokeColors: [root.hovering ? Qt.alpha(Appearance.goldSoft, 0.45) : Theme.line(0.12, Appearance.dark)]
                 strokeWidth: 1
             }
             Row {
@@ -53,14 +53,14 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Texts.tr(root.current)
                     font: Font.sans(13, Font.Medium)
-                    color: Theme.goldSoft
+                    color: Appearance.goldSoft
                     maximumLineCount: 1
                 }
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "chevron.up.chevron.down"
                     size: 9
-                    color: Calm.label(2, Theme.dark)
+                    color: Calm.label(2, Appearance.dark)
                 }
             }
             HoverHandler { id: capsuleHover }

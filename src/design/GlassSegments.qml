@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         radius: -1
         fillColors: [FieldLook.controlGlass(0.85)]
-        strokeColors: [Theme.line(0.12)]
+        strokeColors: [Theme.line(0.12, Appearance.dark)]
         strokeWidth: 1
     }
 
@@ -39,7 +39,7 @@ Item {
         Behavior on width { NumberAnimation { duration: 340; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
 
         SoftShadow {
-            color: Qt.alpha(Theme.gold, 0.35)
+            color: Qt.alpha(Appearance.gold, 0.35)
             radius: 6
             offsetY: 2
         }
@@ -101,7 +101,7 @@ Item {
                         text: Texts.tr(segment.modelData.label)
                         font: Font.sans(12, segment.selected ? Font.Semibold : Font.Medium)
                         color: segment.selected ? ButtonLook.darkText()
-                                                : Qt.alpha(Calm.label(1, Theme.dark), 0.78 * Calm.label(1, Theme.dark).a)
+                                                : Qt.alpha(Calm.label(1, Appearance.dark), 0.78 * Calm.label(1, Appearance.dark).a)
                         maximumLineCount: 1
                     }
                 }

@@ -20,7 +20,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         name: root.symbol
         size: root.font.pointSize > 0 ? root.font.pointSize : 13
-        color: Theme.goldSoft
+        color: Appearance.goldSoft
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter

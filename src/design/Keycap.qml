@@ -14,8 +14,8 @@ Item {
     GradientShape {
         anchors.fill: parent
         radius: 6
-        fillColors: [Theme.line(0.08)]
-        strokeColors: [Theme.line(0.15)]
+        fillColors: [Theme.line(0.08, Appearance.dark)]
+        strokeColors: [Theme.line(0.15, Appearance.dark)]
         strokeWidth: 1
     }
     Text {
@@ -23,6 +23,6 @@ Item {
         anchors.centerIn: parent
         text: Texts.tr(root.text)
         font: Font.mono(12, Font.Semibold)
-        color: Calm.label(1, Theme.dark)
+        color: Calm.label(1, Appearance.dark)
     }
 }

@@ -23,7 +23,7 @@ Column {
         width: Math.max(root.width, 200)
         text: Texts.tr("Your Vellmora answers, listens and speaks in it from now on. Library quotes stay as written.")
         font: Font.sans(11)
-        color: Calm.label(2, Theme.dark)
+        color: Calm.label(2, Appearance.dark)
         wrapMode: Text.Wrap
     }
     Row {
@@ -35,7 +35,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.tr("The app's words change when it reopens.")
             font: Font.sans(12, Font.Medium)
-            color: Calm.label(1, Theme.dark)
+            color: Calm.label(1, Appearance.dark)
         }
         SecondaryButtonStyle {
             objectName: "reopenButton"

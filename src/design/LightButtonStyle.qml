@@ -29,6 +29,6 @@ T.Button {
     }
     background: GradientShape {
         radius: -1
-        fillColors: [Theme.line(ButtonLook.lightFill(control.hovered))]
+        fillColors: [Theme.line(ButtonLook.lightFill(control.hovered), Appearance.dark)]
     }
 }

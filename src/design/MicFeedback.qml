@@ -43,7 +43,7 @@ Item {
                 objectName: "micRing" + index
                 anchors.fill: parent
                 radius: -1
-                strokeColors: [Qt.alpha(Theme.goldSoft, 0.55)]
+                strokeColors: [Qt.alpha(Appearance.goldSoft, 0.55)]
                 strokeWidth: 1.5
                 scale: FieldLook.ringScale(root.reduceMotion, false)
                 opacity: FieldLook.ringOpacity(root.reduceMotion, false)
@@ -74,7 +74,7 @@ Item {
             scale: 1.3
             radius: -1
             radial: true
-            fillColors: [Qt.alpha(Theme.gold, 0.22), Qt.alpha(Theme.gold, 0.22), Qt.alpha(Theme.gold, 0)]
+            fillColors: [Qt.alpha(Appearance.gold, 0.22), Qt.alpha(Appearance.gold, 0.22), Qt.alpha(Appearance.gold, 0)]
             fillStops: [0, 0.55, 1]
         }
     }

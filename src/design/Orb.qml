@@ -21,7 +21,7 @@ Item {
         height: width
         radius: -1
         radial: true
-        fillColors: [Qt.alpha(Theme.gold, 0.3), Qt.alpha(Theme.gold, 0.3), Qt.alpha(Theme.gold, 0)]
+        fillColors: [Qt.alpha(Appearance.gold, 0.3), Qt.alpha(Appearance.gold, 0.3), Qt.alpha(Appearance.gold, 0)]
         fillStops: [0, Calm.orbHaloFadeStart(root.size, root.glow), 1]
         enabled: false
     }

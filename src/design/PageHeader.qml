@@ -51,7 +51,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "calendar"
                     size: 10
-                    color: Qt.alpha(Theme.gold, root.hovering ? 1.0 : 0.6)
+                    color: Qt.alpha(Appearance.gold, root.hovering ? 1.0 : 0.6)
                 }
             }
             HoverHandler {
@@ -68,7 +68,7 @@ Item {
             width: parent.width
             text: Texts.tr(root.title)
             font: Calm.tracked(Font.serif(34, Font.SerifLight), -0.4)
-            color: Calm.label(1, Theme.dark)
+            color: Calm.label(1, Appearance.dark)
             wrapMode: Text.Wrap
         }
         Text {
@@ -76,7 +76,7 @@ Item {
             width: parent.width
             text: Texts.tr(root.line)
             font: Font.sans(14)
-            color: Calm.label(2, Theme.dark)
+            color: Calm.label(2, Appearance.dark)
             wrapMode: Text.Wrap
         }
     }

@@ -24,7 +24,7 @@ T.Button {
         font.pointSize: control.font.pointSize
         font.weight: control.font.weight
         font.underline: ButtonLook.quietUnderline(control.hovered)
-        color: Qt.alpha(Theme.goldSoft, ButtonLook.quietTextOpacity(control.enabled, control.hovered))
+        color: Qt.alpha(Appearance.goldSoft, ButtonLook.quietTextOpacity(control.enabled, control.hovered))
         maximumLineCount: 1
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
     }

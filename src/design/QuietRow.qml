@@ -11,7 +11,7 @@ Item {
     property string title
     property string status
     property bool done: false
-    property color tint: Theme.gold
+    property color tint: Appearance.gold
     property bool open: false
     signal toggle()
     // The accessory, when the row has one (a switch, for example); it replaces the chevron.
@@ -25,7 +25,7 @@ Item {
     Rectangle {
         objectName: "rowWash"
         anchors.fill: parent
-        color: Theme.line(Calm.rowWash(root.hovering, root.open))
+        color: Theme.line(Calm.rowWash(root.hovering, root.open), Appearance.dark)
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
     }
     HoverHandler { id: rowHover }
@@ -48,7 +48,7 @@ Item {
             width: 20
             name: Calm.rowSymbol(root.done, root.symbol)
             size: 15
-            color: root.done ? Theme.gold : root.tint
+            color: root.done ? Appearance.gold : root.tint
         }
         Text {
             id: titleText
@@ -58,7 +58,7 @@ Item {
                             - (statusText.visible ? statusText.implicitWidth + 12 : 0))
             text: Texts.tr(root.title)
             font: Font.sans(14, Font.Medium)
-            color: Calm.label(1, Theme.dark)
+            color: Calm.label(1, Appearance.dark)
             elide: Text.ElideRight
         }
         Text {
@@ -70,7 +70,7 @@ Item {
             anchors.rightMargin: chevron.visible ? 12 : 0
             text: Texts.tr(root.status)
             font: Font.sans(12)
-            color: root.done ? Theme.goldSoft : Calm.label(2, Theme.dark)
+            color: root.done ? Appearance.goldSoft : Calm.label(2, Appearance.dark)
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -82,7 +82,7 @@ Item {
             anchors.right: parent.right
             name: "chevron.right"
             size: 11
-            color: Calm.label(3, Theme.dark)
+            color: Calm.label(3, Appearance.dark)
             rotation: Calm.chevronRotation(root.open)
             Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         }

@@ -11,6 +11,6 @@ Item {
         x: 16
         width: parent.width - 32
         height: 1
-        color: Theme.line(0.06)
+        color: Theme.line(0.06, Appearance.dark)
     }
 }

@@ -14,8 +14,8 @@ Item {
     GradientShape {
         anchors.fill: parent
         radius: 18
-        fillColors: [Theme.line(0.025)]
-        strokeColors: [Theme.line(0.08)]
+        fillColors: [Theme.line(0.025, Appearance.dark)]
+        strokeColors: [Theme.line(0.08, Appearance.dark)]
         strokeWidth: 1
     }
     Column {

@@ -26,7 +26,7 @@ T.Button {
         symbol: control.icon.name
         text: control.text
         font: control.font
-        color: Qt.alpha(Calm.label(1, Theme.dark), 0.92 * Calm.label(1, Theme.dark).a)
+        color: Qt.alpha(Calm.label(1, Appearance.dark), 0.92 * Calm.label(1, Appearance.dark).a)
         minimumScale: ButtonLook.minimumScale(control.style)
     }
     background: Item {
@@ -45,19 +45,19 @@ T.Button {
         GradientShape {
             anchors.fill: parent
             radius: -1
-            fillColors: [Theme.line(parent.sheen[0]), Theme.line(parent.sheen[1])]
+            fillColors: [Theme.line(parent.sheen[0], Appearance.dark), Theme.line(parent.sheen[1], Appearance.dark)]
         }
         GradientShape {
             anchors.fill: parent
             radius: -1
-            strokeColors: [Theme.line(0.22), Theme.line(0.05)]
+            strokeColors: [Theme.line(0.22, Appearance.dark), Theme.line(0.05, Appearance.dark)]
             strokeWidth: 1
         }
         GradientShape {
             objectName: "secondaryRing"
             anchors.fill: parent
             radius: -1
-            strokeColors: [Qt.alpha(Theme.gold, ButtonLook.secondaryRing(control.hovered))]
+            strokeColors: [Qt.alpha(Appearance.gold, ButtonLook.secondaryRing(control.hovered))]
             strokeWidth: 1
         }
     }

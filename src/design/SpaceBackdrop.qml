@@ -6,6 +6,6 @@ import VellmoraQuibra.Language
 // appearance, warm off-white in the light one, with two glows and the star field.
 BackdropPainter {
     anchors.fill: parent
-    light: !Theme.dark
+    light: !Appearance.dark
     sceneID: SceneSetting.sceneID
 }

@@ -22,7 +22,7 @@ Column {
         width: Math.max(root.width, 200)
         text: Texts.tr("Sizes the app's words, right away. To make everything on the computer bigger, choose Larger Text in your desktop's display settings.")
         font: Font.sans(11)
-        color: Calm.label(2, Theme.dark)
+        color: Calm.label(2, Appearance.dark)
         wrapMode: Text.Wrap
     }
 }

@@ -56,19 +56,18 @@ QColor Theme::line(double alpha, bool dark)
     return QColor::fromRgbF(0.16f, 0.12f, 0.06f, float(std::clamp(0.9 * alpha, 0.0, 1.0)));
 }
 
+QColor Theme::panelFill(bool opaque)
+{
+    if (opaque)
+        return colour(Colour::CardDeep, true);
+    return QColor::fromRgbF(0.08f, 0.08f, 0.11f, 0.9f);
+}
+
 bool Theme::isDark(const QVariant &colorScheme)
 {
     bool ok = false;
     const uint value = colorScheme.toUInt(&ok);
     return ok && value == 1;
-}
-
-void Theme::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT darkChanged();
 }
 
 Theme *Theme::shared()

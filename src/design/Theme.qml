@@ -2,8 +2,9 @@ pragma Singleton
 import QtQuick
 import VellmoraQuibra.Design
 
-// The palette every view draws with. Colours follow the appearance of ThemeState; line() reads
-// the appearance here, so a binding that calls it redraws when the appearance changes.
+// The application's palette, dark. A view that draws in a window that may follow the user's
+// appearance reads Appearance instead (Appearance.card) and passes it to line():
+// Theme.line(0.5, Appearance.dark).
 QtObject {
     readonly property bool dark: ThemeState.dark
     readonly property color gold: ThemeState.gold
@@ -17,7 +18,13 @@ QtObject {
     readonly property color dusa: ThemeState.dusa
     readonly property color orlin: ThemeState.orlin
 
-    function line(alpha) {
-        return ThemeState.lineIn(alpha, ThemeState.dark)
+    // The fill of the look's panels, opaque where no compositor blends windows.
+    function panelFill(opaque) {
+        return ThemeState.panelFill(opaque)
+    }
+
+    // A neutral stroke or wash of strength alpha in the given appearance, dark when none is given.
+    function line(alpha, dark) {
+        return ThemeState.lineIn(alpha, dark === undefined ? ThemeState.dark : dark)
     }
 }

@@ -25,20 +25,20 @@ T.Button {
     contentItem: VellmoraLabelStyle {
         text: control.text
         font: control.font
-        color: Theme.goldSoft
+        color: Appearance.goldSoft
         minimumScale: ButtonLook.minimumScale(control.style)
     }
     background: Item {
         GradientShape {
             anchors.fill: parent
             radius: -1
-            fillColors: [Theme.card, Theme.cardDeep]
+            fillColors: [Appearance.card, Appearance.cardDeep]
         }
         RimSweepLayer {
             objectName: "vellmoraRim"
             lineWidth: ButtonLook.rimWidth(control.hovered)
-            colors: [Qt.alpha(Theme.gold, 0.25), Theme.goldSoft, Qt.alpha("white", 0.9), Qt.alpha(Theme.violet, 0.7),
-                Qt.alpha(Theme.gold, 0.25)]
+            colors: [Qt.alpha(Appearance.gold, 0.25), Appearance.goldSoft, Qt.alpha("white", 0.9), Qt.alpha(Theme.violet, 0.7),
+                Qt.alpha(Appearance.gold, 0.25)]
             duration: 4
             drawsMotionStill: control.drawsMotionStill
         }

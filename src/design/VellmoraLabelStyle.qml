@@ -19,7 +19,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         name: "sparkles"
         size: root.font.pointSize > 0 ? root.font.pointSize : 13
-        color: Theme.goldSoft
+        color: Appearance.goldSoft
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 #include "AppModel.h"
+#include "Appearance.h"
 #include "DesignSystem.h"
 #include "DesktopShell.h"
 #include "FakeMotionSettings.h"
@@ -190,15 +191,20 @@ private Q_SLOTS:
         Rig rig;
         rig.model.setAppearance(u"light"_s);
         rig.controller.show();
-        QVERIFY(!Theme::shared()->dark());
+        QQuickWindow *window = rig.controller.window();
+        QVERIFY(!Appearance::isDark(window));
         rig.model.setAppearance(u"system"_s);
-        QVERIFY(!Theme::shared()->dark());
+        QVERIFY(!Appearance::isDark(window));
         rig.system.report(1u); // the desktop turns dark
-        QVERIFY(Theme::shared()->dark());
+        QVERIFY(Appearance::isDark(window));
         rig.model.setAppearance(u"light"_s);
         rig.system.report(0u);
         rig.system.report(1u); // ignored while the setting is not "system"
-        QVERIFY(!Theme::shared()->dark());
+        QVERIFY(!Appearance::isDark(window));
+        // The choice is the home window's alone: the application's palette and other windows stay dark.
+        QVERIFY(Theme::shared()->dark());
+        QQuickWindow other;
+        QVERIFY(Appearance::isDark(&other));
     }
 
     void immersiveAndEscape()

@@ -25,7 +25,7 @@ Item {
         Glass {
             width: parent.width
             eyebrow: "Glass card"
-            Text { text: "The standard card holds most content."; color: Theme.goldSoft; font: Font.sans(13) }
+            Text { text: "The standard card holds most content."; color: Appearance.goldSoft; font: Font.sans(13) }
             Row {
                 spacing: 8
                 Keycap { text: "Ctrl" }
@@ -37,7 +37,7 @@ Item {
             width: parent.width
             eyebrow: "Increased contrast"
             increasedContrast: true
-            Text { text: "One neutral border line."; color: Theme.goldSoft; font: Font.sans(13) }
+            Text { text: "One neutral border line."; color: Appearance.goldSoft; font: Font.sans(13) }
         }
         FocusCard {
             width: parent.width
@@ -51,16 +51,16 @@ Item {
         }
         RowList {
             width: parent.width
-            QuietRow { width: parent.width; symbol: "moon"; title: "Evening wind-down"; status: "On"; tint: Theme.goldSoft }
+            QuietRow { width: parent.width; symbol: "moon"; title: "Evening wind-down"; status: "On"; tint: Appearance.goldSoft }
             RowDivider {}
             QuietRow { width: parent.width; symbol: "calendar"; title: "Open row"; status: "Weekdays"; open: true }
-            RowDetail { width: parent.width; Text { text: "Detail under the open row."; color: Theme.goldSoft; font: Font.sans(12) } }
+            RowDetail { width: parent.width; Text { text: "Detail under the open row."; color: Appearance.goldSoft; font: Font.sans(12) } }
             RowDivider {}
             QuietRow { width: parent.width; symbol: "bell"; title: "Done row"; status: "Done"; done: true }
             RowDivider {}
             QuietRow {
                 width: parent.width; symbol: "eye"; title: "With an accessory"; status: ""
-                Rectangle { width: 36; height: 20; radius: 10; color: Theme.gold }
+                Rectangle { width: 36; height: 20; radius: 10; color: Appearance.gold }
             }
         }
     }
@@ -114,7 +114,7 @@ Item {
             MicFeedback {
                 size: 44
                 listening: true
-                Rectangle { width: 44; height: 44; radius: 22; color: Theme.card; border.color: Theme.gold }
+                Rectangle { width: 44; height: 44; radius: 22; color: Appearance.card; border.color: Appearance.gold }
             }
             Orb {
                 size: 44
@@ -126,7 +126,7 @@ Item {
             LayerLoop {
                 drawsMotionStill: true
                 timing: ({ poses: [{ scale: 1.0 }, { scale: 1.2 }], times: [0, 1], duration: 2 })
-                Symbol { name: "sparkles"; size: 28; color: Theme.gold }
+                Symbol { name: "sparkles"; size: 28; color: Appearance.gold }
             }
         }
         Item {
@@ -134,8 +134,8 @@ Item {
             height: 36
             RimSweepLayer {
                 lineWidth: 1.6
-                colors: [Qt.alpha(Theme.gold, 0.25), Theme.goldSoft, Qt.alpha("white", 0.9), Qt.alpha(Theme.violet, 0.7),
-                    Qt.alpha(Theme.gold, 0.25)]
+                colors: [Qt.alpha(Appearance.gold, 0.25), Appearance.goldSoft, Qt.alpha("white", 0.9), Qt.alpha(Theme.violet, 0.7),
+                    Qt.alpha(Appearance.gold, 0.25)]
             }
         }
     }

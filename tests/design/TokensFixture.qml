@@ -6,7 +6,7 @@ Rectangle {
     id: root
     width: 560
     height: 420
-    color: Theme.ink
+    color: Appearance.ink
 
     Rectangle {
         id: card
@@ -16,10 +16,10 @@ Rectangle {
         height: 250
         radius: 22
         border.width: 1
-        border.color: Theme.line(0.16)
+        border.color: Theme.line(0.16, Appearance.dark)
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.card, 0.92) }
-            GradientStop { position: 1; color: Qt.alpha(Theme.cardDeep, 0.92) }
+            GradientStop { position: 0; color: Qt.alpha(Appearance.card, 0.92) }
+            GradientStop { position: 1; color: Qt.alpha(Appearance.cardDeep, 0.92) }
         }
 
         Column {
@@ -28,25 +28,25 @@ Rectangle {
 
             Text {
                 text: "YOUR DAY"
-                color: Theme.gold
+                color: Appearance.gold
                 font: Font.mono(11, Font.Semibold)
             }
             Text {
                 text: "Begin with one clear intention"
-                color: Theme.goldSoft
+                color: Appearance.goldSoft
                 font: Font.serif(26, Font.SerifLight)
             }
             Text {
                 text: "Hanken Grotesk regular, medium, semibold and bold"
-                color: Theme.goldSoft
+                color: Appearance.goldSoft
                 font: Font.sans(13)
             }
             Row {
                 spacing: 10
-                Text { text: "Medium"; color: Theme.gold; font: Font.sans(14, Font.Medium) }
-                Text { text: "Semibold"; color: Theme.gold; font: Font.sans(14, Font.Semibold) }
-                Text { text: "Bold"; color: Theme.gold; font: Font.sans(14, Font.Bold) }
-                Text { text: "Italic serif"; color: Theme.gold; font: Font.serif(14, Font.SerifItalic) }
+                Text { text: "Medium"; color: Appearance.gold; font: Font.sans(14, Font.Medium) }
+                Text { text: "Semibold"; color: Appearance.gold; font: Font.sans(14, Font.Semibold) }
+                Text { text: "Bold"; color: Appearance.gold; font: Font.sans(14, Font.Bold) }
+                Text { text: "Italic serif"; color: Appearance.gold; font: Font.serif(14, Font.SerifItalic) }
             }
             Row {
                 spacing: 12
@@ -56,7 +56,7 @@ Rectangle {
                     Symbol {
                         name: modelData
                         size: 22
-                        color: Theme.gold
+                        color: Appearance.gold
                     }
                 }
             }
@@ -68,7 +68,7 @@ Rectangle {
         y: 290
         spacing: 8
         Repeater {
-            model: [Theme.gold, Theme.goldSoft, Theme.ink, Theme.card, Theme.cardDeep, Theme.brass, Theme.brassSoft,
+            model: [Appearance.gold, Appearance.goldSoft, Appearance.ink, Appearance.card, Appearance.cardDeep, Theme.brass, Theme.brassSoft,
                 Theme.violet, Theme.dusa, Theme.orlin]
             Rectangle {
                 width: 44
@@ -76,7 +76,7 @@ Rectangle {
                 radius: 6
                 color: modelData
                 border.width: 1
-                border.color: Theme.line(0.3)
+                border.color: Theme.line(0.3, Appearance.dark)
             }
         }
     }
@@ -87,15 +87,15 @@ Rectangle {
         width: parent.width - 40
         height: 50
         radius: 18
-        color: Theme.line(0.025)
+        color: Theme.line(0.025, Appearance.dark)
         border.width: 1
-        border.color: Theme.line(0.08)
+        border.color: Theme.line(0.08, Appearance.dark)
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             text: "A calm row"
-            color: Theme.goldSoft
+            color: Appearance.goldSoft
             font: Font.sans(14, Font.Medium)
         }
         Symbol {
@@ -104,7 +104,7 @@ Rectangle {
             anchors.rightMargin: 16
             name: "chevron.right"
             size: 14
-            color: Theme.line(0.45)
+            color: Theme.line(0.45, Appearance.dark)
         }
     }
 }

@@ -1,5 +1,7 @@
+#include "Appearance.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "Language.h"
 #include "MemoryDefaults.h"
 #include "TextSize.h"
 #include "Typography.h"
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,20 +59,32 @@ void TstComponentsRender::rendersEveryComponent_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("textSize");
-    QTest::newRow("dark") << true << QStringLiteral("standard");
-    QTest::newRow("light") << false << QStringLiteral("standard");
-    QTest::newRow("dark, larger text") << true << QStringLiteral("larger");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("dark") << true << QStringLiteral("standard") << QStringLiteral("en");
+    QTest::newRow("light") << false << QStringLiteral("standard") << QStringLiteral("en");
+    QTest::newRow("dark, larger text") << true << QStringLiteral("larger") << QStringLiteral("en");
+    // German words are long: the components must still lay them out at the largest text size.
+    QTest::newRow("German, larger text") << true << QStringLiteral("larger") << QStringLiteral("de");
+    QTest::newRow("German, light, larger text") << false << QStringLiteral("larger") << QStringLiteral("de");
 }
 
 void TstComponentsRender::rendersEveryComponent()
 {
     QFETCH(bool, dark);
     QFETCH(QString, textSize);
+    QFETCH(QString, language);
     MemoryDefaults defaults;
     defaults.setText(TextSize::key, textSize);
+    // The interface loads the chosen language's table, as at a start; English again afterwards.
+    AppLanguage::setChoice(defaults, language);
+    AppLanguage::loadInterface(defaults);
+    const auto english = qScopeGuard([] {
+        MemoryDefaults defaults;
+        AppLanguage::setChoice(defaults, QStringLiteral("en"));
+        AppLanguage::loadInterface(defaults);
+    });
     FakeMotionSettings motion;
     DesignSystem design(defaults, motion);
-    design.theme().setDark(dark);
 
     QmlHarness harness;
     // Every picture shows the same moment: the loops and the row detail's entrance 300 ms in.
@@ -78,11 +93,17 @@ void TstComponentsRender::rendersEveryComponent()
              qPrintable(harness.warningText()));
     QQuickWindow *window = harness.window();
     QTRY_VERIFY(window->isExposed());
+    Appearance::setDark(*window, dark);
     time.step(std::chrono::milliseconds(300));
 
-    const QImage image = harness.snapshot(
-        QStringLiteral("components-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize));
+    const QImage image =
+        harness.snapshot(QStringLiteral("components-%1-%2-%3.png")
+                             .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize, language));
     QVERIFY(!image.isNull());
+    const QString note = findItem(window->contentItem(), QStringLiteral("textSizeNote"))->property("text").toString();
+    QCOMPARE(note, ::tr("Sizes the app's words, right away. To make everything on the computer bigger, choose Larger "
+                        "Text in your desktop's display settings."));
+    QCOMPARE(note.startsWith(QStringLiteral("Sizes")), language == QStringLiteral("en"));
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

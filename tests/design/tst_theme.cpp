@@ -1,8 +1,11 @@
 #include "Theme.h"
 
+#include "Appearance.h"
+
 #include "QmlHarness.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,8 +20,10 @@ private Q_SLOTS:
     void line();
     void isDark_data();
     void isDark();
-    void oneValueRedrawsWhenTheAppearanceChanges();
-    void qmlLineFollowsTheAppearance();
+    void theApplicationPaletteIsDark();
+    void theAppearanceBelongsToTheWindowThatDraws();
+    void panelFillFollowsTheCompositor_data();
+    void panelFillFollowsTheCompositor();
 };
 
 static void compareColour(const QColor &actual, double red, double green, double blue, double alpha)
@@ -128,44 +133,114 @@ void TstTheme::isDark()
     QCOMPARE(Theme::isDark(colorScheme), dark);
 }
 
-void TstTheme::oneValueRedrawsWhenTheAppearanceChanges()
+void TstTheme::theApplicationPaletteIsDark()
 {
     Theme theme(nullptr);
-    QSignalSpy changed(&theme, &Theme::darkChanged);
     QVERIFY(theme.dark());
     compareColour(theme.gold(), 0.83, 0.69, 0.22, 1.0);
-
-    theme.setDark(false);
-    QCOMPARE(changed.count(), 1);
-    compareColour(theme.gold(), 0.60, 0.45, 0.09, 1.0);
+    compareColour(theme.card(), 0.11, 0.11, 0.15, 1.0);
     compareColour(theme.brass(), 0.83, 0.69, 0.22, 1.0);
-
-    theme.setDark(false);
-    QCOMPARE(changed.count(), 1);
 }
 
-void TstTheme::qmlLineFollowsTheAppearance()
+namespace {
+// A swatch drawn with the palette of its window, beside one drawn with the application's.
+const QByteArray swatches = R"(
+    import QtQuick
+    import VellmoraQuibra.Design
+    Item {
+        width: 80; height: 40
+        Rectangle {
+            objectName: "windowSwatch"
+            width: 40; height: 40
+            color: Appearance.gold
+            border.color: Theme.line(0.5, Appearance.dark)
+            property bool dark: Appearance.dark
+        }
+        Rectangle {
+            objectName: "applicationSwatch"
+            x: 40; width: 40; height: 40
+            color: Theme.gold
+            border.color: Theme.line(0.5)
+        }
+    })";
+
+QColor fill(QQuickItem *item)
+{
+    return item->property("color").value<QColor>();
+}
+
+QColor border(QQuickItem *item)
+{
+    return item->property("border").value<QObject *>()->property("color").value<QColor>();
+}
+} // namespace
+
+void TstTheme::theAppearanceBelongsToTheWindowThatDraws()
 {
     Theme theme(nullptr);
     Theme::setShared(&theme);
+    QmlHarness home;
+    QmlHarness panel;
+    QVERIFY2(home.loadText(swatches), qPrintable(home.warningText()));
+    QVERIFY2(panel.loadText(swatches), qPrintable(panel.warningText()));
+    QQuickItem *homeSwatch = home.item(QStringLiteral("windowSwatch"));
+    QQuickItem *panelSwatch = panel.item(QStringLiteral("windowSwatch"));
+    QVERIFY(Appearance::isDark(home.window()));
+    compareColour(fill(homeSwatch), 0.83, 0.69, 0.22, 1.0);
+    compareColour(border(homeSwatch), 1.0, 1.0, 1.0, 0.5);
+
+    // Only the window given the light appearance draws light; the other window and the application's
+    // palette stay dark.
+    Appearance::setDark(*home.window(), false);
+    QVERIFY(!Appearance::isDark(home.window()));
+    QCOMPARE(homeSwatch->property("dark").toBool(), false);
+    compareColour(fill(homeSwatch), 0.60, 0.45, 0.09, 1.0);
+    compareColour(border(homeSwatch), 0.16, 0.12, 0.06, 0.45);
+    QCOMPARE(panelSwatch->property("dark").toBool(), true);
+    compareColour(fill(panelSwatch), 0.83, 0.69, 0.22, 1.0);
+    for (QmlHarness *harness : {&home, &panel}) {
+        QQuickItem *application = harness->item(QStringLiteral("applicationSwatch"));
+        compareColour(fill(application), 0.83, 0.69, 0.22, 1.0);
+        compareColour(border(application), 1.0, 1.0, 1.0, 0.5);
+    }
+
+    // An item moved into the other window takes that window's appearance.
+    panelSwatch->setParentItem(home.item(QStringLiteral("windowSwatch"))->parentItem());
+    QCOMPARE(panelSwatch->property("dark").toBool(), false);
+    compareColour(fill(panelSwatch), 0.60, 0.45, 0.09, 1.0);
+
+    Appearance::setDark(*home.window(), true);
+    QCOMPARE(homeSwatch->property("dark").toBool(), true);
+    compareColour(fill(homeSwatch), 0.83, 0.69, 0.22, 1.0);
+    VERIFY_NO_QML_WARNINGS(home);
+    VERIFY_NO_QML_WARNINGS(panel);
+    Theme::setShared(nullptr);
+}
+
+void TstTheme::panelFillFollowsTheCompositor_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("with a compositor") << false << QColor::fromRgbF(0.08f, 0.08f, 0.11f, 0.9f);
+    QTest::newRow("without a compositor") << true << QColor::fromRgbF(0.07f, 0.07f, 0.10f, 1.0f);
+}
+
+void TstTheme::panelFillFollowsTheCompositor()
+{
+    QFETCH(bool, opaque);
+    QFETCH(QColor, fill);
+    Theme theme(nullptr);
+    Theme::setShared(&theme);
     QmlHarness harness;
-    QObject *root = harness.loadText(R"(
+    QObject *root = harness.loadText(QByteArray(R"(
         import QtQuick
         import VellmoraQuibra.Design
-        Rectangle {
-            width: 40; height: 40
-            color: Theme.gold
-            border.color: Theme.line(0.5)
-        })");
+        Rectangle { width: 40; height: 40; color: Theme.panelFill()") +
+                                     (opaque ? "true" : "false") + ") }");
     QVERIFY2(root, qPrintable(harness.warningText()));
-    auto *rectangle = qobject_cast<QQuickItem *>(root);
-    compareColour(rectangle->property("color").value<QColor>(), 0.83, 0.69, 0.22, 1.0);
-    compareColour(root->property("border").value<QObject *>()->property("color").value<QColor>(), 1.0, 1.0, 1.0, 0.5);
-
-    theme.setDark(false);
-    compareColour(rectangle->property("color").value<QColor>(), 0.60, 0.45, 0.09, 1.0);
-    compareColour(root->property("border").value<QObject *>()->property("color").value<QColor>(), 0.16, 0.12, 0.06,
-                  0.45);
+    const QColor drawn = root->property("color").value<QColor>();
+    compareColour(drawn, fill.redF(), fill.greenF(), fill.blueF(), fill.alphaF());
+    QCOMPARE(Theme::panelFill(opaque), drawn);
     VERIFY_NO_QML_WARNINGS(harness);
     Theme::setShared(nullptr);
 }

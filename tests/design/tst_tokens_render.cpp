@@ -1,3 +1,4 @@
+#include "Appearance.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
 #include "MemoryDefaults.h"
@@ -46,7 +47,6 @@ void TstTokensRender::rendersInEachAppearance()
     defaults.setText(TextSize::key, textSize);
     FakeMotionSettings motion;
     DesignSystem design(defaults, motion);
-    design.theme().setDark(dark);
 
     QmlHarness harness;
     QObject *root = harness.load(QUrl(QStringLiteral("qrc:/tokens/TokensFixture.qml")));
@@ -54,6 +54,7 @@ void TstTokensRender::rendersInEachAppearance()
     QQuickWindow *window = harness.window();
     QVERIFY(window);
     QTRY_VERIFY(window->isExposed());
+    Appearance::setDark(*window, dark);
 
     const QImage image = harness.snapshot(
         QStringLiteral("tokens-%1-%2.png").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), textSize));
@@ -61,7 +62,7 @@ void TstTokensRender::rendersInEachAppearance()
 
     // The page's own background is the ink of the appearance.
     const QColor corner = image.pixelColor(2, 2);
-    QCOMPARE(corner.rgb(), design.theme().ink().rgb());
+    QCOMPARE(corner.rgb(), Theme::colour(Theme::Colour::Ink, dark).rgb());
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

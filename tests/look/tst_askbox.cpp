@@ -1,6 +1,7 @@
 #include "ScriptedRecognizer.h"
 #include "AskBox.h"
 
+#include "Appearance.h"
 #include "AskControl.h"
 #include "AskPanel.h"
 #include "CursorHalo.h"
@@ -20,9 +21,11 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -328,6 +331,50 @@ private Q_SLOTS:
         QVERIFY(rig.box.listener()->level() > 0.02f);
         QCOMPARE(halo.level(), double(rig.box.listener()->level()));
         halo.hide();
+    }
+
+    // The ask box is dark whatever the home window shows: with the home window light, the question
+    // is white on a dark panel, with a compositor and without.
+    void theViewStaysDarkWhileTheHomeWindowIsLight_data()
+    {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("with a compositor") << false;
+        QTest::newRow("without a compositor") << true;
+    }
+    void theViewStaysDarkWhileTheHomeWindowIsLight()
+    {
+        QFETCH(bool, opaque);
+        MemoryDefaults defaults;
+        FakeMotionSettings motion;
+        DesignSystem design(defaults, motion);
+        QQuickWindow home;
+        Appearance::setDark(home, false);
+        BoxRig rig;
+        QmlHarness harness;
+        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Look/AskView.qml"_s),
+                                     {{u"box"_s, QVariant::fromValue(&rig.box)}, {u"opaque"_s, opaque}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        rig.show();
+        rig.recognizer.send(u"what does this line mean"_s);
+        QTRY_VERIFY(harness.window()->isExposed());
+
+        const QImage image =
+            harness.snapshot(opaque ? u"askview-home-light-opaque.png"_s : u"askview-home-light.png"_s);
+        QVERIFY(!image.isNull());
+        // The panel's left padding, beside the orb, and the question.
+        int paddingHigh = 0;
+        for (int y = 20; y < 58; ++y)
+            for (int x = 3; x < 10; ++x)
+                paddingHigh = std::max(paddingHigh, qGray(image.pixel(x, y)));
+        QVERIFY2(paddingHigh < 70, qPrintable(u"the panel is grey %1"_s.arg(paddingHigh)));
+        QQuickItem *field = harness.item(u"askField"_s);
+        const QRect text = field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).toAlignedRect();
+        int textHigh = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right() && x < image.width(); ++x)
+                textHigh = std::max(textHigh, qGray(image.pixel(x, y)));
+        QVERIFY2(textHigh > 200, "the question is not light");
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void theViewRendersAndSendsWithReturn()

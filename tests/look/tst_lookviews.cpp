@@ -1,20 +1,27 @@
+#include "Appearance.h"
 #include "CursorHalo.h"
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "HaloGlow.h"
 #include "MemoryDefaults.h"
+#include "TextSize.h"
 #include "OverlayController.h"
 #include "OverlayWindows.h"
 #include "QmlHarness.h"
+#include "SteppedAnimations.h"
 #include "ThinkingArc.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QQmlExpression>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -53,6 +60,27 @@ QPoint onCircle(QPointF centre, double radius, double degrees)
 {
     const double a = qDegreesToRadians(degrees);
     return (centre + QPointF(radius * std::cos(a), radius * std::sin(a))).toPoint();
+}
+
+// The darkest and the brightest grey in a part of an image.
+std::pair<int, int> greyRange(const QImage &image, QRect area)
+{
+    int low = 255;
+    int high = 0;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            low = std::min(low, grey);
+            high = std::max(high, grey);
+        }
+    }
+    return {low, high};
+}
+
+QRect sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
 struct Rig
@@ -143,6 +171,204 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // The look's panels are dark whatever the home window shows: with the home window light, the
+    // bubble draws its white text on a dark card, with a compositor and without.
+    void bubbleStaysDarkWhileTheHomeWindowIsLight_data()
+    {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("with a compositor") << false;
+        QTest::newRow("without a compositor") << true;
+    }
+    void bubbleStaysDarkWhileTheHomeWindowIsLight()
+    {
+        QFETCH(bool, opaque);
+        Rig rig;
+        QQuickWindow home;
+        Appearance::setDark(home, false);
+        QmlHarness harness;
+        QObject *root = harness.load(view(u"AnswerBubble"_s),
+                                     {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, opaque}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Answer answer;
+        answer.who = u"Seneca"_s;
+        answer.cursor = QPointF(100, 100);
+        answer.speech = u"Breathe first, then read the line again."_s;
+        answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, u"q1"_s};
+        rig.overlay.prepare(screen);
+        rig.overlay.showBubble(answer);
+        QTRY_VERIFY(harness.window()->isExposed());
+        // The whole bubble in the picture, as its panel is sized to it.
+        auto *bubble = qobject_cast<QQuickItem *>(root);
+        bubble->setSize(QSizeF(bubble->implicitWidth(), bubble->implicitHeight()));
+        harness.window()->resize(bubble->size().toSize());
+
+        const QImage image = harness.snapshot(opaque ? u"bubble-home-light-opaque.png"_s : u"bubble-home-light.png"_s);
+        QVERIFY(!image.isNull());
+        QQuickItem *speech = named(root, u"bubbleSpeech"_s);
+        QQuickItem *card = speech->parentItem()->parentItem();
+        // The card's padding left of the text, and the text itself.
+        const QRect padding = sceneRect(card).adjusted(3, 20, 0, -20);
+        const int paddingHigh = greyRange(image, QRect(padding.topLeft(), QSize(8, padding.height()))).second;
+        QVERIFY2(paddingHigh < 70, qPrintable(u"the card is grey %1"_s.arg(paddingHigh)));
+        QVERIFY2(greyRange(image, sceneRect(speech)).second > 200, "the answer's text is not light");
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The quotation is the serif italic at 14.82 points times the text size, rounded to whole points.
+    void quoteFollowsTheTextSize_data()
+    {
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<double>("points");
+        QTest::newRow("standard") << u"standard"_s << 15.0;
+        QTest::newRow("large") << u"large"_s << 17.0;
+        QTest::newRow("larger") << u"larger"_s << 19.0;
+    }
+    void quoteFollowsTheTextSize()
+    {
+        QFETCH(QString, textSize);
+        QFETCH(double, points);
+        FakeClock clock;
+        MemoryDefaults defaults;
+        defaults.setText(TextSize::key, textSize);
+        FakeMotionSettings motion;
+        DesignSystem design{defaults, motion};
+        OverlayController overlay{clock};
+        overlay.setScreens([] { return QList<ScreenInfo>{screen}; });
+        QmlHarness harness;
+        QObject *root = harness.load(view(u"AnswerBubble"_s),
+                                     {{u"controller"_s, QVariant::fromValue(&overlay)}, {u"opaque"_s, true}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Answer answer;
+        answer.who = u"Seneca"_s;
+        answer.speech = u"Breathe first."_s;
+        answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, u"q1"_s};
+        overlay.prepare(screen);
+        overlay.showBubble(answer);
+        const QFont font = named(root, u"bubbleQuote"_s)->property("font").value<QFont>();
+        QCOMPARE(font.pointSizeF(), points);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The bubble's close and deeper-meaning controls: their symbols, help texts and actions.
+    void bubbleControlsCarryTheirSymbolsAndHelp()
+    {
+        Rig rig;
+        int closed = 0;
+        std::optional<Answer> deepened;
+        rig.overlay.onClose = [&] { ++closed; };
+        rig.overlay.onDeeper = [&](Answer answer) { deepened = answer; };
+        QmlHarness harness;
+        QObject *root = harness.load(view(u"AnswerBubble"_s),
+                                     {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, true}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Answer answer;
+        answer.who = u"Seneca"_s;
+        answer.speech = u"Breathe first."_s;
+        rig.overlay.prepare(screen);
+        rig.overlay.showBubble(answer);
+        QTRY_VERIFY(harness.window()->isExposed());
+
+        auto help = [](QQuickItem *item) {
+            QQmlExpression expression(qmlContext(item), item, u"ToolTip.text"_s);
+            return expression.evaluate().toString();
+        };
+        QQuickItem *close = named(root, u"bubbleClose"_s);
+        QQuickItem *deeper = named(root, u"bubbleDeeper"_s);
+        QCOMPARE(close->property("name").toString(), u"xmark.circle.fill"_s);
+        QCOMPARE(help(close), u"Close"_s);
+        QCOMPARE(named(root, u"bubbleDeeperSymbol"_s)->property("name").toString(), u"sparkles"_s);
+        QCOMPARE(named(root, u"bubbleDeeperText"_s)->property("text").toString(), u"Deeper meaning"_s);
+        QCOMPARE(help(deeper), u"Go deeper with your Vellmora: why this matters and what it asks of you"_s);
+
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, sceneRect(deeper).center());
+        QTRY_VERIFY(deepened.has_value());
+        QCOMPARE(deepened->speech, u"Breathe first."_s);
+        // Going deeper closes the bubble too; closing only closes it.
+        const int closedBefore = closed;
+        rig.overlay.showBubble(answer);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, sceneRect(close).center());
+        QTRY_COMPARE(closed, closedBefore + 1);
+        QCOMPARE(rig.overlay.bubbleShown(), false);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The error note is at most 320 points wide, its 12-point padding included.
+    void errorNoteIsAtMost320Wide_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("short") << u"Not ready."_s << false;
+        QTest::newRow("long") << u"The screen could not be read because the display refused the capture; try again "
+                                 u"after allowing it in the desktop's settings."_s
+                              << true;
+    }
+    void errorNoteIsAtMost320Wide()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, full);
+        Rig rig;
+        QmlHarness harness;
+        QObject *root = harness.load(view(u"OverlayView"_s),
+                                     {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, true}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        rig.overlay.prepare(screen);
+        rig.overlay.showError(message, QPointF(80, 80));
+        QQuickItem *note = named(root, u"errorNote"_s);
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->width() <= 320, qPrintable(QString::number(note->width())));
+        if (full)
+            QCOMPARE(note->width(), 320.0);
+        else
+            QVERIFY(note->width() < 200);
+        QQuickItem *text = note->childItems().first();
+        QCOMPARE(text->x(), 12.0);
+        QCOMPARE(note->width() - text->width(), 24.0);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The ring comes in fading and growing from 0.6 of its size; with reduced motion it only fades.
+    void ringComesInFadingAndGrowing_data()
+    {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::addColumn<double>("fromScale");
+        QTest::newRow("motion") << false << 0.6;
+        QTest::newRow("reduced motion") << true << 1.0;
+    }
+    void ringComesInFadingAndGrowing()
+    {
+        QFETCH(bool, reduceMotion);
+        QFETCH(double, fromScale);
+        Rig rig;
+        rig.overlay.setReduceMotion(reduceMotion);
+        QmlHarness harness;
+        QObject *root = harness.load(view(u"OverlayView"_s),
+                                     {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, false}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        SteppedAnimations time;
+        rig.overlay.prepare(screen);
+        Answer answer;
+        answer.who = u"Vellmora"_s;
+        answer.cursor = QPointF(100, 100);
+        answer.target = QPointF(900, 500);
+        answer.label = u"Save"_s;
+        answer.speech = u"Press Save."_s;
+        rig.overlay.showAnswer(answer);
+        if (!reduceMotion)
+            rig.clock.advance(2s);
+        QQuickItem *ring = named(root, u"pointerRing"_s);
+        QVERIFY(ring->isVisible());
+        time.step(0ms);
+        QVERIFY2(ring->opacity() < 0.1, qPrintable(QString::number(ring->opacity())));
+        QVERIFY(qAbs(ring->scale() - fromScale) < 0.05);
+        time.step(175ms);
+        QVERIFY(ring->opacity() > 0.3 && ring->opacity() < 0.7);
+        time.step(175ms);
+        QCOMPARE(ring->opacity(), 1.0);
+        QCOMPARE(ring->scale(), 1.0);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void haloDrawsItsModes()
     {
         Rig rig;
@@ -154,10 +380,61 @@ private Q_SLOTS:
         QVERIFY(named(root, u"listeningRing"_s)->isVisible());
         QVERIFY(!named(root, u"thinkingArc"_s)->isVisible());
         halo.set(CursorHalo::Mode::Thinking);
-        QVERIFY(named(root, u"thinkingArc"_s)->isVisible());
+        QTRY_VERIFY(named(root, u"thinkingArc"_s)->isVisible());
+        QTRY_VERIFY(!named(root, u"listeningRing"_s)->isVisible());
         halo.show(CursorHalo::Mode::Companion);
-        QVERIFY(named(root, u"companionDot"_s)->isVisible());
-        QVERIFY(!named(root, u"thinkingArc"_s)->isVisible());
+        QTRY_VERIFY(named(root, u"companionDot"_s)->isVisible());
+        QTRY_VERIFY(!named(root, u"thinkingArc"_s)->isVisible());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The halo appears easing out over 0.18 s and leaves easing in over 0.2 s; a change of mode
+    // cross-fades over 0.25 s and the voice's level follows over 0.12 s, easing out.
+    void haloMovesAtItsPace()
+    {
+        Rig rig;
+        CursorHalo halo(rig.clock);
+        QmlHarness harness;
+        auto *root =
+            qobject_cast<QQuickItem *>(harness.load(view(u"HaloView"_s), {{u"halo"_s, QVariant::fromValue(&halo)}}));
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        SteppedAnimations time;
+        QQuickItem *ring = named(root, u"listeningRing"_s);
+        QQuickItem *arc = named(root, u"thinkingArc"_s);
+
+        halo.show(CursorHalo::Mode::Listening);
+        time.step(0ms); // the animation starts
+        time.step(90ms);
+        QVERIFY2(root->opacity() > 0.7 && root->opacity() < 1, qPrintable(QString::number(root->opacity())));
+        QVERIFY(root->scale() > 0.6 + 0.4 * 0.7 && root->scale() < 1);
+        time.step(90ms);
+        QCOMPARE(root->opacity(), 1.0);
+
+        halo.hear(0.8);
+        time.step(0ms); // the animation starts
+        time.step(60ms);
+        const double level = root->property("level").toDouble();
+        QVERIFY2(level > 0.8 * 0.7 && level < 0.8, qPrintable(QString::number(level)));
+        time.step(60ms);
+        QCOMPARE(root->property("level").toDouble(), 0.8);
+
+        halo.set(CursorHalo::Mode::Thinking);
+        time.step(0ms); // the animation starts
+        time.step(125ms);
+        QVERIFY(arc->isVisible() && ring->isVisible());
+        QVERIFY2(qAbs(arc->opacity() - 0.5) < 0.1, qPrintable(QString::number(arc->opacity())));
+        QVERIFY2(qAbs(ring->opacity() - 0.5) < 0.1, qPrintable(QString::number(ring->opacity())));
+        time.step(125ms);
+        QCOMPARE(arc->opacity(), 1.0);
+        QVERIFY(!ring->isVisible());
+
+        halo.hide();
+        time.step(0ms); // the animation starts
+        time.step(100ms);
+        QVERIFY2(root->opacity() > 0.7 && root->opacity() < 1, qPrintable(QString::number(root->opacity())));
+        time.step(100ms);
+        QCOMPARE(root->opacity(), 0.0);
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -16,7 +16,7 @@ ColumnLayout {
     Text {
         objectName: "eyebrow"
         text: root.scoreModel.eyebrow
-        color: Theme.gold
+        color: Appearance.gold
         font: Font.mono(10, Font.Semibold)
     }
 
@@ -24,7 +24,7 @@ ColumnLayout {
         objectName: "subtitle"
         Layout.fillWidth: true
         text: root.scoreModel.subtitle
-        color: Theme.line(0.6)
+        color: Theme.line(0.6, Appearance.dark)
         font: Font.sans(12, Font.Regular)
         wrapMode: Text.WordWrap
     }
@@ -48,7 +48,7 @@ ColumnLayout {
                 implicitHeight: 16
                 size: 16
                 name: row.modelData.symbol
-                color: row.modelData.filled ? Theme.goldSoft : Theme.line(0.6)
+                color: row.modelData.filled ? Appearance.goldSoft : Theme.line(0.6, Appearance.dark)
             }
 
             ColumnLayout {
@@ -58,7 +58,7 @@ ColumnLayout {
                 Text {
                     objectName: "label"
                     text: row.modelData.label
-                    color: Theme.line(0.92)
+                    color: Theme.line(0.92, Appearance.dark)
                     font: Font.sans(13, Font.Medium)
                 }
 
@@ -66,7 +66,7 @@ ColumnLayout {
                     objectName: "hint"
                     visible: row.modelData.hasHint
                     text: row.modelData.hint
-                    color: Theme.line(0.6)
+                    color: Theme.line(0.6, Appearance.dark)
                     font: Font.sans(11, Font.Regular)
                 }
             }
@@ -79,7 +79,7 @@ ColumnLayout {
                 objectName: "points"
                 Layout.alignment: Qt.AlignVCenter
                 text: row.modelData.points
-                color: row.modelData.complete ? Theme.goldSoft : Theme.line(0.92)
+                color: row.modelData.complete ? Appearance.goldSoft : Theme.line(0.92, Appearance.dark)
                 font: Font.mono(12, Font.Semibold)
             }
         }

@@ -39,13 +39,13 @@ Item {
                     width: 8
                     height: column.modelData.height
                     radius: 4
-                    color: column.modelData.today ? "transparent" : Qt.alpha(Theme.gold, 0.35)
+                    color: column.modelData.today ? "transparent" : Qt.alpha(Appearance.gold, 0.35)
                     gradient: column.modelData.today ? todayGradient : null
 
                     Gradient {
                         id: todayGradient
 
-                        GradientStop { position: 0; color: Theme.goldSoft }
+                        GradientStop { position: 0; color: Appearance.goldSoft }
                         GradientStop { position: 1; color: Theme.brass }
                     }
                 }
@@ -54,7 +54,7 @@ Item {
                     objectName: "letter"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: column.modelData.letter
-                    color: Theme.line(0.4)
+                    color: Theme.line(0.4, Appearance.dark)
                     font: Font.mono(8, Font.Medium)
                 }
 

@@ -8,7 +8,7 @@ Rectangle {
 
     required property QtObject model
 
-    color: Design.Theme.ink
+    color: Design.Appearance.ink
 
     Column {
         anchors.centerIn: parent
@@ -17,7 +17,7 @@ Rectangle {
         Text {
             objectName: "rootTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            color: Design.Theme.gold
+            color: Design.Appearance.gold
             font: Design.Font.serif(34, Design.Font.SerifMedium)
             text: "Ostrelle OS"
         }

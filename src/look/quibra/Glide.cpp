@@ -15,6 +15,7 @@ Glide::Glide(Clock &clock, QPointF from, QPointF to, QString label, bool reduceM
     , m_clock(clock)
     , m_from(from)
     , m_to(to)
+    , m_reduceMotion(reduceMotion)
     , m_label(std::move(label))
     , m_letters(characterCount(m_label))
     , m_startMs(clock.now().toMSecsSinceEpoch())

@@ -23,6 +23,7 @@ class Glide : public QObject
     Q_PROPERTY(QPointF orbPosition READ orbPosition NOTIFY frameChanged)
     Q_PROPERTY(double orbOpacity READ orbOpacity NOTIFY frameChanged)
     Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged)
+    Q_PROPERTY(double ringEntranceScale READ ringEntranceScale CONSTANT)
 
 public:
     static constexpr double rest = 3.0;
@@ -66,6 +67,8 @@ public:
     QPointF orbPosition() const { return m_frame.orbAt; }
     double orbOpacity() const { return m_frame.orbOpacity; }
     bool finished() const { return m_finished; }
+    // The ring comes in fading and growing from this scale; with reduced motion it only fades in.
+    double ringEntranceScale() const { return m_reduceMotion ? 1.0 : 0.6; }
     Frame frame() const { return m_frame; }
 
 Q_SIGNALS:
@@ -78,6 +81,7 @@ private:
     Clock &m_clock;
     QPointF m_from;
     QPointF m_to;
+    bool m_reduceMotion = false;
     QString m_label;
     int m_letters = 0;
     qint64 m_startMs = 0;

@@ -1,5 +1,6 @@
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Controls
 import VellmoraQuibra.Look
 import VellmoraQuibra.Language
 
@@ -21,7 +22,7 @@ Item {
         width: 340
         height: column.implicitHeight + 28
         radius: 16
-        color: root.opaque ? Theme.cardDeep : Qt.rgba(0.08, 0.08, 0.11, 0.9)
+        color: Theme.panelFill(root.opaque)
         border.color: Qt.alpha(root.controller.gold, 0.5)
         border.width: 1
 
@@ -47,16 +48,23 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 22 - 8 - 8 - close.width - 8
                 }
-                Text {
+                Symbol {
                     id: close
                     objectName: "bubbleClose"
-                    text: "✕"
-                    font: Font.sans(15, Font.Regular)
+                    name: "xmark.circle.fill"
+                    size: 15
                     color: Qt.rgba(1, 1, 1, 0.55)
                     anchors.verticalCenter: parent.verticalCenter
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.controller.closeBubble()
+                    ToolTip.visible: closeHover.hovered
+                    ToolTip.text: Texts.tr("Close")
+                    Accessible.name: Texts.tr("Close")
+                    Accessible.role: Accessible.Button
+
+                    HoverHandler {
+                        id: closeHover
+                    }
+                    TapHandler {
+                        onTapped: root.controller.closeBubble()
                     }
                 }
             }
@@ -80,7 +88,7 @@ Item {
                 width: parent.width
                 text: Texts.tr(root.controller.bubbleQuote)
                 wrapMode: Text.Wrap
-                font: Font.serif(14.82, Font.SerifItalic)
+                font: Font.serif(13, Font.SerifItalic) // 13 × 1.14 = 14.82 points before the text size
                 color: "white"
             }
             Text {
@@ -89,14 +97,32 @@ Item {
                 font: Font.sans(12, Font.Regular)
                 color: Qt.rgba(1, 1, 1, 0.55)
             }
-            Text {
+            Row {
                 objectName: "bubbleDeeper"
-                text: "✦ " + Texts.tr("Deeper meaning")
-                font: Font.sans(12, Font.Semibold)
-                color: root.controller.gold
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.controller.deeper()
+                spacing: 4
+                ToolTip.visible: deeperHover.hovered
+                ToolTip.text: Texts.tr("Go deeper with your Vellmora: why this matters and what it asks of you")
+                Accessible.name: Texts.tr("Deeper meaning")
+                Accessible.role: Accessible.Button
+
+                Symbol {
+                    objectName: "bubbleDeeperSymbol"
+                    name: "sparkles"
+                    size: 12
+                    color: root.controller.gold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "bubbleDeeperText"
+                    text: Texts.tr("Deeper meaning")
+                    font: Font.sans(12, Font.Semibold)
+                    color: root.controller.gold
+                }
+                HoverHandler {
+                    id: deeperHover
+                }
+                TapHandler {
+                    onTapped: root.controller.deeper()
                 }
             }
         }

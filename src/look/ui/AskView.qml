@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: 400
     implicitHeight: 78
     radius: 14
-    color: opaque ? Theme.cardDeep : Qt.rgba(0.08, 0.08, 0.11, 0.9)
+    color: Theme.panelFill(opaque)
     border.color: Qt.alpha(root.box.gold, 0.6)
     border.width: 1
 

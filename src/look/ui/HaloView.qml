@@ -9,12 +9,39 @@ Item {
 
     required property CursorHalo halo
 
+    // The voice's level as drawn: it follows the halo's over 0.12 s, easing out.
+    property real level: halo.level
+    Behavior on level { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+
     width: 96
     height: 96
-    opacity: halo.visible ? 1 : 0
-    scale: halo.visible ? 1 : 0.6
-    Behavior on opacity { NumberAnimation { duration: root.halo.visible ? 180 : 200 } }
-    Behavior on scale { NumberAnimation { duration: root.halo.visible ? 180 : 200 } }
+
+    // Appears easing out over 0.18 s, leaves easing in over 0.2 s, each from wherever it is.
+    opacity: 0
+    scale: 0.6
+    Component.onCompleted: if (halo.visible) appear.restart()
+    Connections {
+        target: root.halo
+        function onVisibleChanged() {
+            if (root.halo.visible) {
+                leave.stop()
+                appear.restart()
+            } else {
+                appear.stop()
+                leave.restart()
+            }
+        }
+    }
+    ParallelAnimation {
+        id: appear
+        NumberAnimation { target: root; property: "opacity"; to: 1; duration: 180; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutQuad }
+    }
+    ParallelAnimation {
+        id: leave
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 200; easing.type: Easing.InQuad }
+        NumberAnimation { target: root; property: "scale"; to: 0.6; duration: 200; easing.type: Easing.InQuad }
+    }
 
     Looping {
         id: pulse
@@ -33,54 +60,64 @@ Item {
 
     Rectangle {
         objectName: "companionDot"
-        visible: root.halo.mode === CursorHalo.Companion
+        opacity: root.halo.mode === CursorHalo.Companion ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
         width: 7
         height: 7
         radius: 3.5
         x: 48 + 18 - 3.5
         y: 48 + 18 - 3.5
-        color: Qt.alpha(Theme.goldSoft, 0.45 + 0.3 * pulse.value)
+        color: Qt.alpha(Appearance.goldSoft, 0.45 + 0.3 * pulse.value)
     }
+    // A change of mode cross-fades the layers over 0.25 s.
     Item {
+        objectName: "haloCentre"
         anchors.fill: parent
-        visible: root.halo.mode !== CursorHalo.Companion
+        opacity: root.halo.mode !== CursorHalo.Companion ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
         HaloGlow {
             objectName: "haloGlow"
             anchors.centerIn: parent
             width: 92
             height: 92
-            scale: 0.85 + 0.25 * pulse.value + 0.25 * root.halo.level
-            gold: Theme.gold
-            level: root.halo.level
+            scale: 0.85 + 0.25 * pulse.value + 0.25 * root.level
+            gold: Appearance.gold
+            level: root.level
         }
         Rectangle {
             objectName: "listeningRing"
-            visible: root.halo.mode === CursorHalo.Listening
+            opacity: root.halo.mode === CursorHalo.Listening ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
             anchors.centerIn: parent
             width: 44
             height: 44
             radius: 22
             color: "transparent"
-            border.color: Qt.alpha(Theme.goldSoft, 0.9)
+            border.color: Qt.alpha(Appearance.goldSoft, 0.9)
             border.width: 2
-            scale: (0.9 + 0.22 * pulse.value) * (1 + 0.35 * root.halo.level)
+            scale: (0.9 + 0.22 * pulse.value) * (1 + 0.35 * root.level)
         }
         ThinkingArc {
             objectName: "thinkingArc"
-            visible: root.halo.mode === CursorHalo.Thinking
+            opacity: root.halo.mode === CursorHalo.Thinking ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
             anchors.centerIn: parent
             width: 44
             height: 44
             rotation: 360 * spin.value
-            gold: Theme.gold
-            goldSoft: Theme.goldSoft
+            gold: Appearance.gold
+            goldSoft: Appearance.goldSoft
         }
         Rectangle {
             anchors.centerIn: parent
             width: 5
             height: 5
             radius: 2.5
-            color: Theme.goldSoft
+            color: Appearance.goldSoft
         }
     }
 }

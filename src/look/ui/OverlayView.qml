@@ -22,12 +22,28 @@ Item {
     }
 
     PointerRing {
+        id: ring
         objectName: "pointerRing"
         visible: root.controller.glide !== null && root.controller.glide.ringShown
+        // It comes in fading and growing about its centre.
+        onVisibleChanged: if (visible) ringEntrance.restart()
         typed: root.controller.glide ? root.controller.glide.typedLabel : ""
         gold: root.controller.gold
         x: (root.controller.glide ? root.controller.glide.to.x : 0) - width / 2
         y: (root.controller.glide ? root.controller.glide.to.y : 0) - height / 2
+    }
+
+    ParallelAnimation {
+        id: ringEntrance
+        NumberAnimation { target: ring; property: "opacity"; from: 0; to: 1; duration: 350; easing.type: Easing.InOutQuad }
+        NumberAnimation {
+            target: ring
+            property: "scale"
+            from: root.controller.glide ? root.controller.glide.ringEntranceScale : 1
+            to: 1
+            duration: 350
+            easing.type: Easing.InOutQuad
+        }
     }
 
     Orb {
@@ -42,17 +58,18 @@ Item {
     Rectangle {
         objectName: "errorNote"
         visible: root.controller.phase === OverlayController.Error
-        width: Math.min(note.implicitWidth, 320) + 24
+        // At most 320 points wide, its padding included.
+        width: Math.min(note.implicitWidth + 24, 320)
         height: note.implicitHeight + 24
         x: root.controller.noteCentre.x - width / 2
         y: root.controller.noteCentre.y - height / 2
         radius: 12
-        color: root.opaque ? Theme.cardDeep : Qt.rgba(0.1, 0.1, 0.12, 0.85)
+        color: Theme.panelFill(root.opaque)
         Text {
             id: note
             x: 12
             y: 12
-            width: Math.min(implicitWidth, 320)
+            width: parent.width - 24
             text: Texts.tr(root.controller.message)
             wrapMode: Text.Wrap
             font: Font.sans(13, Font.Regular)

@@ -2,7 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
 
-// The badge beside the cursor while the Vellmora looks: a breathing orb and "<who> is looking…".
+// The badge beside the cursor while the Vellmora looks: a breathing orb and "<who> is looking…", one sentence.
 Rectangle {
     id: root
 
@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 16
     radius: height / 2
-    color: opaque ? Theme.cardDeep : Qt.rgba(0.1, 0.1, 0.12, 0.82)
+    color: Theme.panelFill(opaque)
 
     Looping {
         id: pulse
@@ -32,7 +32,7 @@ Rectangle {
         }
         Text {
             objectName: "thinkingText"
-            text: root.who + Texts.tr(" is looking…")
+            text: Texts.trf("%@ is looking…", [Texts.tr(root.who)])
             font: Font.sans(13, Font.Medium)
             color: "white"
             anchors.verticalCenter: parent.verticalCenter

@@ -6,7 +6,6 @@
 #include "HomeWindowControl.h"
 #include "Log.h"
 #include "MainMenuModel.h"
-#include "Theme.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -78,8 +77,8 @@ bool DesktopShell::hasTray() const
 
 void DesktopShell::setDarkAppearance()
 {
-    if (Theme *theme = Theme::shared())
-        theme->setDark(true);
+    // Every window draws dark unless it is given another appearance (Appearance::setDark), which only
+    // the home window is; there is nothing application-wide to switch.
 }
 
 void DesktopShell::buildMainMenu()

@@ -21,7 +21,7 @@ ApplicationWindow {
     minimumWidth: 760
     minimumHeight: 520
     title: "Ostrelle OS"
-    color: Theme.ink
+    color: Appearance.ink
 
     menuBar: MenuBar {
         id: bar

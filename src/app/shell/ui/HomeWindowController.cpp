@@ -1,6 +1,7 @@
 #include "HomeWindowController.h"
 
 #include "AppModel.h"
+#include "Appearance.h"
 #include "Defaults.h"
 #include "HomeEvents.h"
 #include "HomeRules.h"
@@ -10,7 +11,6 @@
 #include "RankPresenter.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
-#include "Theme.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -109,8 +109,7 @@ void HomeWindowController::applyAppearance()
 {
     if (!m_window)
         return;
-    if (Theme *theme = Theme::shared())
-        theme->setDark(HomeRules::isDark(m_parts.model.appearance(), m_parts.system.prefersDark()));
+    Appearance::setDark(*m_window, HomeRules::isDark(m_parts.model.appearance(), m_parts.system.prefersDark()));
 }
 
 void HomeWindowController::saveFrame()
