@@ -2,6 +2,7 @@
 
 #include "Json.h"
 #include "JsonReader.h"
+#include "Language.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,7 +67,7 @@ QString Thread::title() const
         }
         return text;
     }
-    return QStringLiteral("New conversation");
+    return ::tr("New conversation");
 }
 
 bool Thread::hasUserMessage() const

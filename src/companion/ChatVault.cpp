@@ -128,7 +128,8 @@ QCoro::Task<std::optional<QByteArray>> ChatVault::key(bool *created)
     if (RAND_bytes(bytes(key), int(keySize)) != 1)
         co_return std::nullopt;
     // The keychain keeps text: the key's bytes go in as Base64.
-    if (co_await m_keychain.write(service, account, QString::fromLatin1(key.toBase64())))
+    const QString secret = QString::fromLatin1(key.toBase64());
+    if (co_await m_keychain.write(service, account, secret))
         co_return std::nullopt;
     *created = true;
     co_return key;
@@ -180,7 +181,7 @@ QCoro::Task<ChatVault::Saved> ChatVault::save(Chat::Vault vault)
     // A file sealed under a key that is gone cannot be read again by anyone but must not be lost either.
     if (created && QFileInfo::exists(filePath()))
         setAside(QStringLiteral("key was missing"));
-    if (m_blocked)
+    if (m_blocked || m_closed)
         co_return Saved::Failed;
     if (vault.threads.size() > maxThreads)
         vault.threads.resize(maxThreads);

@@ -46,6 +46,8 @@ public:
     // Seals the vault's first 100 threads, all notes and the profile over the file.
     QCoro::Task<Saved> save(Chat::Vault vault);
 
+    // Writes nothing any more, also for a save already under way (erasing all local data).
+    void close() { m_closed = true; }
     // Deletes the vault file; true when no file is left.
     bool removeFile();
     // The unreadable files moved aside so far, and their removal.
@@ -64,4 +66,5 @@ private:
     QString m_folder;
     // Set when an unreadable file could not be moved aside: nothing is written over it.
     bool m_blocked = false;
+    bool m_closed = false;
 };

@@ -1,6 +1,7 @@
 #include "VellmoraTalk.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace VellmoraTalk {
 
@@ -39,7 +40,7 @@ std::optional<Style> styleFromRaw(const QString &raw)
     return std::nullopt;
 }
 
-QList<Line> supportLines(const QLocale &locale)
+QList<Line> supportLines(const QString &localeName)
 {
     // Fixed English texts, as each service names itself.
     const Line samaritans{QStringLiteral("Samaritans"), QStringLiteral("116 123"),
@@ -63,14 +64,21 @@ QList<Line> supportLines(const QLocale &locale)
          {{QStringLiteral("Need to Talk?"), QStringLiteral("1737"), QStringLiteral("Call or text, any time"), false},
           emergency("111")}},
     };
-    // The locale's own tags, not the likely region Qt fills in for a bare language.
+    // The name as the session gives it: Qt would fill in a likely region for a bare language.
     QString region = QStringLiteral("US");
-    const QStringList tags = locale.bcp47Name().split(u'-');
-    for (qsizetype i = 1; i < tags.size(); ++i) {
-        if (tags.at(i).size() == 2 && tags.at(i).isUpper())
-            region = tags.at(i);
-    }
+    const QString name = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
+    const QStringList tags = name.split(QRegularExpression(QStringLiteral("[_-]")));
+    if (tags.size() > 1 && tags.at(1).size() == 2 && tags.at(1).isUpper())
+        region = tags.at(1);
     return lines.value(region);
+}
+
+QList<Line> supportLines()
+{
+    QString name = qEnvironmentVariable("LC_ALL");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("LANG");
+    return supportLines(name);
 }
 
 } // namespace VellmoraTalk

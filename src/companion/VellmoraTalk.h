@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -28,7 +27,10 @@ struct Line
     bool operator==(const Line &other) const = default;
 };
 
-// The help lines for the locale's region ("US" when it names none); none for a region not in the table.
-QList<Line> supportLines(const QLocale &locale = QLocale());
+// The help lines for the region of a POSIX locale name ("en_GB.UTF-8", "de", "C"): "US" when the name
+// gives no region; none for a region not in the table.
+QList<Line> supportLines(const QString &localeName);
+// The same for the session's locale (LC_ALL, else LANG).
+QList<Line> supportLines();
 
 } // namespace VellmoraTalk
