@@ -92,7 +92,6 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     QObject::connect(
         &m_defaults, &SqliteDefaults::writeFailed, &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
 
-    m_chat.server = [] { return Servers::production(); };
     m_today.setHabitTally(&m_habits);
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };

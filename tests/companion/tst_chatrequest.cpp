@@ -242,7 +242,8 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.server.count(chatPath), 1);
         QVERIFY(!task.isReady());
         rig.clock.advance(22s);
-        QTRY_COMPARE(rig.server.count(chatPath), 2);
+        // At least: after a drop the network layer may reconnect once on its own.
+        QTRY_VERIFY(rig.server.count(chatPath) >= 2);
         if (!error.isEmpty() && second.delayMs > 0) {
             QVERIFY(!task.isReady());
             rig.clock.advance(22s);
