@@ -80,6 +80,12 @@ private Q_SLOTS:
         QTest::addColumn<Vault>("vault");
         QTest::newRow("every field") << fullVault();
         QTest::newRow("empty") << Vault{};
+        Vault escaped = fullVault();
+        escaped.threads.first().messages.first().content =
+            u"quote \" backslash \\ slash / line\nfeed\r\ttab \u0001\u001f bell\u0007 del\u007f é 👨‍👩‍👧 \u2028"_s;
+        escaped.profile->callMe = u"\"\\"_s;
+        escaped.threads.first().updated = QDateTime::fromMSecsSinceEpoch(-1234567, Qt::UTC); // before 2001
+        QTest::newRow("texts that need escaping") << escaped;
         QTest::newRow("no optionals") << Vault{{Thread{idA, {plainMessage()}, at(3), false, {}, {}}}, {}, Profile{}};
     }
 
@@ -90,6 +96,11 @@ private Q_SLOTS:
         const std::optional<Vault> back = Vault::decode(vault.encode(), &error);
         QVERIFY2(back, qPrintable(error));
         QCOMPARE(*back, vault);
+        // The bytes are the JSON of the records, as any JSON reader sees them.
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(vault.encode(), &parseError);
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+        QCOMPARE(document.object(), vault.toJson());
     }
 
     void storedFormIsExact()
