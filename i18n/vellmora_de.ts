@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Geh mit deinem Vellmora tiefer: warum das wichtig ist und was es von dir verlangt</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Neues Gespräch</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um mit deinem Vellmora zu sprechen.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Das waren die Gespräche für diesen Monat.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Das hat zu lange gedauert. Versuch es noch einmal.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Keine Verbindung zu deinem Vellmora. Prüfe dein Netzwerk und versuch es noch einmal.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Zu viele Nachrichten. Atme kurz durch und versuch es gleich noch einmal.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Dein Vellmora konnte gerade nicht antworten. Versuch es noch einmal.</translation>
     </message>
 </context>
 </TS>

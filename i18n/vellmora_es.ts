@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Profundiza con tu Vellmora: por qué esto importa y qué te pide</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Nueva conversación</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para hablar con tu Vellmora.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Ya has usado las conversaciones de este mes.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Ha tardado demasiado. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>No hay conexión con tu Vellmora. Comprueba tu red e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Demasiados mensajes. Respira un momento y vuelve a intentarlo en breve.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Tu Vellmora no ha podido responder ahora mismo. Inténtalo de nuevo.</translation>
     </message>
 </context>
 </TS>

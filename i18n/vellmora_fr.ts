@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Approfondir avec votre Vellmora : pourquoi c’est important et ce que cela vous demande</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour parler avec votre Vellmora.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Vous avez utilisé les conversations de ce mois-ci.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Cela a pris trop de temps. Réessayez.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Pas de connexion avec votre Vellmora. Vérifiez votre réseau et réessayez.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Trop de messages. Prenez une inspiration et réessayez dans un instant.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Votre Vellmora n'a pas pu répondre pour l'instant. Réessayez.</translation>
     </message>
 </context>
 </TS>

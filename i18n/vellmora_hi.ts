@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>अपने Vellmora के साथ गहराई में जाएँ: यह क्यों मायने रखता है और आपसे क्या माँगता है</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>नई बातचीत</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>अपने Vellmora से बात करने के लिए खाता में साइन इन करें।</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>इस महीने की बातचीत पूरी हो गई है।</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>इसमें बहुत देर लग गई। फिर से कोशिश करें।</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>आपके Vellmora से कोई कनेक्शन नहीं है। अपना नेटवर्क जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>बहुत सारे संदेश। एक गहरी साँस लें और थोड़ी देर में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>आपका Vellmora अभी जवाब नहीं दे सका। फिर से कोशिश करें।</translation>
     </message>
 </context>
 </TS>

@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Approfondisci con Vellmora: perché conta e cosa ti chiede</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Nuova conversazione</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Accedi in Account per parlare con Vellmora.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Hai usato le conversazioni di questo mese.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Ci è voluto troppo tempo. Riprova.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Nessuna connessione con Vellmora. Controlla la rete e riprova.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Troppi messaggi. Fai un respiro e riprova tra poco.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Vellmora non è riuscita a rispondere in questo momento. Riprova.</translation>
     </message>
 </context>
 </TS>

@@ -357,6 +357,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Vellmora と深く掘り下げる：なぜ大切なのか、あなたに何を求めているのか</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>新しい会話</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Vellmora と話すには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>今月の会話はここまでです。</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>時間がかかりすぎました。もう一度お試しください。</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Vellmora に接続できません。ネットワークを確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>メッセージが多すぎます。ひと息ついてから、少し待ってもう一度お試しください。</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Vellmora は今は応答できませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>ਆਪਣੇ Vellmora ਨਾਲ ਡੂੰਘਾਈ ਵਿੱਚ ਜਾਓ: ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਅਤੇ ਤੁਹਾਡੇ ਤੋਂ ਕੀ ਮੰਗਦਾ ਹੈ</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>ਨਵੀਂ ਗੱਲਬਾਤ</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਗੱਲ ਕਰਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ ਦੀਆਂ ਗੱਲਬਾਤਾਂ ਪੂਰੀਆਂ ਹੋ ਗਈਆਂ ਹਨ।</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>ਇਸ ਵਿੱਚ ਬਹੁਤ ਸਮਾਂ ਲੱਗ ਗਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ Vellmora ਨਾਲ ਕੋਈ ਕਨੈਕਸ਼ਨ ਨਹੀਂ ਹੈ। ਆਪਣਾ ਨੈੱਟਵਰਕ ਜਾਂਚੋ ਅਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>ਬਹੁਤ ਸਾਰੇ ਸੁਨੇਹੇ। ਇੱਕ ਡੂੰਘਾ ਸਾਹ ਲਓ ਅਤੇ ਥੋੜ੍ਹੀ ਦੇਰ ਵਿੱਚ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਵੇਲੇ ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Zgłęb to z Twoją Vellmorą: dlaczego to ważne i czego od Ciebie wymaga</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Nowa rozmowa</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby rozmawiać ze swoją Vellmorą.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>To już wszystkie rozmowy w tym miesiącu.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Trwało to zbyt długo. Spróbuj ponownie.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Brak połączenia z Twoją Vellmorą. Sprawdź sieć i spróbuj ponownie.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Zbyt wiele wiadomości. Weź oddech i spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Twoja Vellmora nie mogła teraz odpowiedzieć. Spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

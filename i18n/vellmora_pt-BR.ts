@@ -363,6 +363,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Aprofunde com seu Vellmora: por que isso importa e o que pede de você</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Nova conversa</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Entre em Conta para conversar com seu Vellmora.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Essas foram as conversas deste mês.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Demorou demais. Tente de novo.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Sem conexão com seu Vellmora. Verifique sua rede e tente de novo.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Mensagens demais. Respire fundo e tente de novo daqui a pouco.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu responder agora. Tente de novo.</translation>
     </message>
 </context>
 </TS>

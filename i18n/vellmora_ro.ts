@@ -369,6 +369,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Aprofundează cu Vellmora ta: de ce contează și ce îți cere</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Conversație nouă</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Conectează-te din Cont ca să vorbești cu Vellmora ta.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Acestea au fost conversațiile din luna aceasta.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>A durat prea mult. Încearcă din nou.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Nu există conexiune cu Vellmora ta. Verifică rețeaua și încearcă din nou.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Prea multe mesaje. Respiră adânc și încearcă din nou în curând.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Vellmora ta nu a putut răspunde acum. Încearcă din nou.</translation>
     </message>
 </context>
 </TS>

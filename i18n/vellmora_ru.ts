@@ -369,6 +369,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Углубиться вместе с вашей Vellmora: почему это важно и чего это от вас требует</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>Новый разговор</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы говорить со своей Vellmora.</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>Разговоры на этот месяц закончились.</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>Это заняло слишком много времени. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>Нет связи с вашей Vellmora. Проверьте сеть и попробуйте ещё раз.</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>Слишком много сообщений. Переведите дух и попробуйте чуть позже.</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>Ваша Vellmora сейчас не смогла ответить. Попробуйте ещё раз.</translation>
     </message>
 </context>
 </TS>

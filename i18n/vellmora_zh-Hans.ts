@@ -357,6 +357,33 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>与你的 Vellmora 深入探讨：这为何重要，又要求你做什么</translation>
+    <message id="New conversation">
+        <source></source>
+        <translation>新对话</translation>
+    </message>
+    <message id="Sign in under Account to talk with your Vellmora.">
+        <source></source>
+        <translation>请在“账户”中登录，以便与你的 Vellmora 交谈。</translation>
+    </message>
+    <message id="That's this month's conversations.">
+        <source></source>
+        <translation>本月的对话次数已用完。</translation>
+    </message>
+    <message id="That took too long. Try again.">
+        <source></source>
+        <translation>耗时太久。请再试一次。</translation>
+    </message>
+    <message id="No connection to your Vellmora. Check your network and try again.">
+        <source></source>
+        <translation>无法连接到你的 Vellmora。请检查网络后再试一次。</translation>
+    </message>
+    <message id="Too many messages. Take a breath and try again shortly.">
+        <source></source>
+        <translation>消息太多了。深呼吸一下，稍后再试。</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer just now. Try again.">
+        <source></source>
+        <translation>你的 Vellmora 暂时无法回答。请再试一次。</translation>
     </message>
 </context>
 </TS>

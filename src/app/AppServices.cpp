@@ -34,7 +34,6 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_today(m_defaults, m_clock, paths, m_essence)
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
-    , m_chat(m_defaults)
     , m_rhythm(m_clock, m_island, arguments)
     , m_updates(m_clock)
     , m_phoneSync(m_clock)
@@ -50,6 +49,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
+    , m_chatConsent(m_defaults, m_alerts)
+    , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext})
     , m_speaker([this] {
         const QUrl server = Servers::production();
         return std::make_unique<Speaker>([server] { return server; }, [this] { return m_account.validAccessToken(); },
@@ -148,6 +149,8 @@ LocalDataRegistry AppServices::userData()
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(m_today.visionFolder());
+    registry.addFile(m_chat.vaultPath());
+    registry.addKeychainItem(ChatVault::service, ChatVault::account);
     for (const QString &copy : m_defaults.setAsideCopies())
         registry.addFile(copy);
     return registry;
@@ -156,7 +159,7 @@ LocalDataRegistry AppServices::userData()
 LocalData::Hooks AppServices::eraseHooks()
 {
     return {[this] { return m_lock.isLocked(); }, [this] { m_today.discardForErase(); },
-            [this] { m_chat.forgetEverything(); },
+            [this] { m_chat.discardForErase(); },
             [this] {
                 m_delegate.willTerminate();
                 QCoreApplication::exit(0);

@@ -2,12 +2,14 @@
 
 #include "Account.h"
 #include "AccountHooks.h"
+#include "AIConsent.h"
 #include "AccountHooksLink.h"
 #include "AppDelegate.h"
 #include "AppModel.h"
 #include "BlockingHooks.h"
 #include "Blocker.h"
 #include "Celebrations.h"
+#include "ChatContext.h"
 #include "ChatStore.h"
 #include "Clock.h"
 #include "ConditionalSpeech.h"
@@ -121,7 +123,6 @@ private:
     TodayStore m_today;
     HabitStore m_habits;
     Celebrations m_celebrations;
-    ChatStore m_chat;
     LiveIsland m_island;
     MacNotifications m_notifications;
     DayRhythm m_rhythm;
@@ -148,6 +149,10 @@ private:
     Account m_account;
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
+    // Every conversation with the companion, sealed on disk; it asks for consent before anything is sent.
+    ChatContext m_chatContext;
+    AIConsent m_chatConsent;
+    ChatStore m_chat;
 
     // Everything that speaks goes through the one speaker, made on first use; some speak only while the user
     // lets the companion speak aloud.

@@ -1,20 +1,481 @@
 #include "ChatStore.h"
 
+#include "AIConsent.h"
+#include "ChatContext.h"
+#include "Clock.h"
 #include "Defaults.h"
+#include "HttpExchange.h"
+#include "Json.h"
+#include "Language.h"
+#include "Log.h"
 #include "Page.h"
+#include "RequestAuthoriser.h"
+#include "Servers.h"
+#include "VellmoraTalk.h"
 
-#include <QUuid>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QRegularExpression>
 
-ChatStore::ChatStore(Defaults &defaults, QObject *parent)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QJsonObject line(const QString &role, const QString &content)
+{
+    return {{QStringLiteral("role"), role}, {QStringLiteral("content"), content}};
+}
+
+Chat::Message makeMessage(const QString &role, const QString &content, const QDateTime &at)
+{
+    return Chat::Message{Json::newId(), role, content, at, {}, {}, {}, {}, {}};
+}
+
+} // namespace
+
+ChatStore::ChatStore(Services services, QObject *parent)
     : QObject(parent)
-    , m_defaults(defaults)
-{}
+    , m_defaults(services.defaults)
+    , m_clock(services.clock)
+    , m_network(services.network)
+    , m_authoriser(services.authoriser)
+    , m_consent(services.consent)
+    , m_context(services.context)
+    , m_vault(services.keychain, services.clock, services.folder)
+{
+    start();
+}
+
+QCoro::Task<> ChatStore::start()
+{
+    QPointer<ChatStore> self(this);
+    std::optional<Chat::Vault> vault = co_await m_vault.load();
+    if (!self)
+        co_return;
+    if (vault) {
+        // Anything begun while the vault was being read stays in front of what it held.
+        m_threads.append(vault->threads);
+        m_notes.append(vault->notes);
+        if (m_profile == Chat::Profile{})
+            m_profile = vault->profile.value_or(Chat::Profile{});
+        Q_EMIT threadsChanged();
+        Q_EMIT notesChanged();
+        Q_EMIT profileChanged();
+    }
+    if (!m_currentID)
+        setCurrentID(m_threads.isEmpty() ? std::nullopt : std::optional<QString>(m_threads.first().id));
+    m_loaded = true;
+    migrateFirstMeeting();
+    if (m_saveWanted && !m_saving)
+        runSaves();
+    Q_EMIT loaded();
+}
+
+void ChatStore::migrateFirstMeeting()
+{
+    if (m_profile.metAt)
+        return;
+    const bool spoke = std::any_of(m_threads.cbegin(), m_threads.cend(),
+                                   [](const Chat::Thread &thread) { return thread.hasUserMessage(); });
+    if (!spoke)
+        return;
+    m_profile.metAt = m_clock.now();
+    // The first word of the user's display name, split on spaces only.
+    QString callMe;
+    const std::optional<QString> name = m_defaults.text(QStringLiteral("partnerName"));
+    if (name) {
+        const QStringList words = name->split(u' ', Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            callMe = words.first();
+    }
+    m_profile.callMe = callMe;
+    Q_EMIT profileChanged();
+    save();
+}
+
+void ChatStore::save()
+{
+    if (m_discarded)
+        return;
+    m_saveWanted = true;
+    if (m_loaded && !m_saving)
+        runSaves();
+}
+
+QCoro::Task<> ChatStore::runSaves()
+{
+    QPointer<ChatStore> self(this);
+    m_saving = true;
+    ChatVault::Saved last = ChatVault::Saved::Written;
+    while (m_saveWanted && !m_discarded) {
+        m_saveWanted = false;
+        const bool emptying = std::exchange(m_eraseWhenUnsaved, false);
+        // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+        Chat::Vault content{m_threads, m_notes, m_profile};
+        last = co_await m_vault.save(std::move(content));
+        if (!self)
+            co_return;
+        if (emptying && last != ChatVault::Saved::Written && !m_discarded) {
+            // Forgetting must not leave the old conversations readable on disk.
+            m_vault.removeFile();
+            Log::write(QStringLiteral("chat vault removed, emptied vault not written"));
+        }
+    }
+    m_saving = false;
+    Q_EMIT savesSettled(last);
+}
+
+std::optional<Chat::Thread> ChatStore::current() const
+{
+    if (!m_currentID)
+        return std::nullopt;
+    const qsizetype index = indexOf(*m_currentID);
+    return index < 0 ? std::nullopt : std::optional<Chat::Thread>(m_threads.at(index));
+}
+
+qsizetype ChatStore::indexOf(const QString &threadId) const
+{
+    for (qsizetype i = 0; i < m_threads.size(); ++i) {
+        if (m_threads.at(i).id == threadId)
+            return i;
+    }
+    return -1;
+}
+
+void ChatStore::setCurrentID(std::optional<QString> id)
+{
+    if (m_currentID == id)
+        return;
+    m_currentID = std::move(id);
+    Q_EMIT currentIDChanged();
+}
+
+void ChatStore::setSending(bool sending)
+{
+    if (std::exchange(m_sending, sending) != sending)
+        Q_EMIT sendingChanged();
+}
+
+void ChatStore::setError(std::optional<QString> error, std::optional<ErrorAction> action)
+{
+    const bool changed = m_error != error || m_errorAction != action;
+    m_error = std::move(error);
+    m_errorAction = action;
+    if (changed)
+        Q_EMIT errorChanged();
+}
+
+void ChatStore::setRestoreDraft(std::optional<QString> draft)
+{
+    if (m_restoreDraft == draft)
+        return;
+    m_restoreDraft = std::move(draft);
+    Q_EMIT restoreDraftChanged();
+}
+
+void ChatStore::clearRestoreDraft()
+{
+    setRestoreDraft(std::nullopt);
+}
+
+void ChatStore::newThread()
+{
+    cancelRememberTask();
+    if (m_currentID)
+        remember(*m_currentID);
+    const QDateTime now = m_clock.now();
+    const auto reusable = std::find_if(m_threads.begin(), m_threads.end(),
+                                       [](const Chat::Thread &thread) { return !thread.hasUserMessage(); });
+    Chat::Thread *thread = nullptr;
+    if (reusable != m_threads.end()) {
+        reusable->messages.clear();
+        reusable->updated = now;
+        thread = &*reusable;
+    } else {
+        m_threads.prepend(Chat::Thread{Json::newId(), {}, now, false, {}, {}});
+        thread = &m_threads.first();
+    }
+    m_context.addOpeners(*thread);
+    const QString id = thread->id;
+    Q_EMIT threadsChanged();
+    setCurrentID(id);
+    save();
+}
+
+void ChatStore::select(const QString &id)
+{
+    if (m_currentID != id) {
+        cancelRememberTask();
+        if (m_currentID)
+            remember(*m_currentID);
+    }
+    setCurrentID(id);
+}
+
+void ChatStore::deleteThread(const QString &id)
+{
+    const qsizetype removed = m_threads.removeIf([&id](const Chat::Thread &thread) { return thread.id == id; });
+    if (removed > 0)
+        Q_EMIT threadsChanged();
+    if (m_currentID == id)
+        setCurrentID(m_threads.isEmpty() ? std::nullopt : std::optional<QString>(m_threads.first().id));
+    save();
+}
 
 void ChatStore::talkItThrough(const Focus &focus)
 {
-    m_currentID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    newThread();
     m_focus = focus;
+    Q_EMIT focusChanged();
     Page::show(m_defaults, Page::Id::Chat);
+}
+
+bool ChatStore::asksForPicture(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 2000)
+        return false;
+    static const QList<QRegularExpression> patterns = [] {
+        const QRegularExpression::PatternOptions options =
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+        QList<QRegularExpression> list;
+        for (
+            const char *pattern :
+            {R"(\b(draw|sketch|paint|illustrate|visuali[sz]e)\s+(me|us|it|this|that|what|how|a|an|the|my|our|something)\b)",
+             R"(\b(show|give|make|create|generate)\s+me\s+(a|an|the|some)?\s*(picture|image|visual|drawing|illustration|photo)\b)",
+             R"(\b(picture|image|visual|drawing|illustration)\s+(of|for)\b)",
+             R"(\bwhat\s+(would|does|might|could)\b.{0,60}\blook\s+like\b)", R"(\bshow\s+me\s+what\b.{0,40}\blooks?\b)",
+             R"(\bcan\s+i\s+see\s+(it|this|that|what|how|a\s+picture|an\s+image)\b)"})
+            list.append(QRegularExpression(QString::fromLatin1(pattern), options));
+        return list;
+    }();
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&text](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
+}
+
+QCoro::Task<std::optional<QString>> ChatStore::retry()
+{
+    if (!m_lastFailed)
+        co_return std::nullopt;
+    const auto [text, council] = *m_lastFailed;
+    clearRestoreDraft();
+    co_return co_await send(text, council);
+}
+
+QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
+{
+    QPointer<ChatStore> self(this);
+    text = text.trimmed();
+    if (text.isEmpty() || m_sending)
+        co_return std::nullopt;
+    if (!m_consent.ensure()) {
+        setError(AIConsent::refusalText(), std::nullopt);
+        co_return std::nullopt;
+    }
+    if (!current())
+        newThread();
+    if (!m_currentID || indexOf(*m_currentID) < 0)
+        co_return std::nullopt;
+    const QString threadId = *m_currentID;
+
+    const QDateTime now = m_clock.now();
+    const Chat::Message asked = makeMessage(QStringLiteral("user"), text, now);
+    {
+        Chat::Thread &thread = m_threads[indexOf(threadId)];
+        thread.messages.append(asked);
+        thread.updated = now;
+    }
+    Q_EMIT threadsChanged();
+    save();
+
+    setSending(true);
+    setError(std::nullopt, std::nullopt);
+    m_lastFailed.reset();
+
+    QJsonArray history;
+    {
+        const QList<Chat::Message> &messages = m_threads.at(indexOf(threadId)).messages;
+        for (qsizetype i = std::max<qsizetype>(0, messages.size() - historyWindow); i < messages.size(); ++i)
+            history.append(line(messages.at(i).role, messages.at(i).content));
+    }
+
+    std::optional<QJsonObject> councilLine;
+    std::optional<QStringList> names;
+    if (council) {
+        if (const std::optional<ChatContext::CouncilLead> lead = m_context.councilLead(text)) {
+            councilLine = line(QStringLiteral("user"), lead->lead);
+            names = lead->names;
+        }
+    }
+
+    std::optional<QJsonObject> focusLine;
+    if (m_focus) {
+        QString content = QStringLiteral("I opened you from ") + m_focus->title +
+                          QStringLiteral(" in the app. Here's what that screen shows me:\n");
+        QStringList facts;
+        for (const QString &fact : std::as_const(m_focus->facts))
+            facts.append(QStringLiteral("- ") + fact);
+        focusLine = line(QStringLiteral("user"), content + facts.join(u'\n'));
+    }
+    if (std::exchange(m_focus, std::nullopt))
+        Q_EMIT focusChanged();
+
+    const bool pictureQuestion = asksForPicture(text);
+
+    QJsonArray messages = m_context.leads(text, threadId, false);
+    if (pictureQuestion)
+        messages.append(line(QStringLiteral("user"), m_context.pictureLead()));
+    if (focusLine)
+        messages.append(*focusLine);
+    if (councilLine)
+        messages.append(*councilLine);
+    for (const QJsonValue &entry : std::as_const(history))
+        messages.append(entry);
+
+    QJsonObject body{{QStringLiteral("messages"), messages},
+                     {QStringLiteral("sessionId"), threadId},
+                     {QStringLiteral("supportCard"), true}};
+    if (const qsizetype index = indexOf(threadId); index >= 0) {
+        if (const std::optional<QJsonObject> guide = m_context.guideReference(m_threads.at(index).support))
+            body.insert(QStringLiteral("guide"), *guide);
+    }
+
+    const Posted posted = co_await post(body);
+    if (!self)
+        co_return std::nullopt;
+    const QJsonObject &reply = posted.json;
+
+    // The support kind counts even on a failed exchange.
+    if (const QJsonValue support = reply.value(QLatin1String("support")); support.isString()) {
+        if (VellmoraTalk::supportFromRaw(support.toString())) {
+            if (const qsizetype index = indexOf(threadId); index >= 0) {
+                m_threads[index].support = support.toString();
+                Q_EMIT threadsChanged();
+            }
+        }
+    }
+
+    const QJsonValue answer = reply.value(QLatin1String("reply"));
+    const QJsonValue ok = reply.value(QLatin1String("ok"));
+    if (!answer.isString() || !ok.isBool() || !ok.toBool()) {
+        failed(threadId, asked.id, text, council, posted);
+        co_return std::nullopt;
+    }
+
+    const QString replyText = answer.toString();
+    Chat::Message message = makeMessage(QStringLiteral("assistant"), replyText, m_clock.now());
+    message.council = names;
+    if (const QJsonValue specialist = reply.value(QLatin1String("specialistLabel")); specialist.isString())
+        message.specialist = specialist.toString();
+    if (pictureQuestion)
+        message.pictureOffer = m_context.pictureDescription(text, replyText);
+    if (const qsizetype index = indexOf(threadId); index >= 0) {
+        m_threads[index].messages.append(message);
+        m_threads[index].updated = m_clock.now();
+        std::stable_sort(m_threads.begin(), m_threads.end(),
+                         [](const Chat::Thread &a, const Chat::Thread &b) { return a.updated > b.updated; });
+        Q_EMIT threadsChanged();
+        save();
+    }
+    scheduleRemember(threadId);
+    setSending(false);
+    co_return replyText;
+}
+
+void ChatStore::failed(const QString &threadId, const QString &messageId, const QString &text, bool council,
+                       const Posted &posted)
+{
+    if (const qsizetype index = indexOf(threadId); index >= 0) {
+        m_threads[index].messages.removeIf([&messageId](const Chat::Message &m) { return m.id == messageId; });
+        Q_EMIT threadsChanged();
+        save();
+    }
+    setRestoreDraft(text);
+    m_lastFailed = qMakePair(text, council);
+
+    const QJsonObject &reply = posted.json;
+    const QJsonValue codeValue = reply.value(QLatin1String("code"));
+    const QString code = codeValue.isString() ? codeValue.toString() : QString();
+    const QJsonValue errorValue = reply.value(QLatin1String("error"));
+    const std::optional<QString> given =
+        errorValue.isString() ? std::optional<QString>(errorValue.toString()) : std::nullopt;
+
+    if (code == QLatin1String("auth_required"))
+        setError(::tr("Sign in under Account to talk with your Vellmora."), ErrorAction::SignIn);
+    else if (code == QLatin1String("monthly_cap"))
+        setError(given.value_or(::tr("That's this month's conversations.")), ErrorAction::Plans);
+    else if (posted.status == -1 && posted.timedOut)
+        setError(::tr("That took too long. Try again."), ErrorAction::Retry);
+    else if (posted.status == -1)
+        setError(::tr("No connection to your Vellmora. Check your network and try again."), ErrorAction::Retry);
+    else if (posted.status == 429)
+        setError(given.value_or(::tr("Too many messages. Take a breath and try again shortly.")), ErrorAction::Retry);
+    else
+        setError(given.value_or(::tr("Your Vellmora couldn't answer just now. Try again.")), ErrorAction::Retry);
+    setSending(false);
+}
+
+QCoro::Task<ChatStore::Posted> ChatStore::post(QJsonObject body)
+{
+    QPointer<ChatStore> self(this);
+    const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    bool timedOut = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Address, headers and authorisation are taken afresh for the resend.
+        QNetworkRequest request(Servers::url(server ? server() : QUrl(), QStringLiteral("api/mirror/chat")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        co_await m_authoriser.apply(request);
+        if (!self)
+            co_return Posted{};
+        const QByteArray method = QByteArrayLiteral("POST");
+        const auto timeout = std::chrono::seconds(timeoutSeconds);
+        const HttpExchange::Result result =
+            co_await HttpExchange::send(m_network, m_clock, request, method, payload, timeout);
+        if (!self)
+            co_return Posted{};
+        if (result.connected()) {
+            const QJsonDocument document = QJsonDocument::fromJson(result.body);
+            co_return Posted{document.isObject() ? document.object() : QJsonObject(), *result.status, false};
+        }
+        const bool thisTimedOut = result.errorText == HttpExchange::timedOutText();
+        timedOut = timedOut || thisTimedOut;
+        if (!thisTimedOut)
+            break; // only a time-out earns the one resend
+    }
+    co_return Posted{{}, -1, timedOut};
+}
+
+QString ChatStore::callHeading(int seconds)
+{
+    const int minutes = std::max(1, int(std::lround(double(seconds) / 60.0)));
+    return QStringLiteral("Voice call \u00b7 %1 min").arg(minutes);
+}
+
+void ChatStore::recordCall(const QList<CallLine> &lines, int seconds)
+{
+    if (lines.isEmpty())
+        return;
+    if (!current())
+        newThread();
+    if (!m_currentID)
+        return;
+    const qsizetype index = indexOf(*m_currentID);
+    if (index < 0)
+        return;
+    const QDateTime now = m_clock.now();
+    Chat::Thread &thread = m_threads[index];
+    Chat::Message heading = makeMessage(QStringLiteral("assistant"), callHeading(seconds), now);
+    heading.opener = true;
+    thread.messages.append(heading);
+    for (const CallLine &caption : lines)
+        thread.messages.append(makeMessage(caption.role, caption.text, now));
+    thread.updated = now;
+    const QString id = thread.id;
+    Q_EMIT threadsChanged();
+    save();
+    scheduleRemember(id);
 }
 
 void ChatStore::remember(const QString &threadID)
@@ -22,9 +483,45 @@ void ChatStore::remember(const QString &threadID)
     Q_EMIT rememberRequested(threadID);
 }
 
+void ChatStore::scheduleRemember(const QString &threadID)
+{
+    Q_UNUSED(threadID)
+    m_rememberPending = true;
+}
+
+void ChatStore::forget(const QString &noteId)
+{
+    if (m_notes.removeIf([&noteId](const Chat::Note &note) { return note.id == noteId; }) > 0)
+        Q_EMIT notesChanged();
+    save();
+}
+
 void ChatStore::forgetEverything()
 {
-    m_focus.reset();
-    m_currentID.reset();
-    m_rememberPending = false;
+    m_notes.clear();
+    m_threads.clear();
+    setCurrentID(std::nullopt);
+    m_profile = Chat::Profile{m_profile.metAt, {}, {}, {}, {}, {}, {}};
+    Q_EMIT notesChanged();
+    Q_EMIT threadsChanged();
+    Q_EMIT profileChanged();
+    m_vault.removeSetAsideCopies();
+    m_eraseWhenUnsaved = true;
+    save();
+}
+
+void ChatStore::discardForErase()
+{
+    m_discarded = true;
+    m_saveWanted = false;
+    m_notes.clear();
+    m_threads.clear();
+    m_profile = Chat::Profile{};
+    setCurrentID(std::nullopt);
+    Q_EMIT notesChanged();
+    Q_EMIT threadsChanged();
+    Q_EMIT profileChanged();
+    m_vault.close();
+    m_vault.removeFile();
+    m_vault.removeSetAsideCopies();
 }

@@ -16,8 +16,8 @@ std::optional<Roster> Roster::fromJson(const QByteArray &json)
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
-    if (!object.value(u"name").isString() || !object.value(u"tiers").isObject()
-        || !object.value(u"template").isArray() || !object.value(u"members").isArray())
+    if (!object.value(u"name").isString() || !object.value(u"tiers").isObject() ||
+        !object.value(u"template").isArray() || !object.value(u"members").isArray())
         return std::nullopt;
     Roster roster;
     for (const QJsonValue &id : object.value(u"template").toArray()) {

@@ -1,8 +1,10 @@
+#include "AIConsent.h"
 #include "AccountLink.h"
 #include "AppDelegate.h"
 #include "AppModel.h"
 #include "AuthCallback.h"
 #include "BlockingHooks.h"
+#include "ChatContext.h"
 #include "ChatStore.h"
 #include "ConditionalSpeech.h"
 #include "CursorHalo.h"
@@ -18,6 +20,7 @@
 #include "Lock.h"
 #include "LookHandlers.h"
 #include "MacNotifications.h"
+#include "MemoryKeychain.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "Neighbours.h"
@@ -171,7 +174,11 @@ struct Rig
     AppModel model{defaults, QUrl(u"http://127.0.0.1:9"_s)};
     EssenceLedger essence{defaults, clock};
     TodayStore today{defaults, clock, home.paths(), essence};
-    ChatStore chat{defaults};
+    MemoryKeychain keychain;
+    ChatContext chatContext;
+    AIConsent consent{defaults, alerts};
+    RequestAuthoriser chatAuthoriser;
+    ChatStore chat{{defaults, clock, keychain, home.paths().appData(), network, chatAuthoriser, consent, chatContext}};
     LiveIsland island;
     MacNotifications notifications;
     DayRhythm rhythm{clock, island, {}};

@@ -1,0 +1,79 @@
+// Times sealing and opening the conversation vault at about 2 MiB (2,000 messages in 20 threads): the
+// JSON encoding with the AES-GCM sealing, and the opening with the strict JSON decoding. Prints the
+// median of 50 runs of each, in milliseconds.
+#include "ChatRecords.h"
+#include "ChatVault.h"
+#include "Json.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+Chat::Vault bigVault()
+{
+    Chat::Vault vault;
+    QDateTime at(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int t = 0; t < 20; ++t) {
+        Chat::Thread thread{Json::newId(), {}, at, true, 40, {}};
+        for (int m = 0; m < 100; ++m) {
+            at = at.addSecs(37);
+            QString content;
+            while (content.size() < 950)
+                content += QStringLiteral("I keep coming back to the walk by the river, and what it did for me. ");
+            thread.messages.append(Chat::Message{Json::newId(),
+                                                 m % 2 ? QStringLiteral("assistant") : QStringLiteral("user"),
+                                                 content,
+                                                 at,
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {}});
+        }
+        thread.updated = at;
+        vault.threads.append(thread);
+    }
+    vault.profile =
+        Chat::Profile{at, QStringLiteral("Ana"), QStringLiteral("sleep"), QStringLiteral("calm"), {}, {}, {}};
+    return vault;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const Chat::Vault vault = bigVault();
+    const QByteArray key(ChatVault::keySize, 'k');
+    std::vector<double> seal;
+    std::vector<double> open;
+    qsizetype bytes = 0;
+    for (int run = 0; run < 50; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QByteArray> sealed = ChatVault::seal(vault.encode(), key);
+        seal.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!sealed)
+            return 1;
+        bytes = sealed->size();
+        timer.restart();
+        const std::optional<QByteArray> plain = ChatVault::open(*sealed, key);
+        const std::optional<Chat::Vault> back = plain ? Chat::Vault::decode(*plain) : std::nullopt;
+        open.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (!back || back->threads.size() != vault.threads.size())
+            return 1;
+    }
+    std::printf("bytes=%lld\nseal_ms=%.3f\nopen_ms=%.3f\n", static_cast<long long>(bytes), median(seal), median(open));
+    return 0;
+}

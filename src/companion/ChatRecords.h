@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The records of the conversation store and their stored JSON form: dates as seconds since
+// 2001-01-01 UTC, identifiers as upper-case UUID texts, required members strict, absent optionals
+// left out, unknown members ignored. One bad record fails the list that holds it, and with it the vault.
+namespace Chat {
+
+struct Message
+{
+    QString id;
+    QString role; // "user" or "assistant"
+    QString content;
+    QDateTime at;
+    std::optional<QStringList> council; // the members that sat in, in pick order
+    std::optional<QString> specialist;
+    std::optional<bool> opener;
+    std::optional<QString> pictureOffer;
+    std::optional<QString> picture;
+
+    bool operator==(const Message &other) const = default;
+
+    static std::optional<Message> fromJson(const QJsonValue &json, QString *error = nullptr);
+    QJsonObject toJson() const;
+};
+
+struct Thread
+{
+    QString id;
+    QList<Message> messages;
+    QDateTime updated;
+    bool remembered = false;
+    std::optional<qint64> savedCount;
+    std::optional<QString> support; // "crisis", "urge" or "distress"
+
+    bool operator==(const Thread &other) const = default;
+
+    // The first user message cut to 48 characters and "…", or "New conversation".
+    QString title() const;
+    bool hasUserMessage() const;
+
+    static std::optional<Thread> fromJson(const QJsonValue &json, QString *error = nullptr);
+    QJsonObject toJson() const;
+};
+
+struct FollowUp
+{
+    QString id;
+    QString about;
+    QString on; // a day key "yyyy-MM-dd"
+    QString ask;
+    QString state; // "pending" or "asked"
+    bool shown = false;
+
+    bool operator==(const FollowUp &other) const = default;
+
+    static std::optional<FollowUp> fromJson(const QJsonValue &json, QString *error = nullptr);
+    QJsonObject toJson() const;
+};
+
+struct Note
+{
+    QString id;
+    QDateTime at;
+    QString summary;
+    QStringList themes;
+    QStringList commitments;
+    QStringList helped;
+    QStringList preferences;
+    bool sensitive = false;
+    std::optional<QString> thread;
+    std::optional<QStringList> people;
+    std::optional<QList<FollowUp>> followUps;
+
+    bool operator==(const Note &other) const = default;
+
+    static std::optional<Note> fromJson(const QJsonValue &json, QString *error = nullptr);
+    QJsonObject toJson() const;
+};
+
+struct Profile
+{
+    std::optional<QDateTime> metAt;
+    QString callMe;
+    QString broughtHere;
+    QString hope;
+    std::optional<QString> birthday;
+    std::optional<QStringList> about;
+    std::optional<QStringList> aboutFrom;
+
+    bool operator==(const Profile &other) const = default;
+
+    static std::optional<Profile> fromJson(const QJsonValue &json, QString *error = nullptr);
+    QJsonObject toJson() const;
+};
+
+// The content of the sealed vault file.
+struct Vault
+{
+    QList<Thread> threads;
+    QList<Note> notes;
+    std::optional<Profile> profile;
+
+    bool operator==(const Vault &other) const = default;
+
+    static std::optional<Vault> fromJson(const QJsonValue &json, QString *error = nullptr);
+    QJsonObject toJson() const;
+    // Compact UTF-8 JSON, and its strict reading (nothing for text that is not a vault object).
+    QByteArray encode() const;
+    static std::optional<Vault> decode(const QByteArray &json, QString *error = nullptr);
+};
+
+// The page context a conversation opens with; in memory only.
+struct Focus
+{
+    QString title;
+    QStringList facts;
+    QString ask;
+
+    bool operator==(const Focus &other) const = default;
+};
+
+// The action offered beside a chat error.
+enum class ErrorAction { SignIn, Plans, Retry };
+
+} // namespace Chat

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "AIConsent.h"
+#include "ChatContext.h"
+#include "ChatStore.h"
+#include "ChatVault.h"
+#include "FakeClock.h"
+#include "Json.h"
+#include "MemoryDefaults.h"
+#include "MemoryKeychain.h"
+#include "RequestAuthoriser.h"
+#include "ScriptedAlertPresenter.h"
+#include "TempHome.h"
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <memory>
+
+template <typename T> T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+// A context that gives scripted leads and records what it was asked.
+class ScriptedContext : public ChatContext
+{
+public:
+    QJsonArray leads(const QString &latest, const QString &threadId, bool forCall) override
+    {
+        Q_UNUSED(latest)
+        Q_UNUSED(threadId)
+        Q_UNUSED(forCall)
+        return leadLines;
+    }
+    std::optional<CouncilLead> councilLead(const QString &text) override
+    {
+        councilAsked.append(text);
+        return lead;
+    }
+    QString pictureLead() override { return QStringLiteral("PICTURE LEAD"); }
+    std::optional<QString> pictureDescription(const QString &asked, const QString &reply) override
+    {
+        Q_UNUSED(reply)
+        return QStringLiteral("scene: ") + asked;
+    }
+    std::optional<QJsonObject> guideReference(const std::optional<QString> &support) override
+    {
+        if (support == QStringLiteral("urge"))
+            return QJsonObject{{QStringLiteral("slug"), QStringLiteral("urges")}, {QStringLiteral("version"), 3}};
+        return std::nullopt;
+    }
+    void addOpeners(Chat::Thread &thread) override
+    {
+        if (openers)
+            thread.messages.append(Chat::Message{Json::newId(),
+                                                 QStringLiteral("assistant"),
+                                                 QStringLiteral("Morning."),
+                                                 thread.updated,
+                                                 {},
+                                                 {},
+                                                 true,
+                                                 {},
+                                                 {}});
+    }
+
+    QJsonArray leadLines;
+    std::optional<CouncilLead> lead;
+    QStringList councilAsked;
+    bool openers = false;
+};
+
+// One store over fakes in a private home; open() makes it (again, as after a restart).
+struct ChatRig
+{
+    TempHome home;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    MemoryKeychain keychain;
+    ScriptedAlertPresenter alerts;
+    QNetworkAccessManager network;
+    RequestAuthoriser authoriser;
+    AIConsent consent{defaults, alerts};
+    ScriptedContext context;
+    std::unique_ptr<ChatStore> store;
+
+    ChatRig() { defaults.setBoolean(AIConsent::consentKey, true); }
+
+    QString folder() const { return home.paths().appData(); }
+
+    void open(const QUrl &server = QUrl(QStringLiteral("http://127.0.0.1:9")))
+    {
+        store.reset();
+        store = std::make_unique<ChatStore>(
+            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context});
+        store->server = [server] { return server; };
+        QTRY_VERIFY(store->isLoaded());
+    }
+    // Waits until every write of the vault has finished.
+    void settle() { QTRY_VERIFY(!store->isSaving()); }
+
+    // What the vault file holds now.
+    std::optional<Chat::Vault> onDisk()
+    {
+        ChatVault vault(keychain, clock, folder());
+        return await(vault.load());
+    }
+    void write(const Chat::Vault &content)
+    {
+        ChatVault vault(keychain, clock, folder());
+        QCOMPARE(await(vault.save(content)), ChatVault::Saved::Written);
+    }
+};

@@ -1,0 +1,277 @@
+#include "ChatVault.h"
+
+#include "FakeClock.h"
+#include "FileModes.h"
+#include "Json.h"
+#include "MemoryKeychain.h"
+#include "TempHome.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Chat;
+
+namespace {
+
+template <typename T> T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+Vault sample(int threads = 1)
+{
+    Vault vault;
+    for (int i = 0; i < threads; ++i) {
+        const QDateTime at = QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC).addSecs(i);
+        vault.threads.append(Thread{Json::newId(),
+                                    {Message{Json::newId(), u"user"_s, u"Hi %1"_s.arg(i), at, {}, {}, {}, {}, {}}},
+                                    at,
+                                    false,
+                                    {},
+                                    {}});
+    }
+    vault.profile = Profile{{}, u"Ana"_s, {}, {}, {}, {}, {}};
+    return vault;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A vault over a fake keychain in a private home.
+struct Rig
+{
+    TempHome home;
+    FakeClock clock;
+    MemoryKeychain keychain;
+    ChatVault vault{keychain, clock, home.paths().appData()};
+
+    QString path() const { return vault.filePath(); }
+    QByteArray key() const
+    {
+        return QByteArray::fromBase64(keychain.items.value({ChatVault::service, ChatVault::account}).toLatin1());
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<QByteArray(QByteArray)>)
+
+class TestChatVault : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sealsAndOpens()
+    {
+        Rig rig;
+        const Vault vault = sample(2);
+        QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
+        QCOMPARE(rig.key().size(), 32);
+        const QByteArray first = readFile(rig.path());
+        // nonce | ciphertext of the JSON | tag
+        QCOMPARE(first.size(), 12 + vault.encode().size() + 16);
+        QCOMPARE(modeOf(rig.path()), mode_t(0600));
+        QCOMPARE(ChatVault::open(first, rig.key()), vault.encode());
+        QCOMPARE(await(rig.vault.load()), vault);
+
+        // A fresh nonce every time: equal content, different files, both open.
+        QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
+        const QByteArray second = readFile(rig.path());
+        QVERIFY(second != first);
+        QVERIFY(second.left(12) != first.left(12));
+        QCOMPARE(await(rig.vault.load()), vault);
+        QCOMPARE(QDir(rig.home.paths().appData()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"conversations.sealed"_s});
+    }
+
+    void keepsTheFirstHundredThreads()
+    {
+        Rig rig;
+        const Vault vault = sample(101);
+        QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
+        const std::optional<Vault> back = await(rig.vault.load());
+        QVERIFY(back);
+        QCOMPARE(back->threads, vault.threads.first(100));
+    }
+
+    void noFileLoadsNothing()
+    {
+        Rig rig;
+        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
+        QVERIFY(rig.keychain.items.isEmpty()); // no key is made for a file that is not there
+        QVERIFY(rig.vault.setAsideCopies().isEmpty());
+    }
+
+    // A file that exists but does not open is moved aside, never overwritten by the next save.
+    void unreadableFileIsMovedAside_data()
+    {
+        QTest::addColumn<std::function<QByteArray(QByteArray)>>("damage");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("one flipped byte") << std::function<QByteArray(QByteArray)>([](QByteArray b) {
+            b[20] = char(b[20] ^ 0x01);
+            return b;
+        }) << u"does not open"_s;
+        QTest::newRow("flipped tag") << std::function<QByteArray(QByteArray)>([](QByteArray b) {
+            b[b.size() - 1] = char(b[b.size() - 1] ^ 0x80);
+            return b;
+        }) << u"does not open"_s;
+        QTest::newRow("27 bytes") << std::function<QByteArray(QByteArray)>([](QByteArray b) { return b.left(27); })
+                                  << u"too short"_s;
+        QTest::newRow("truncated") << std::function<QByteArray(QByteArray)>([](QByteArray b) { return b.chopped(5); })
+                                   << u"does not open"_s;
+        QTest::newRow("sealed under another key") << std::function<QByteArray(QByteArray)>([](QByteArray) {
+            return *ChatVault::seal(sample().encode(), QByteArray(32, 'k'));
+        }) << u"does not open"_s;
+        QTest::newRow("opens but is no vault")
+            << std::function<QByteArray(QByteArray)>([](QByteArray) { return QByteArray(); }) << u"does not decode"_s;
+    }
+
+    void unreadableFileIsMovedAside()
+    {
+        QFETCH(std::function<QByteArray(QByteArray)>, damage);
+        QFETCH(QString, logged);
+        Rig rig;
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        QByteArray damaged = damage(readFile(rig.path()));
+        if (damaged.isEmpty()) // sealed properly under the right key, but holding a thread without "remembered"
+            damaged = *ChatVault::seal(
+                R"({"threads":[{"id":"0F2E8A41-6B3C-4D2A-9E61-7A1B2C3D4E5F","messages":[],"updated":1}],"notes":[]})",
+                rig.key());
+        writeFile(rig.path(), damaged);
+
+        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
+        const QStringList copies = rig.vault.setAsideCopies();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(copies.first().endsWith(u"conversations.sealed.unreadable-20260115T090000Z"_s));
+        QCOMPARE(readFile(copies.first()), damaged);
+        QVERIFY(rig.home.logText().contains(u"chat vault unreadable (%1), moved aside"_s.arg(logged)));
+
+        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::Written);
+        QCOMPARE(readFile(copies.first()), damaged);
+        QCOMPARE(await(rig.vault.load()), Vault{});
+    }
+
+    // The key deleted while the file stays: a new key is made and the old file kept aside.
+    void missingKeyKeepsTheOldFile()
+    {
+        Rig rig;
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        const QByteArray oldKey = rig.key();
+        const QByteArray old = readFile(rig.path());
+        rig.keychain.items.clear();
+
+        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
+        QCOMPARE(rig.key().size(), 32);
+        QVERIFY(rig.key() != oldKey);
+        QCOMPARE(rig.vault.setAsideCopies().size(), 1);
+        QCOMPARE(readFile(rig.vault.setAsideCopies().first()), old);
+        QVERIFY(rig.home.logText().contains(u"chat vault unreadable (key was missing), moved aside"_s));
+        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::Written);
+        // The old key, were it found again, still opens the copy.
+        const std::optional<QByteArray> plain = ChatVault::open(readFile(rig.vault.setAsideCopies().first()), oldKey);
+        QVERIFY(plain);
+        QVERIFY(Vault::decode(*plain));
+    }
+
+    // The same when the key goes missing between a load and a save.
+    void keyLostBeforeASaveKeepsTheOldFile()
+    {
+        Rig rig;
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        const QByteArray old = readFile(rig.path());
+        rig.keychain.items.clear();
+        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::Written);
+        QCOMPARE(rig.vault.setAsideCopies().size(), 1);
+        QCOMPARE(readFile(rig.vault.setAsideCopies().first()), old);
+    }
+
+    // A refusing keychain: the log says so, nothing is loaded, moved or written, and the file opens later.
+    void keychainRefusalLeavesTheFile()
+    {
+        Rig rig;
+        const Vault vault = sample();
+        QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
+        const QByteArray before = readFile(rig.path());
+
+        rig.keychain.failNext = u"locked"_s;
+        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
+        rig.keychain.failNext = u"locked"_s;
+        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::NoKey);
+        QCOMPARE(rig.home.logText().count(u"chat key unavailable (refused)"_s), 2);
+        QCOMPARE(readFile(rig.path()), before);
+        QVERIFY(rig.vault.setAsideCopies().isEmpty());
+
+        QCOMPARE(await(rig.vault.load()), vault);
+    }
+
+    void keyThatCannotBeStoredWritesNothing()
+    {
+        Rig rig;
+        // The read succeeds (no item), the write of the new key fails.
+        struct RefusingWrites : MemoryKeychain
+        {
+            QCoro::Task<std::optional<QString>> write(QString, QString, QString) override { co_return u"refused"_s; }
+        } keychain;
+        ChatVault vault(keychain, rig.clock, rig.home.paths().appData());
+        QCOMPARE(await(vault.save(sample())), ChatVault::Saved::NoKey);
+        QVERIFY(!QFileInfo::exists(vault.filePath()));
+    }
+
+    void removesItsFiles()
+    {
+        Rig rig;
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        writeFile(rig.path(), "short");
+        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        QVERIFY(rig.vault.removeFile());
+        QVERIFY(!QFileInfo::exists(rig.path()));
+        QVERIFY(rig.vault.removeFile()); // already gone
+        rig.vault.removeSetAsideCopies();
+        QVERIFY(rig.vault.setAsideCopies().isEmpty());
+    }
+
+    void openRefusesWhatIsNoBox_data()
+    {
+        QTest::addColumn<QByteArray>("sealed");
+        QTest::addColumn<QByteArray>("key");
+        const QByteArray key(32, 'a');
+        QTest::newRow("empty") << QByteArray() << key;
+        QTest::newRow("27 bytes") << QByteArray(27, 'x') << key;
+        QTest::newRow("short key") << *ChatVault::seal("x", key) << QByteArray(16, 'a');
+        QTest::newRow("wrong key") << *ChatVault::seal("x", key) << QByteArray(32, 'b');
+    }
+
+    void openRefusesWhatIsNoBox()
+    {
+        QFETCH(QByteArray, sealed);
+        QFETCH(QByteArray, key);
+        QCOMPARE(ChatVault::open(sealed, key), std::optional<QByteArray>());
+    }
+
+    void emptyPlainTextIsTwentyEightBytes()
+    {
+        const QByteArray key(32, 'a');
+        const std::optional<QByteArray> box = ChatVault::seal(QByteArray(), key);
+        QVERIFY(box);
+        QCOMPARE(box->size(), 28);
+        QCOMPARE(ChatVault::open(*box, key), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChatVault)
+#include "tst_chatvault.moc"
