@@ -2,6 +2,7 @@
 
 #include "GoToActions.h"
 #include "Navigation.h"
+#include "ShortcutKeys.h"
 #include "Space.h"
 
 namespace {
@@ -54,8 +55,10 @@ QList<GoToItem> GoToPalette::allItems()
           << action("intention", "Set today's intention", "Action", "sun.max", A::Intention)
           << action("close", "Close the day", "Action", "moon.stars", A::CloseDay)
           << action("call", "Call your Vellmora", "Action", "phone", A::Call)
-          << action("quibra", "Quibra at my screen", "Action · ⌃⌥Space", "eye", A::Quibra)
+          << action("quibra", "Quibra at my screen", "Action", "eye", A::Quibra)
           << action("rank", "My rank and unlocks", "Action", "crown", A::Rank);
+    // The look's hot key, named as this desktop names it.
+    items[items.size() - 2].detail += QStringLiteral(" · ") + ShortcutKeys::display(QStringLiteral("⌃⌥Space"));
     return items;
 }
 

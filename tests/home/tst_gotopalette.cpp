@@ -90,7 +90,7 @@ private Q_SLOTS:
                                      u"page:wisdom"_s,    u"page:prayers"_s,  u"page:minds"_s,  u"page:guides"_s,
                                      u"page:values"_s,    u"page:goals"_s,    u"page:vision"_s, u"page:reviews"_s,
                                      u"page:guardPage"_s, u"close"_s,         u"quibra"_s,      u"rank"_s};
-        QTest::newRow("the key chord in a detail") << u"⌃⌥space"_s << QStringList{u"quibra"_s};
+        QTest::newRow("the key chord in a detail") << u"ctrl+alt+space"_s << QStringList{u"quibra"_s};
         QTest::newRow("nothing") << u"zzz"_s << QStringList{};
     }
     void filtering()
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(items.at(17).detail, u"You"_s);
         QCOMPARE(items.at(5).symbol, u"scroll"_s);
         QCOMPARE(items.last().detail, u"Action"_s);
-        QCOMPARE(items.at(24).detail, u"Action · ⌃⌥Space"_s);
+        QCOMPARE(items.at(24).detail, u"Action · Ctrl+Alt+Space"_s);
     }
 
     // Keys: "d" down, "u" up, "t…" types the rest as the query. The highlighted row after them.
