@@ -27,6 +27,7 @@ class Navigation : public QObject
     Q_PROPERTY(bool showsTabs READ showsTabs NOTIFY listsChanged)
     Q_PROPERTY(bool showsTalkBar READ showsTalkBar NOTIFY currentChanged)
     Q_PROPERTY(bool fillsColumn READ fillsColumn NOTIFY currentChanged)
+    Q_PROPERTY(bool accountShown READ accountShown NOTIFY currentChanged)
     Q_PROPERTY(QVariantList spaces READ spacesValue NOTIFY listsChanged)
     Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY listsChanged)
     Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY listsChanged)
@@ -54,6 +55,8 @@ public:
     // The chat and minds pages fill the detail column themselves: no scrolling and no talk bar.
     bool fillsColumn() const;
     bool showsTalkBar() const { return !fillsColumn(); }
+    // The account row of the sidebars is highlighted while its page shows.
+    bool accountShown() const { return current() == Page::Id::Account; }
 
     QList<SpaceEntry> spaces() const;
     QList<PageEntry> tabs() const;
@@ -65,6 +68,9 @@ public:
 
     // The page binding: shows the page and remembers it as its space's last page.
     Q_INVOKABLE void show(Page::Id page);
+    // The pages the sidebar's foot opens.
+    Q_INVOKABLE void showSettings() { show(Page::Id::Settings); }
+    Q_INVOKABLE void showAccount() { show(Page::Id::Account); }
     // Shows the entry page of the space.
     Q_INVOKABLE void showSpace(Space::Id space);
     // The next (+1) or previous (-1) page of the current space, wrapping; the first one from a stray page.

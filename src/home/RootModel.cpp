@@ -12,6 +12,7 @@ RootModel::RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &e
     : QObject(parent)
     , m_navigation(navigation)
     , m_palette(palette)
+    , m_events(events)
 {
     connect(&events, &HomeEvents::showShortcuts, this, [this] { setShowKeys(true); });
 }
@@ -101,6 +102,11 @@ void RootModel::run(int command, int argument)
         setShowKeys(!m_showKeys);
         break;
     }
+}
+
+void RootModel::toggleImmersive()
+{
+    m_events.postToggleImmersive();
 }
 
 int RootModel::sheetColumns(qreal screenWidth, qreal factor)

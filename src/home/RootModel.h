@@ -33,6 +33,8 @@ public:
 
     // Runs a hidden key's command (HomeKey::Command) with its argument.
     Q_INVOKABLE void run(int command, int argument);
+    // The home window enters or leaves immersive full screen.
+    Q_INVOKABLE void toggleImmersive();
     // The number of columns of the shortcuts sheet on a visible screen this wide, at this text-size factor.
     Q_INVOKABLE static int sheetColumns(qreal screenWidth, qreal factor);
 
@@ -49,5 +51,6 @@ private:
 
     Navigation &m_navigation;
     GoToPalette &m_palette;
+    HomeEvents &m_events;
     bool m_showKeys = false;
 };
