@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Dein Vellmora konnte gerade nicht antworten. Versuch es noch einmal.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Heute</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Gewohnheiten</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Weisheitsrolle</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Gebete</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Atmen</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Denker</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Leitfäden</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Werte</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Ziele</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Lebensphase</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Vision</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Verantwortung</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Rückblicke</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Schutz</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Konto</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Gespräch</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Grenzen</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Menschen</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Du</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Deine Absicht und dein Tag</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Sprechen, anrufen oder gemeinsam auf deinen Bildschirm schauen</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Weisheitsrolle, Gebete, Atmen, Denker und Leitfäden</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Werte, Ziele, Dharma und Menschen</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Bereiche</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Seite anheften</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Klassische Seitenleiste verwenden</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Bereichs-Seitenleiste verwenden</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Von der Seitenleiste lösen</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>An die Seitenleiste heften</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Reihenfolge der Seitenleiste zurücksetzen</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>%@ an die Seitenleiste heften</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Zu jeder Seite oder Aktion (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Vollbild</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Gesperrt bis %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora an · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Bereit</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Noch keine Absicht</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESSENZ</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Oder erstelle dein Konto</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Dein Konto</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Konto und Tarif</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>GRATIS</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Zu einer Seite gehen oder etwas tun…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Aktion</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Aktion · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Absicht für heute festlegen</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Den Tag abschließen</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Deine Vellmora anrufen</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra auf meinen Bildschirm</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Mein Rang und Freischaltungen</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Navigieren</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Deine Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>Auf einer Seite</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Fenster</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Zu jeder Seite oder Aktion</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Heute, Vellmora, Bibliothek, Du</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Nächster oder vorheriger Bereich</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Nächster Tab</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Vorheriger Tab</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Deine angehefteten Seiten</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Zurück und vor</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Mit deiner Vellmora sprechen</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra auf deinen Bildschirm, von überall</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Durch die Weisheitsrolle blättern</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Durch die Vellmoras blättern</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>Die Hauptaktion der Seite</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Ein Blatt schließen oder das Vollbild verlassen</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Diese Tastenkürzel</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab wechselt zwischen Schaltflächen und Feldern, wenn die Tastaturnavigation in den Einstellungen deines Desktops aktiviert ist.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Diese Seite ist unterwegs.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Beginnen</translation>
     </message>
 </context>
 </TS>

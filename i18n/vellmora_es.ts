@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Tu Vellmora no ha podido responder ahora mismo. Inténtalo de nuevo.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Hoy</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Diario</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Hábitos</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Pergamino de sabiduría</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Oraciones</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Respirar</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Mentes</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Guías</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Valores</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Metas</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Etapa</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Visión</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Rendición de cuentas</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Revisiones</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Guardia</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Cuenta</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Conversar</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Límites</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Personas</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Tú</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Tu intención y tu día</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Habla, llama o mirad juntos tu pantalla</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Pergamino de sabiduría, oraciones, respiración, mentes y guías</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Valores, metas, dharma y personas</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Espacios</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Fijadas</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Fija una página</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Usar la barra lateral clásica</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Usar la barra lateral de espacios</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Quitar de la barra lateral</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Fijar en la barra lateral</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Restablecer el orden de la barra lateral</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Fijar %@ en la barra lateral</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Ir a cualquier página o acción (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Bloqueado hasta las %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora activa · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Lista</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Aún sin intención</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESENCIA</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>O crea tu cuenta</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Tu cuenta</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Cuenta y plan</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>GRATIS</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Ve a una página o haz algo…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Acción</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Acción · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Fija la intención de hoy</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Cerrar el día</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Llama a tu Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra en mi pantalla</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Mi rango y desbloqueos</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Listo</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Moverse</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Tu Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>En una página</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Ventana</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Ir a cualquier página o acción</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Hoy, Vellmora, Biblioteca, Tú</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Espacio siguiente o anterior</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Pestaña siguiente</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Pestaña anterior</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Tus páginas fijadas</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Atrás y adelante</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Habla con tu Vellmora</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra en tu pantalla, desde cualquier lugar</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Recorrer el Pergamino de sabiduría</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Recorrer las Vellmoras</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>La acción principal de la página</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Cerrar una hoja o salir de pantalla completa</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Estos atajos</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab se mueve entre botones y campos cuando la navegación con teclado está activada en los ajustes de tu escritorio.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Esta página está en camino.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Empezar</translation>
     </message>
 </context>
 </TS>

@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Votre Vellmora n'a pas pu répondre pour l'instant. Réessayez.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Journal</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Habitudes</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Rouleau de sagesse</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Prières</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Respirer</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Esprits</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Guides</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Valeurs</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Objectifs</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Saison</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Vision</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Engagement mutuel</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Bilans</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Garde</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Compte</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Parler</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Limites</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Personnes</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Vous</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Votre intention et votre journée</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Parlez, appelez ou regardez votre écran ensemble</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Rouleau de sagesse, prières, respiration, esprits et guides</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Valeurs, objectifs, dharma et personnes</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Espaces</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Épinglées</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Épinglez une page</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Utiliser la barre latérale classique</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Utiliser la barre latérale des espaces</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Détacher de la barre latérale</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Épingler dans la barre latérale</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Rétablir l&apos;ordre de la barre latérale</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Épingler %@ dans la barre latérale</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Aller à une page ou une action (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Verrouillé jusqu&apos;à %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora activée · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Prête</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Pas encore d&apos;intention</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESSENCE</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Ou créez votre compte</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Votre compte</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Compte et forfait</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>GRATUIT</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Allez à une page ou faites quelque chose…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Action</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Action · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Définir l&apos;intention du jour</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Clore la journée</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Appeler votre Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra sur mon écran</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Mon rang et mes déblocages</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Se déplacer</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Votre Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>Sur une page</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Aller à une page ou une action</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Aujourd&apos;hui, Vellmora, Bibliothèque, Vous</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Espace suivant ou précédent</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Onglet suivant</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Onglet précédent</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Vos pages épinglées</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Précédent et suivant</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Parler à votre Vellmora</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra sur votre écran, depuis n&apos;importe où</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Parcourir le Rouleau de sagesse</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Parcourir les Vellmoras</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>L&apos;action principale de la page</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Fermer une fenêtre ou quitter le plein écran</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Ces raccourcis</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab passe d&apos;un bouton ou d&apos;un champ à l&apos;autre lorsque la navigation au clavier est activée dans les réglages de votre bureau.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Cette page arrive bientôt.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Commencer</translation>
     </message>
 </context>
 </TS>

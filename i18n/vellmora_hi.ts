@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>आपका Vellmora अभी जवाब नहीं दे सका। फिर से कोशिश करें।</translation>
+    <message id="Today">
+        <source></source>
+        <translation>आज</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>जर्नल</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>आदतें</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>ज्ञान पत्र</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>प्रार्थनाएँ</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>साँस लें</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>विचारक</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>मार्गदर्शिकाएँ</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>मूल्य</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>लक्ष्य</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>धर्म</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>ऋतु</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>दृष्टि</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>जवाबदेही</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>समीक्षाएँ</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>खाता</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>बातचीत</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>सीमाएँ</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>लोग</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>पुस्तकालय</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>आप</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>आपका संकल्प और आपका दिन</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>बात करें, कॉल करें या साथ मिलकर अपनी स्क्रीन देखें</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>ज्ञान पत्र, प्रार्थनाएँ, श्वास, विचारक और मार्गदर्शिकाएँ</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>मूल्य, लक्ष्य, धर्म और लोग</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>स्पेस</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>पिन किए गए</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>एक पेज पिन करें</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>क्लासिक साइडबार इस्तेमाल करें</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>स्पेस साइडबार इस्तेमाल करें</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>साइडबार से अनपिन करें</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>साइडबार में पिन करें</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>साइडबार का क्रम रीसेट करें</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>%@ को साइडबार में पिन करें</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>किसी भी पेज या क्रिया पर जाएँ (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>पूर्ण स्क्रीन</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>%@ तक लॉक</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora चालू · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>तैयार</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>अभी कोई संकल्प नहीं</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>सार</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>साइन इन करें</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>या अपना खाता बनाएँ</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>आपका खाता</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>खाता और प्लान</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>मुफ़्त</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>किसी पेज पर जाएँ या कुछ करें…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>क्रिया</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>क्रिया · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>आज का संकल्प तय करें</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>दिन समाप्त करें</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>अपनी Vellmora को कॉल करें</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>मेरी स्क्रीन पर Quibra</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>मेरी रैंक और अनलॉक</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>कीबोर्ड शॉर्टकट</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>हो गया</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>इधर-उधर जाएँ</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>आपकी Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>किसी पेज पर</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>विंडो</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>किसी भी पेज या क्रिया पर जाएँ</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>आज, Vellmora, पुस्तकालय, आप</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>अगला या पिछला स्पेस</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>अगला टैब</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>पिछला टैब</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>आपके पिन किए गए पेज</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>पीछे और आगे</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>अपनी Vellmora से बात करें</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>कहीं से भी, आपकी स्क्रीन पर Quibra</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>ज्ञान पत्र में आगे-पीछे जाएँ</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Vellmoras में आगे-पीछे जाएँ</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>पेज की मुख्य क्रिया</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>शीट बंद करें या पूर्ण स्क्रीन से बाहर आएँ</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>ये शॉर्टकट</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>जब आपके डेस्कटॉप की सेटिंग्स में कीबोर्ड नेविगेशन चालू हो, तो Tab बटनों और फ़ील्ड के बीच ले जाता है।</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>यह पेज जल्द आ रहा है।</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>शुरू करें</translation>
     </message>
 </context>
 </TS>

@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Vellmora non è riuscita a rispondere in questo momento. Riprova.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Oggi</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Diario</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Abitudini</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Pergamena della saggezza</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Preghiere</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Respira</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Menti</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Guide</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Valori</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Obiettivi</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Stagione</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Visione</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Responsabilità</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Revisioni</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Guardia</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Account</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Parla</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Confini</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Persone</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Tu</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>La tua intenzione e la tua giornata</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Parla, chiama o guardate insieme il tuo schermo</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Pergamena della saggezza, preghiere, respiro, menti e guide</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Valori, obiettivi, dharma e persone</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Spazi</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Fissate</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Fissa una pagina</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Usa la barra laterale classica</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Usa la barra laterale degli spazi</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Rimuovi dalla barra laterale</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Fissa nella barra laterale</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Ripristina l&apos;ordine della barra laterale</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Fissa %@ nella barra laterale</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Vai a qualsiasi pagina o azione (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Bloccato fino alle %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora attiva · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Pronta</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Nessuna intenzione per ora</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESSENZA</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Accedi</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Oppure crea il tuo account</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Il tuo account</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Account e piano</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>GRATIS</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Vai a una pagina o fai qualcosa…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Azione</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Azione · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Imposta l&apos;intenzione di oggi</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Chiudi la giornata</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Chiama la tua Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra sul mio schermo</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Il mio grado e gli sblocchi</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Fine</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Muoversi</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>La tua Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>In una pagina</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Finestra</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Vai a qualsiasi pagina o azione</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Oggi, Vellmora, Biblioteca, Tu</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Spazio successivo o precedente</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Scheda successiva</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Scheda precedente</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Le tue pagine fissate</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Indietro e avanti</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Parla con la tua Vellmora</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra sul tuo schermo, da ovunque</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Scorri la Pergamena della saggezza</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Scorri le Vellmora</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>L&apos;azione principale della pagina</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Chiudi un pannello o esci dallo schermo intero</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Queste scorciatoie</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab si sposta tra pulsanti e campi quando la navigazione da tastiera è attiva nelle impostazioni del desktop.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Questa pagina è in arrivo.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Inizia</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Vellmora は今は応答できませんでした。もう一度お試しください。</translation>
+    <message id="Today">
+        <source></source>
+        <translation>今日</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>ジャーナル</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>習慣</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>知恵の巻物</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>祈り</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>呼吸</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>賢人</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>ガイド</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>価値観</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>目標</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>ダルマ</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>季節</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>ビジョン</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>アカウンタビリティ</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>振り返り</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>ガード</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>アカウント</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>設定</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>話す</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>境界</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>仲間</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>あなた</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>今日の意図と一日</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>話す、通話する、一緒に画面を見る</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>知恵の巻物、祈り、呼吸、賢人、ガイド</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>価値観、目標、ダルマ、仲間</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>スペース</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>ピン留め</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>ページをピン留め</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>クラシックサイドバーを使う</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>スペースのサイドバーを使う</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>サイドバーからピンを外す</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>サイドバーにピン留め</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>サイドバーの順序をリセット</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>%@ をサイドバーにピン留め</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>任意のページや操作へ移動（Ctrl+K）</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>%@ までロック中</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora オン · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>準備完了</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>まだ意図がありません</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>エッセンス</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>サインイン</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>またはアカウントを作成</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>あなたのアカウント</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>アカウントとプラン</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>無料</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>ページへ移動、または操作を実行…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>操作</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>操作 · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>今日の意図を決める</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>一日を締めくくる</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Vellmora に電話する</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>画面で Quibra</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>ランクと解放</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>完了</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>移動</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>あなたの Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>ページ内</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>任意のページや操作へ移動</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>今日、Vellmora、ライブラリ、あなた</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>次または前のスペース</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>次のタブ</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>前のタブ</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>ピン留めしたページ</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>戻る・進む</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Vellmora と話す</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>どこからでも画面で Quibra</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>知恵の巻物を順にめくる</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Vellmora を順に切り替える</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>ページの主な操作</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>シートを閉じる、またはフルスクリーンを終了</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>このショートカット一覧</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>デスクトップの設定でキーボード操作がオンのとき、Tab でボタンと入力欄を移動します。</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>このページは準備中です。</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>はじめる</translation>
     </message>
 </context>
 </TS>

@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਵੇਲੇ ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    <message id="Today">
+        <source></source>
+        <translation>ਅੱਜ</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>ਜਰਨਲ</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>ਆਦਤਾਂ</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>ਗਿਆਨ ਪੱਤਰੀ</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>ਅਰਦਾਸਾਂ</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>ਚਿੰਤਕ</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>ਗਾਈਡ</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>ਮੁੱਲ</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>ਟੀਚੇ</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>ਧਰਮ</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>ਰੁੱਤ</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>ਦ੍ਰਿਸ਼ਟੀ</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>ਜਵਾਬਦੇਹੀ</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>ਸਮੀਖਿਆਵਾਂ</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>ਰਾਖੀ</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>ਖਾਤਾ</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>ਗੱਲਬਾਤ</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>ਹੱਦਾਂ</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>ਲੋਕ</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>ਲਾਇਬ੍ਰੇਰੀ</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>ਤੁਸੀਂ</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਇਰਾਦਾ ਅਤੇ ਤੁਹਾਡਾ ਦਿਨ</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>ਗੱਲ ਕਰੋ, ਕਾਲ ਕਰੋ ਜਾਂ ਮਿਲ ਕੇ ਆਪਣੀ ਸਕਰੀਨ ਦੇਖੋ</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>ਗਿਆਨ ਪੱਤਰੀ, ਅਰਦਾਸਾਂ, ਸਾਹ, ਚਿੰਤਕ ਅਤੇ ਗਾਈਡ</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>ਮੁੱਲ, ਟੀਚੇ, ਧਰਮ ਅਤੇ ਲੋਕ</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>ਸਪੇਸ</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>ਪਿੰਨ ਕੀਤੇ</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>ਇੱਕ ਪੰਨਾ ਪਿੰਨ ਕਰੋ</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>ਕਲਾਸਿਕ ਸਾਈਡਬਾਰ ਵਰਤੋ</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>ਸਪੇਸ ਸਾਈਡਬਾਰ ਵਰਤੋ</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>ਸਾਈਡਬਾਰ ਤੋਂ ਅਨਪਿੰਨ ਕਰੋ</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>ਸਾਈਡਬਾਰ ਵਿੱਚ ਪਿੰਨ ਕਰੋ</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>ਸਾਈਡਬਾਰ ਦਾ ਕ੍ਰਮ ਰੀਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>%@ ਨੂੰ ਸਾਈਡਬਾਰ ਵਿੱਚ ਪਿੰਨ ਕਰੋ</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>ਕਿਸੇ ਵੀ ਪੰਨੇ ਜਾਂ ਕਾਰਵਾਈ ’ਤੇ ਜਾਓ (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>ਪੂਰੀ ਸਕਰੀਨ</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>%@ ਤੱਕ ਲੌਕ</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora ਚਾਲੂ · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>ਤਿਆਰ</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>ਹਾਲੇ ਕੋਈ ਇਰਾਦਾ ਨਹੀਂ</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ਸਾਰ</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>ਜਾਂ ਆਪਣਾ ਖਾਤਾ ਬਣਾਓ</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਖਾਤਾ</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>ਖਾਤਾ ਅਤੇ ਪਲਾਨ</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>ਮੁਫ਼ਤ</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>ਕਿਸੇ ਪੰਨੇ ’ਤੇ ਜਾਓ ਜਾਂ ਕੁਝ ਕਰੋ…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>ਕਾਰਵਾਈ</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>ਕਾਰਵਾਈ · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਇਰਾਦਾ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>ਦਿਨ ਸਮਾਪਤ ਕਰੋ</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>ਆਪਣੀ Vellmora ਨੂੰ ਕਾਲ ਕਰੋ</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>ਮੇਰੀ ਸਕਰੀਨ ’ਤੇ Quibra</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>ਮੇਰਾ ਦਰਜਾ ਅਤੇ ਅਨਲੌਕ</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>ਕੀਬੋਰਡ ਸ਼ਾਰਟਕੱਟ</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>ਘੁੰਮੋ-ਫਿਰੋ</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>ਕਿਸੇ ਪੰਨੇ ’ਤੇ</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>ਵਿੰਡੋ</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>ਕਿਸੇ ਵੀ ਪੰਨੇ ਜਾਂ ਕਾਰਵਾਈ ’ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>ਅੱਜ, Vellmora, ਲਾਇਬ੍ਰੇਰੀ, ਤੁਸੀਂ</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>ਅਗਲੀ ਜਾਂ ਪਿਛਲੀ ਸਪੇਸ</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>ਅਗਲੀ ਟੈਬ</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>ਪਿਛਲੀ ਟੈਬ</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਪਿੰਨ ਕੀਤੇ ਪੰਨੇ</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>ਪਿੱਛੇ ਅਤੇ ਅੱਗੇ</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>ਆਪਣੀ Vellmora ਨਾਲ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>ਕਿਤੋਂ ਵੀ, ਤੁਹਾਡੀ ਸਕਰੀਨ ’ਤੇ Quibra</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>ਗਿਆਨ ਪੱਤਰੀ ਵਿੱਚ ਅੱਗੇ-ਪਿੱਛੇ ਜਾਓ</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Vellmoras ਵਿੱਚ ਅੱਗੇ-ਪਿੱਛੇ ਜਾਓ</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>ਪੰਨੇ ਦੀ ਮੁੱਖ ਕਾਰਵਾਈ</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>ਸ਼ੀਟ ਬੰਦ ਕਰੋ ਜਾਂ ਪੂਰੀ ਸਕਰੀਨ ਤੋਂ ਬਾਹਰ ਆਓ</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>ਇਹ ਸ਼ਾਰਟਕੱਟ</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੁਹਾਡੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਕੀਬੋਰਡ ਨੈਵੀਗੇਸ਼ਨ ਚਾਲੂ ਹੋਵੇ, ਤਾਂ Tab ਬਟਨਾਂ ਅਤੇ ਖੇਤਰਾਂ ਵਿਚਕਾਰ ਲੈ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>ਇਹ ਪੰਨਾ ਜਲਦੀ ਆ ਰਿਹਾ ਹੈ।</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਕਰੋ</translation>
     </message>
 </context>
 </TS>

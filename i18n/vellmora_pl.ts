@@ -396,6 +396,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Twoja Vellmora nie mogła teraz odpowiedzieć. Spróbuj ponownie.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Dziś</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Dziennik</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Nawyki</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Zwój mądrości</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Modlitwy</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Oddychaj</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Umysły</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Przewodniki</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Wartości</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Cele</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Pora</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Wizja</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Rozliczalność</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Podsumowania</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Ochrona</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Konto</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Rozmowa</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Granice</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Ludzie</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Biblioteka</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Ty</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Twoja intencja i twój dzień</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Rozmawiaj, dzwoń lub patrzcie razem na ekran</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Zwój mądrości, modlitwy, oddech, umysły i przewodniki</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Wartości, cele, dharma i ludzie</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Przestrzenie</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Przypięte</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Przypnij stronę</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Użyj klasycznego paska bocznego</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Użyj paska bocznego przestrzeni</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Odepnij od paska bocznego</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Przypnij do paska bocznego</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Przywróć kolejność paska bocznego</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Przypnij %@ do paska bocznego</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Przejdź do dowolnej strony lub akcji (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Zablokowane do %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora włączona · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Gotowa</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Jeszcze bez intencji</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESENCJA</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Zaloguj się</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Lub załóż konto</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Twoje konto</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Konto i plan</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>DARMOWY</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Przejdź do strony lub zrób coś…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Akcja</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Akcja · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Ustal dzisiejszą intencję</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Zamknij dzień</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Zadzwoń do swojej Vellmory</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra na moim ekranie</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Moja ranga i odblokowania</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Gotowe</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Poruszanie się</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Twoja Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>Na stronie</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Okno</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Przejdź do dowolnej strony lub akcji</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Dziś, Vellmora, Biblioteka, Ty</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Następna lub poprzednia przestrzeń</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Następna karta</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Poprzednia karta</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Twoje przypięte strony</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Wstecz i dalej</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Porozmawiaj ze swoją Vellmorą</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra na twoim ekranie, z dowolnego miejsca</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Przeglądaj Zwój mądrości</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Przeglądaj Vellmory</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>Główna akcja strony</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Zamknij arkusz lub wyjdź z pełnego ekranu</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Te skróty</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab przechodzi między przyciskami i polami, gdy w ustawieniach pulpitu włączona jest nawigacja klawiaturą.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Ta strona jest w drodze.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Zacznij</translation>
     </message>
 </context>
 </TS>

@@ -390,6 +390,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Seu Vellmora não conseguiu responder agora. Tente de novo.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Hoje</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Diário</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Hábitos</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Pergaminho da sabedoria</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Orações</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Respirar</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Mentes</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Guias</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Valores</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Metas</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Estação</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Visão</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Responsabilidade</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Revisões</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Proteção</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Conta</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Conversar</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Limites</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Pessoas</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Você</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Sua intenção e seu dia</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Converse, ligue ou olhem juntos para sua tela</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Pergaminho da sabedoria, orações, respiração, mentes e guias</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Valores, metas, dharma e pessoas</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Espaços</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Fixadas</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Fixe uma página</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Usar a barra lateral clássica</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Usar a barra lateral de espaços</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Desafixar da barra lateral</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Fixar na barra lateral</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Redefinir a ordem da barra lateral</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Fixar %@ na barra lateral</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Ir para qualquer página ou ação (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Bloqueado até %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora ativa · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Pronta</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Nenhuma intenção ainda</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESSÊNCIA</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Entrar</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Ou crie sua conta</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Sua conta</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Conta e plano</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>GRÁTIS</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Vá para uma página ou faça algo…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Ação</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Ação · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Definir a intenção de hoje</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Encerrar o dia</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Ligar para sua Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra na minha tela</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Minha classificação e desbloqueios</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Concluído</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Navegar</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Sua Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>Em uma página</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Janela</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Ir para qualquer página ou ação</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Hoje, Vellmora, Biblioteca, Você</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Espaço seguinte ou anterior</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Próxima aba</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Aba anterior</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Suas páginas fixadas</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Voltar e avançar</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Converse com sua Vellmora</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra na sua tela, de qualquer lugar</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Percorrer o Pergaminho da sabedoria</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Percorrer as Vellmoras</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>A ação principal da página</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Fechar uma folha ou sair da tela cheia</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Estes atalhos</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab alterna entre botões e campos quando a navegação pelo teclado está ativada nos ajustes da sua área de trabalho.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Esta página está a caminho.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Começar</translation>
     </message>
 </context>
 </TS>

@@ -396,6 +396,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Vellmora ta nu a putut răspunde acum. Încearcă din nou.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Astăzi</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Jurnal</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Obiceiuri</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Sulul înțelepciunii</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Rugăciuni</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Respiră</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Minți</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Ghiduri</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Valori</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Obiective</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Dharma</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Anotimp</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Viziune</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Responsabilitate</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Recapitulări</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Pază</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Cont</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Setări</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Discuție</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Limite</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Oameni</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Bibliotecă</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Tu</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Intenția ta și ziua ta</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Vorbește, sună sau priviți împreună ecranul</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Sulul înțelepciunii, rugăciuni, respirație, minți și ghiduri</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Valori, obiective, dharma și oameni</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Spații</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Fixate</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Fixează o pagină</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Folosește bara laterală clasică</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Folosește bara laterală cu spații</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Anulează fixarea din bara laterală</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Fixează în bara laterală</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Resetează ordinea barei laterale</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Fixează %@ în bara laterală</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Mergi la orice pagină sau acțiune (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Ecran complet</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Blocat până la %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora pornită · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Pregătită</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Încă nicio intenție</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>ESENȚĂ</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Conectează-te</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Sau creează-ți contul</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Contul tău</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Cont și abonament</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>GRATUIT</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Mergi la o pagină sau fă ceva…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Acțiune</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Acțiune · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Stabilește intenția de azi</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Încheie ziua</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Sună-ți Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra pe ecranul meu</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Rangul meu și deblocările</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Comenzi rapide de la tastatură</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Gata</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Navigare</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Vellmora ta</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>Pe o pagină</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Fereastră</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Mergi la orice pagină sau acțiune</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Astăzi, Vellmora, Bibliotecă, Tu</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Spațiul următor sau anterior</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Fila următoare</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Fila anterioară</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Paginile tale fixate</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Înapoi și înainte</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Vorbește cu Vellmora ta</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra pe ecranul tău, de oriunde</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Parcurge Sulul înțelepciunii</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Parcurge Vellmorele</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>Acțiunea principală a paginii</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Închide o foaie sau ieși din ecranul complet</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Aceste comenzi rapide</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab trece de la un buton sau câmp la altul când navigarea cu tastatura este pornită în setările desktopului.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Această pagină este pe drum.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Începe</translation>
     </message>
 </context>
 </TS>

@@ -396,6 +396,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Ваша Vellmora сейчас не смогла ответить. Попробуйте ещё раз.</translation>
+    <message id="Today">
+        <source></source>
+        <translation>Сегодня</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>Дневник</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>Привычки</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>Свиток мудрости</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>Молитвы</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>Дыхание</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>Умы</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>Руководства</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>Ценности</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>Цели</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>Дхарма</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>Сезон</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>Видение</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>Подотчётность</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>Обзоры</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Защита</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>Аккаунт</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>Разговор</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>Границы</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>Люди</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>Библиотека</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>Вы</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>Ваше намерение и ваш день</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>Говорите, звоните или смотрите на экран вместе</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>Свиток мудрости, молитвы, дыхание, умы и руководства</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>Ценности, цели, дхарма и люди</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>Пространства</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>Закреплённые</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>Закрепите страницу</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>Использовать классическую боковую панель</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>Использовать боковую панель пространств</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>Открепить от боковой панели</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>Закрепить на боковой панели</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>Сбросить порядок боковой панели</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>Закрепить «%@» на боковой панели</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>Перейти к любой странице или действию (Ctrl+K)</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Заблокировано до %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora включена · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>Готова</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>Намерения пока нет</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>СУТЬ</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>Войти</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>Или создайте аккаунт</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>Ваш аккаунт</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>Аккаунт и тариф</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>БЕСПЛАТНО</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>Перейдите на страницу или сделайте что-нибудь…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>Действие</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Действие · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>Задать намерение на сегодня</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Завершить день</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>Позвонить своей Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>Quibra на моём экране</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>Мой ранг и открытия</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>Готово</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>Перемещение</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>Ваша Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>На странице</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>Окно</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>Перейти к любой странице или действию</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>Сегодня, Vellmora, Библиотека, Вы</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>Следующее или предыдущее пространство</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>Следующая вкладка</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>Предыдущая вкладка</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>Ваши закреплённые страницы</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>Назад и вперёд</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Поговорить со своей Vellmora</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>Quibra на вашем экране, откуда угодно</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>Листать Свиток мудрости</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>Листать Vellmora</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>Основное действие страницы</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>Закрыть окно или выйти из полноэкранного режима</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>Эти сочетания клавиш</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>Tab переключает кнопки и поля, если в настройках рабочего стола включена навигация с клавиатуры.</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>Эта страница скоро появится.</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>Начать</translation>
     </message>
 </context>
 </TS>

@@ -384,6 +384,337 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>你的 Vellmora 暂时无法回答。请再试一次。</translation>
+    <message id="Today">
+        <source></source>
+        <translation>今天</translation>
+    </message>
+    <message id="Vellmora">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Quibra">
+        <source></source>
+        <translation>Quibra</translation>
+    </message>
+    <message id="Rudiz Ov">
+        <source></source>
+        <translation>Rudiz Ov</translation>
+    </message>
+    <message id="ZOVOZ">
+        <source></source>
+        <translation>ZOVOZ</translation>
+    </message>
+    <message id="Journal">
+        <source></source>
+        <translation>日记</translation>
+    </message>
+    <message id="Habits">
+        <source></source>
+        <translation>习惯</translation>
+    </message>
+    <message id="Wisdom Scroll">
+        <source></source>
+        <translation>智慧卷轴</translation>
+    </message>
+    <message id="Prayers">
+        <source></source>
+        <translation>祈祷</translation>
+    </message>
+    <message id="Breathe">
+        <source></source>
+        <translation>呼吸</translation>
+    </message>
+    <message id="Minds">
+        <source></source>
+        <translation>思想家</translation>
+    </message>
+    <message id="Guides">
+        <source></source>
+        <translation>指南</translation>
+    </message>
+    <message id="Values">
+        <source></source>
+        <translation>价值观</translation>
+    </message>
+    <message id="Goals">
+        <source></source>
+        <translation>目标</translation>
+    </message>
+    <message id="Dharma">
+        <source></source>
+        <translation>达摩</translation>
+    </message>
+    <message id="Season">
+        <source></source>
+        <translation>季节</translation>
+    </message>
+    <message id="Vision">
+        <source></source>
+        <translation>愿景</translation>
+    </message>
+    <message id="Accountability">
+        <source></source>
+        <translation>问责</translation>
+    </message>
+    <message id="Reviews">
+        <source></source>
+        <translation>回顾</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>守护</translation>
+    </message>
+    <message id="Account">
+        <source></source>
+        <translation>账户</translation>
+    </message>
+    <message id="Settings">
+        <source></source>
+        <translation>设置</translation>
+    </message>
+    <message id="Talk">
+        <source></source>
+        <translation>交谈</translation>
+    </message>
+    <message id="Boundaries">
+        <source></source>
+        <translation>边界</translation>
+    </message>
+    <message id="People">
+        <source></source>
+        <translation>伙伴</translation>
+    </message>
+    <message id="Library">
+        <source></source>
+        <translation>文库</translation>
+    </message>
+    <message id="You">
+        <source></source>
+        <translation>你</translation>
+    </message>
+    <message id="Your intention and your day">
+        <source></source>
+        <translation>你的意图和你的一天</translation>
+    </message>
+    <message id="Talk, call, or look at your screen together">
+        <source></source>
+        <translation>交谈、通话，或一起看你的屏幕</translation>
+    </message>
+    <message id="Wisdom Scroll, prayers, breathing, minds and guides">
+        <source></source>
+        <translation>智慧卷轴、祈祷、呼吸、思想家和指南</translation>
+    </message>
+    <message id="Values, goals, dharma and people">
+        <source></source>
+        <translation>价值观、目标、达摩和伙伴</translation>
+    </message>
+    <message id="Spaces">
+        <source></source>
+        <translation>空间</translation>
+    </message>
+    <message id="Pinned">
+        <source></source>
+        <translation>已固定</translation>
+    </message>
+    <message id="Pin a page">
+        <source></source>
+        <translation>固定一个页面</translation>
+    </message>
+    <message id="Use the classic sidebar">
+        <source></source>
+        <translation>使用经典侧边栏</translation>
+    </message>
+    <message id="Use the spaces sidebar">
+        <source></source>
+        <translation>使用空间侧边栏</translation>
+    </message>
+    <message id="Unpin from sidebar">
+        <source></source>
+        <translation>从侧边栏取消固定</translation>
+    </message>
+    <message id="Pin to sidebar">
+        <source></source>
+        <translation>固定到侧边栏</translation>
+    </message>
+    <message id="Reset sidebar order">
+        <source></source>
+        <translation>重置侧边栏顺序</translation>
+    </message>
+    <message id="Pin %@ to the sidebar">
+        <source></source>
+        <translation>将 %@ 固定到侧边栏</translation>
+    </message>
+    <message id="Go to any page or action (Ctrl+K)">
+        <source></source>
+        <translation>前往任意页面或操作（Ctrl+K）</translation>
+    </message>
+    <message id="Full screen">
+        <source></source>
+        <translation>全屏</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>锁定至 %@</translation>
+    </message>
+    <message id="Vellmora on · Ctrl+Alt+Space">
+        <source></source>
+        <translation>Vellmora 已开启 · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Ready">
+        <source></source>
+        <translation>就绪</translation>
+    </message>
+    <message id="No intention yet">
+        <source></source>
+        <translation>还没有意图</translation>
+    </message>
+    <message id="ESSENCE">
+        <source></source>
+        <translation>精华</translation>
+    </message>
+    <message id="Sign in">
+        <source></source>
+        <translation>登录</translation>
+    </message>
+    <message id="Or create your account">
+        <source></source>
+        <translation>或创建你的账户</translation>
+    </message>
+    <message id="Your account">
+        <source></source>
+        <translation>你的账户</translation>
+    </message>
+    <message id="Account and plan">
+        <source></source>
+        <translation>账户和方案</translation>
+    </message>
+    <message id="FREE">
+        <source></source>
+        <translation>免费</translation>
+    </message>
+    <message id="Go to a page or do something…">
+        <source></source>
+        <translation>前往页面或执行操作…</translation>
+    </message>
+    <message id="Action">
+        <source></source>
+        <translation>操作</translation>
+    </message>
+    <message id="Action · Ctrl+Alt+Space">
+        <source></source>
+        <translation>操作 · Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Set today's intention">
+        <source></source>
+        <translation>设定今天的意图</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>结束这一天</translation>
+    </message>
+    <message id="Call your Vellmora">
+        <source></source>
+        <translation>呼叫你的 Vellmora</translation>
+    </message>
+    <message id="Quibra at my screen">
+        <source></source>
+        <translation>在我的屏幕上 Quibra</translation>
+    </message>
+    <message id="My rank and unlocks">
+        <source></source>
+        <translation>我的等级与解锁</translation>
+    </message>
+    <message id="Keyboard shortcuts">
+        <source></source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message id="Done">
+        <source></source>
+        <translation>完成</translation>
+    </message>
+    <message id="Move around">
+        <source></source>
+        <translation>四处浏览</translation>
+    </message>
+    <message id="Your Vellmora">
+        <source></source>
+        <translation>你的 Vellmora</translation>
+    </message>
+    <message id="On a page">
+        <source></source>
+        <translation>在页面上</translation>
+    </message>
+    <message id="Window">
+        <source></source>
+        <translation>窗口</translation>
+    </message>
+    <message id="Go to any page or action">
+        <source></source>
+        <translation>前往任意页面或操作</translation>
+    </message>
+    <message id="Today, Vellmora, Library, You">
+        <source></source>
+        <translation>今天、Vellmora、文库、你</translation>
+    </message>
+    <message id="Next or previous space">
+        <source></source>
+        <translation>下一个或上一个空间</translation>
+    </message>
+    <message id="Next tab">
+        <source></source>
+        <translation>下一个标签页</translation>
+    </message>
+    <message id="Previous tab">
+        <source></source>
+        <translation>上一个标签页</translation>
+    </message>
+    <message id="Your pinned pages">
+        <source></source>
+        <translation>你固定的页面</translation>
+    </message>
+    <message id="Back and forward">
+        <source></source>
+        <translation>后退和前进</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>和你的 Vellmora 交谈</translation>
+    </message>
+    <message id="Quibra at your screen, from anywhere">
+        <source></source>
+        <translation>随时随地，在你的屏幕上 Quibra</translation>
+    </message>
+    <message id="Step through Wisdom Scroll">
+        <source></source>
+        <translation>逐条浏览智慧卷轴</translation>
+    </message>
+    <message id="Step through Vellmoras">
+        <source></source>
+        <translation>逐个浏览 Vellmora</translation>
+    </message>
+    <message id="The page's main action">
+        <source></source>
+        <translation>页面的主要操作</translation>
+    </message>
+    <message id="Close a sheet or leave full screen">
+        <source></source>
+        <translation>关闭面板或退出全屏</translation>
+    </message>
+    <message id="These shortcuts">
+        <source></source>
+        <translation>这些快捷键</translation>
+    </message>
+    <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
+        <source></source>
+        <translation>在桌面设置中开启键盘导航后，Tab 键可在按钮和输入框之间切换。</translation>
+    </message>
+    <message id="This page is on its way.">
+        <source></source>
+        <translation>此页面即将推出。</translation>
+    </message>
+    <message id="Begin">
+        <source></source>
+        <translation>开始</translation>
     </message>
 </context>
 </TS>

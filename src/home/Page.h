@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -11,6 +12,7 @@ class Defaults;
 // raw value there makes the home window show that page. Every writer and reader goes through here, so the
 // stored texts stay the same wherever a page is named.
 namespace Page {
+Q_NAMESPACE
 
 enum class Id {
     Today,
@@ -34,6 +36,7 @@ enum class Id {
     Account,
     Settings,
 };
+Q_ENUM_NS(Id)
 
 inline const QString key = QStringLiteral("homePage");
 inline constexpr Id defaultPage = Id::Today;
@@ -46,5 +49,12 @@ QString raw(Id page);
 std::optional<Id> fromRaw(const QString &raw);
 // Makes the home window show the page.
 void show(Defaults &defaults, Id page);
+// The English title (translated where shown), e.g. "Wisdom Scroll".
+QString title(Id page);
+// The name of the page's symbol.
+QString symbol(Id page);
+// The shorter name the sidebar rows, the tabs and the go-to palette show: "Talk", "Boundaries" and "People"
+// where the title would be long or odd there, else the title.
+QString sidebarLabel(Id page);
 
 } // namespace Page

@@ -8,6 +8,8 @@
 #include "Immersive.h"
 #include "MainMenuModel.h"
 #include "MemoryDefaults.h"
+#include "NavFormat.h"
+#include "Page.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
@@ -27,6 +29,19 @@
 
 using namespace Qt::StringLiterals;
 
+// The items of a scene with this object name, in drawing order, delegates of repeaters included.
+static QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!from)
+        return found;
+    if (from->objectName() == name)
+        found << from;
+    for (QQuickItem *child : from->childItems())
+        found << itemsNamed(child, name);
+    return found;
+}
+
 class TestHomeWindow : public QObject
 {
     Q_OBJECT
@@ -45,13 +60,11 @@ class TestHomeWindow : public QObject
         QmlHarness harness;
         HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu}};
 
+        // The view goes before the controller's models it is bound to.
+        ~Rig() { harness.unload(); }
+
         // The home window's view over this rig's model, menu bar and events; null when it did not load.
-        QObject *loadView()
-        {
-            return harness.load(HomeWindowController::viewUrl(), {{u"model"_s, QVariant::fromValue(&model)},
-                                                                  {u"mainMenu"_s, QVariant::fromValue(&menu)},
-                                                                  {u"events"_s, QVariant::fromValue(&events)}});
-        }
+        QObject *loadView() { return harness.load(HomeWindowController::viewUrl(), controller.viewProperties()); }
     };
 
 private Q_SLOTS:
@@ -184,6 +197,136 @@ private Q_SLOTS:
         QVERIFY(!image.isNull());
         QVERIFY(
             image.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-%1.png"_s.arg(appearance))));
+    }
+
+    // Every page, in each sidebar, loads with its own name and no QML warning.
+    void everyPageLoads_data()
+    {
+        QTest::addColumn<Page::Id>("page");
+        QTest::addColumn<bool>("classic");
+        for (Page::Id page : Page::all()) {
+            QTest::newRow(qPrintable(Page::raw(page) + u" spaces"_s)) << page << false;
+            QTest::newRow(qPrintable(Page::raw(page) + u" classic"_s)) << page << true;
+        }
+    }
+    void everyPageLoads()
+    {
+        QFETCH(Page::Id, page);
+        QFETCH(bool, classic);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        Page::show(rig.defaults, page);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QVERIFY(rig.harness.find(classic ? u"classicSidebar"_s : u"spacesSidebar"_s));
+        QVERIFY(!rig.harness.find(classic ? u"spacesSidebar"_s : u"classicSidebar"_s));
+        QObject *title = rig.harness.find(u"pageTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), Page::title(page));
+        QQuickItem *tabs = rig.harness.find<QQuickItem>(u"spaceTabs"_s);
+        QVERIFY(tabs);
+        QCOMPARE(tabs->isVisible(), !classic);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Until the first-run steps are done only they show; the shell and its keys do not exist.
+    void onboardingGatesTheShell()
+    {
+        Rig rig;
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QVERIFY(rig.harness.find(u"onboardingStandIn"_s));
+        QVERIFY(!rig.harness.find(u"shell"_s));
+        rig.model.setOnboarded(true);
+        QTRY_VERIFY(rig.harness.find(u"shell"_s));
+        QTRY_VERIFY(!rig.harness.find(u"onboardingStandIn"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A click on a space row, a pinned row and a tab switches the page; the palette and the sheet open.
+    void sidebarRowsAndOverlaysAct()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(NavFormat::pinnedKey, u"vision"_s);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1000); // tall enough for every sidebar row without scrolling
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const auto clickOn = [window](QQuickItem *item) {
+            QVERIFY(item);
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        };
+        const QList<QQuickItem *> spaceRows = itemsNamed(window->contentItem(), u"spaceRow"_s);
+        QCOMPARE(spaceRows.size(), 4);
+        clickOn(spaceRows.at(2)); // Library
+        QTRY_COMPARE(rig.defaults.text(NavFormat::homePageKey), u"wisdom"_s);
+        clickOn(itemsNamed(window->contentItem(), u"pinnedRow"_s).value(0));
+        QTRY_COMPARE(rig.defaults.text(NavFormat::homePageKey), u"vision"_s);
+        const QList<QQuickItem *> tabs = itemsNamed(window->contentItem(), u"spaceTab"_s);
+        QCOMPARE(tabs.size(), 10);
+        clickOn(tabs.at(1));
+        QTRY_COMPARE(rig.defaults.text(NavFormat::homePageKey), u"goals"_s);
+
+        clickOn(rig.harness.find<QQuickItem>(u"goToButton"_s));
+        QQuickItem *layer = rig.harness.find<QQuickItem>(u"goToLayer"_s);
+        QVERIFY(layer);
+        QTRY_VERIFY(layer->isVisible());
+        rig.events.postShowShortcuts();
+        QTRY_VERIFY(rig.harness.find(u"shortcutGrid"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Pictures of the shell in each sidebar and appearance, and with the palette and the shortcuts open.
+    void rendersTheShell_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QString>("overlay");
+        for (const QString &appearance : {u"dark"_s, u"light"_s}) {
+            for (bool classic : {false, true}) {
+                const QString name = appearance + (classic ? u"-classic"_s : u"-spaces"_s);
+                QTest::newRow(qPrintable(name)) << appearance << classic << QString();
+            }
+            QTest::newRow(qPrintable(appearance + u"-palette"_s)) << appearance << false << u"palette"_s;
+        }
+        QTest::newRow("dark-shortcuts") << u"dark"_s << false << u"shortcuts"_s;
+    }
+    void rendersTheShell()
+    {
+        QFETCH(QString, appearance);
+        QFETCH(bool, classic);
+        QFETCH(QString, overlay);
+        Rig rig;
+        rig.model.setAppearance(appearance);
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
+        Page::show(rig.defaults, Page::Id::Journal);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        if (overlay == u"palette"_s) {
+            QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+            QQuickItem *field = window->findChild<QQuickItem *>(u"goToField"_s);
+            QVERIFY(field);
+            QTRY_VERIFY(field->isVisible());
+            QTest::keyClick(window, Qt::Key_P);
+            QTest::keyClick(window, Qt::Key_R);
+            QTRY_VERIFY(field->property("text").toString() == u"pr"_s);
+        } else if (overlay == u"shortcuts"_s) {
+            rig.events.postShowShortcuts();
+            QTRY_VERIFY(window->findChild<QQuickItem *>(u"shortcutGrid"_s));
+        }
+        const QImage image = window->grabWindow();
+        QVERIFY(!image.isNull());
+        const QString name = u"homewindow-%1%2%3.png"_s.arg(appearance, classic ? u"-classic"_s : u"-spaces"_s,
+                                                            overlay.isEmpty() ? QString() : u"-"_s + overlay);
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
     }
 
     void appearanceFollowsTheSetting()

@@ -18,6 +18,12 @@ QmlHarness::~QmlHarness()
     m_window.reset();
 }
 
+void QmlHarness::unload()
+{
+    m_root.reset();
+    m_window.reset();
+}
+
 QObject *QmlHarness::load(const QUrl &url, const QVariantMap &properties)
 {
     QQmlComponent component(&m_engine, url);

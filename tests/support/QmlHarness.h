@@ -33,9 +33,10 @@ public:
     QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
 
     QObject *root() const { return m_root.get(); }
+    // Destroys the loaded view, for a test whose stores go before the harness does.
+    void unload();
     QQuickWindow *window() const;
-    template <typename T = QObject>
-    T *find(const QString &objectName) const
+    template <typename T = QObject> T *find(const QString &objectName) const
     {
         return m_root ? m_root->findChild<T *>(objectName) : nullptr;
     }

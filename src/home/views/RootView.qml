@@ -1,25 +1,129 @@
+import VellmoraQuibra.Design
 import QtQuick
-import VellmoraQuibra.Design as Design
+import QtQuick.Controls
+import QtQuick.Layouts
+import VellmoraQuibra.Language
 
-// The home window's root view. Until the pages land it shows the companion's name on the backdrop.
+// The home window's content: the first-run steps until they are done, then the shell with its sidebar, the
+// page, the go-to palette, the shortcuts sheet and the window's hidden keys.
 Rectangle {
     id: root
     objectName: "rootView"
 
     required property QtObject model
+    required property QtObject home
 
-    color: Design.Appearance.ink
+    readonly property QtObject navigation: home ? home.navigation : null
+    readonly property QtObject palette: home ? home.palette : null
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 8
+    color: Appearance.ink
 
-        Text {
-            objectName: "rootTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: Design.Appearance.gold
-            font: Design.Font.serif(34, Design.Font.SerifMedium)
-            text: "Ostrelle OS"
+    Loader {
+        objectName: "onboardingGate"
+        anchors.fill: parent
+        active: !root.model.onboarded
+        sourceComponent: OnboardingStandIn {
+            model: root.model
+        }
+    }
+
+    Loader {
+        id: shell
+        objectName: "shellLoader"
+        anchors.fill: parent
+        active: root.model.onboarded
+        sourceComponent: Item {
+            objectName: "shell"
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                // The sidebar column: at least 210, ideally 240, at most 280 wide.
+                Item {
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 240
+                    Layout.minimumWidth: 210
+                    Layout.maximumWidth: 280
+                    clip: true
+
+                    Loader {
+                        objectName: "sidebarLoader"
+                        anchors.fill: parent
+                        sourceComponent: root.navigation.classic ? classicSidebar : spacesSidebar
+                    }
+                }
+
+                Item {
+                    objectName: "detail"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+
+                    SpaceBackdrop {}
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 0
+
+                        SpaceTabs {
+                            objectName: "spaceTabs"
+                            visible: root.navigation.showsTabs
+                            navigation: root.navigation
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 36
+                            Layout.rightMargin: 36
+                            Layout.topMargin: 22
+                            Layout.bottomMargin: 2
+                            z: 1
+                        }
+
+                        PageArea {
+                            navigation: root.navigation
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                        }
+                    }
+                }
+            }
+
+            GoToLayer {
+                anchors.fill: parent
+                palette: root.palette
+            }
+
+            // The window's keys; they act only while the shell is shown.
+            Repeater {
+                model: root.home.keys
+                delegate: Item {
+                    required property var modelData
+                    Shortcut {
+                        sequence: modelData.sequence
+                        context: Qt.WindowShortcut
+                        onActivated: root.home.run(modelData.command, modelData.argument)
+                    }
+                }
+            }
+
+            KeyboardShortcutsSheet {
+                home: root.home
+            }
+        }
+    }
+
+    Component {
+        id: spacesSidebar
+        SpacesSidebar {
+            model: root.model
+            navigation: root.navigation
+            home: root.home
+        }
+    }
+    Component {
+        id: classicSidebar
+        ClassicSidebar {
+            model: root.model
+            navigation: root.navigation
         }
     }
 }

@@ -12,9 +12,10 @@ ApplicationWindow {
     required property QtObject model
     required property QtObject mainMenu
     required property QtObject events
+    required property QtObject home
 
     // Whether a sheet is attached; the root view's sheets report here.
-    property bool sheetOpen: false
+    property bool sheetOpen: home !== null && (home.showKeys || home.palette.open)
 
     width: 1060
     height: 720
@@ -64,6 +65,7 @@ ApplicationWindow {
             content: Component {
                 RootView {
                     model: window.model
+                    home: window.home
                 }
             }
         }

@@ -24,6 +24,10 @@
 HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(parts)
+    , m_navigation(parts.defaults)
+    , m_goToActions(parts.model, parts.ranks)
+    , m_palette(m_navigation, m_goToActions)
+    , m_root(m_navigation, m_palette, parts.events)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
@@ -66,6 +70,14 @@ QRect HomeWindowController::visibleScreen() const
     return screen ? screen->availableGeometry() : QRect(QPoint(), HomeRules::fallbackScreen);
 }
 
+QVariantMap HomeWindowController::viewProperties()
+{
+    return {{QStringLiteral("model"), QVariant::fromValue(&m_parts.model)},
+            {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
+            {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)},
+            {QStringLiteral("home"), QVariant::fromValue(&m_root)}};
+}
+
 void HomeWindowController::create()
 {
     QQmlComponent component(&m_parts.engine, viewUrl());
@@ -78,10 +90,7 @@ void HomeWindowController::create()
         fail();
         return;
     }
-    QObject *object =
-        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&m_parts.model)},
-                                               {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
-                                               {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)}});
+    QObject *object = component.createWithInitialProperties(viewProperties());
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
         fail();

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "GoToPalette.h"
 #include "HomeWindowControl.h"
+#include "Navigation.h"
+#include "RootModel.h"
+#include "ShellGoToActions.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRect>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -51,8 +56,9 @@ public:
 
     QQuickWindow *window() const { return m_window; }
     bool isImmersive() const { return m_restore.has_value(); }
-    // The view's address.
+    // The view's address, and the stores and models it is built with.
     static QUrl viewUrl();
+    QVariantMap viewProperties();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +71,10 @@ private:
     QRect visibleScreen() const;
 
     Parts m_parts;
+    Navigation m_navigation;
+    ShellGoToActions m_goToActions;
+    GoToPalette m_palette;
+    RootModel m_root;
     QPointer<QQuickWindow> m_window;
     struct Restore
     {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "HomeKey.h"
+#include "ShortcutGroup.h"
+
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+class GoToPalette;
+class HomeEvents;
+class Navigation;
+
+// What the home window's root view binds to: the navigation, the go-to palette, the hidden keys and what they
+// do, and the shortcuts sheet with its content.
+class RootModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *navigation READ navigationObject CONSTANT)
+    Q_PROPERTY(QObject *palette READ paletteObject CONSTANT)
+    Q_PROPERTY(bool showKeys READ showKeys WRITE setShowKeys NOTIFY showKeysChanged)
+    Q_PROPERTY(QVariantList keys READ keysValue CONSTANT)
+    Q_PROPERTY(QVariantList shortcutGroups READ groupsValue CONSTANT)
+
+public:
+    RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, QObject *parent = nullptr);
+
+    static QList<HomeKey> keys();
+    static QList<ShortcutGroup> shortcutGroups();
+
+    bool showKeys() const { return m_showKeys; }
+    void setShowKeys(bool show);
+
+    // Runs a hidden key's command (HomeKey::Command) with its argument.
+    Q_INVOKABLE void run(int command, int argument);
+    // The home window enters or leaves immersive full screen.
+    Q_INVOKABLE void toggleImmersive();
+    // The number of columns of the shortcuts sheet on a visible screen this wide, at this text-size factor.
+    Q_INVOKABLE static int sheetColumns(qreal screenWidth, qreal factor);
+
+Q_SIGNALS:
+    void showKeysChanged();
+    // The talk field takes the keyboard focus.
+    void focusTalk();
+
+private:
+    QObject *navigationObject() const;
+    QObject *paletteObject() const;
+    QVariantList keysValue() const;
+    QVariantList groupsValue() const;
+
+    Navigation &m_navigation;
+    GoToPalette &m_palette;
+    HomeEvents &m_events;
+    bool m_showKeys = false;
+};

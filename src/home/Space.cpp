@@ -1,0 +1,93 @@
+#include "Space.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace {
+
+struct Entry
+{
+    Space::Id space;
+    QStringView raw;
+    QStringView title;
+    QStringView subtitle;
+    QStringView symbol;
+};
+
+using enum Space::Id;
+
+constexpr std::array<Entry, 4> spaces{{
+    {Today, u"today", u"Today", u"Your intention and your day", u"sun.horizon"},
+    {Vellmora, u"vellmora", u"Vellmora", u"Talk, call, or look at your screen together",
+     u"bubble.left.and.text.bubble.right"},
+    {Library, u"library", u"Library", u"Wisdom Scroll, prayers, breathing, minds and guides", u"books.vertical"},
+    {You, u"you", u"You", u"Values, goals, dharma and people", u"person.crop.circle"},
+}};
+
+const Entry &entry(Space::Id space)
+{
+    return spaces.at(static_cast<std::size_t>(space));
+}
+
+} // namespace
+
+QList<Space::Id> Space::all()
+{
+    return {Today, Vellmora, Library, You};
+}
+
+QString Space::raw(Id space)
+{
+    return entry(space).raw.toString();
+}
+
+std::optional<Space::Id> Space::fromRaw(const QString &raw)
+{
+    for (const Entry &each : spaces) {
+        if (each.raw == raw)
+            return each.space;
+    }
+    return std::nullopt;
+}
+
+QString Space::title(Id space)
+{
+    return entry(space).title.toString();
+}
+
+QString Space::subtitle(Id space)
+{
+    return entry(space).subtitle.toString();
+}
+
+QString Space::symbol(Id space)
+{
+    return entry(space).symbol.toString();
+}
+
+QList<Page::Id> Space::pages(Id space)
+{
+    using P = Page::Id;
+    switch (space) {
+    case Today:
+        return {P::Today, P::Journal, P::Habits};
+    case Vellmora:
+        return {P::Chat, P::Ask};
+    case Library:
+        return {P::Wisdom, P::Prayers, P::Breathe, P::Minds, P::Guides};
+    case You:
+        return {P::Values,         P::Goals,   P::Dharma,    P::Season,  P::Vision,
+                P::Accountability, P::Reviews, P::GuardPage, P::Account, P::Settings};
+    }
+    return {};
+}
+
+Space::Id Space::of(Page::Id page)
+{
+    for (Id space : all()) {
+        if (pages(space).contains(page))
+            return space;
+    }
+    return Today;
+}

@@ -1,0 +1,129 @@
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Layouts
+import VellmoraQuibra.Language
+
+// The card near the top of the spaces sidebar: the companion with its call state, the day, and the figures.
+Rectangle {
+    id: root
+    objectName: "companionCard"
+
+    required property QtObject model
+
+    implicitHeight: column.implicitHeight
+    radius: 18
+    color: Qt.alpha(Appearance.cardDeep, 0.7)
+    border.width: 1
+    border.color: Qt.alpha(Appearance.goldSoft, 0.4)
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Appearance.gold, 0.12) }
+            GradientStop { position: 1; color: Qt.alpha(Appearance.gold, 0.02) }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        HoverRow {
+            objectName: "personaHeader"
+            Layout.fillWidth: true
+            Layout.leftMargin: 6
+            Layout.rightMargin: 6
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            radius: 14
+            implicitHeight: header.implicitHeight + 12
+
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.margins: 6
+                spacing: 12
+
+                Orb {
+                    size: 38
+                    glow: 8
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Text {
+                        text: Texts.tr("Vellmora")
+                        font: Font.serif(14, Font.SerifSemibold)
+                        color: Calm.label(1, Appearance.dark)
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    RowLayout {
+                        spacing: 5
+                        Rectangle {
+                            width: 5
+                            height: 5
+                            radius: 2.5
+                            color: Qt.alpha("#34c759", 0.8)
+                        }
+                        Text {
+                            text: Calm.eyebrowText(Texts.tr("Ready"))
+                            font: Calm.tracked(Font.mono(9, Font.Semibold), 1.4)
+                            color: Calm.label(2, Appearance.dark)
+                        }
+                    }
+                }
+                Symbol {
+                    name: "chevron.up.chevron.down"
+                    size: 10
+                    color: Calm.label(3, Appearance.dark)
+                    opacity: parent.parent.hovering ? 1 : 0
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.line(0.07, Appearance.dark)
+        }
+
+        DayCard {
+            Layout.fillWidth: true
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.line(0.07, Appearance.dark)
+        }
+
+        RowLayout {
+            objectName: "figures"
+            Layout.fillWidth: true
+            spacing: 0
+
+            SidebarStat {
+                Layout.fillWidth: true
+                label: "ZOVOZ"
+                emptyText: "—"
+                bare: true
+            }
+            Rectangle {
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: Theme.line(0.07, Appearance.dark)
+            }
+            SidebarStat {
+                Layout.fillWidth: true
+                label: "ESSENCE"
+                emptyText: "0"
+                bare: true
+            }
+        }
+    }
+}

@@ -1,0 +1,296 @@
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import VellmoraQuibra.Language
+import VellmoraQuibra.Home
+
+// The four spaces in the user's order, the pinned pages (or three to pin), and at the foot the account, the
+// look's key or the lock's end, and the palette, full-screen and settings buttons. Rows are reordered by
+// dragging one onto another of its kind.
+Rectangle {
+    id: root
+    objectName: "spacesSidebar"
+
+    required property QtObject model
+    required property QtObject navigation
+    required property QtObject home
+
+    readonly property QtObject palette: home.palette
+
+    color: Appearance.cardDeep
+
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Theme.line(0.06, Appearance.dark)
+    }
+
+    // The row being dragged, drawn under the pointer; drops land on the rows' drop areas.
+    Rectangle {
+        id: ghost
+        objectName: "dragGhost"
+        property string payload
+        property string label
+        visible: Drag.active
+        width: 180
+        height: 34
+        radius: 12
+        z: 10
+        color: Qt.alpha(Appearance.gold, 0.16)
+        border.color: Qt.alpha(Appearance.goldSoft, 0.4)
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Text {
+            anchors.centerIn: parent
+            text: Texts.tr(ghost.label)
+            font: Font.sans(13, Font.Medium)
+            color: Calm.label(1, Appearance.dark)
+        }
+    }
+
+    function beginDrag(row, payload, label) {
+        const at = row.mapToItem(root, 0, 0)
+        ghost.x = at.x
+        ghost.y = at.y
+        ghost.payload = payload
+        ghost.label = label
+        ghost.Drag.active = true
+    }
+    function moveDrag(row, translation) {
+        const at = row.mapToItem(root, translation.x, translation.y)
+        ghost.x = at.x
+        ghost.y = at.y
+    }
+    function endDrag() {
+        ghost.Drag.drop()
+        ghost.Drag.active = false
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Everything above the foot scrolls when the window is too short for it.
+        Flickable {
+            id: upperScroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: width
+            contentHeight: upper.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+        ColumnLayout {
+            id: upper
+            width: upperScroll.width
+            spacing: 0
+
+        RowLayout {
+            objectName: "brandRow"
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            Layout.topMargin: 40
+            Layout.bottomMargin: 12
+            spacing: 8
+            Accessible.name: "Ostrelle OS"
+
+            TorvanelMark {
+                height: 10
+            }
+            Text {
+                text: "OSTRELLE OS"
+                font: Calm.tracked(Font.mono(9, Font.Semibold), 1.8)
+                color: Appearance.gold
+                fontSizeMode: Text.HorizontalFit
+                minimumPointSize: 7
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            implicitHeight: 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.alpha(Appearance.goldSoft, 0.22) }
+                GradientStop { position: 1; color: Theme.line(0.03, Appearance.dark) }
+            }
+        }
+
+        CompanionCard {
+            Layout.fillWidth: true
+            Layout.topMargin: 14
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 18
+            model: root.model
+        }
+
+        SidebarHeading {
+            label: "Spaces"
+        }
+
+        ColumnLayout {
+            objectName: "spaceList"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            spacing: 6
+
+            Repeater {
+                model: root.navigation.spaces
+                delegate: SpaceRow {
+                    id: spaceRow
+                    required property var modelData
+                    Layout.fillWidth: true
+                    entry: modelData
+                    onClicked: root.navigation.show(modelData.entryPage)
+
+                    DragHandler {
+                        target: null
+                        onActiveChanged: active ? root.beginDrag(spaceRow, spaceRow.modelData.payload,
+                                                                 spaceRow.modelData.title) : root.endDrag()
+                        onTranslationChanged: root.moveDrag(spaceRow, translation)
+                    }
+                    DropArea {
+                        anchors.fill: parent
+                        onDropped: drop => drop.accepted = root.navigation.reorder(
+                                       drop.source ? drop.source.payload : "", spaceRow.modelData.payload)
+                    }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: spaceMenu.popup()
+                    }
+                    Menu {
+                        id: spaceMenu
+                        MenuItem {
+                            text: Texts.tr("Use the classic sidebar")
+                            onTriggered: root.navigation.classic = true
+                        }
+                    }
+                }
+            }
+        }
+
+        SidebarHeading {
+            label: root.navigation.pinned.length > 0 ? "Pinned" : "Pin a page"
+            Layout.topMargin: 14
+        }
+
+        ColumnLayout {
+            objectName: "pinList"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            spacing: 4
+
+            Repeater {
+                model: root.navigation.pinned
+                delegate: PinnedRow {
+                    id: pinRow
+                    required property var modelData
+                    Layout.fillWidth: true
+                    entry: modelData
+                    onClicked: root.navigation.show(modelData.page)
+
+                    DragHandler {
+                        target: null
+                        onActiveChanged: active ? root.beginDrag(pinRow, pinRow.modelData.payload,
+                                                                 pinRow.modelData.label) : root.endDrag()
+                        onTranslationChanged: root.moveDrag(pinRow, translation)
+                    }
+                    DropArea {
+                        anchors.fill: parent
+                        onDropped: drop => drop.accepted = root.navigation.reorder(
+                                       drop.source ? drop.source.payload : "", pinRow.modelData.payload)
+                    }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: pinMenu.popup()
+                    }
+                    Menu {
+                        id: pinMenu
+                        MenuItem {
+                            text: Texts.tr("Unpin from sidebar")
+                            onTriggered: root.navigation.togglePin(pinRow.modelData.page)
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: root.navigation.pinned.length > 0 ? [] : root.navigation.suggestions
+                delegate: PinSuggestionRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    entry: modelData
+                    onClicked: root.navigation.togglePin(modelData.page)
+                }
+            }
+        }
+
+        }
+        }
+
+        ColumnLayout {
+            objectName: "bottomBlock"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            spacing: 10
+
+            SidebarAccount {
+                Layout.fillWidth: true
+                model: root.model
+                navigation: root.navigation
+            }
+
+            RowLayout {
+                spacing: 6
+                Layout.fillWidth: true
+
+                Rectangle {
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: root.model.lockedUntil === undefined ? "#34c759" : Appearance.gold
+                }
+                Text {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: root.model.lockedUntil === undefined
+                          ? Texts.tr("Quibra")
+                          : Texts.trf("Locked until %@", [Qt.formatTime(root.model.lockedUntil, Locale.ShortFormat)])
+                    font: Font.sans(11)
+                    color: Calm.label(2, Appearance.dark)
+                }
+                SidebarKeycap {
+                    visible: root.model.lockedUntil === undefined
+                    text: "Ctrl+Alt Space"
+                }
+                ToolCircle {
+                    objectName: "goToButton"
+                    symbol: "magnifyingglass"
+                    tip: Texts.tr("Go to any page or action (Ctrl+K)")
+                    onClicked: root.palette.open = true
+                }
+                ToolCircle {
+                    objectName: "fullScreenButton"
+                    symbol: "arrow.up.left.and.arrow.down.right"
+                    tip: Texts.tr("Full screen")
+                    onClicked: root.home.toggleImmersive()
+                }
+                ToolCircle {
+                    objectName: "settingsButton"
+                    symbol: "gearshape"
+                    tip: Texts.tr("Settings")
+                    onClicked: root.navigation.showSettings()
+                }
+            }
+        }
+    }
+}
