@@ -557,6 +557,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Vollbild</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Inhalte für Erwachsene</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Soziale Medien</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Glücksspiel &amp; Wetten</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Video &amp; Streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading &amp; Krypto</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Alkohol</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tabak &amp; Dampfen</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Sex-Dating &amp; Seitensprung</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Porno- und Camseiten sowie jede Adresse mit xxx, hentai, nsfw oder Ähnlichem darin.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Feeds, die dich scrollen lassen sollen: Instagram, TikTok, X, Facebook, Snapchat, Reddit und mehr.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Sportwetten, Casinos und Poker: bet365, DraftKings, FanDuel, Stake und andere.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Endlose Videos: YouTube, Twitch, Netflix, Kick und Ähnliches.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Börsen, Charts und Coin-Feeds, die dich immer wieder die Kurse prüfen lassen.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Alkoholläden und Lieferdienste: Drizly, Total Wine, ReserveBar, Minibar und Ähnliche.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Vape- und Tabakläden: Element Vape, Juul, VaporFi, Smokingpipes und andere.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Apps für Gelegenheitssex und Affären: Tinder, Grindr, Feeld, Ashley Madison und Ähnliche.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Wollust</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Neid · Hochmut</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Habgier</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Trägheit</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Maßlosigkeit · Rausch</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Maßlosigkeit · Abhängigkeit</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Ablenkung</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Begierde, die benutzt, statt zu ehren. Kaam in der Sikhi; die dritte Übung im Buddhismus.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Untreue von Körper und Herz. Ehebruch ist in der Sikhi ein Kurehit und in allen abrahamitischen Religionen verboten.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Vergleichen und gesehen werden. Ahankar (Ego) in der Sikhi; Hasad (Neid) im Islam.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Mehr wollen für nichts. Lobh in der Sikhi; Maisir im Islam.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>Der Drang, nachzusehen, hinterherzujagen und zu horten. Lobh in der Sikhi; Tanha (Begehren) im Buddhismus.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Die Stunden an dir vorbeiziehen lassen. Acedia bei den frühen Mönchen; Tamas im hinduistischen Denken.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Den Geist vernebeln. Chamr im Islam; die fünfte Übung im Buddhismus.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Ein Körper, den das Verlangen beherrscht. Ein Kurehit in der Sikhi.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>Was dich von dem wegzieht, der du wirst.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islam</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Christentum</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Judentum</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Sikhi</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Buddhismus</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Hinduismus</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Schutz, den viele Muslime halten: vom Senken des Blicks bis zum Meiden von Chamr und Maisir.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Schutz, den viele Christen halten: von der Reinheit des Herzens bis zur Sabbatruhe.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Schutz, den viele Juden halten: Zniut (Bescheidenheit) und den Schabbat als abgesonderten Tag.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Schutz aus der Sikh Rehat Maryada, darunter zwei der vier Kurehits.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Schutz aus den fünf Übungsregeln und dem Rat des Buddha an Laienanhänger.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Schutz, den viele Hindus halten, verwurzelt in Selbstbeherrschung (Brahmacharya) und Reinheit (Shaucha).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Sabbatruhe</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Schabbat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Uposatha-Tag</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>Ein Tag ohne Bildschirme, für Gottesdienst, Familie und Ruhe.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Beginne vor dem Kerzenzünden. Er endet etwa 25 Stunden später, nach Einbruch der Nacht.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Feiertage des Mondkalenders, oft mit weniger Ablenkung begangen.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Den Blick senken und die Keuschheit wahren (Koran 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Chamr, Rauschmittel (Koran 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maisir, Glücksspiele (Koran 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>Zina und was dazu führt (Koran 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Reinheit des Herzens und der Augen (Matthäus 5,8; 5,28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Treue in der Ehe (Hebräer 13,4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Viele Konfessionen raten davon ab: Genügsamkeit statt Gewinn (1. Timotheus 6,6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Zniut, Bescheidenheit, und die Augen hüten (Numeri 15,39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Treue und Heiligkeit in Beziehungen (Exodus 20,13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Viele lassen Feeds am Schabbat und an Feiertagen ruhen.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Tabak, einer der vier Kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Ehebruch, einer der vier Kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Rauschmittel sind nicht zu nehmen (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>Begierde (Kaam), einer der fünf Diebe.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>Die fünfte Übung: sich berauschender Mittel enthalten, die den Geist trüben.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>Die dritte Übung: sich sexuellen Fehlverhaltens enthalten.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Genannt als ein Weg, Reichtum zu verschwenden (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Rechte Achtsamkeit: die Sinne vor endlosem Begehren schützen.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmacharya, die Beherrschung des Begehrens.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Viele Traditionen meiden Rauschmittel um der Klarheit und Reinheit (Shaucha) willen.</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Gewarnt wird davor im Würfelspiel des Mahabharata und in der Klage des Spielers im Rigveda (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>optional</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>leer</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld Schutz an</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld Schutze an</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld App</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld Apps</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld Website</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld Websites</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -633,6 +948,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Tastenkürzel</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Bis dahin kein Entsperren und kein Beenden. Halte durch und verdiene Essenz.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Sperren festschreiben</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Kein Entsperren und kein Beenden, bis die Zeit um ist. Halte durch und verdiene Essenz.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Hier beginnen</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Schalte deinen ersten Schutz ein</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Wähle, was dich vom Kurs abbringt: Schalte unten einen Schutz ein oder sperre eine App. Jeder Schutz bleibt deine Entscheidung.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Alle Schutze für %@ an</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Alle Schutze für %@ einschalten</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>%@ halten</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>%@ für %lld Stunden halten?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Soziale Medien, Videos und meine Sperren für %lld Stunden sperren</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Das Sperren von Apps braucht eine X11-Sitzung. In dieser Sitzung werden gesperrte Apps nicht ausgeblendet; gesperrte Websites und die Sperre funktionieren weiter.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>beim Entsperren nicht mehr nach deinem Passwort fragen</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Apps zum Sperren auswählen</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1095,73 @@
     <message id="Begin">
         <source></source>
         <translation>Beginnen</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Apps suchen</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Schütze, was dein Glaube dich zu schützen bittet. Freiwillig, und jeder Schutz bleibt deine Entscheidung.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>Die Praxis ist je nach Gemeinschaft und Person verschieden. Das sind verbreitete Schutzregeln, keine Vorschriften.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Schutz</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Schütze mich vor</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Gesperrte Apps verschwinden, sobald sie sich öffnen. Gesperrte Websites schließen sich. Die Vellmora greift ein und lenkt dich um.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Bis morgen früh</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld Std.</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>App sperren…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Glaubensschutz</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Deine eigene Liste</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Apps zum Sperren auswählen…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Oder drücke</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>bei allem</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Website hinzufügen, z. B. %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Sperren</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>Das Sperren von Websites braucht die Browsersteuerung: Einstellungen → Berechtigungen → Browsersteuerung.</translation>
     </message>
 </context>
 </TS>

@@ -557,6 +557,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Pantalla completa</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Contenido para adultos</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Redes sociales</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Juegos de azar y apuestas</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Vídeo y streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading y cripto</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Alcohol</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tabaco y vapeo</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Sitios de ligues y aventuras</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Sitios porno y de cámaras, y cualquier dirección que contenga xxx, hentai, nsfw o similares.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Feeds hechos para que sigas deslizando: Instagram, TikTok, X, Facebook, Snapchat, Reddit y más.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Casas de apuestas, casinos y póquer: bet365, DraftKings, FanDuel, Stake y otros.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Vídeo sin fin: YouTube, Twitch, Netflix, Kick y similares.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Exchanges, gráficos y feeds de monedas que te hacen volver a mirar los precios.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Tiendas y reparto de alcohol: Drizly, Total Wine, ReserveBar, Minibar y similares.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Tiendas de vapeo y tabaco: Element Vape, Juul, VaporFi, Smokingpipes y otras.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Apps de sexo casual y aventuras: Tinder, Grindr, Feeld, Ashley Madison y similares.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Lujuria</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Envidia · Soberbia</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Avaricia</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Pereza</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Gula · Embriaguez</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Gula · Dependencia</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Distracción</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Deseo que usa en lugar de honrar. Kaam en el sijismo; el tercer precepto en el budismo.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Infidelidad del cuerpo y del corazón. El adulterio es un kurehit en el sijismo y está prohibido en las religiones abrahámicas.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Compararse y dejarse ver. Ahankar (ego) en el sijismo; hasad (envidia) en el islam.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Querer más a cambio de nada. Lobh en el sijismo; maysir en el islam.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>El impulso de mirar, perseguir y acumular. Lobh en el sijismo; tanha (ansia) en el budismo.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Dejar que las horas pasen de largo. Acedia para los primeros monjes; tamas en el pensamiento hindú.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Nublar la mente. Jamr en el islam; el quinto precepto en el budismo.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Un cuerpo gobernado por el ansia. Un kurehit en el sijismo.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>Lo que te aparta de quien estás llegando a ser.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islam</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Cristianismo</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Judaísmo</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Sijismo</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Budismo</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Hinduismo</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Guardas que muchos musulmanes mantienen, desde bajar la mirada hasta evitar el jamr y el maysir.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Guardas que muchos cristianos mantienen, desde la pureza de corazón hasta el descanso sabático.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Guardas que muchos judíos mantienen: el tzniut (recato) y el Shabat como un día aparte.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Guardas del Sikh Rehat Maryada, incluidos dos de los cuatro kurehits.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Guardas de los cinco preceptos y de los consejos del Buda a los seguidores laicos.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Guardas que muchos hindúes mantienen, arraigadas en el autocontrol (brahmacharya) y la pureza (shaucha).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Descanso sabático</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Shabat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Día de Uposatha</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>Un día sin pantallas, para el culto, la familia y el descanso.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Empiézalo antes del encendido de las velas. Termina unas 25 horas después, al anochecer.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Días de observancia del calendario lunar, que a menudo se guardan con menos distracciones.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Bajar la mirada y guardar el pudor (Corán 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Jamr, los embriagantes (Corán 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maysir, los juegos de azar (Corán 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>La zina y lo que conduce a ella (Corán 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Pureza de corazón y de la mirada (Mateo 5:8, 5:28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Fidelidad en el matrimonio (Hebreos 13:4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Muchas confesiones lo desaconsejan: el contentamiento antes que la ganancia (1 Timoteo 6:6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Tzniut, el recato, y guardar los ojos (Números 15:39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Fidelidad y santidad en las relaciones (Éxodo 20:13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Muchos se apartan de los feeds en Shabat y en los días santos.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>El tabaco, uno de los cuatro kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>El adulterio, uno de los cuatro kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>No se deben tomar embriagantes (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>La lujuria (kaam), uno de los cinco ladrones.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>El quinto precepto: abstenerse de los embriagantes que nublan la mente.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>El tercer precepto: abstenerse de la conducta sexual indebida.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Señalado como una forma de derrochar la riqueza (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Atención correcta: guardar los sentidos del ansia sin fin.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmacharya, el dominio del deseo.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Muchas tradiciones evitan los embriagantes por claridad y pureza (shaucha).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Se advierte contra él en la partida de dados del Mahabharata y en el Lamento del jugador del Rig Veda (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>opcional</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>vacía</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld guarda activa</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld guardas activas</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld app</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld apps</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld sitio</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld sitios</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -633,6 +948,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Atajos de teclado</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Nada de desbloquear ni salir hasta entonces. Mantenlo y gana Esencia.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Bloquea tus bloqueos</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Nada de desbloquear ni salir hasta que se acabe el tiempo. Mantenlo y gana Esencia.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Empieza aquí</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Activa tu primera guarda</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Elige lo que te desvía: activa una guarda abajo o bloquea una app. Cada guarda sigue siendo tu decisión.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Todas las guardas de %@ activas</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Activar todas las guardas de %@</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Guardar el %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>¿Guardar el %@ durante %lld horas?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Bloquear redes, vídeo y mis bloqueos durante %lld horas</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Bloquear apps requiere una sesión X11. En esta sesión las apps bloqueadas no se ocultan; los sitios bloqueados y el candado siguen funcionando.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>dejar de pedir tu contraseña para desbloquear</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Elige apps para bloquear</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1095,73 @@
     <message id="Begin">
         <source></source>
         <translation>Empezar</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Buscar apps</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Guarda lo que tu fe te pide guardar. Es opcional, y cada guarda sigue siendo tu decisión.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>La práctica varía según la comunidad y la persona. Son guardas comunes, no dictámenes.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Guarda</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Guárdame de</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Las apps bloqueadas se ocultan en cuanto se abren. Los sitios bloqueados se cierran. La Vellmora interviene para reorientarte.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Hasta mañana</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld h</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Bloquear una app…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Guardas de la fe</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Tu propia lista</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Elegir apps para bloquear…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>O pulsa</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>sobre cualquier cosa</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Añade un sitio, p. ej. %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Bloquear</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>El bloqueo de sitios necesita el control del navegador: Ajustes → Permisos → Control del navegador.</translation>
     </message>
 </context>
 </TS>

@@ -633,6 +633,385 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Raccourcis clavier</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Contenu pour adultes</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Jeux d'argent et paris</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Vidéo et streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading et crypto</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Alcool</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tabac et vapotage</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Sites de rencontres d'un soir et d'aventures</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Sites porno et de webcams, plus toute adresse contenant xxx, hentai, nsfw ou autre du même genre.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Des fils conçus pour vous faire défiler sans fin : Instagram, TikTok, X, Facebook, Snapchat, Reddit et d'autres.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Paris sportifs, casinos et poker : bet365, DraftKings, FanDuel, Stake et d'autres.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>De la vidéo sans fin : YouTube, Twitch, Netflix, Kick et autres.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Plateformes d'échange, graphiques et fils crypto qui vous ramènent vérifier les cours.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Boutiques et livraison d'alcool : Drizly, Total Wine, ReserveBar, Minibar et autres.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Boutiques de vape et de tabac : Element Vape, Juul, VaporFi, Smokingpipes et d'autres.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Applis de sexe sans lendemain et d'aventures : Tinder, Grindr, Feeld, Ashley Madison et autres.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Luxure</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Envie · Orgueil</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Avidité</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Paresse</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Gourmandise · Ivresse</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Gourmandise · Dépendance</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Distraction</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Le désir qui utilise au lieu d'honorer. Kaam dans le sikhisme ; le troisième précepte dans le bouddhisme.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>L'infidélité du corps et du cœur. L'adultère est un kurehit dans le sikhisme et interdit dans les religions abrahamiques.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Se comparer et se montrer. Ahankar (l'ego) dans le sikhisme ; hasad (l'envie) dans l'islam.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Vouloir plus pour rien. Lobh dans le sikhisme ; maysir dans l'islam.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>L'envie de vérifier, de courir après et d'amasser. Lobh dans le sikhisme ; tanha (la soif) dans le bouddhisme.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Laisser filer les heures. L'acédie des premiers moines ; le tamas dans la pensée hindoue.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Embrumer l'esprit. Le khamr dans l'islam ; le cinquième précepte dans le bouddhisme.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Un corps gouverné par le manque. Un kurehit dans le sikhisme.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>Ce qui vous éloigne de la personne que vous devenez.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islam</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Christianisme</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Judaïsme</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Sikhisme</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Bouddhisme</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Hindouisme</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Des gardes que beaucoup de musulmans observent, de baisser le regard à éviter le khamr et le maysir.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Des gardes que beaucoup de chrétiens observent, de la pureté du cœur au repos du sabbat.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Des gardes que beaucoup de juifs observent : la tsniout (pudeur) et le Chabbat comme un jour à part.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Des gardes tirées du Sikh Rehat Maryada, dont deux des quatre kurehits.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Des gardes tirées des cinq préceptes et des conseils du Bouddha aux disciples laïcs.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Des gardes que beaucoup d'hindous observent, enracinées dans la maîtrise de soi (brahmacharya) et la pureté (shaucha).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Repos du sabbat</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Chabbat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Jour d'Uposatha</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>Une journée sans écrans, pour le culte, la famille et le repos.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Commencez-le avant l'allumage des bougies. Il se termine environ 25 heures plus tard, à la nuit tombée.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Jours d'observance du calendrier lunaire, souvent vécus avec moins de distractions.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Baisser le regard et préserver la pudeur (Coran 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Le khamr, les substances enivrantes (Coran 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Le maysir, les jeux de hasard (Coran 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>La zina et ce qui y mène (Coran 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>La pureté du cœur et du regard (Matthieu 5,8 ; 5,28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>La fidélité dans le mariage (Hébreux 13,4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Beaucoup de confessions le déconseillent : le contentement plutôt que le gain (1 Timothée 6,6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>La tsniout, la pudeur, et la garde des yeux (Nombres 15,39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>La fidélité et la sainteté dans les relations (Exode 20,13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Beaucoup s'éloignent des fils d'actualité pendant le Chabbat et les jours saints.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Le tabac, l'un des quatre kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>L'adultère, l'un des quatre kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Les substances enivrantes ne doivent pas être prises (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>La luxure (kaam), l'un des cinq voleurs.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>Le cinquième précepte : s'abstenir des substances qui embrument l'esprit.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>Le troisième précepte : s'abstenir d'inconduite sexuelle.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Cité comme une manière de dilapider ses biens (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>L'attention juste : garder les sens de la soif sans fin.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Le brahmacharya, la maîtrise du désir.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Beaucoup de traditions évitent les substances enivrantes par souci de clarté et de pureté (shaucha).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Mis en garde dans la partie de dés du Mahabharata et dans la Complainte du joueur du Rig-Veda (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>facultatif</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>vide</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld garde active</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld gardes actives</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld appli</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld applis</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld site</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld sites</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>Verrouillé jusqu'à %@</translation>
+    </message>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Ni déblocage ni fermeture d'ici là. Tenez bon et gagnez de l'Essence.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Verrouillez vos blocages</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Ni déblocage ni fermeture avant la fin du temps choisi. Tenez bon et gagnez de l'Essence.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Commencez ici</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Activez votre première garde</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Choisissez ce qui vous détourne : activez une garde ci-dessous ou bloquez une appli. Chaque garde reste votre choix.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Toutes les gardes %@ actives</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Activer toutes les gardes %@</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Observer : %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>Observer %@ pendant %lld heures ?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Verrouiller réseaux, vidéo et mes blocages pendant %lld heures</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Le blocage des applis nécessite une session X11. Dans cette session, les applis bloquées ne sont pas masquées ; les sites bloqués et le verrou fonctionnent toujours.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>ne plus demander votre mot de passe pour débloquer</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Choisir les applis à bloquer</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1100,73 @@
     <message id="Begin">
         <source></source>
         <translation>Commencer</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Rechercher des applis</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Gardez ce que votre foi vous demande de garder. C'est facultatif, et chaque garde reste votre choix.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>La pratique varie selon les communautés et les personnes. Ce sont des gardes courantes, pas des prescriptions.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Garde</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Gardez-moi de</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Les applis bloquées se masquent dès qu'elles s'ouvrent. Les sites bloqués se ferment. La Vellmora intervient pour vous réorienter.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Jusqu'au matin</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld h</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Bloquer une appli…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Gardes de la foi</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Votre propre liste</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Choisir les applis à bloquer…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Ou appuyez sur</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>sur n'importe quoi</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Ajouter un site, p. ex. %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Bloquer</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>Le blocage des sites nécessite le contrôle du navigateur : Réglages → Autorisations → Contrôle du navigateur.</translation>
     </message>
 </context>
 </TS>

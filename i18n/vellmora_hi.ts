@@ -557,6 +557,321 @@
     <message id="Full screen">
         <source></source>
         <translation>पूर्ण स्क्रीन</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>वयस्क सामग्री</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>सोशल मीडिया</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>जुआ और सट्टेबाज़ी</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>वीडियो और स्ट्रीमिंग</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>ट्रेडिंग और क्रिप्टो</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>शराब</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>तंबाकू और वेपिंग</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>हुकअप और अफ़ेयर साइटें</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>पोर्न और कैम साइटें, साथ ही कोई भी पता जिसमें xxx, hentai, nsfw या ऐसा कुछ हो।</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>ऐसी फ़ीड जो आपको स्क्रॉल करते रहने के लिए बनी हैं: Instagram, TikTok, X, Facebook, Snapchat, Reddit और भी।</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>स्पोर्ट्सबुक, कसीनो और पोकर: bet365, DraftKings, FanDuel, Stake और अन्य।</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>कभी न ख़त्म होने वाले वीडियो: YouTube, Twitch, Netflix, Kick और ऐसे ही।</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>एक्सचेंज, चार्ट और कॉइन फ़ीड जो आपको बार-बार दाम देखने खींच लाते हैं।</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>शराब की दुकानें और डिलीवरी: Drizly, Total Wine, ReserveBar, Minibar और ऐसी ही।</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>वेप और स्मोक शॉप: Element Vape, Juul, VaporFi, Smokingpipes और अन्य।</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>कैज़ुअल सेक्स और अफ़ेयर ऐप: Tinder, Grindr, Feeld, Ashley Madison और ऐसे ही।</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>काम-वासना</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>ईर्ष्या · अहंकार</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>लोभ</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>आलस्य</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>लोलुपता · नशा</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>लोलुपता · लत</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>भटकाव</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>वह इच्छा जो सम्मान के बजाय इस्तेमाल करती है। सिख धर्म में काम; बौद्ध धर्म में तीसरा शील।</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>तन और मन की बेवफ़ाई। सिख धर्म में व्यभिचार एक कुरहित है और सभी अब्राहमी धर्मों में वर्जित है।</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>तुलना करना और दिखना। सिख धर्म में अहंकार; इस्लाम में हसद (ईर्ष्या)।</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>बिना कुछ किए और ज़्यादा चाहना। सिख धर्म में लोभ; इस्लाम में मैसिर।</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>बार-बार देखने, पीछा करने और जमा करने की खिंचावट। सिख धर्म में लोभ; बौद्ध धर्म में तृष्णा।</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>घंटों को यूँ ही बीत जाने देना। आरंभिक संन्यासियों के लिए ऐकेडिया; हिंदू चिंतन में तमस।</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>मन पर धुंध छा जाना। इस्लाम में ख़म्र; बौद्ध धर्म में पाँचवाँ शील।</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>तलब के वश में शरीर। सिख धर्म में एक कुरहित।</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>जो आपको उस इंसान से दूर खींचता है जो आप बन रहे हैं।</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>इस्लाम</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>ईसाई धर्म</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>यहूदी धर्म</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>सिख धर्म</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>बौद्ध धर्म</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>हिंदू धर्म</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>कई मुसलमान जिन पहरों को रखते हैं: नज़र नीची रखने से लेकर ख़म्र और मैसिर से बचने तक।</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>कई ईसाई जिन पहरों को रखते हैं: हृदय की पवित्रता से लेकर सब्त के विश्राम तक।</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>कई यहूदी जिन पहरों को रखते हैं: त्ज़नियूत (शालीनता), और शब्बात को अलग दिन के रूप में।</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>सिख रहत मर्यादा से पहरे, जिनमें चार कुरहितों में से दो शामिल हैं।</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>पंचशील और गृहस्थ अनुयायियों को बुद्ध की सलाह से पहरे।</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>कई हिंदू जिन पहरों को रखते हैं, जिनकी जड़ें संयम (ब्रह्मचर्य) और पवित्रता (शौच) में हैं।</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>सब्त का विश्राम</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>शब्बात</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>उपोसथ दिवस</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>स्क्रीन से दूर एक दिन, उपासना, परिवार और विश्राम के लिए।</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>इसे मोमबत्ती जलाने से पहले शुरू करें। यह लगभग 25 घंटे बाद, रात होने पर ख़त्म होता है।</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>चंद्र कैलेंडर के व्रत-दिवस, जिन्हें अक्सर कम भटकाव के साथ मनाया जाता है।</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>नज़र नीची रखना और लज्जा की रक्षा करना (क़ुरआन 24:30–31)।</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>ख़म्र, नशीले पदार्थ (क़ुरआन 5:90)।</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>मैसिर, जुए के खेल (क़ुरआन 5:90)।</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>ज़िना और जो उसकी ओर ले जाए (क़ुरआन 17:32)।</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>हृदय और आँखों की पवित्रता (मत्ती 5:8, 5:28)।</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>विवाह में निष्ठा (इब्रानियों 13:4)।</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>कई संप्रदाय इससे दूर रहने की सलाह देते हैं: लाभ से बढ़कर संतोष (1 तीमुथियुस 6:6–10)।</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>त्ज़नियूत, शालीनता, और आँखों की रक्षा (गिनती 15:39)।</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>रिश्तों में निष्ठा और पवित्रता (निर्गमन 20:13)।</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>कई लोग शब्बात और पवित्र दिनों में फ़ीड से दूर रहते हैं।</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>तंबाकू, चार कुरहितों में से एक (सिख रहत मर्यादा)।</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>व्यभिचार, चार कुरहितों में से एक (सिख रहत मर्यादा)।</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>नशीले पदार्थ नहीं लेने चाहिए (सिख रहत मर्यादा)।</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>काम, पाँच चोरों में से एक।</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>पाँचवाँ शील: मन को धुंधला करने वाले नशीले पदार्थों से दूर रहना।</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>तीसरा शील: अनुचित यौन आचरण से दूर रहना।</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>धन गँवाने के एक रास्ते के रूप में बताया गया है (सिगालोवाद सुत्त, दीघ निकाय 31)।</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>सम्यक स्मृति: इंद्रियों को अंतहीन तृष्णा से बचाना।</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>ब्रह्मचर्य, इच्छा पर विजय।</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>कई परंपराएँ स्पष्टता और पवित्रता (शौच) के लिए नशीले पदार्थों से बचती हैं।</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>महाभारत के द्यूत-क्रीड़ा प्रसंग और ऋग्वेद के अक्ष सूक्त (10.34) में इसके विरुद्ध चेताया गया है।</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>ख़ाली</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld पहरा चालू</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld पहरे चालू</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld ऐप</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld ऐप</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld साइट</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld साइटें</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -633,6 +948,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>कीबोर्ड शॉर्टकट</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>तब तक न अनब्लॉक, न बंद करना। टिके रहें और Essence कमाएँ।</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>अपने ब्लॉक लॉक करें</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>समय पूरा होने तक न अनब्लॉक, न बंद करना। टिके रहें और Essence कमाएँ।</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>यहाँ से शुरू करें</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>अपना पहला पहरा चालू करें</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>जो आपको रास्ते से भटकाता है उसे चुनें: नीचे कोई पहरा चालू करें, या कोई ऐप ब्लॉक करें। हर पहरा आपकी अपनी पसंद रहता है।</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>%@ के सभी पहरे चालू</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>%@ के सभी पहरे चालू करें</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>%@ रखें</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>%@ को %lld घंटे तक रखें?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>सोशल, वीडियो और मेरे ब्लॉक %lld घंटे के लिए लॉक करें</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>ऐप ब्लॉक करने के लिए X11 सेशन चाहिए। इस सेशन में ब्लॉक किए गए ऐप छिपाए नहीं जाते; ब्लॉक की गई साइटें और लॉक फिर भी काम करते हैं।</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>अनब्लॉक करने के लिए आपका पासवर्ड पूछना बंद करें</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>लॉक है</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>ब्लॉक करने के लिए ऐप चुनें</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1095,73 @@
     <message id="Begin">
         <source></source>
         <translation>शुरू करें</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>ऐप खोजें</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>वह सँभालें जो आपकी आस्था सँभालने को कहती है। यह वैकल्पिक है, और हर पहरा आपकी अपनी पसंद रहता है।</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>आचरण समुदाय और व्यक्ति के अनुसार अलग होता है। ये आम पहरे हैं, कोई फ़तवे नहीं।</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>पहरा</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>मुझे इनसे बचाएँ</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>ब्लॉक किए गए ऐप खुलते ही छिप जाते हैं। ब्लॉक की गई साइटें बंद हो जाती हैं। Vellmora आपको सही राह पर लाने आगे आती है।</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>सुबह तक</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld घं.</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>कोई ऐप ब्लॉक करें…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>आस्था के पहरे</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>आपकी अपनी सूची</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>ब्लॉक करने के लिए ऐप चुनें…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>या दबाएँ</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>किसी भी चीज़ पर</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>साइट जोड़ें, जैसे %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>साइट ब्लॉक करने के लिए ब्राउज़र नियंत्रण चाहिए: सेटिंग्स → अनुमतियाँ → ब्राउज़र नियंत्रण।</translation>
     </message>
 </context>
 </TS>

@@ -557,6 +557,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Schermo intero</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Contenuti per adulti</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Social media</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Gioco d'azzardo e scommesse</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Video e streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading e cripto</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Alcol</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tabacco e svapo</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Siti di incontri e tradimenti</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Siti porno e di cam, più qualsiasi indirizzo che contenga xxx, hentai, nsfw o simili.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Feed fatti per farti scorrere all'infinito: Instagram, TikTok, X, Facebook, Snapchat, Reddit e altri.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Scommesse sportive, casinò e poker: bet365, DraftKings, FanDuel, Stake e altri.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Video senza fine: YouTube, Twitch, Netflix, Kick e simili.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Exchange, grafici e feed di monete che ti riportano a controllare i prezzi.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Negozi e consegna di alcolici: Drizly, Total Wine, ReserveBar, Minibar e simili.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Negozi di svapo e tabacco: Element Vape, Juul, VaporFi, Smokingpipes e altri.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>App di sesso occasionale e tradimenti: Tinder, Grindr, Feeld, Ashley Madison e simili.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Lussuria</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Invidia · Superbia</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Avidità</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Accidia</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Gola · Ebbrezza</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Gola · Dipendenza</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Distrazione</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Desiderio che usa invece di onorare. Kaam nel sikhismo; il terzo precetto nel buddhismo.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Infedeltà del corpo e del cuore. L'adulterio è un kurehit nel sikhismo ed è proibito in tutte le fedi abramitiche.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Confrontarsi e farsi vedere. Ahankar (ego) nel sikhismo; hasad (invidia) nell'islam.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Volere di più in cambio di niente. Lobh nel sikhismo; maysir nell'islam.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>La spinta a controllare, inseguire e accumulare. Lobh nel sikhismo; tanha (brama) nel buddhismo.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Lasciare che le ore ti scivolino via. Accidia per i primi monaci; tamas nel pensiero indù.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Annebbiare la mente. Khamr nell'islam; il quinto precetto nel buddhismo.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Un corpo governato dalla brama. Un kurehit nel sikhismo.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>Ciò che ti allontana da chi stai diventando.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islam</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Cristianesimo</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Ebraismo</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Sikhismo</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Buddhismo</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Induismo</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Custodie che molti musulmani osservano, dall'abbassare lo sguardo all'evitare khamr e maysir.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Custodie che molti cristiani osservano, dalla purezza del cuore al riposo del sabato.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Custodie che molti ebrei osservano: tzniut (modestia) e lo Shabbat come giorno a parte.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Custodie dal Sikh Rehat Maryada, tra cui due dei quattro kurehit.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Custodie dai cinque precetti e dai consigli del Buddha ai seguaci laici.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Custodie che molti indù osservano, radicate nell'autocontrollo (brahmacharya) e nella purezza (shaucha).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Riposo del sabato</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Shabbat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Giorno di Uposatha</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>Un giorno senza schermi, per il culto, la famiglia e il riposo.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Inizialo prima dell'accensione delle candele. Finisce circa 25 ore dopo, a notte fatta.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Giorni di osservanza del calendario lunare, spesso vissuti con meno distrazioni.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Abbassare lo sguardo e custodire il pudore (Corano 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Khamr, le sostanze inebrianti (Corano 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maysir, i giochi d'azzardo (Corano 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>La zina e ciò che vi conduce (Corano 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Purezza del cuore e degli occhi (Matteo 5,8; 5,28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Fedeltà nel matrimonio (Ebrei 13,4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Molte confessioni lo sconsigliano: l'appagamento prima del guadagno (1 Timoteo 6,6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Tzniut, la modestia, e custodire gli occhi (Numeri 15,39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Fedeltà e santità nelle relazioni (Esodo 20,13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Molti si allontanano dai feed durante lo Shabbat e le feste.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Il tabacco, uno dei quattro kurehit (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>L'adulterio, uno dei quattro kurehit (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Le sostanze inebrianti non vanno assunte (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>La lussuria (kaam), uno dei cinque ladri.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>Il quinto precetto: astenersi dalle sostanze inebrianti che annebbiano la mente.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>Il terzo precetto: astenersi da una condotta sessuale scorretta.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Indicato come un modo di sperperare la ricchezza (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Retta presenza mentale: custodire i sensi dalla brama senza fine.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmacharya, il dominio del desiderio.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Molte tradizioni evitano le sostanze inebrianti per chiarezza e purezza (shaucha).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Se ne mette in guardia nella partita a dadi del Mahabharata e nel Lamento del giocatore del Rig Veda (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>facoltativo</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>vuota</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld custodia attiva</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld custodie attive</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld app</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld app</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld sito</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld siti</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -633,6 +948,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Scorciatoie da tastiera</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Niente sblocchi né uscite fino ad allora. Tieni duro e guadagna Essenza.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Blinda i tuoi blocchi</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Niente sblocchi né uscite finché il tempo non scade. Tieni duro e guadagna Essenza.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Inizia qui</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Attiva la tua prima custodia</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Scegli ciò che ti porta fuori strada: attiva una custodia qui sotto o blocca un'app. Ogni custodia resta una tua scelta.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Tutte le custodie di %@ attive</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Attiva tutte le custodie di %@</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Osserva: %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>Osservare %@ per %lld ore?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Blocca social, video e i miei blocchi per %lld ore</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Il blocco delle app richiede una sessione X11. In questa sessione le app bloccate non vengono nascoste; i siti bloccati e il blocco a tempo funzionano comunque.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>smettere di chiedere la password per sbloccare</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Bloccato</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Scegli le app da bloccare</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1095,73 @@
     <message id="Begin">
         <source></source>
         <translation>Inizia</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Cerca app</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Custodisci ciò che la tua fede ti chiede di custodire. È facoltativo, e ogni custodia resta una tua scelta.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>La pratica varia da comunità a comunità e da persona a persona. Sono custodie comuni, non precetti vincolanti.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Custodia</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Proteggimi da</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Le app bloccate si nascondono appena si aprono. I siti bloccati si chiudono. La Vellmora interviene per reindirizzarti.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Fino a domattina</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld h</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Blocca un'app…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Custodie della fede</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>La tua lista</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Scegli le app da bloccare…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Oppure premi</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>su qualsiasi cosa</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Aggiungi un sito, ad es. %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Blocca</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>Il blocco dei siti richiede il controllo del browser: Impostazioni → Permessi → Controllo del browser.</translation>
     </message>
 </context>
 </TS>

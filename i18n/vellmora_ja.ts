@@ -551,6 +551,321 @@
     <message id="Full screen">
         <source></source>
         <translation>フルスクリーン</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>アダルトコンテンツ</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>ソーシャルメディア</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>ギャンブルと賭け</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>動画とストリーミング</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>トレードと暗号資産</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>アルコール</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>たばことベイプ</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>出会い系・不倫サイト</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>ポルノサイトやライブカムサイト、それに xxx、hentai、nsfw などを含むすべてのアドレス。</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>スクロールをやめさせないためのフィード：Instagram、TikTok、X、Facebook、Snapchat、Reddit など。</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>スポーツベッティング、カジノ、ポーカー：bet365、DraftKings、FanDuel、Stake など。</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>終わりのない動画：YouTube、Twitch、Netflix、Kick など。</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>何度も価格を確かめに戻らせる取引所、チャート、コイン情報。</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>酒類の販売と配達：Drizly、Total Wine、ReserveBar、Minibar など。</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>ベイプ・たばこショップ：Element Vape、Juul、VaporFi、Smokingpipes など。</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>気軽な性関係や不倫のためのアプリ：Tinder、Grindr、Feeld、Ashley Madison など。</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>色欲</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>嫉妬 · 傲慢</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>強欲</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>怠惰</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>暴食 · 酩酊</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>暴食 · 依存</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>気晴らし</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>敬うかわりに利用する欲望。シク教ではカーム、仏教では第三の戒。</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>体と心の不誠実。姦淫はシク教のクレーヒトであり、アブラハムの宗教すべてで禁じられている。</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>比べること、見られること。シク教ではアハンカール（我執）、イスラームではハサド（妬み）。</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>何もせずにもっと欲しがること。シク教ではローブ、イスラームではマイスィル。</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>確かめ、追いかけ、ため込みたくなる衝動。シク教ではローブ、仏教ではタンハー（渇愛）。</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>時間をただ過ぎ去らせること。初期の修道士にとってのアケーディア、ヒンドゥー思想のタマス。</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>心を曇らせること。イスラームではハムル、仏教では第五の戒。</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>渇望に支配された体。シク教のクレーヒトのひとつ。</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>なりつつある自分から、あなたを引き離すもの。</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>イスラーム</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>キリスト教</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>ユダヤ教</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>シク教</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>仏教</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>ヒンドゥー教</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>多くのムスリムが守る戒め。視線を落とすことから、ハムルやマイスィルを避けることまで。</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>多くのキリスト者が守る戒め。心の清さから安息日の休みまで。</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>多くのユダヤ人が守る戒め。ツニウト（慎み）と、特別な日としてのシャバット。</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>シク・レハト・マルヤーダに基づく戒め。四つのクレーヒトのうち二つを含む。</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>五戒と、在家の信者へのブッダの教えに基づく戒め。</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>多くのヒンドゥー教徒が守る戒め。自制（ブラフマチャリヤ）と清浄（シャウチャ）に根ざす。</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>安息日の休み</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>シャバット</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>布薩の日</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>画面から離れる一日。礼拝と家族と休息のために。</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>ろうそくを灯す前に始めましょう。約 25 時間後、日が暮れてから終わります。</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>太陰暦の斎日。気を散らすものを減らして過ごすことが多い日です。</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>視線を落とし、慎みを守ること（クルアーン 24:30–31）。</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>ハムル、酔わせるもの（クルアーン 5:90）。</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>マイスィル、賭け事（クルアーン 5:90）。</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>ズィナー（姦淫）と、それに近づくもの（クルアーン 17:32）。</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>心と目の清さ（マタイ 5:8、5:28）。</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>結婚における誠実（ヘブライ人への手紙 13:4）。</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>多くの教派が戒めています。利得より満ち足りる心を（テモテへの手紙一 6:6–10）。</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>ツニウト（慎み）と、目を守ること（民数記 15:39）。</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>関係における誠実さと聖さ（出エジプト記 20:13）。</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>シャバットや祝祭日にはフィードから離れる人が多くいます。</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>たばこ、四つのクレーヒトのひとつ（シク・レハト・マルヤーダ）。</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>姦淫、四つのクレーヒトのひとつ（シク・レハト・マルヤーダ）。</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>酔わせるものは口にしない（シク・レハト・マルヤーダ）。</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>色欲（カーム）、五つの盗賊のひとつ。</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>第五の戒：心を曇らせる酔わせるものを控えること。</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>第三の戒：邪淫を控えること。</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>財産を浪費する道のひとつとして挙げられています（シンガーラ経、長部 31）。</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>正念：終わりのない渇愛から感覚を守ること。</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>ブラフマチャリヤ、欲望を制すること。</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>多くの伝統は、明晰さと清浄（シャウチャ）のために酔わせるものを避けます。</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>マハーバーラタの賽の勝負や、リグ・ヴェーダの「賭博者の嘆き」（10.34）で戒められています。</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>任意</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>空</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld 件のガードがオン</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld 件のガードがオン</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld 個のアプリ</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld 個のアプリ</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld 件のサイト</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld 件のサイト</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -627,6 +942,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>キーボードショートカット</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>それまでブロック解除も終了もできません。守り抜いてエッセンスを獲得しましょう。</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>ブロックをロックする</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>時間になるまでブロック解除も終了もできません。守り抜いてエッセンスを獲得しましょう。</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>ここから始めましょう</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>最初のガードをオンにしましょう</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>道を外れさせるものを選びましょう。下のガードをオンにするか、アプリをブロックします。どのガードも、選ぶのはあなたです。</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>%@ のガードはすべてオン</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>%@ のガードをすべてオンにする</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>%@ を守る</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>%@ を %lld 時間守りますか？</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>ソーシャル、動画、自分のブロックを %lld 時間ロックする</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>アプリのブロックには X11 セッションが必要です。このセッションではブロックしたアプリは隠れませんが、ブロックしたサイトとロックは引き続き機能します。</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>ブロック解除時のパスワード確認をやめる</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>ロック中</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>ブロックするアプリを選ぶ</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -715,6 +1089,73 @@
     <message id="Begin">
         <source></source>
         <translation>はじめる</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>アプリを検索</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>信仰が守るよう求めるものを守りましょう。任意であり、どのガードも選ぶのはあなたです。</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>実践は共同体や人によって異なります。これらは一般的なガードであり、戒律の裁定ではありません。</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>ガード</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>守ってほしいもの</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>ブロックしたアプリは開いた瞬間に隠れます。ブロックしたサイトは閉じます。Vellmora が割って入り、あなたの向きを変えます。</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>朝まで</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld時間</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>アプリをブロック…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>信仰のガード</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>自分のリスト</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>ブロックするアプリを選ぶ…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>または</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>を何の上でも押す</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>サイトを追加（例：%@）</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>ブロック</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>サイトのブロックにはブラウザ制御が必要です：設定 → 権限 → ブラウザ制御。</translation>
     </message>
 </context>
 </TS>

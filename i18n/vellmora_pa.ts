@@ -633,6 +633,385 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>ਕੀਬੋਰਡ ਸ਼ਾਰਟਕੱਟ</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>ਬਾਲਗ ਸਮੱਗਰੀ</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>ਸੋਸ਼ਲ ਮੀਡੀਆ</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>ਜੂਆ ਅਤੇ ਸੱਟੇਬਾਜ਼ੀ</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>ਵੀਡੀਓ ਅਤੇ ਸਟ੍ਰੀਮਿੰਗ</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>ਟ੍ਰੇਡਿੰਗ ਅਤੇ ਕ੍ਰਿਪਟੋ</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>ਸ਼ਰਾਬ</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>ਤੰਬਾਕੂ ਅਤੇ ਵੇਪਿੰਗ</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>ਹੁੱਕਅੱਪ ਅਤੇ ਅਫ਼ੇਅਰ ਸਾਈਟਾਂ</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>ਪੋਰਨ ਅਤੇ ਕੈਮ ਸਾਈਟਾਂ, ਨਾਲ ਹੀ ਕੋਈ ਵੀ ਪਤਾ ਜਿਸ ਵਿੱਚ xxx, hentai, nsfw ਜਾਂ ਅਜਿਹਾ ਕੁਝ ਹੋਵੇ।</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>ਤੁਹਾਨੂੰ ਸਕ੍ਰੋਲ ਕਰਦੇ ਰੱਖਣ ਲਈ ਬਣੀਆਂ ਫ਼ੀਡਾਂ: Instagram, TikTok, X, Facebook, Snapchat, Reddit ਅਤੇ ਹੋਰ।</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>ਸਪੋਰਟਸਬੁੱਕ, ਕੈਸੀਨੋ ਅਤੇ ਪੋਕਰ: bet365, DraftKings, FanDuel, Stake ਅਤੇ ਹੋਰ।</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>ਕਦੇ ਨਾ ਮੁੱਕਣ ਵਾਲੇ ਵੀਡੀਓ: YouTube, Twitch, Netflix, Kick ਅਤੇ ਅਜਿਹੇ ਹੋਰ।</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>ਐਕਸਚੇਂਜ, ਚਾਰਟ ਅਤੇ ਕੌਇਨ ਫ਼ੀਡਾਂ ਜੋ ਤੁਹਾਨੂੰ ਵਾਰ-ਵਾਰ ਕੀਮਤਾਂ ਦੇਖਣ ਖਿੱਚ ਲਿਆਉਂਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>ਸ਼ਰਾਬ ਦੀਆਂ ਦੁਕਾਨਾਂ ਅਤੇ ਡਿਲੀਵਰੀ: Drizly, Total Wine, ReserveBar, Minibar ਅਤੇ ਅਜਿਹੀਆਂ ਹੋਰ।</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>ਵੇਪ ਅਤੇ ਸਮੋਕ ਸ਼ਾਪਾਂ: Element Vape, Juul, VaporFi, Smokingpipes ਅਤੇ ਹੋਰ।</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>ਕੈਜ਼ੂਅਲ ਸੈਕਸ ਅਤੇ ਅਫ਼ੇਅਰ ਐਪਾਂ: Tinder, Grindr, Feeld, Ashley Madison ਅਤੇ ਅਜਿਹੀਆਂ ਹੋਰ।</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>ਕਾਮ</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>ਈਰਖਾ · ਹੰਕਾਰ</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>ਲੋਭ</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>ਆਲਸ</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>ਪੇਟੂਪਣ · ਨਸ਼ਾ</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>ਪੇਟੂਪਣ · ਲਤ</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>ਭਟਕਾਅ</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>ਉਹ ਇੱਛਾ ਜੋ ਇੱਜ਼ਤ ਕਰਨ ਦੀ ਥਾਂ ਵਰਤਦੀ ਹੈ। ਸਿੱਖੀ ਵਿੱਚ ਕਾਮ; ਬੁੱਧ ਧਰਮ ਵਿੱਚ ਤੀਜਾ ਸ਼ੀਲ।</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>ਤਨ ਅਤੇ ਮਨ ਦੀ ਬੇਵਫ਼ਾਈ। ਸਿੱਖੀ ਵਿੱਚ ਪਰ-ਨਾਰੀ/ਪਰ-ਪੁਰਖ ਗਮਨ ਇੱਕ ਕੁਰਹਿਤ ਹੈ ਅਤੇ ਅਬਰਾਹਮੀ ਧਰਮਾਂ ਵਿੱਚ ਵਰਜਿਤ ਹੈ।</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>ਤੁਲਨਾ ਕਰਨਾ ਅਤੇ ਦਿਖਣਾ। ਸਿੱਖੀ ਵਿੱਚ ਹੰਕਾਰ; ਇਸਲਾਮ ਵਿੱਚ ਹਸਦ (ਈਰਖਾ)।</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>ਬਿਨਾਂ ਕੁਝ ਕੀਤੇ ਹੋਰ ਚਾਹੁਣਾ। ਸਿੱਖੀ ਵਿੱਚ ਲੋਭ; ਇਸਲਾਮ ਵਿੱਚ ਮੈਸਿਰ।</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>ਵਾਰ-ਵਾਰ ਦੇਖਣ, ਪਿੱਛਾ ਕਰਨ ਅਤੇ ਜੋੜਨ ਦੀ ਖਿੱਚ। ਸਿੱਖੀ ਵਿੱਚ ਲੋਭ; ਬੁੱਧ ਧਰਮ ਵਿੱਚ ਤ੍ਰਿਸ਼ਨਾ।</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>ਘੰਟਿਆਂ ਨੂੰ ਐਵੇਂ ਲੰਘ ਜਾਣ ਦੇਣਾ। ਸ਼ੁਰੂਆਤੀ ਸੰਨਿਆਸੀਆਂ ਲਈ ਐਕੇਡੀਆ; ਹਿੰਦੂ ਚਿੰਤਨ ਵਿੱਚ ਤਮਸ।</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>ਮਨ ਉੱਤੇ ਧੁੰਦ ਛਾ ਜਾਣਾ। ਇਸਲਾਮ ਵਿੱਚ ਖ਼ਮਰ; ਬੁੱਧ ਧਰਮ ਵਿੱਚ ਪੰਜਵਾਂ ਸ਼ੀਲ।</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>ਤਲਬ ਦੇ ਵੱਸ ਸਰੀਰ। ਸਿੱਖੀ ਵਿੱਚ ਇੱਕ ਕੁਰਹਿਤ।</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>ਜੋ ਤੁਹਾਨੂੰ ਉਸ ਇਨਸਾਨ ਤੋਂ ਦੂਰ ਖਿੱਚਦਾ ਹੈ ਜੋ ਤੁਸੀਂ ਬਣ ਰਹੇ ਹੋ।</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>ਇਸਲਾਮ</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>ਈਸਾਈ ਧਰਮ</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>ਯਹੂਦੀ ਧਰਮ</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>ਸਿੱਖੀ</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>ਬੁੱਧ ਧਰਮ</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>ਹਿੰਦੂ ਧਰਮ</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>ਕਈ ਮੁਸਲਮਾਨ ਜਿਹੜੇ ਪਹਿਰੇ ਰੱਖਦੇ ਹਨ: ਨਜ਼ਰ ਨੀਵੀਂ ਰੱਖਣ ਤੋਂ ਲੈ ਕੇ ਖ਼ਮਰ ਅਤੇ ਮੈਸਿਰ ਤੋਂ ਬਚਣ ਤੱਕ।</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>ਕਈ ਈਸਾਈ ਜਿਹੜੇ ਪਹਿਰੇ ਰੱਖਦੇ ਹਨ: ਦਿਲ ਦੀ ਪਵਿੱਤਰਤਾ ਤੋਂ ਲੈ ਕੇ ਸਬਤ ਦੇ ਆਰਾਮ ਤੱਕ।</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>ਕਈ ਯਹੂਦੀ ਜਿਹੜੇ ਪਹਿਰੇ ਰੱਖਦੇ ਹਨ: ਤਜ਼ਨੀਊਤ (ਸ਼ਾਲੀਨਤਾ), ਅਤੇ ਸ਼ਬਾਤ ਇੱਕ ਵੱਖਰੇ ਦਿਨ ਵਜੋਂ।</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>ਸਿੱਖ ਰਹਿਤ ਮਰਯਾਦਾ ਵਿੱਚੋਂ ਪਹਿਰੇ, ਜਿਨ੍ਹਾਂ ਵਿੱਚ ਚਾਰ ਕੁਰਹਿਤਾਂ ਵਿੱਚੋਂ ਦੋ ਸ਼ਾਮਲ ਹਨ।</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>ਪੰਜ ਸ਼ੀਲਾਂ ਅਤੇ ਗ੍ਰਹਿਸਥ ਪੈਰੋਕਾਰਾਂ ਨੂੰ ਬੁੱਧ ਦੀ ਸਲਾਹ ਵਿੱਚੋਂ ਪਹਿਰੇ।</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>ਕਈ ਹਿੰਦੂ ਜਿਹੜੇ ਪਹਿਰੇ ਰੱਖਦੇ ਹਨ, ਜਿਨ੍ਹਾਂ ਦੀਆਂ ਜੜ੍ਹਾਂ ਸੰਜਮ (ਬ੍ਰਹਮਚਰਯ) ਅਤੇ ਪਵਿੱਤਰਤਾ (ਸ਼ੌਚ) ਵਿੱਚ ਹਨ।</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>ਸਬਤ ਦਾ ਆਰਾਮ</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>ਸ਼ਬਾਤ</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>ਉਪੋਸਥ ਦਿਨ</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨਾਂ ਤੋਂ ਦੂਰ ਇੱਕ ਦਿਨ, ਉਪਾਸਨਾ, ਪਰਿਵਾਰ ਅਤੇ ਆਰਾਮ ਲਈ।</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਮੋਮਬੱਤੀਆਂ ਜਗਾਉਣ ਤੋਂ ਪਹਿਲਾਂ ਸ਼ੁਰੂ ਕਰੋ। ਇਹ ਲਗਭਗ 25 ਘੰਟੇ ਬਾਅਦ, ਰਾਤ ਪੈਣ ਤੋਂ ਬਾਅਦ ਖ਼ਤਮ ਹੁੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>ਚੰਦਰ ਕੈਲੰਡਰ ਦੇ ਵਰਤ-ਦਿਨ, ਜੋ ਅਕਸਰ ਘੱਟ ਭਟਕਾਅ ਨਾਲ ਮਨਾਏ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>ਨਜ਼ਰ ਨੀਵੀਂ ਰੱਖਣਾ ਅਤੇ ਲਾਜ ਦੀ ਰਾਖੀ ਕਰਨਾ (ਕੁਰਆਨ 24:30–31)।</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>ਖ਼ਮਰ, ਨਸ਼ੀਲੇ ਪਦਾਰਥ (ਕੁਰਆਨ 5:90)।</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>ਮੈਸਿਰ, ਜੂਏ ਦੀਆਂ ਖੇਡਾਂ (ਕੁਰਆਨ 5:90)।</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>ਜ਼ਿਨਾ ਅਤੇ ਜੋ ਉਸ ਵੱਲ ਲੈ ਜਾਵੇ (ਕੁਰਆਨ 17:32)।</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>ਦਿਲ ਅਤੇ ਅੱਖਾਂ ਦੀ ਪਵਿੱਤਰਤਾ (ਮੱਤੀ 5:8, 5:28)।</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>ਵਿਆਹ ਵਿੱਚ ਵਫ਼ਾਦਾਰੀ (ਇਬਰਾਨੀਆਂ 13:4)।</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>ਕਈ ਸੰਪ੍ਰਦਾਇ ਇਸ ਤੋਂ ਦੂਰ ਰਹਿਣ ਦੀ ਸਲਾਹ ਦਿੰਦੇ ਹਨ: ਲਾਭ ਨਾਲੋਂ ਸੰਤੋਖ (1 ਤਿਮੋਥਿਉਸ 6:6–10)।</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>ਤਜ਼ਨੀਊਤ, ਸ਼ਾਲੀਨਤਾ, ਅਤੇ ਅੱਖਾਂ ਦੀ ਰਾਖੀ (ਗਿਣਤੀ 15:39)।</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>ਰਿਸ਼ਤਿਆਂ ਵਿੱਚ ਵਫ਼ਾਦਾਰੀ ਅਤੇ ਪਵਿੱਤਰਤਾ (ਕੂਚ 20:13)।</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>ਕਈ ਲੋਕ ਸ਼ਬਾਤ ਅਤੇ ਪਵਿੱਤਰ ਦਿਨਾਂ ਵਿੱਚ ਫ਼ੀਡਾਂ ਤੋਂ ਦੂਰ ਰਹਿੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>ਤੰਬਾਕੂ, ਚਾਰ ਕੁਰਹਿਤਾਂ ਵਿੱਚੋਂ ਇੱਕ (ਸਿੱਖ ਰਹਿਤ ਮਰਯਾਦਾ)।</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>ਪਰ-ਗਮਨ, ਚਾਰ ਕੁਰਹਿਤਾਂ ਵਿੱਚੋਂ ਇੱਕ (ਸਿੱਖ ਰਹਿਤ ਮਰਯਾਦਾ)।</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>ਨਸ਼ੀਲੇ ਪਦਾਰਥ ਨਹੀਂ ਲੈਣੇ ਚਾਹੀਦੇ (ਸਿੱਖ ਰਹਿਤ ਮਰਯਾਦਾ)।</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>ਕਾਮ, ਪੰਜ ਚੋਰਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>ਪੰਜਵਾਂ ਸ਼ੀਲ: ਮਨ ਨੂੰ ਧੁੰਦਲਾ ਕਰਨ ਵਾਲੇ ਨਸ਼ਿਆਂ ਤੋਂ ਦੂਰ ਰਹਿਣਾ।</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>ਤੀਜਾ ਸ਼ੀਲ: ਗ਼ਲਤ ਜਿਨਸੀ ਵਿਹਾਰ ਤੋਂ ਦੂਰ ਰਹਿਣਾ।</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>ਧਨ ਗਵਾਉਣ ਦੇ ਇੱਕ ਰਾਹ ਵਜੋਂ ਦੱਸਿਆ ਗਿਆ ਹੈ (ਸਿਗਾਲੋਵਾਦ ਸੁੱਤ, ਦੀਘ ਨਿਕਾਯ 31)।</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>ਸਹੀ ਸੁਰਤ: ਇੰਦਰੀਆਂ ਨੂੰ ਬੇਅੰਤ ਤ੍ਰਿਸ਼ਨਾ ਤੋਂ ਬਚਾਉਣਾ।</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>ਬ੍ਰਹਮਚਰਯ, ਇੱਛਾ ਉੱਤੇ ਕਾਬੂ।</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>ਕਈ ਪਰੰਪਰਾਵਾਂ ਸਪਸ਼ਟਤਾ ਅਤੇ ਪਵਿੱਤਰਤਾ (ਸ਼ੌਚ) ਲਈ ਨਸ਼ਿਆਂ ਤੋਂ ਬਚਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>ਮਹਾਂਭਾਰਤ ਦੀ ਪਾਸਿਆਂ ਦੀ ਖੇਡ ਅਤੇ ਰਿਗਵੇਦ ਦੇ ਜੁਆਰੀ ਦੇ ਵਿਰਲਾਪ (10.34) ਵਿੱਚ ਇਸ ਵਿਰੁੱਧ ਚੇਤਾਵਨੀ ਦਿੱਤੀ ਗਈ ਹੈ।</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>ਵਿਕਲਪਿਕ</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>ਖ਼ਾਲੀ</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld ਪਹਿਰਾ ਚਾਲੂ</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld ਪਹਿਰੇ ਚਾਲੂ</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld ਐਪ</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld ਐਪਾਂ</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld ਸਾਈਟ</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld ਸਾਈਟਾਂ</translation>
+    </message>
+    <message id="Locked until %@">
+        <source></source>
+        <translation>%@ ਤੱਕ ਲਾਕ</translation>
+    </message>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>ਤਦ ਤੱਕ ਨਾ ਅਨਬਲੌਕ, ਨਾ ਬੰਦ ਕਰਨਾ। ਟਿਕੇ ਰਹੋ ਅਤੇ Essence ਕਮਾਓ।</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>ਆਪਣੇ ਬਲੌਕ ਲਾਕ ਕਰੋ</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>ਸਮਾਂ ਪੂਰਾ ਹੋਣ ਤੱਕ ਨਾ ਅਨਬਲੌਕ, ਨਾ ਬੰਦ ਕਰਨਾ। ਟਿਕੇ ਰਹੋ ਅਤੇ Essence ਕਮਾਓ।</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>ਇੱਥੋਂ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>ਆਪਣਾ ਪਹਿਲਾ ਪਹਿਰਾ ਚਾਲੂ ਕਰੋ</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>ਜੋ ਤੁਹਾਨੂੰ ਰਾਹ ਤੋਂ ਭਟਕਾਉਂਦਾ ਹੈ ਉਹ ਚੁਣੋ: ਹੇਠਾਂ ਕੋਈ ਪਹਿਰਾ ਚਾਲੂ ਕਰੋ, ਜਾਂ ਕੋਈ ਐਪ ਬਲੌਕ ਕਰੋ। ਹਰ ਪਹਿਰਾ ਤੁਹਾਡੀ ਆਪਣੀ ਚੋਣ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>%@ ਦੇ ਸਾਰੇ ਪਹਿਰੇ ਚਾਲੂ</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>%@ ਦੇ ਸਾਰੇ ਪਹਿਰੇ ਚਾਲੂ ਕਰੋ</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>%@ ਰੱਖੋ</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>%@ ਨੂੰ %lld ਘੰਟਿਆਂ ਲਈ ਰੱਖਣਾ ਹੈ?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>ਸੋਸ਼ਲ, ਵੀਡੀਓ ਅਤੇ ਮੇਰੇ ਬਲੌਕ %lld ਘੰਟਿਆਂ ਲਈ ਲਾਕ ਕਰੋ</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>ਐਪਾਂ ਬਲੌਕ ਕਰਨ ਲਈ X11 ਸੈਸ਼ਨ ਚਾਹੀਦਾ ਹੈ। ਇਸ ਸੈਸ਼ਨ ਵਿੱਚ ਬਲੌਕ ਕੀਤੀਆਂ ਐਪਾਂ ਲੁਕਾਈਆਂ ਨਹੀਂ ਜਾਂਦੀਆਂ; ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਅਤੇ ਲਾਕ ਫਿਰ ਵੀ ਕੰਮ ਕਰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>ਅਨਬਲੌਕ ਕਰਨ ਲਈ ਤੁਹਾਡਾ ਪਾਸਵਰਡ ਪੁੱਛਣਾ ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>ਲਾਕ ਹੈ</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>ਬਲੌਕ ਕਰਨ ਲਈ ਐਪਾਂ ਚੁਣੋ</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1100,73 @@
     <message id="Begin">
         <source></source>
         <translation>ਸ਼ੁਰੂ ਕਰੋ</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>ਐਪਾਂ ਖੋਜੋ</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>ਉਹ ਸੰਭਾਲੋ ਜੋ ਤੁਹਾਡੀ ਆਸਥਾ ਸੰਭਾਲਣ ਨੂੰ ਕਹਿੰਦੀ ਹੈ। ਇਹ ਵਿਕਲਪਿਕ ਹੈ, ਅਤੇ ਹਰ ਪਹਿਰਾ ਤੁਹਾਡੀ ਆਪਣੀ ਚੋਣ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>ਅਮਲ ਭਾਈਚਾਰੇ ਅਤੇ ਵਿਅਕਤੀ ਅਨੁਸਾਰ ਵੱਖਰਾ ਹੁੰਦਾ ਹੈ। ਇਹ ਆਮ ਪਹਿਰੇ ਹਨ, ਕੋਈ ਫ਼ੈਸਲੇ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>ਪਹਿਰਾ</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਇਨ੍ਹਾਂ ਤੋਂ ਬਚਾਓ</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>ਬਲੌਕ ਕੀਤੀਆਂ ਐਪਾਂ ਖੁੱਲ੍ਹਦੇ ਹੀ ਲੁਕ ਜਾਂਦੀਆਂ ਹਨ। ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਬੰਦ ਹੋ ਜਾਂਦੀਆਂ ਹਨ। Vellmora ਤੁਹਾਨੂੰ ਸਹੀ ਰਾਹ ਵੱਲ ਮੋੜਨ ਲਈ ਅੱਗੇ ਆਉਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>ਸਵੇਰ ਤੱਕ</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld ਘੰ.</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>ਕੋਈ ਐਪ ਬਲੌਕ ਕਰੋ…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>ਆਸਥਾ ਦੇ ਪਹਿਰੇ</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਆਪਣੀ ਸੂਚੀ</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>ਬਲੌਕ ਕਰਨ ਲਈ ਐਪਾਂ ਚੁਣੋ…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>ਜਾਂ ਦਬਾਓ</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>ਕਿਸੇ ਵੀ ਚੀਜ਼ ਉੱਤੇ</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>ਸਾਈਟ ਜੋੜੋ, ਜਿਵੇਂ %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>ਬਲੌਕ ਕਰੋ</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>ਸਾਈਟਾਂ ਬਲੌਕ ਕਰਨ ਲਈ ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ ਚਾਹੀਦਾ ਹੈ: ਸੈਟਿੰਗਾਂ → ਇਜਾਜ਼ਤਾਂ → ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ।</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Pełny ekran</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Treści dla dorosłych</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Media społecznościowe</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Hazard i zakłady</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Wideo i streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading i kryptowaluty</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Alkohol</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tytoń i e-papierosy</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Serwisy przygód i romansów</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Strony porno i z kamerkami, a także każdy adres zawierający xxx, hentai, nsfw lub coś podobnego.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Kanały stworzone, żebyś przewijał bez końca: Instagram, TikTok, X, Facebook, Snapchat, Reddit i inne.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Bukmacherzy, kasyna i poker: bet365, DraftKings, FanDuel, Stake i inne.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Niekończące się wideo: YouTube, Twitch, Netflix, Kick i podobne.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Giełdy, wykresy i kanały o kryptowalutach, które ciągną cię do sprawdzania cen.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Sklepy z alkoholem i dostawy: Drizly, Total Wine, ReserveBar, Minibar i podobne.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Sklepy z e-papierosami i tytoniem: Element Vape, Juul, VaporFi, Smokingpipes i inne.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Aplikacje do przygodnego seksu i romansów: Tinder, Grindr, Feeld, Ashley Madison i podobne.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Nieczystość</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Zazdrość · Pycha</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Chciwość</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Lenistwo</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Nieumiarkowanie · Upojenie</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Nieumiarkowanie · Uzależnienie</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Rozproszenie</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Pożądanie, które używa zamiast szanować. Kaam w sikhizmie; trzecie wskazanie w buddyzmie.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Niewierność ciała i serca. Cudzołóstwo jest w sikhizmie kurehitem i jest zakazane we wszystkich religiach abrahamowych.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Porównywanie się i bycie widzianym. Ahankar (ego) w sikhizmie; hasad (zawiść) w islamie.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Chcieć więcej za nic. Lobh w sikhizmie; maysir w islamie.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>Ciąg do sprawdzania, gonienia i gromadzenia. Lobh w sikhizmie; tanha (pragnienie) w buddyzmie.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Pozwalanie, by godziny przeciekały przez palce. Acedia u pierwszych mnichów; tamas w myśli hinduskiej.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Zamglenie umysłu. Chamr w islamie; piąte wskazanie w buddyzmie.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Ciało rządzone przez głód nałogu. Kurehit w sikhizmie.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>To, co odciąga cię od tego, kim się stajesz.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islam</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Chrześcijaństwo</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Judaizm</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Sikhizm</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Buddyzm</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Hinduizm</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Straże, których trzyma się wielu muzułmanów: od spuszczania wzroku po unikanie chamru i maysiru.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Straże, których trzyma się wielu chrześcijan: od czystości serca po szabatowy odpoczynek.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Straże, których trzyma się wielu Żydów: cniut (skromność) i szabat jako dzień oddzielony.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Straże z Sikh Rehat Maryada, w tym dwa z czterech kurehitów.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Straże z pięciu wskazań i z rad Buddy dla świeckich wyznawców.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Straże, których trzyma się wielu hinduistów, zakorzenione w panowaniu nad sobą (brahmaćarja) i czystości (śauća).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Odpoczynek szabatowy</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Szabat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Dzień uposatha</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>Dzień bez ekranów, na modlitwę, rodzinę i odpoczynek.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Zacznij go przed zapaleniem świec. Kończy się około 25 godzin później, po zmroku.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Dni święte kalendarza księżycowego, często przeżywane z mniejszą liczbą rozproszeń.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Spuszczanie wzroku i strzeżenie skromności (Koran 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Chamr, środki odurzające (Koran 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maysir, gry losowe (Koran 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>Zina i to, co do niej prowadzi (Koran 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Czystość serca i oczu (Mt 5,8; 5,28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Wierność w małżeństwie (Hbr 13,4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Wiele wyznań przestrzega przed nim: zadowolenie ponad zysk (1 Tm 6,6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Cniut, skromność, i strzeżenie oczu (Lb 15,39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Wierność i świętość w związkach (Wj 20,13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Wielu odkłada kanały na bok w szabat i święta.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Tytoń, jeden z czterech kurehitów (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Cudzołóstwo, jeden z czterech kurehitów (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Nie należy przyjmować środków odurzających (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>Pożądanie (kaam), jeden z pięciu złodziei.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>Piąte wskazanie: powstrzymywanie się od środków odurzających, które zaciemniają umysł.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>Trzecie wskazanie: powstrzymywanie się od niewłaściwego prowadzenia się seksualnego.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Wymieniony jako sposób trwonienia majątku (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Słuszna uważność: strzeżenie zmysłów przed niekończącym się pragnieniem.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmaćarja, panowanie nad pożądaniem.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Wiele tradycji unika środków odurzających dla jasności umysłu i czystości (śauća).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Przestrzegają przed nim gra w kości z Mahabharaty i Lament gracza z Rygwedy (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>opcjonalnie</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>pusta</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>Włączone osłony: %lld</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>Włączone osłony: %lld</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>Aplikacje: %lld</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>Aplikacje: %lld</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>Strony: %lld</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>Strony: %lld</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -639,6 +954,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Skróty klawiszowe</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Do tego czasu bez odblokowywania i zamykania. Wytrwaj i zdobądź Esencję.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Zablokuj swoje blokady</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Bez odblokowywania i zamykania, dopóki czas nie minie. Wytrwaj i zdobądź Esencję.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Zacznij tutaj</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Włącz swoją pierwszą osłonę</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Wybierz, co sprowadza cię z kursu: włącz osłonę poniżej albo zablokuj aplikację. Każda osłona pozostaje twoim wyborem.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Wszystkie osłony (%@) włączone</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Włącz wszystkie osłony (%@)</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Zachowaj: %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>Zachować %@ przez %lld godz.?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Zablokuj media społecznościowe, wideo i moje blokady na %lld godz.</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Blokowanie aplikacji wymaga sesji X11. W tej sesji zablokowane aplikacje nie są ukrywane; zablokowane strony i blokada czasowa nadal działają.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>przestać pytać o hasło przy odblokowywaniu</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Zablokowane</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Wybierz aplikacje do zablokowania</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -727,6 +1101,73 @@
     <message id="Begin">
         <source></source>
         <translation>Zacznij</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Szukaj aplikacji</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Strzeż tego, czego twoja wiara każe ci strzec. To opcjonalne, a każda osłona pozostaje twoim wyborem.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>Praktyka różni się w zależności od wspólnoty i osoby. To powszechne osłony, nie orzeczenia.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Osłona</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Chroń mnie przed</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Zablokowane aplikacje znikają w chwili otwarcia. Zablokowane strony się zamykają. Vellmora wkracza, by cię przekierować.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Do rana</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld godz.</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Zablokuj aplikację…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Osłony wiary</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Twoja własna lista</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Wybierz aplikacje do zablokowania…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Albo naciśnij</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>na czymkolwiek</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Dodaj stronę, np. %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Zablokuj</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>Blokowanie stron wymaga kontroli przeglądarki: Ustawienia → Uprawnienia → Kontrola przeglądarki.</translation>
     </message>
 </context>
 </TS>

@@ -557,6 +557,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Tela cheia</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Conteúdo adulto</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Redes sociais</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Jogos de azar e apostas</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Vídeo e streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading e cripto</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Álcool</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tabaco e vape</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Sites de encontros casuais e traição</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Sites pornô e de câmeras, além de qualquer endereço com xxx, hentai, nsfw ou algo parecido.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Feeds feitos para você continuar rolando: Instagram, TikTok, X, Facebook, Snapchat, Reddit e outros.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Casas de apostas, cassinos e pôquer: bet365, DraftKings, FanDuel, Stake e outros.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Vídeo sem fim: YouTube, Twitch, Netflix, Kick e similares.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Corretoras, gráficos e feeds de moedas que puxam você de volta para ver os preços.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Lojas e entrega de bebidas alcoólicas: Drizly, Total Wine, ReserveBar, Minibar e similares.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Lojas de vape e tabacaria: Element Vape, Juul, VaporFi, Smokingpipes e outras.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Apps de sexo casual e traição: Tinder, Grindr, Feeld, Ashley Madison e similares.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Luxúria</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Inveja · Orgulho</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Ganância</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Preguiça</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Gula · Embriaguez</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Gula · Dependência</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Distração</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Desejo que usa em vez de honrar. Kaam no siquismo; o terceiro preceito no budismo.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Infidelidade do corpo e do coração. O adultério é um kurehit no siquismo e proibido nas religiões abraâmicas.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Comparar-se e ser visto. Ahankar (ego) no siquismo; hasad (inveja) no islã.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Querer mais em troca de nada. Lobh no siquismo; maysir no islã.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>O impulso de conferir, correr atrás e acumular. Lobh no siquismo; tanha (desejo ardente) no budismo.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Deixar as horas passarem por você. Acídia para os primeiros monges; tamas no pensamento hindu.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Turvar a mente. Khamr no islã; o quinto preceito no budismo.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Um corpo governado pela fissura. Um kurehit no siquismo.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>O que afasta você de quem você está se tornando.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islã</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Cristianismo</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Judaísmo</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Siquismo</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Budismo</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Hinduísmo</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Guardas que muitos muçulmanos mantêm, de baixar o olhar a evitar o khamr e o maysir.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Guardas que muitos cristãos mantêm, da pureza de coração ao descanso do sábado.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Guardas que muitos judeus mantêm: o tzniut (recato) e o Shabat como um dia à parte.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Guardas do Sikh Rehat Maryada, incluindo dois dos quatro kurehits.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Guardas dos cinco preceitos e dos conselhos do Buda aos seguidores leigos.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Guardas que muitos hindus mantêm, enraizadas no autocontrole (brahmacharya) e na pureza (shaucha).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Descanso do sábado</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Shabat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Dia de Uposatha</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>Um dia longe das telas, para o culto, a família e o descanso.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Comece antes de acender as velas. Termina cerca de 25 horas depois, ao anoitecer.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Dias de observância do calendário lunar, muitas vezes vividos com menos distrações.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Baixar o olhar e guardar o recato (Alcorão 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Khamr, os intoxicantes (Alcorão 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maysir, os jogos de azar (Alcorão 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>A zina e o que leva a ela (Alcorão 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Pureza de coração e do olhar (Mateus 5:8, 5:28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Fidelidade no casamento (Hebreus 13:4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Muitas denominações desaconselham: o contentamento acima do lucro (1 Timóteo 6:6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Tzniut, o recato, e guardar os olhos (Números 15:39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Fidelidade e santidade nos relacionamentos (Êxodo 20:13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Muitos se afastam dos feeds no Shabat e nos dias santos.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>O tabaco, um dos quatro kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>O adultério, um dos quatro kurehits (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Não se devem tomar intoxicantes (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>A luxúria (kaam), um dos cinco ladrões.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>O quinto preceito: abster-se dos intoxicantes que turvam a mente.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>O terceiro preceito: abster-se da má conduta sexual.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Citado como uma forma de desperdiçar a riqueza (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Atenção correta: guardar os sentidos do desejo sem fim.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmacharya, o domínio do desejo.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Muitas tradições evitam intoxicantes pela clareza e pureza (shaucha).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Advertido na partida de dados do Mahabharata e no Lamento do Jogador do Rig Veda (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>opcional</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>vazia</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld guarda ativa</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld guardas ativas</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld app</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld apps</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld site</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld sites</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -633,6 +948,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Atalhos de teclado</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Nada de desbloquear nem sair até lá. Mantenha e ganhe Essência.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Tranque seus bloqueios</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Nada de desbloquear nem sair até o tempo acabar. Mantenha e ganhe Essência.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Comece aqui</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Ative sua primeira guarda</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Escolha o que tira você do rumo: ative uma guarda abaixo ou bloqueie um app. Cada guarda continua sendo escolha sua.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Todas as guardas de %@ ativas</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Ativar todas as guardas de %@</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Guardar: %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>Guardar %@ por %lld horas?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Trancar redes, vídeo e meus bloqueios por %lld horas</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Bloquear apps exige uma sessão X11. Nesta sessão os apps bloqueados não são ocultados; os sites bloqueados e o bloqueio continuam funcionando.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>parar de pedir sua senha para desbloquear</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Escolha apps para bloquear</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -721,6 +1095,73 @@
     <message id="Begin">
         <source></source>
         <translation>Começar</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Buscar apps</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Guarde o que sua fé pede para guardar. É opcional, e cada guarda continua sendo escolha sua.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>A prática varia conforme a comunidade e a pessoa. São guardas comuns, não determinações.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Guarda</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Proteja-me de</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Apps bloqueados se ocultam assim que abrem. Sites bloqueados se fecham. A Vellmora entra em ação para redirecionar você.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Até de manhã</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld h</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Bloquear um app…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Guardas da fé</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Sua própria lista</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Escolher apps para bloquear…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Ou pressione</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>em qualquer coisa</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Adicione um site, ex.: %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Bloquear</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>O bloqueio de sites precisa do controle do navegador: Ajustes → Permissões → Controle do navegador.</translation>
     </message>
 </context>
 </TS>

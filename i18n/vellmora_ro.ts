@@ -563,6 +563,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Ecran complet</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Conținut pentru adulți</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Rețele sociale</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Jocuri de noroc și pariuri</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Video și streaming</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Trading și cripto</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Alcool</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Tutun și vaping</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Site-uri de aventuri și infidelitate</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Site-uri porno și de camere, plus orice adresă care conține xxx, hentai, nsfw sau ceva asemănător.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Fluxuri făcute să te țină derulând: Instagram, TikTok, X, Facebook, Snapchat, Reddit și altele.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Case de pariuri, cazinouri și poker: bet365, DraftKings, FanDuel, Stake și altele.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Video fără sfârșit: YouTube, Twitch, Netflix, Kick și altele asemenea.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Burse, grafice și fluxuri de monede care te trag înapoi să verifici prețurile.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Magazine și livrări de alcool: Drizly, Total Wine, ReserveBar, Minibar și altele asemenea.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Magazine de vape și tutun: Element Vape, Juul, VaporFi, Smokingpipes și altele.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Aplicații de sex ocazional și aventuri: Tinder, Grindr, Feeld, Ashley Madison și altele asemenea.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Desfrânare</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Invidie · Mândrie</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Lăcomie</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Lene</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Lăcomie · Beție</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Lăcomie · Dependență</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Distragere</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Dorința care folosește în loc să cinstească. Kaam în sikhism; al treilea precept în budism.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Necredincioșia trupului și a inimii. Adulterul este un kurehit în sikhism și este interzis în toate credințele avraamice.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Comparația și dorința de a fi văzut. Ahankar (ego) în sikhism; hasad (invidie) în islam.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>A vrea mai mult pe nimic. Lobh în sikhism; maysir în islam.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>Impulsul de a verifica, a urmări și a aduna. Lobh în sikhism; tanha (sete) în budism.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>A lăsa orele să treacă pe lângă tine. Acedia la primii monahi; tamas în gândirea hindusă.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Întunecarea minții. Khamr în islam; al cincilea precept în budism.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Un trup stăpânit de poftă. Un kurehit în sikhism.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>Ceea ce te trage departe de cel care devii.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Islam</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Creștinism</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Iudaism</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Sikhism</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Budism</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Hinduism</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Străji pe care le păstrează mulți musulmani, de la plecarea privirii până la evitarea khamr-ului și a maysir-ului.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Străji pe care le păstrează mulți creștini, de la curăția inimii până la odihna Sabatului.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Străji pe care le păstrează mulți evrei: tzniut (modestia) și Șabatul ca zi aparte.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Străji din Sikh Rehat Maryada, printre care două dintre cele patru kurehit-uri.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Străji din cele cinci precepte și din sfaturile lui Buddha pentru adepții laici.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Străji pe care le păstrează mulți hinduși, înrădăcinate în stăpânirea de sine (brahmacharya) și puritate (shaucha).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Odihna Sabatului</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Șabat</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>Ziua Uposatha</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>O zi fără ecrane, pentru închinare, familie și odihnă.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Începe-l înainte de aprinderea lumânărilor. Se încheie după aproximativ 25 de ore, după căderea nopții.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Zile de observanță ale calendarului lunar, ținute adesea cu mai puține distrageri.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Plecarea privirii și păzirea pudorii (Coran 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Khamr, substanțele care îmbată (Coran 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maysir, jocurile de noroc (Coran 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>Zina și ceea ce duce la ea (Coran 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Curăția inimii și a ochilor (Matei 5:8, 5:28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Credincioșia în căsătorie (Evrei 13:4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Multe confesiuni îl descurajează: mulțumirea mai presus de câștig (1 Timotei 6:6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Tzniut, modestia, și păzirea ochilor (Numeri 15:39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Credincioșie și sfințenie în relații (Exodul 20:13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Mulți se îndepărtează de fluxuri în Șabat și în zilele sfinte.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Tutunul, unul dintre cele patru kurehit-uri (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Adulterul, unul dintre cele patru kurehit-uri (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Substanțele care îmbată nu trebuie luate (Sikh Rehat Maryada).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>Pofta (kaam), unul dintre cei cinci hoți.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>Al cincilea precept: abținerea de la substanțele care întunecă mintea.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>Al treilea precept: abținerea de la purtarea sexuală greșită.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Numit drept o cale de risipire a averii (Sigalovada Sutta, Digha Nikaya 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Atenția corectă: păzirea simțurilor de setea fără sfârșit.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmacharya, stăpânirea dorinței.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Multe tradiții evită substanțele care îmbată, pentru limpezime și puritate (shaucha).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>Avertizat în jocul de zaruri din Mahabharata și în Plângerea jucătorului din Rig Veda (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>opțional</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>goală</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>%lld strajă activă</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>%lld străji active</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld aplicație</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld aplicații</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld site</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld site-uri</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -639,6 +954,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Comenzi rapide de la tastatură</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>Fără deblocări sau închidere până atunci. Ține-te de el și câștigă Esență.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Blochează-ți blocările</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Fără deblocări sau închidere până expiră timpul. Ține-te de el și câștigă Esență.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Începe de aici</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Activează-ți prima strajă</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Alege ce te abate din drum: activează o strajă mai jos sau blochează o aplicație. Fiecare strajă rămâne alegerea ta.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Toate străjile pentru %@ sunt active</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Activează toate străjile pentru %@</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Ține: %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>Ții %@ timp de %lld ore?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Blochează rețelele, video și blocările mele timp de %lld ore</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Blocarea aplicațiilor necesită o sesiune X11. În această sesiune aplicațiile blocate nu sunt ascunse; site-urile blocate și blocarea temporară funcționează în continuare.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>să nu mai ceară parola pentru deblocare</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Blocat</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Alege aplicațiile de blocat</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -727,6 +1101,73 @@
     <message id="Begin">
         <source></source>
         <translation>Începe</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Caută aplicații</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Păzește ce îți cere credința să păzești. Este opțional, iar fiecare strajă rămâne alegerea ta.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>Practica diferă de la o comunitate la alta și de la o persoană la alta. Acestea sunt străji obișnuite, nu hotărâri.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Strajă</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Păzește-mă de</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Aplicațiile blocate se ascund în clipa în care se deschid. Site-urile blocate se închid. Vellmora intervine ca să te redirecționeze.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>Până dimineață</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld h</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Blochează o aplicație…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Străjile credinței</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Lista ta</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Alege aplicațiile de blocat…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Sau apasă</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>pe orice</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Adaugă un site, de ex. %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Blochează</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>Blocarea site-urilor necesită controlul browserului: Setări → Permisiuni → Controlul browserului.</translation>
     </message>
 </context>
 </TS>

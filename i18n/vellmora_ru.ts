@@ -563,6 +563,321 @@
     <message id="Full screen">
         <source></source>
         <translation>Полноэкранный режим</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>Контент для взрослых</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>Соцсети</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>Азартные игры и ставки</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>Видео и стриминг</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>Трейдинг и крипта</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>Алкоголь</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>Табак и вейпы</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>Сайты знакомств на ночь и измен</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>Порно- и веб-кам-сайты, а также любой адрес, где есть xxx, hentai, nsfw и тому подобное.</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>Ленты, созданные, чтобы вы листали без конца: Instagram, TikTok, X, Facebook, Snapchat, Reddit и другие.</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>Букмекеры, казино и покер: bet365, DraftKings, FanDuel, Stake и другие.</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>Бесконечное видео: YouTube, Twitch, Netflix, Kick и похожие.</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>Биржи, графики и ленты монет, которые снова и снова тянут проверить цены.</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>Магазины и доставка алкоголя: Drizly, Total Wine, ReserveBar, Minibar и похожие.</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>Вейп- и табачные магазины: Element Vape, Juul, VaporFi, Smokingpipes и другие.</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>Приложения для случайного секса и измен: Tinder, Grindr, Feeld, Ashley Madison и похожие.</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>Похоть</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>Зависть · Гордыня</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>Алчность</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>Лень</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>Чревоугодие · Опьянение</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>Чревоугодие · Зависимость</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>Отвлечение</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>Желание, которое использует вместо того, чтобы чтить. Кам в сикхизме; третья заповедь в буддизме.</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>Неверность тела и сердца. Прелюбодеяние — курехит в сикхизме и запрещено во всех авраамических религиях.</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>Сравнивать и показываться. Аханкар (эго) в сикхизме; хасад (зависть) в исламе.</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>Хотеть большего ни за что. Лобх в сикхизме; майсир в исламе.</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>Тяга проверять, гнаться и копить. Лобх в сикхизме; танха (жажда) в буддизме.</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>Позволять часам проходить мимо. Уныние (акедия) у ранних монахов; тамас в индуистской мысли.</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>Затуманивание ума. Хамр в исламе; пятая заповедь в буддизме.</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>Тело во власти тяги. Курехит в сикхизме.</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>То, что уводит вас от того, кем вы становитесь.</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>Ислам</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>Христианство</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>Иудаизм</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>Сикхизм</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>Буддизм</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>Индуизм</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>Ограды, которые соблюдают многие мусульмане: от опущенного взгляда до отказа от хамра и майсира.</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>Ограды, которые соблюдают многие христиане: от чистоты сердца до субботнего покоя.</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>Ограды, которые соблюдают многие евреи: цниют (скромность) и Шаббат как особый день.</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>Ограды из Сикх Рехат Марьяды, включая два из четырёх курехитов.</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>Ограды из пяти заповедей и наставлений Будды мирским последователям.</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>Ограды, которые соблюдают многие индуисты, укоренённые в самообуздании (брахмачарья) и чистоте (шауча).</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>Субботний покой</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>Шаббат</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>День упосатхи</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>День без экранов — для богослужения, семьи и отдыха.</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>Начните его до зажигания свечей. Он заканчивается примерно через 25 часов, после наступления темноты.</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>Дни соблюдения по лунному календарю, которые часто проводят с меньшим числом отвлечений.</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>Опускать взгляд и хранить целомудрие (Коран 24:30–31).</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Хамр, опьяняющее (Коран 5:90).</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Майсир, азартные игры (Коран 5:90).</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>Зина и то, что к ней ведёт (Коран 17:32).</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>Чистота сердца и взгляда (Мф 5:8, 5:28).</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>Верность в браке (Евр 13:4).</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>Многие конфессии советуют воздерживаться: довольство важнее выгоды (1 Тим 6:6–10).</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Цниют, скромность, и охрана глаз (Числа 15:39).</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>Верность и святость в отношениях (Исход 20:13).</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>Многие откладывают ленты в Шаббат и в праздники.</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Табак, один из четырёх курехитов (Сикх Рехат Марьяда).</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Прелюбодеяние, один из четырёх курехитов (Сикх Рехат Марьяда).</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>Опьяняющее принимать нельзя (Сикх Рехат Марьяда).</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>Похоть (кам), один из пяти воров.</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>Пятая заповедь: воздерживаться от одурманивающего, что затуманивает ум.</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>Третья заповедь: воздерживаться от сексуальных проступков.</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>Назван одним из путей растраты богатства (Сигаловада-сутта, Дигха-никая 31).</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>Правильная памятливость: оберегать чувства от бесконечной жажды.</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Брахмачарья, власть над желанием.</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>Многие традиции избегают опьяняющего ради ясности и чистоты (шауча).</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>О нём предостерегают игра в кости в «Махабхарате» и «Плач игрока» в Ригведе (10.34).</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>по желанию</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>пусто</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>Включено оград: %lld</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>Включено оград: %lld</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>Приложений: %lld</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>Приложений: %lld</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>Сайтов: %lld</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>Сайтов: %lld</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -639,6 +954,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Сочетания клавиш</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>До тех пор ни разблокировки, ни выхода. Выдержите и получите Суть.</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>Заблокируйте блокировки</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>Ни разблокировки, ни выхода, пока не выйдет время. Выдержите и получите Суть.</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>Начните здесь</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>Включите первую ограду</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>Выберите, что сбивает вас с пути: включите ограду ниже или заблокируйте приложение. Каждая ограда остаётся вашим выбором.</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>Все ограды (%@) включены</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>Включить все ограды (%@)</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>Соблюдать: %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>Соблюдать «%@» %lld ч?</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>Заблокировать соцсети, видео и мои блокировки на %lld ч</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>Для блокировки приложений нужен сеанс X11. В этом сеансе заблокированные приложения не скрываются; заблокированные сайты и замок продолжают работать.</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>больше не спрашивать пароль для разблокировки</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>Заблокировано</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>Выберите приложения для блокировки</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -727,6 +1101,73 @@
     <message id="Begin">
         <source></source>
         <translation>Начать</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>Поиск приложений</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>Оберегайте то, что велит оберегать ваша вера. Это по желанию, и каждая ограда остаётся вашим выбором.</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>Практика различается в разных общинах и у разных людей. Это распространённые ограды, а не предписания.</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>Ограда</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>Оберегай меня от</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>Заблокированные приложения скрываются, как только открываются. Заблокированные сайты закрываются. Vellmora вмешивается и перенаправляет вас.</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>До утра</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld ч</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>Заблокировать приложение…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>Ограды веры</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>Ваш собственный список</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>Выбрать приложения для блокировки…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>Или нажмите</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>на чём угодно</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>Добавьте сайт, например %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>Для блокировки сайтов нужно управление браузером: Настройки → Разрешения → Управление браузером.</translation>
     </message>
 </context>
 </TS>

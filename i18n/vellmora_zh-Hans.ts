@@ -551,6 +551,321 @@
     <message id="Full screen">
         <source></source>
         <translation>全屏</translation>
+    <message id="Adult content">
+        <source></source>
+        <translation>成人内容</translation>
+    </message>
+    <message id="Social media">
+        <source></source>
+        <translation>社交媒体</translation>
+    </message>
+    <message id="Gambling &amp; betting">
+        <source></source>
+        <translation>赌博与投注</translation>
+    </message>
+    <message id="Video &amp; streaming">
+        <source></source>
+        <translation>视频与流媒体</translation>
+    </message>
+    <message id="Trading &amp; crypto">
+        <source></source>
+        <translation>交易与加密货币</translation>
+    </message>
+    <message id="Alcohol">
+        <source></source>
+        <translation>酒精</translation>
+    </message>
+    <message id="Tobacco &amp; vaping">
+        <source></source>
+        <translation>烟草与电子烟</translation>
+    </message>
+    <message id="Hookup &amp; affair sites">
+        <source></source>
+        <translation>约炮与婚外情网站</translation>
+    </message>
+    <message id="Goon and cam sites, plus any address with xxx, hentai, nsfw or the like in it.">
+        <source></source>
+        <translation>色情和直播网站，以及任何包含 xxx、hentai、nsfw 之类字样的地址。</translation>
+    </message>
+    <message id="Feeds built to keep you scrolling: Instagram, TikTok, X, Facebook, Snapchat, Reddit and more.">
+        <source></source>
+        <translation>让你停不下来的信息流：Instagram、TikTok、X、Facebook、Snapchat、Reddit 等。</translation>
+    </message>
+    <message id="Sportsbooks, casinos and poker: bet365, DraftKings, FanDuel, Stake and others.">
+        <source></source>
+        <translation>体育博彩、赌场和扑克：bet365、DraftKings、FanDuel、Stake 等。</translation>
+    </message>
+    <message id="Endless video: YouTube, Twitch, Netflix, Kick and similar.">
+        <source></source>
+        <translation>看不完的视频：YouTube、Twitch、Netflix、Kick 之类。</translation>
+    </message>
+    <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
+        <source></source>
+        <translation>交易所、行情图和币圈资讯，总让你回去看价格。</translation>
+    </message>
+    <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
+        <source></source>
+        <translation>酒类商店和外送：Drizly、Total Wine、ReserveBar、Minibar 等。</translation>
+    </message>
+    <message id="Vape and smoke shops: Element Vape, Juul, VaporFi, Smokingpipes and others.">
+        <source></source>
+        <translation>电子烟和烟草商店：Element Vape、Juul、VaporFi、Smokingpipes 等。</translation>
+    </message>
+    <message id="Casual-sex and affair apps: Tinder, Grindr, Feeld, Ashley Madison and similar.">
+        <source></source>
+        <translation>随意性关系和婚外情应用：Tinder、Grindr、Feeld、Ashley Madison 等。</translation>
+    </message>
+    <message id="Lust">
+        <source></source>
+        <translation>色欲</translation>
+    </message>
+    <message id="Envy · Pride">
+        <source></source>
+        <translation>嫉妒 · 骄傲</translation>
+    </message>
+    <message id="Greed">
+        <source></source>
+        <translation>贪婪</translation>
+    </message>
+    <message id="Sloth">
+        <source></source>
+        <translation>懒惰</translation>
+    </message>
+    <message id="Gluttony · Intoxication">
+        <source></source>
+        <translation>暴食 · 沉醉</translation>
+    </message>
+    <message id="Gluttony · Dependence">
+        <source></source>
+        <translation>暴食 · 依赖</translation>
+    </message>
+    <message id="Distraction">
+        <source></source>
+        <translation>分心</translation>
+    </message>
+    <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
+        <source></source>
+        <translation>利用而非尊重的欲望。锡克教称之为 Kaam；佛教的第三戒。</translation>
+    </message>
+    <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
+        <source></source>
+        <translation>身心的不忠。通奸在锡克教中是 kurehit（重罪），在亚伯拉罕诸教中也被禁止。</translation>
+    </message>
+    <message id="Comparing and being seen. Ahankar (ego) in Sikhi; hasad (envy) in Islam.">
+        <source></source>
+        <translation>攀比与炫耀。锡克教称 Ahankar（我执）；伊斯兰教称 hasad（嫉妒）。</translation>
+    </message>
+    <message id="Wanting more for nothing. Lobh in Sikhi; maysir in Islam.">
+        <source></source>
+        <translation>不劳而想多得。锡克教称 Lobh；伊斯兰教称 maysir。</translation>
+    </message>
+    <message id="The pull to check, chase and hoard. Lobh in Sikhi; tanha (craving) in Buddhism.">
+        <source></source>
+        <translation>忍不住去看、去追、去囤。锡克教称 Lobh；佛教称 tanha（渴爱）。</translation>
+    </message>
+    <message id="Letting the hours pass you by. Acedia to the early monks; tamas in Hindu thought.">
+        <source></source>
+        <translation>任时光白白流走。早期修士称之为 acedia（怠惰）；印度教思想称之为 tamas（惰性）。</translation>
+    </message>
+    <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
+        <source></source>
+        <translation>让头脑昏沉。伊斯兰教称 khamr；佛教的第五戒。</translation>
+    </message>
+    <message id="A body ruled by craving. A kurehit in Sikhi.">
+        <source></source>
+        <translation>被渴求支配的身体。锡克教的 kurehit（重罪）之一。</translation>
+    </message>
+    <message id="What pulls you from who you're becoming.">
+        <source></source>
+        <translation>把你从正在成为的自己身边拉走的东西。</translation>
+    </message>
+    <message id="Islam">
+        <source></source>
+        <translation>伊斯兰教</translation>
+    </message>
+    <message id="Christianity">
+        <source></source>
+        <translation>基督教</translation>
+    </message>
+    <message id="Judaism">
+        <source></source>
+        <translation>犹太教</translation>
+    </message>
+    <message id="Sikhi">
+        <source></source>
+        <translation>锡克教</translation>
+    </message>
+    <message id="Buddhism">
+        <source></source>
+        <translation>佛教</translation>
+    </message>
+    <message id="Hinduism">
+        <source></source>
+        <translation>印度教</translation>
+    </message>
+    <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
+        <source></source>
+        <translation>许多穆斯林坚守的防线：从低垂目光，到远离 khamr（酒）与 maysir（赌）。</translation>
+    </message>
+    <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
+        <source></source>
+        <translation>许多基督徒坚守的防线：从清心到安息日的休息。</translation>
+    </message>
+    <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
+        <source></source>
+        <translation>许多犹太人坚守的防线：tzniut（端庄），以及作为分别之日的安息日。</translation>
+    </message>
+    <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
+        <source></source>
+        <translation>出自《锡克行为准则》（Sikh Rehat Maryada）的防线，包括四大 kurehit 中的两条。</translation>
+    </message>
+    <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
+        <source></source>
+        <translation>出自五戒以及佛陀对在家信众之教诲的防线。</translation>
+    </message>
+    <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
+        <source></source>
+        <translation>许多印度教徒坚守的防线，根植于自制（brahmacharya）与洁净（shaucha）。</translation>
+    </message>
+    <message id="Sabbath rest">
+        <source></source>
+        <translation>安息日休息</translation>
+    </message>
+    <message id="Shabbat">
+        <source></source>
+        <translation>安息日</translation>
+    </message>
+    <message id="Uposatha day">
+        <source></source>
+        <translation>布萨日</translation>
+    </message>
+    <message id="A day off screens, for worship, family and rest.">
+        <source></source>
+        <translation>远离屏幕的一天，用于敬拜、家人和休息。</translation>
+    </message>
+    <message id="Start it before candle lighting. It ends about 25 hours later, after nightfall.">
+        <source></source>
+        <translation>在点燃蜡烛之前开始。大约 25 小时后，入夜时结束。</translation>
+    </message>
+    <message id="Observance days of the lunar calendar, often kept with fewer distractions.">
+        <source></source>
+        <translation>农历中的斋戒日，人们常在这些日子里减少分心之事。</translation>
+    </message>
+    <message id="Lowering the gaze and guarding modesty (Qur'an 24:30–31).">
+        <source></source>
+        <translation>低垂目光，守护贞洁（《古兰经》24:30–31）。</translation>
+    </message>
+    <message id="Khamr, intoxicants (Qur'an 5:90).">
+        <source></source>
+        <translation>Khamr，致醉之物（《古兰经》5:90）。</translation>
+    </message>
+    <message id="Maysir, games of chance (Qur'an 5:90).">
+        <source></source>
+        <translation>Maysir，赌博（《古兰经》5:90）。</translation>
+    </message>
+    <message id="Zina and what leads to it (Qur'an 17:32).">
+        <source></source>
+        <translation>Zina（通奸）及其诱因（《古兰经》17:32）。</translation>
+    </message>
+    <message id="Purity of heart and of the eyes (Matthew 5:8, 5:28).">
+        <source></source>
+        <translation>清心与洁目（《马太福音》5:8，5:28）。</translation>
+    </message>
+    <message id="Faithfulness in marriage (Hebrews 13:4).">
+        <source></source>
+        <translation>婚姻中的忠诚（《希伯来书》13:4）。</translation>
+    </message>
+    <message id="Many denominations counsel against it: contentment over gain (1 Timothy 6:6–10).">
+        <source></source>
+        <translation>许多教派劝诫远离赌博：知足胜过得利（《提摩太前书》6:6–10）。</translation>
+    </message>
+    <message id="Tzniut, modesty, and guarding the eyes (Numbers 15:39).">
+        <source></source>
+        <translation>Tzniut（端庄）与守护双眼（《民数记》15:39）。</translation>
+    </message>
+    <message id="Faithfulness and holiness in relationships (Exodus 20:13).">
+        <source></source>
+        <translation>关系中的忠诚与圣洁（《出埃及记》20:13）。</translation>
+    </message>
+    <message id="Many step away from feeds on Shabbat and holy days.">
+        <source></source>
+        <translation>许多人在安息日和圣日远离信息流。</translation>
+    </message>
+    <message id="Tobacco, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>烟草，四大 kurehit 之一（《锡克行为准则》）。</translation>
+    </message>
+    <message id="Adultery, one of the four kurehits (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>通奸，四大 kurehit 之一（《锡克行为准则》）。</translation>
+    </message>
+    <message id="Intoxicants are not to be taken (Sikh Rehat Maryada).">
+        <source></source>
+        <translation>不可服用致醉之物（《锡克行为准则》）。</translation>
+    </message>
+    <message id="Lust (kaam), one of the five thieves.">
+        <source></source>
+        <translation>色欲（kaam），五贼之一。</translation>
+    </message>
+    <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
+        <source></source>
+        <translation>第五戒：不饮用令心智昏沉的致醉之物。</translation>
+    </message>
+    <message id="The third precept: refraining from sexual misconduct.">
+        <source></source>
+        <translation>第三戒：不邪淫。</translation>
+    </message>
+    <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
+        <source></source>
+        <translation>被列为挥霍财富的途径之一（《善生经》，长部 31）。</translation>
+    </message>
+    <message id="Right mindfulness: guarding the senses from endless craving.">
+        <source></source>
+        <translation>正念：守护诸根，远离无尽的渴爱。</translation>
+    </message>
+    <message id="Brahmacharya, mastery of desire.">
+        <source></source>
+        <translation>Brahmacharya，驾驭欲望。</translation>
+    </message>
+    <message id="Many traditions avoid intoxicants for clarity and purity (shaucha).">
+        <source></source>
+        <translation>许多传统为保持清明与洁净（shaucha）而远离致醉之物。</translation>
+    </message>
+    <message id="Warned against in the Mahabharata's dice game and in the Rig Veda's Gambler's Lament (10.34).">
+        <source></source>
+        <translation>《摩诃婆罗多》的掷骰之局和《梨俱吠陀》的《赌徒之叹》（10.34）都对此发出警示。</translation>
+    </message>
+    <message id="optional">
+        <source></source>
+        <translation>可选</translation>
+    </message>
+    <message id="empty">
+        <source></source>
+        <translation>空</translation>
+    </message>
+    <message id="%lld guard on">
+        <source></source>
+        <translation>已开启 %lld 项防护</translation>
+    </message>
+    <message id="%lld guards on">
+        <source></source>
+        <translation>已开启 %lld 项防护</translation>
+    </message>
+    <message id="%lld app">
+        <source></source>
+        <translation>%lld 个应用</translation>
+    </message>
+    <message id="%lld apps">
+        <source></source>
+        <translation>%lld 个应用</translation>
+    </message>
+    <message id="%lld site">
+        <source></source>
+        <translation>%lld 个网站</translation>
+    </message>
+    <message id="%lld sites">
+        <source></source>
+        <translation>%lld 个网站</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -627,6 +942,65 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>键盘快捷键</translation>
+    <message id="No unblocking or quitting until then. Keep it and earn Essence.">
+        <source></source>
+        <translation>在此之前不能解除屏蔽，也不能退出。坚持下去，赚取精华。</translation>
+    </message>
+    <message id="Lock your blocks">
+        <source></source>
+        <translation>锁定你的屏蔽</translation>
+    </message>
+    <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
+        <source></source>
+        <translation>时间结束前不能解除屏蔽，也不能退出。坚持下去，赚取精华。</translation>
+    </message>
+    <message id="Start here">
+        <source></source>
+        <translation>从这里开始</translation>
+    </message>
+    <message id="Turn on your first guard">
+        <source></source>
+        <translation>开启你的第一项防护</translation>
+    </message>
+    <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
+        <source></source>
+        <translation>选出让你偏离方向的东西：在下面开启一项防护，或屏蔽一个应用。每项防护都由你决定。</translation>
+    </message>
+    <message id="All %@ guards on">
+        <source></source>
+        <translation>%@ 的防护已全部开启</translation>
+    </message>
+    <message id="Turn on all %@ guards">
+        <source></source>
+        <translation>开启 %@ 的全部防护</translation>
+    </message>
+    <message id="Keep %@">
+        <source></source>
+        <translation>守 %@</translation>
+    </message>
+    <message id="Keep %@ for %lld hours?">
+        <source></source>
+        <translation>守 %@ %lld 小时吗？</translation>
+    </message>
+    <message id="Lock social, video and my blocks for %lld hours">
+        <source></source>
+        <translation>锁定社交、视频和我的屏蔽 %lld 小时</translation>
+    </message>
+    <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
+        <source></source>
+        <translation>屏蔽应用需要 X11 会话。在当前会话中，被屏蔽的应用不会被隐藏；被屏蔽的网站和锁定仍然有效。</translation>
+    </message>
+    <message id="stop asking for your password to unblock">
+        <source></source>
+        <translation>解除屏蔽时不再要求输入密码</translation>
+    </message>
+    <message id="Locked">
+        <source></source>
+        <translation>已锁定</translation>
+    </message>
+    <message id="Choose apps to block">
+        <source></source>
+        <translation>选择要屏蔽的应用</translation>
     </message>
     <message id="Done">
         <source></source>
@@ -715,6 +1089,73 @@
     <message id="Begin">
         <source></source>
         <translation>开始</translation>
+    <message id="Search apps">
+        <source></source>
+        <translation>搜索应用</translation>
+    </message>
+    <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
+        <source></source>
+        <translation>守护你的信仰要你守护的。这是可选的，每项防护都由你决定。</translation>
+    </message>
+    <message id="Practice varies by community and by person. These are common guards, not rulings.">
+        <source></source>
+        <translation>实践因群体和个人而异。这些是常见的防护，并非教规裁定。</translation>
+    </message>
+    <message id="Guard">
+        <source></source>
+        <translation>防护</translation>
+    </message>
+    <message id="Guard me from">
+        <source></source>
+        <translation>帮我远离</translation>
+    </message>
+    <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
+        <source></source>
+        <translation>被屏蔽的应用一打开就会隐藏，被屏蔽的网站会关闭。Vellmora 会介入，把你引回正轨。</translation>
+    </message>
+    <message id="Till morning">
+        <source></source>
+        <translation>到早上</translation>
+    </message>
+    <message id="%lldh">
+        <source></source>
+        <translation>%lld 小时</translation>
+    </message>
+    <message id="Block an app…">
+        <source></source>
+        <translation>屏蔽应用…</translation>
+    </message>
+    <message id="Faith guards">
+        <source></source>
+        <translation>信仰防护</translation>
+    </message>
+    <message id="Your own list">
+        <source></source>
+        <translation>你自己的清单</translation>
+    </message>
+    <message id="Choose apps to block…">
+        <source></source>
+        <translation>选择要屏蔽的应用…</translation>
+    </message>
+    <message id="Or press">
+        <source></source>
+        <translation>或按</translation>
+    </message>
+    <message id="on anything">
+        <source></source>
+        <translation>即可屏蔽眼前的内容</translation>
+    </message>
+    <message id="Add a site, e.g. %@">
+        <source></source>
+        <translation>添加网站，例如 %@</translation>
+    </message>
+    <message id="Block">
+        <source></source>
+        <translation>屏蔽</translation>
+    </message>
+    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+        <source></source>
+        <translation>屏蔽网站需要浏览器控制权限：设置 → 权限 → 浏览器控制。</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,17 @@
 #include "X11GlobalKeys.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+// Our own desktop entry id: the blocker never hides or blocks this app.
+QString ownDesktopEntry()
+{
+    return QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+}
+
+} // namespace
 
 AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstance &instance,
                          const QStringList &arguments)
@@ -61,13 +72,15 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }})
-    , m_blocker(m_defaults)
+    , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
+    , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lock(m_defaults, m_clock)
     , m_redirect([this] { return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn); })
     , m_blocking(BlockingHooks::Parts{m_model, m_blocker, m_lock, m_look.overlay(), m_island, m_today, m_defaults,
                                       m_clock, m_alerts},
                  [this]() -> RedirectController & { return *m_redirect; })
     , m_deviceAuth(m_defaults, m_authenticator)
+    , m_guardPage(m_model, m_defaults, m_clock, m_alerts, m_blocker.canEnforceApps())
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })

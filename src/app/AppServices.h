@@ -24,6 +24,7 @@
 #include "EssenceLedger.h"
 #include "FileDialogSavePanel.h"
 #include "GlobalKeys.h"
+#include "GuardPageModel.h"
 #include "HabitStore.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
@@ -62,6 +63,7 @@
 #include "UpdatePrompt.h"
 #include "Updates.h"
 #include "VoiceButtonController.h"
+#include "X11WindowSystem.h"
 #include "VoiceModeController.h"
 
 #include <QNetworkAccessManager>
@@ -162,6 +164,8 @@ private:
 
     ScreenLook m_look;
 
+    // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
+    std::unique_ptr<WindowSystem> m_windows;
     Blocker m_blocker;
     Lock m_lock;
     Lazy<RedirectController> m_redirect;
@@ -169,6 +173,8 @@ private:
     // Unblocking asks for the owner's password when the user chose so.
     PolkitDeviceAuthenticator m_authenticator;
     DeviceAuth m_deviceAuth;
+    // The guard page's rules; the root view shows GuardPage.qml (BlockingPages::view) with it as `guard`.
+    GuardPageModel m_guardPage;
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
     Lazy<RudizOvController> m_rudizOv;

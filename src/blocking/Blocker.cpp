@@ -1,61 +1,168 @@
 #include "Blocker.h"
 
+#include "BlockCatalog.h"
+#include "Clock.h"
 #include "Defaults.h"
+#include "DesktopEntries.h"
+#include "WindowSystem.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QStandardPaths>
-#include <QTextStream>
+#include <QPointer>
+#include <QUrl>
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString appsKey = QStringLiteral("blockedApps");
-const QString sitesKey = QStringLiteral("blockedSites");
-const QString categoriesKey = QStringLiteral("blockedCategories");
+const QString appsKey = u"blockedApps"_s;
+const QString sitesKey = u"blockedSites"_s;
+const QString categoriesKey = u"blockedCategories"_s;
+
+constexpr std::chrono::milliseconds kPagePoll{2500};
+
+// Every entry must carry both keys as text, or the whole list is dropped.
+QList<BlockedApp> decodeApps(const std::optional<QJsonArray> &stored)
+{
+    QList<BlockedApp> apps;
+    if (!stored)
+        return apps;
+    for (const QJsonValue &entry : *stored) {
+        const QJsonObject app = entry.toObject();
+        const QJsonValue bundleID = app.value(u"bundleID"_s);
+        const QJsonValue name = app.value(u"name"_s);
+        if (!entry.isObject() || !bundleID.isString() || !name.isString())
+            return {};
+        apps.append({bundleID.toString(), name.toString()});
+    }
+    return apps;
+}
 
 } // namespace
 
-Blocker::Blocker(Defaults &defaults, QObject *parent)
+Blocker::Blocker(Defaults &defaults, Clock &clock, WindowSystem &windows, QString ownAppID, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
+    , m_clock(clock)
+    , m_windows(windows)
+    , m_ownAppID(std::move(ownAppID))
 {
-    for (const QJsonValue &entry : m_defaults.array(appsKey).value_or(QJsonArray())) {
-        const QJsonObject app = entry.toObject();
-        const QString bundleID = app.value(QStringLiteral("bundleID")).toString();
-        if (!bundleID.isEmpty())
-            apps.append({bundleID, app.value(QStringLiteral("name")).toString()});
-    }
+    apps = decodeApps(m_defaults.array(appsKey));
     sites = m_defaults.textList(sitesKey).value_or(QStringList());
     const QStringList ids = m_defaults.textList(categoriesKey).value_or(QStringList());
     categories = QSet<QString>(ids.cbegin(), ids.cend());
 }
 
+Blocker::~Blocker() = default;
+
 void Blocker::start()
 {
+    if (m_started)
+        return;
     m_started = true;
+    // Apps are enforced when they become active, never by polling.
+    connect(&m_windows, &WindowSystem::activated, this, [this](const RunningApp &app) {
+        enforceApp(app);
+        enforceSite();
+    });
+    m_timer = m_clock.createTimer();
+    m_timer->setSingleShot(false);
+    connect(m_timer.get(), &Timer::timeout, this, &Blocker::enforceSite);
+    m_timer->start(kPagePoll);
+}
+
+bool Blocker::canEnforceApps() const
+{
+    return m_windows.isAvailable();
+}
+
+bool Blocker::isListed(const QString &bundleID) const
+{
+    return std::any_of(apps.cbegin(), apps.cend(), [&](const BlockedApp &a) { return a.bundleID == bundleID; });
+}
+
+bool Blocker::isExempt(const RunningApp &app) const
+{
+    return app.appID == m_ownAppID || app.shell;
+}
+
+void Blocker::enforceApp(const std::optional<RunningApp> &app)
+{
+    if (!app || app->appID.isEmpty() || isExempt(*app))
+        return;
+    const QString name = app->name.isEmpty() ? app->appID : app->name;
+    if (!isListed(app->appID) && !blockingCategory(app->appID, name))
+        return;
+    m_windows.hide(app->appID);
+    if (onBlocked)
+        onBlocked(name);
+}
+
+void Blocker::enforceSite()
+{
+    // The pages of browsers are reported by the browser bridge; without it there is no page to look at.
+}
+
+QSet<QString> Blocker::activeCategories() const
+{
+    if (sessionUntil && *sessionUntil > m_clock.now())
+        return categories + sessionCategories;
+    return categories;
+}
+
+std::optional<BlockCategory> Blocker::blockingCategory(const QString &bundleID, const QString &name) const
+{
+    const QSet<QString> active = activeCategories();
+    for (const BlockCategory &category : BlockCatalog::all()) {
+        if (!active.contains(category.id))
+            continue;
+        if (category.appBundleIDs.contains(bundleID))
+            return category;
+        const bool named = std::any_of(category.appNames.cbegin(), category.appNames.cend(),
+                                       [&](const QString &n) { return name.contains(n, Qt::CaseInsensitive); });
+        if (named)
+            return category;
+    }
+    return std::nullopt;
+}
+
+std::optional<BlockCategory> Blocker::blockingCategory(const QString &host) const
+{
+    const QSet<QString> active = activeCategories();
+    for (const BlockCategory &category : BlockCatalog::all()) {
+        if (active.contains(category.id) && category.matches(host))
+            return category;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> Blocker::blockFrontmost()
 {
-    return std::nullopt;
+    const std::optional<RunningApp> front = m_windows.frontmost();
+    if (!front || front->appID.isEmpty() || isExempt(*front))
+        return std::nullopt;
+    if (isBrowser(front->appID))
+        return std::nullopt; // its page would be blocked, and no page can be read without the browser bridge
+    const QString name = front->name.isEmpty() ? front->appID : front->name;
+    if (!isListed(front->appID))
+        apps.append({front->appID, name});
+    save();
+    m_windows.hide(front->appID);
+    return name;
 }
 
 std::optional<QString> Blocker::siteHost(const QString &text)
 {
-    QString trimmed = text.trimmed().toLower();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    if (!trimmed.contains(QStringLiteral("://")))
-        trimmed.prepend(QStringLiteral("https://"));
-    QString host = QUrl(trimmed).host();
-    if (host.startsWith(QStringLiteral("www.")))
+    const QString trimmed = text.trimmed().toLower();
+    const QString address = trimmed.contains(u"://"_s) ? trimmed : u"https://"_s + trimmed;
+    const QUrl url(address, QUrl::StrictMode);
+    QString host = url.isValid() && !url.host().isEmpty() ? url.host() : trimmed;
+    host = host.toLower();
+    if (host.startsWith(u"www."_s))
         host.remove(0, 4);
-    if (host.isEmpty())
+    if (!host.contains(u'.') || host.contains(u' '))
         return std::nullopt;
     return host;
 }
@@ -73,12 +180,12 @@ std::optional<QString> Blocker::blockSite(const QString &text)
 
 void Blocker::blockApp(const QString &bundleID, const QString &name)
 {
-    const bool known =
-        std::any_of(apps.cbegin(), apps.cend(), [&](const BlockedApp &a) { return a.bundleID == bundleID; });
-    if (!known)
-        apps.append({bundleID, name});
+    if (isListed(bundleID))
+        return;
+    apps.append({bundleID, name});
     save();
-    hideRunningBlockedApps();
+    if (bundleID != m_ownAppID)
+        m_windows.hide(bundleID);
 }
 
 void Blocker::unblockApp(const QString &bundleID)
@@ -97,7 +204,7 @@ void Blocker::save()
 {
     QJsonArray list;
     for (const BlockedApp &app : apps)
-        list.append(QJsonObject{{QStringLiteral("bundleID"), app.bundleID}, {QStringLiteral("name"), app.name}});
+        list.append(QJsonObject{{u"bundleID"_s, app.bundleID}, {u"name"_s, app.name}});
     m_defaults.setArray(appsKey, list);
     m_defaults.setTextList(sitesKey, sites);
     QStringList ids(categories.cbegin(), categories.cend());
@@ -107,41 +214,49 @@ void Blocker::save()
         onChange();
 }
 
-void Blocker::hideRunningBlockedApps() {}
+void Blocker::hideRunningBlockedApps()
+{
+    for (const RunningApp &app : m_windows.runningApps()) {
+        // Our own app and the desktop shell stay, as when they become active.
+        if (!app.regular || app.appID.isEmpty() || isExempt(app))
+            continue;
+        if (isListed(app.appID) || blockingCategory(app.appID, app.name))
+            m_windows.hide(app.appID);
+    }
+}
 
-QList<Blocker::InstalledApp> Blocker::installedApps()
+QList<Blocker::InstalledApp> Blocker::installedApps(const QStringList &folders, const QString &ownAppID)
 {
     QList<InstalledApp> found;
-    QSet<QString> seen;
-    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
-        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString id = QDir(folder).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
-            if (seen.contains(id))
-                continue; // the first folder wins, as for the desktop itself
-            seen.insert(id);
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-                continue;
-            QString name;
-            bool hidden = false;
-            bool inEntry = false;
-            QTextStream in(&file);
-            while (!in.atEnd()) {
-                const QString line = in.readLine().trimmed();
-                if (line.startsWith(QLatin1Char('[')))
-                    inEntry = line == QStringLiteral("[Desktop Entry]");
-                else if (inEntry && line.startsWith(QStringLiteral("Name=")) && name.isEmpty())
-                    name = line.mid(5);
-                else if (inEntry && (line == QStringLiteral("NoDisplay=true") || line == QStringLiteral("Hidden=true")))
-                    hidden = true;
-            }
-            if (!hidden && !name.isEmpty())
-                found.append({id, name, QUrl::fromLocalFile(path)});
-        }
+    for (const DesktopEntry &entry : DesktopEntries::scan(folders)) {
+        if (entry.hidden || entry.id == ownAppID)
+            continue;
+        found.append({entry.id, entry.name, QUrl::fromLocalFile(entry.path), entry.icon});
     }
-    std::sort(found.begin(), found.end(),
-              [](const InstalledApp &a, const InstalledApp &b) { return a.name.localeAwareCompare(b.name) < 0; });
+    std::stable_sort(found.begin(), found.end(), [](const InstalledApp &a, const InstalledApp &b) {
+        return a.name.toCaseFolded().localeAwareCompare(b.name.toCaseFolded()) < 0;
+    });
     return found;
+}
+
+bool Blocker::isBrowser(const QString &bundleID)
+{
+    static const QSet<QString> browsers{
+        u"firefox.desktop"_s,
+        u"firefox-esr.desktop"_s,
+        u"org.mozilla.firefox.desktop"_s,
+        u"google-chrome.desktop"_s,
+        u"chromium.desktop"_s,
+        u"chromium-browser.desktop"_s,
+        u"org.chromium.Chromium.desktop"_s,
+        u"brave-browser.desktop"_s,
+        u"com.brave.Browser.desktop"_s,
+        u"microsoft-edge.desktop"_s,
+        u"vivaldi-stable.desktop"_s,
+        u"opera.desktop"_s,
+        u"com.google.Chrome.desktop"_s,
+        u"com.microsoft.Edge.desktop"_s,
+        u"librewolf.desktop"_s,
+    };
+    return browsers.contains(bundleID);
 }

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "BlockCategory.h"
 #include "BlockedApp.h"
 #include "InstalledApp.h"
+#include "RunningApp.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Clock;
 class Defaults;
+class Timer;
+class WindowSystem;
 
-// App and site blocking. On this platform an app's bundle identifier is its desktop entry id
-// ("org.gnome.Nautilus.desktop"). Until enforcement lands this keeps, loads and saves the three lists;
-// start() enforces nothing yet and blockFrontmost() finds nothing in front.
+// App and site blocking: the user's three lists (apps, sites, built-in categories), kept in the settings,
+// and their enforcement on apps. On this platform an app's bundle identifier is its desktop entry id
+// ("org.gnome.Nautilus.desktop"). A blocked app is hidden the moment its window becomes active, and
+// onBlocked reports the attempt. Our own app and the desktop shell are never hidden or blocked.
 class Blocker : public QObject
 {
     Q_OBJECT
@@ -26,36 +33,68 @@ public:
     using BlockedApp = ::BlockedApp;
     using InstalledApp = ::InstalledApp;
 
-    // Loads the saved lists.
-    explicit Blocker(Defaults &defaults, QObject *parent = nullptr);
+    // Loads the saved lists. ownAppID: our own desktop entry id.
+    Blocker(Defaults &defaults, Clock &clock, WindowSystem &windows, QString ownAppID, QObject *parent = nullptr);
+    ~Blocker() override;
 
     QList<BlockedApp> apps;
     QStringList sites;
     QSet<QString> categories;
+    // Switched on for a timed focus session; they count only until sessionUntil.
+    QSet<QString> sessionCategories;
+    std::optional<QDateTime> sessionUntil;
     QSet<QString> deniedBrowsers;
     std::function<void()> onChange;
     std::function<void(QString name)> onBlocked;
 
+    // Watches activations and starts the page poll. Call once, after the callbacks are set.
     void start();
     bool isStarted() const { return m_started; }
-    // The name or host of what was blocked in front; none when nothing can be blocked.
+    // False where other apps' windows can be neither seen nor hidden (a Wayland session).
+    bool canEnforceApps() const;
+    const QString &ownAppID() const { return m_ownAppID; }
+
+    // Blocks the app in front and returns its name; none for nothing in front, our own app, the desktop
+    // shell, an app without a desktop entry and a browser (a browser's page is blocked, never the browser).
     std::optional<QString> blockFrontmost();
-    // Trims and lower-cases the text, reads its host ("https://" added when no scheme is given), drops a
-    // leading "www.", stores the host and returns it; none when no host results.
+    // Trims and lower-cases the text, reads its host ("https://" added when no scheme is given), drops one
+    // leading "www.", stores the host and returns it; none when the host has no dot or has a blank.
     std::optional<QString> blockSite(const QString &text);
+    // Adds the app unless listed (a listed app keeps its name) and hides it at once.
     void blockApp(const QString &bundleID, const QString &name);
     void unblockApp(const QString &bundleID);
     void unblockSite(const QString &site);
     // Writes the three lists and runs onChange.
     void save();
+    // Hides every running app that the list or an active category blocks; reports nothing.
     void hideRunningBlockedApps();
-    // The applications of the XDG application folders, sorted by name. Safe off the GUI thread.
-    static QList<InstalledApp> installedApps();
+    // The activation handler: hides a blocked app and reports it.
+    void enforceApp(const std::optional<RunningApp> &app);
+    // The page poll's work; pages are the browser bridge's, so there is nothing to look at without it.
+    void enforceSite();
 
-    // The host blockSite() would store for a text.
+    // The categories in force now: the user's, and a focus session's until it ends.
+    QSet<QString> activeCategories() const;
+    // The first active category, in catalogue order, covering the app or the host; none when none does.
+    std::optional<BlockCategory> blockingCategory(const QString &bundleID, const QString &name) const;
+    std::optional<BlockCategory> blockingCategory(const QString &host) const;
+
+    // The applications of the desktop entry folders (the first folder wins for an id), sorted by name,
+    // without hidden entries and without our own app. Reads files only; safe off the GUI thread.
+    static QList<InstalledApp> installedApps(const QStringList &folders, const QString &ownAppID);
+    // The host blockSite() would store for a text; none when it would store nothing.
     static std::optional<QString> siteHost(const QString &text);
+    // Web browsers, whose pages are blocked instead of the app.
+    static bool isBrowser(const QString &bundleID);
 
 private:
+    bool isListed(const QString &bundleID) const;
+    bool isExempt(const RunningApp &app) const;
+
     Defaults &m_defaults;
+    Clock &m_clock;
+    WindowSystem &m_windows;
+    QString m_ownAppID;
+    std::unique_ptr<Timer> m_timer;
     bool m_started = false;
 };

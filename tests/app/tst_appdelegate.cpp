@@ -43,6 +43,7 @@
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
 #include "Blocker.h"
+#include "FakeWindowSystem.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -215,7 +216,8 @@ struct Rig
                                              speech,
                                              [this] { delegate.startRudizOv(); },
                                              [this] { shell.hideApplication(); }}};
-    Blocker blocker{defaults};
+    FakeWindowSystem windows;
+    Blocker blocker{defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s};
     Lock lock{defaults, clock};
     Lazy<RedirectController> redirect{
         [this] { return std::make_unique<RedirectController>(clock, speechWhenVoiceOn); }};

@@ -3,6 +3,7 @@
 #include "AlertPresenter.h"
 #include "AppModel.h"
 #include "Blocker.h"
+#include "FakeWindowSystem.h"
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "LiveIsland.h"
@@ -84,7 +85,8 @@ struct Rig
     AppModel model{defaults, QUrl(u"http://127.0.0.1:9"_s)};
     EssenceLedger essence{defaults, clock};
     TodayStore today{defaults, clock, home.paths(), essence};
-    Blocker blocker{defaults};
+    FakeWindowSystem windows;
+    Blocker blocker{defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s};
     Lock lock{defaults, clock};
     OverlayController overlay{clock};
     LiveIsland island;

@@ -215,6 +215,47 @@ private Q_SLOTS:
         QCOMPARE(home.logText().contains(QStringLiteral("device authentication unavailable")), unavailable);
     }
 
+    // Switching the check off is an unblock of its own: it needs the owner, while switching it on does not.
+    void switchingTheCheck_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<DeviceAuthenticator::Outcome>("outcome");
+        QTest::addColumn<bool>("prompted");
+        QTest::addColumn<bool>("after");
+
+        using O = DeviceAuthenticator::Outcome;
+        QTest::newRow("off, owner confirms") << true << false << O::Confirmed << true << false;
+        QTest::newRow("off, owner refuses") << true << false << O::Refused << true << true;
+        QTest::newRow("off, machine cannot ask") << true << false << O::Unavailable << true << false;
+        QTest::newRow("on needs no check") << false << true << O::Refused << false << true;
+        QTest::newRow("off when already off") << false << false << O::Refused << false << false;
+        QTest::newRow("on when already on") << true << true << O::Refused << false << true;
+    }
+    void switchingTheCheck()
+    {
+        QFETCH(bool, before);
+        QFETCH(bool, asked);
+        QFETCH(DeviceAuthenticator::Outcome, outcome);
+        QFETCH(bool, prompted);
+        QFETCH(bool, after);
+
+        TempHome home;
+        MemoryDefaults defaults;
+        defaults.setBoolean(QStringLiteral("requireTouchIDToUnblock"), before);
+        FakeDeviceAuthenticator authenticator;
+        authenticator.outcome = outcome;
+        DeviceAuth deviceAuth(defaults, authenticator);
+        QSignalSpy changed(&deviceAuth, &DeviceAuth::requiredChanged);
+
+        QCOMPARE(await(deviceAuth.setRequired(asked)), after == asked);
+        QCOMPARE(authenticator.reasons.size(), prompted ? 1 : 0);
+        QCOMPARE(defaults.boolean(QStringLiteral("requireTouchIDToUnblock")), std::optional<bool>(after));
+        QCOMPARE(deviceAuth.isRequired(), after);
+        // A refused switch announces the unchanged value, so the switch on screen goes back.
+        QCOMPARE(changed.size(), before != after || (prompted && after == before) ? 1 : 0);
+    }
+
     void deviceAuthAvailabilityFollowsTheMachine()
     {
         TempHome home;

@@ -1,5 +1,6 @@
 #include "Blocker.h"
 #include "FakeClock.h"
+#include "FakeWindowSystem.h"
 #include "Lock.h"
 #include "MemoryDefaults.h"
 
@@ -11,6 +12,14 @@ using namespace Qt::StringLiterals;
 class TestBlockerLists : public QObject
 {
     Q_OBJECT
+
+    FakeClock m_clock;
+    FakeWindowSystem m_windows;
+
+    std::unique_ptr<Blocker> makeBlocker(Defaults &defaults)
+    {
+        return std::make_unique<Blocker>(defaults, m_clock, m_windows, u"app.torvanel.VellmoraQuibra.desktop"_s);
+    }
 
 private Q_SLOTS:
     void siteHost_data()
@@ -30,32 +39,31 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, host);
         MemoryDefaults defaults;
-        Blocker blocker(defaults);
+        const auto blocker = makeBlocker(defaults);
         int changes = 0;
-        blocker.onChange = [&] { ++changes; };
-        const std::optional<QString> stored = blocker.blockSite(text);
+        blocker->onChange = [&] { ++changes; };
+        const std::optional<QString> stored = blocker->blockSite(text);
         QCOMPARE(stored.value_or(QString()), host);
         QCOMPARE(changes, host.isEmpty() ? 0 : 1);
 
         // What was saved comes back with a new blocker.
-        Blocker reloaded(defaults);
-        QCOMPARE(reloaded.sites, host.isEmpty() ? QStringList() : QStringList{host});
+        QCOMPARE(makeBlocker(defaults)->sites, host.isEmpty() ? QStringList() : QStringList{host});
     }
 
     void listsSurviveARestart()
     {
         MemoryDefaults defaults;
         {
-            Blocker blocker(defaults);
-            blocker.blockApp(u"org.gnome.Nautilus.desktop"_s, u"Files"_s);
-            blocker.categories.insert(u"social"_s);
-            blocker.save();
+            const auto blocker = makeBlocker(defaults);
+            blocker->blockApp(u"org.gnome.Nautilus.desktop"_s, u"Files"_s);
+            blocker->categories.insert(u"social"_s);
+            blocker->save();
         }
-        Blocker blocker(defaults);
-        QCOMPARE(blocker.apps, (QList<Blocker::BlockedApp>{{u"org.gnome.Nautilus.desktop"_s, u"Files"_s}}));
-        QCOMPARE(blocker.categories, QSet<QString>{u"social"_s});
-        blocker.unblockApp(u"org.gnome.Nautilus.desktop"_s);
-        QVERIFY(Blocker(defaults).apps.isEmpty());
+        const auto blocker = makeBlocker(defaults);
+        QCOMPARE(blocker->apps, (QList<Blocker::BlockedApp>{{u"org.gnome.Nautilus.desktop"_s, u"Files"_s}}));
+        QCOMPARE(blocker->categories, QSet<QString>{u"social"_s});
+        blocker->unblockApp(u"org.gnome.Nautilus.desktop"_s);
+        QVERIFY(makeBlocker(defaults)->apps.isEmpty());
     }
 
     void lockEndsAndResumes()

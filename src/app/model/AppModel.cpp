@@ -38,7 +38,8 @@ QVariantMap forViews(const InstalledApp &app)
 {
     return {{QStringLiteral("bundleID"), app.bundleID},
             {QStringLiteral("name"), app.name},
-            {QStringLiteral("url"), app.url}};
+            {QStringLiteral("url"), app.url},
+            {QStringLiteral("icon"), app.icon}};
 }
 
 QVariantMap forViews(const SpeakerMode &mode)
@@ -483,7 +484,7 @@ void AppModel::callSetCategory(const QString &categoryID, bool on) const
 
 void AppModel::callBlockApp(const QString &bundleID, const QString &name, const QUrl &url) const
 {
-    blocking().blockApp({bundleID, name, url});
+    blocking().blockApp({bundleID, name, url, {}});
 }
 
 bool AppModel::callBlockSite(const QString &site) const

@@ -18,7 +18,7 @@ DeviceAuth::DeviceAuth(Defaults &defaults, DeviceAuthenticator &authenticator, Q
 QString DeviceAuth::unavailableText()
 {
     return ::tr("Password confirmation isn't available on this computer (no polkit authentication agent is "
-              "running), so unblocking goes ahead without it.");
+                "running), so unblocking goes ahead without it.");
 }
 
 QCoro::Task<bool> DeviceAuth::confirm(QString reason)
@@ -36,6 +36,38 @@ QCoro::Task<bool> DeviceAuth::confirm(QString reason)
     if (self)
         self->setUnavailable(false);
     co_return outcome == DeviceAuthenticator::Outcome::Confirmed;
+}
+
+bool DeviceAuth::isRequired() const
+{
+    return m_defaults.boolean(requireKey).value_or(false);
+}
+
+QCoro::Task<bool> DeviceAuth::setRequired(bool on)
+{
+    QPointer<DeviceAuth> self(this);
+    if (!on && isRequired()) {
+        // Otherwise anyone at the keyboard could switch the check off and then unblock freely.
+        const DeviceAuthenticator::Outcome outcome =
+            co_await m_authenticator.authenticate(::tr("stop asking for your password to unblock"));
+        if (!self)
+            co_return false;
+        self->setUnavailable(outcome == DeviceAuthenticator::Outcome::Unavailable);
+        if (outcome == DeviceAuthenticator::Outcome::Refused) {
+            Q_EMIT self->requiredChanged(); // the switch goes back
+            co_return false;
+        }
+    }
+    if (self->isRequired() != on) {
+        self->m_defaults.setBoolean(requireKey, on);
+        Q_EMIT self->requiredChanged();
+    }
+    co_return true;
+}
+
+void DeviceAuth::requestRequired(bool on)
+{
+    setRequired(on);
 }
 
 QCoro::Task<void> DeviceAuth::refreshAvailability()

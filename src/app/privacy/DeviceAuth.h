@@ -15,6 +15,7 @@ class DeviceAuth : public QObject
     Q_OBJECT
     Q_PROPERTY(bool unavailable READ isUnavailable NOTIFY unavailableChanged)
     Q_PROPERTY(QString unavailableText READ unavailableText CONSTANT)
+    Q_PROPERTY(bool required READ isRequired NOTIFY requiredChanged)
 
 public:
     static const QString requireKey; // "requireTouchIDToUnblock"
@@ -28,11 +29,20 @@ public:
     // when it opens).
     QCoro::Task<void> refreshAvailability();
 
+    // Whether unblocking asks for the owner's password. Switching it on needs no check; switching it off is
+    // itself an unblock, so it asks the owner first and stores false only when the owner confirms. True when
+    // the setting now has the asked value.
+    QCoro::Task<bool> setRequired(bool on);
+    // The settings switch: setRequired() without waiting; the switch follows `required`.
+    Q_INVOKABLE void requestRequired(bool on);
+    bool isRequired() const;
+
     bool isUnavailable() const { return m_unavailable; }
     static QString unavailableText();
 
 Q_SIGNALS:
     void unavailableChanged();
+    void requiredChanged();
 
 private:
     void setUnavailable(bool unavailable);

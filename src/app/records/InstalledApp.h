@@ -9,6 +9,7 @@ struct InstalledApp
     QString bundleID;
     QString name;
     QUrl url;
+    QString icon; // the entry's Icon: a theme icon name or a file; empty when it names none
 
     bool operator==(const InstalledApp &other) const = default;
 };

@@ -6,6 +6,7 @@
 #include "Blocker.h"
 #include "Clock.h"
 #include "Defaults.h"
+#include "DesktopEntries.h"
 #include "Language.h"
 #include "LiveIsland.h"
 #include "Lock.h"
@@ -90,7 +91,9 @@ void BlockingHooks::loadInstalledApps()
         m_parts.model.setInstalledApps(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(&Blocker::installedApps));
+    const QStringList folders = DesktopEntries::defaultFolders();
+    const QString own = m_parts.blocker.ownAppID();
+    watcher->setFuture(QtConcurrent::run([folders, own] { return Blocker::installedApps(folders, own); }));
 }
 
 void BlockingHooks::lockFor(double seconds)

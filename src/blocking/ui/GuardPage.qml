@@ -1,0 +1,284 @@
+// The design tokens come first: its Font singleton must win over QtQuick's font type.
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Templates as T
+import VellmoraQuibra.Language
+import VellmoraQuibra.Blocking
+
+// The home window's Guard page: the built-in categories, the user's own list of apps and sites, the faith
+// guards and the lock. It changes nothing itself: every action goes through the guard model's hooks.
+Item {
+    id: page
+    objectName: "guardPage"
+
+    required property QtObject model // the central model: its lists are what the page shows
+    required property GuardPageModel guard
+
+    property string open: ""
+    property bool showApps: false
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        clip: true
+
+        Column {
+            id: column
+            x: 28
+            y: 24
+            width: scroller.width - 56
+            spacing: 22
+
+            PageHeader {
+                width: parent.width
+                eyebrow: Texts.tr("Guard")
+                title: Texts.tr("Guard me from")
+                line: Texts.tr("Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.")
+            }
+            Text {
+                objectName: "unavailableNote"
+                visible: !page.guard.appsEnforceable
+                width: parent.width
+                text: page.guard.unavailableNote
+                font: Font.sans(12)
+                color: "orange"
+                wrapMode: Text.WordWrap
+            }
+            FocusCard {
+                id: focus
+                objectName: "guardFocus"
+                width: parent.width
+                eyebrow: page.guard.focusCard.eyebrow
+                headline: page.guard.focusCard.headline
+                hint: page.guard.focusCard.hint
+                symbol: page.guard.focusCard.symbol
+                readonly property string kind: page.guard.focusCard.kind
+
+                PrimaryButtonStyle {
+                    objectName: "tillMorning"
+                    visible: focus.kind === "lock"
+                    large: true
+                    text: Texts.tr("Till morning")
+                    onClicked: page.guard.lockFor(page.guard.untilMorning())
+                }
+                SecondaryButtonStyle {
+                    visible: focus.kind === "lock"
+                    text: Texts.trf("%lldh", [1])
+                    onClicked: page.guard.lockFor(3600)
+                }
+                SecondaryButtonStyle {
+                    visible: focus.kind === "lock"
+                    text: Texts.trf("%lldh", [4])
+                    onClicked: page.guard.lockFor(14400)
+                }
+                SecondaryButtonStyle {
+                    visible: focus.kind === "lock"
+                    text: Texts.trf("%lldh", [8])
+                    onClicked: page.guard.lockFor(28800)
+                }
+                PrimaryButtonStyle {
+                    objectName: "blockAnApp"
+                    visible: focus.kind === "start"
+                    large: true
+                    icon.name: "square.grid.2x2"
+                    text: Texts.tr("Block an app…")
+                    onClicked: page.showApps = true
+                }
+            }
+            Text {
+                objectName: "guardSummary"
+                visible: page.guard.anythingOn
+                text: page.guard.summary
+                font: Font.sans(12)
+                color: Calm.label(2, Theme.dark)
+            }
+            RowList {
+                width: parent.width
+
+                QuietRow {
+                    objectName: "faithRow"
+                    width: parent.width
+                    symbol: "sparkles"
+                    title: Texts.tr("Faith guards")
+                    status: page.guard.faithStatus
+                    tint: Calm.label(2, Theme.dark)
+                    open: page.open === "faith"
+                    onToggle: page.open = page.guard.openRow(page.open, "faith")
+                }
+                RowDetail {
+                    visible: page.open === "faith"
+                    width: parent.width
+                    FaithGuardsCard {
+                        width: parent.width
+                        guard: page.guard
+                    }
+                }
+                Repeater {
+                    model: page.guard.categories
+                    delegate: Column {
+                        id: categoryRow
+                        required property var modelData
+                        width: parent.width
+                        RowDivider {}
+                        QuietRow {
+                            objectName: "categoryRow_" + categoryRow.modelData.id
+                            width: parent.width
+                            symbol: categoryRow.modelData.symbol
+                            title: categoryRow.modelData.title
+                            status: categoryRow.modelData.vice
+                            tint: categoryRow.modelData.on ? Theme.gold : Calm.label(2, Theme.dark)
+                            open: page.open === categoryRow.modelData.id
+                            onToggle: page.open = page.guard.openRow(page.open, categoryRow.modelData.id)
+                            GuardSwitch {
+                                objectName: "categorySwitch_" + categoryRow.modelData.id
+                                checked: categoryRow.modelData.on
+                                onChanged: on => {
+                                    page.guard.setCategory(categoryRow.modelData.id, on)
+                                    checked = Qt.binding(() => categoryRow.modelData.on)
+                                }
+                            }
+                        }
+                        RowDetail {
+                            visible: page.open === categoryRow.modelData.id
+                            width: parent.width
+                            Text {
+                                width: parent.width
+                                text: categoryRow.modelData.viceMeaning
+                                font: Font.serif(17.1, Font.SerifItalic)
+                                color: Qt.alpha(Theme.goldSoft, 0.9)
+                                wrapMode: Text.WordWrap
+                            }
+                            Text {
+                                width: parent.width
+                                text: categoryRow.modelData.detail
+                                font: Font.sans(12)
+                                color: Calm.label(2, Theme.dark)
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                    }
+                }
+                RowDivider {}
+                QuietRow {
+                    objectName: "ownRow"
+                    width: parent.width
+                    symbol: "list.bullet"
+                    title: Texts.tr("Your own list")
+                    status: page.guard.ownStatus
+                    tint: Calm.label(2, Theme.dark)
+                    open: page.open === "own"
+                    onToggle: page.open = page.guard.openRow(page.open, "own")
+                }
+                RowDetail {
+                    visible: page.open === "own"
+                    width: parent.width
+                    Column {
+                        width: parent.width
+                        spacing: 12
+                        Item {
+                            width: parent.width
+                            height: chooseApps.implicitHeight
+                            SecondaryButtonStyle {
+                                id: chooseApps
+                                objectName: "chooseApps"
+                                icon.name: "square.grid.2x2"
+                                text: Texts.tr("Choose apps to block…")
+                                onClicked: page.showApps = true
+                            }
+                            Row {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 6
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Texts.tr("Or press")
+                                    font: Font.sans(12)
+                                    color: Calm.label(2, Theme.dark)
+                                }
+                                Keycap { anchors.verticalCenter: parent.verticalCenter; text: "Ctrl+Alt+B" }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Texts.tr("on anything")
+                                    font: Font.sans(12)
+                                    color: Calm.label(2, Theme.dark)
+                                }
+                            }
+                        }
+                        Row {
+                            width: parent.width
+                            spacing: 8
+                            GlassField {
+                                id: siteField
+                                objectName: "siteField"
+                                width: parent.width - blockButton.width - 8
+                                placeholderText: Texts.trf("Add a site, e.g. %@", ["youtube.com"])
+                                onAccepted: {
+                                    if (page.guard.submitSite(text))
+                                        text = ""
+                                }
+                            }
+                            SecondaryButtonStyle {
+                                id: blockButton
+                                objectName: "blockSite"
+                                text: Texts.tr("Block")
+                                enabled: page.guard.siteButtonEnabled(siteField.text)
+                                onClicked: siteField.accepted()
+                            }
+                        }
+                        Repeater {
+                            model: page.model.blockedApps
+                            delegate: BlockRow {
+                                required property var modelData
+                                width: parent.width
+                                icon: "app.dashed"
+                                name: modelData.name
+                                locked: page.guard.locked
+                                onUnblock: page.guard.unblockApp(modelData.bundleID, modelData.name)
+                            }
+                        }
+                        Repeater {
+                            model: page.model.blockedSites
+                            delegate: BlockRow {
+                                required property string modelData
+                                width: parent.width
+                                icon: "globe"
+                                name: modelData
+                                locked: page.guard.locked
+                                onUnblock: page.guard.unblockSite(modelData)
+                            }
+                        }
+                        Text {
+                            visible: page.guard.browserNoteShown
+                            width: parent.width
+                            text: Texts.tr("Site blocking needs browser control: Settings → Permissions → Browser control.")
+                            font: Font.sans(12)
+                            color: "orange"
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The app picker as a sheet over the page; closing it sets showApps back.
+    Rectangle {
+        anchors.fill: parent
+        visible: page.showApps
+        color: Qt.rgba(0, 0, 0, 0.45)
+        TapHandler {}
+        Loader {
+            anchors.centerIn: parent
+            active: page.showApps
+            width: Math.min(page.width - 48, 460)
+            height: Math.min(page.height - 72, 560)
+            sourceComponent: Component {
+                AppPicker {
+                    guard: page.guard
+                    onDone: page.showApps = false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class AlertPresenter;
+class AppModel;
+class Clock;
+class Defaults;
+
+// The rules behind the guard page, the app picker and the faith guards card: every text choice and
+// computed value the views show, and the actions they take through the central model's hooks. It keeps
+// no blocking state of its own; the lists come from the model. The chosen faith is stored under
+// "faithGuard", shared with the faith pages.
+class GuardPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root")
+
+    // The built-in categories in catalogue order: id, title, detail, symbol, vice, viceMeaning (translated)
+    // and on.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY listsChanged)
+    // The traditions in order: id, tradition, symbol, intro, items (category, title, symbol, why, on,
+    // enabled), hasRestDay, selected.
+    Q_PROPERTY(QVariantList traditions READ traditions NOTIFY chosenStateChanged)
+    Q_PROPERTY(QString faith READ faith WRITE setFaith NOTIFY faithChanged)
+    Q_PROPERTY(QString faithStatus READ faithStatus NOTIFY faithChanged)
+    // The chosen tradition as in `traditions`; null when none is chosen.
+    Q_PROPERTY(QVariant chosen READ chosen NOTIFY chosenStateChanged)
+    Q_PROPERTY(bool hasChosen READ hasChosen NOTIFY faithChanged)
+
+    // Mirrors of the model's lists in the form the views use.
+    Q_PROPERTY(bool anythingOn READ anythingOn NOTIFY listsChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY listsChanged)
+    Q_PROPERTY(QString ownStatus READ ownStatus NOTIFY listsChanged)
+    Q_PROPERTY(bool locked READ isLocked NOTIFY listsChanged)
+    // The focus card: kind ("locked", "lock" or "start"), eyebrow, headline, hint, symbol.
+    Q_PROPERTY(QVariantMap focusCard READ focusCard NOTIFY listsChanged)
+    Q_PROPERTY(bool browserNoteShown READ browserNoteShown NOTIFY listsChanged)
+
+    // The all-on button and the rest day of the chosen tradition.
+    Q_PROPERTY(bool allOn READ allOn NOTIFY chosenStateChanged)
+    Q_PROPERTY(QString allOnTitle READ allOnTitle NOTIFY chosenStateChanged)
+    Q_PROPERTY(bool hasRestDay READ hasRestDay NOTIFY faithChanged)
+    Q_PROPERTY(QString restButtonTitle READ restButtonTitle NOTIFY faithChanged)
+    Q_PROPERTY(QString restNote READ restNote NOTIFY faithChanged)
+    Q_PROPERTY(QString restDialogTitle READ restDialogTitle NOTIFY faithChanged)
+    Q_PROPERTY(QString restLockTitle READ restLockTitle NOTIFY faithChanged)
+    Q_PROPERTY(QString restMessage READ restMessage NOTIFY faithChanged)
+
+    // The app picker: its search text (as typed) and the installed apps whose name contains it in any case,
+    // in the model's order: bundleID, name, url, iconSource, blocked.
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(QVariantList shownApps READ shownApps NOTIFY shownAppsChanged)
+
+    // False where other apps' windows cannot be hidden (a Wayland session): the page then says so.
+    Q_PROPERTY(bool appsEnforceable READ appsEnforceable CONSTANT)
+    Q_PROPERTY(QString unavailableNote READ unavailableNote CONSTANT)
+
+public:
+    static const QString faithKey; // "faithGuard"
+
+    GuardPageModel(AppModel &model, Defaults &defaults, Clock &clock, AlertPresenter &alerts, bool appsEnforceable,
+                   QObject *parent = nullptr);
+
+    QVariantList categories() const;
+    QVariantList traditions() const;
+    QString faith() const;
+    void setFaith(const QString &id);
+    QString faithStatus() const;
+    QVariant chosen() const;
+    bool hasChosen() const { return chosen().isValid(); }
+    QString search() const { return m_search; }
+    void setSearch(const QString &search);
+    QVariantList shownApps() const;
+
+    bool anythingOn() const;
+    QString summary() const;
+    QString ownStatus() const;
+    bool isLocked() const;
+    QVariantMap focusCard() const;
+    bool browserNoteShown() const;
+
+    bool allOn() const;
+    QString allOnTitle() const;
+    bool hasRestDay() const { return !restButtonTitle().isEmpty(); }
+    QString restButtonTitle() const;
+    QString restNote() const;
+    QString restDialogTitle() const;
+    QString restLockTitle() const;
+    QString restMessage() const;
+
+    bool appsEnforceable() const { return m_appsEnforceable; }
+    static QString unavailableNote();
+
+    // The seconds from now until 07:00 of the next calendar day, local time.
+    Q_INVOKABLE double untilMorning() const;
+    // A chip: choosing the chosen tradition again clears the choice.
+    Q_INVOKABLE void chooseTradition(const QString &id);
+    Q_INVOKABLE bool isCategoryOn(const QString &id) const;
+    // A category switch; switching off goes through the unblock flow behind the model.
+    Q_INVOKABLE void setCategory(const QString &id, bool on);
+    // An item switch of the faith card is disabled while a lock holds and the category is on.
+    Q_INVOKABLE bool itemSwitchEnabled(const QString &id) const;
+    Q_INVOKABLE void turnAllOn();
+    // The rest-day button: asks, and on "Lock" switches social and video on and then asks for the lock of
+    // the rest day's length.
+    Q_INVOKABLE void keepRestDay();
+    // The one unfolded row after a row is tapped: tapping the unfolded row folds it.
+    Q_INVOKABLE static QString openRow(const QString &open, const QString &row);
+
+    // The site field: "Block" is enabled once the text has a dot; submitting hands the text on as typed.
+    Q_INVOKABLE bool siteButtonEnabled(const QString &text) const;
+    Q_INVOKABLE bool submitSite(const QString &text);
+    Q_INVOKABLE void unblockApp(const QString &bundleID, const QString &name);
+    Q_INVOKABLE void unblockSite(const QString &host);
+    Q_INVOKABLE void lockFor(double seconds);
+
+    Q_INVOKABLE bool isAppBlocked(const QString &bundleID) const;
+    Q_INVOKABLE void setAppBlocked(const QString &bundleID, bool on);
+    // The picker opens with an empty search; the apps are read when none are known yet.
+    Q_INVOKABLE void pickerOpened();
+
+Q_SIGNALS:
+    void faithChanged();
+    void listsChanged();
+    void chosenStateChanged();
+    void searchChanged();
+    void shownAppsChanged();
+
+private:
+    AppModel &m_model;
+    Defaults &m_defaults;
+    Clock &m_clock;
+    AlertPresenter &m_alerts;
+    bool m_appsEnforceable;
+    QString m_search;
+};

@@ -1,0 +1,380 @@
+#include "AppModel.h"
+#include "DesignSystem.h"
+#include "FakeClock.h"
+#include "FakeMotionSettings.h"
+#include "GuardPageModel.h"
+#include "MemoryDefaults.h"
+#include "QmlHarness.h"
+#include "ScriptedAlertPresenter.h"
+#include "SteppedAnimations.h"
+#include "Typography.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The model's blocking hooks, recorded; blockSite accepts what has a dot, as the blocker would.
+struct RecordingBlocking : BlockingActions
+{
+    void unblockApp(BlockedApp app) override { calls.append(u"unblockApp "_s + app.bundleID + u' ' + app.name); }
+    void unblockSite(QString host) override { calls.append(u"unblockSite "_s + host); }
+    void setCategory(QString id, bool on) override
+    {
+        calls.append(u"setCategory "_s + id + (on ? u" on"_s : u" off"_s));
+    }
+    void blockApp(InstalledApp app) override { calls.append(u"blockApp "_s + app.bundleID + u' ' + app.name); }
+    bool blockSite(QString site) override
+    {
+        calls.append(u"blockSite "_s + site);
+        return site.contains(u'.');
+    }
+    void loadInstalledApps() override { calls.append(u"loadInstalledApps"_s); }
+    void lockFor(double seconds) override { calls.append(u"lockFor "_s + QString::number(seconds)); }
+
+    QStringList calls;
+};
+
+struct Rig
+{
+    Rig() { model.install({.blocking = &blocking}); }
+
+    MemoryDefaults defaults;
+    FakeClock clock;
+    ScriptedAlertPresenter alerts;
+    RecordingBlocking blocking;
+    AppModel model{defaults, QUrl(u"http://127.0.0.1:9"_s)};
+    GuardPageModel guard{model, defaults, clock, alerts, true};
+};
+
+QList<BlockedApp> apps(int n)
+{
+    QList<BlockedApp> list;
+    for (int i = 0; i < n; ++i)
+        list.append({u"org.example.App%1.desktop"_s.arg(i), u"App %1"_s.arg(i)});
+    return list;
+}
+
+QStringList sites(int n)
+{
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list.append(u"site%1.example"_s.arg(i));
+    return list;
+}
+
+QSet<QString> categories(int n)
+{
+    const QStringList ids{u"adult"_s, u"social"_s, u"video"_s};
+    return QSet<QString>(ids.cbegin(), ids.cbegin() + n);
+}
+
+} // namespace
+
+class TestGuardPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Typography::registerFonts(); }
+
+    void summaryAndOwnStatus_data()
+    {
+        QTest::addColumn<int>("categoryCount");
+        QTest::addColumn<int>("appCount");
+        QTest::addColumn<int>("siteCount");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("ownStatus");
+        QTest::addColumn<QString>("card");
+
+        QTest::newRow("nothing") << 0 << 0 << 0 << u"0 guards on"_s << u"empty"_s << u"start"_s;
+        QTest::newRow("two apps") << 0 << 2 << 0 << u"0 guards on \u00b7 2 apps"_s << u"2 apps"_s << u"lock"_s;
+        QTest::newRow("one of each") << 1 << 1 << 1 << u"1 guard on \u00b7 1 app \u00b7 1 site"_s
+                                     << u"1 app \u00b7 1 site"_s << u"lock"_s;
+        QTest::newRow("sites only") << 3 << 0 << 2 << u"3 guards on \u00b7 2 sites"_s << u"2 sites"_s << u"lock"_s;
+        QTest::newRow("a category only") << 1 << 0 << 0 << u"1 guard on"_s << u"empty"_s << u"lock"_s;
+    }
+    void summaryAndOwnStatus()
+    {
+        QFETCH(int, categoryCount);
+        QFETCH(int, appCount);
+        QFETCH(int, siteCount);
+        QFETCH(QString, summary);
+        QFETCH(QString, ownStatus);
+        QFETCH(QString, card);
+        Rig rig;
+        rig.model.setCategories(categories(categoryCount));
+        rig.model.setBlockedApps(apps(appCount));
+        rig.model.setBlockedSites(sites(siteCount));
+        QCOMPARE(rig.guard.summary(), summary);
+        QCOMPARE(rig.guard.ownStatus(), ownStatus);
+        QCOMPARE(rig.guard.anythingOn(), card != u"start"_s);
+        QCOMPARE(rig.guard.focusCard().value(u"kind"_s).toString(), card);
+
+        // A running lock wins over everything.
+        rig.model.setLockedUntil(rig.clock.now().addSecs(3600));
+        QCOMPARE(rig.guard.focusCard().value(u"kind"_s).toString(), u"locked"_s);
+        QVERIFY(rig.guard.focusCard().value(u"headline"_s).toString().startsWith(u"Locked until "_s));
+    }
+
+    void tillMorningIsSevenOfTheNextDay_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<double>("hours");
+
+        QTest::newRow("after midnight") << QTime(1, 0) << 30.0;
+        QTest::newRow("late evening") << QTime(23, 0) << 8.0;
+        QTest::newRow("seven sharp") << QTime(7, 0) << 24.0;
+    }
+    void tillMorningIsSevenOfTheNextDay()
+    {
+        QFETCH(QTime, now);
+        QFETCH(double, hours);
+        Rig rig;
+        rig.clock.setNow(QDateTime(QDate(2026, 1, 15), now).toUTC());
+        QCOMPARE(rig.guard.untilMorning(), hours * 3600);
+    }
+
+    void openRowKeepsOneUnfolded_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("tapped");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("unfold") << QString() << u"own"_s << u"own"_s;
+        QTest::newRow("fold the unfolded") << u"own"_s << u"own"_s << QString();
+        QTest::newRow("move to another") << u"social"_s << u"own"_s << u"own"_s;
+    }
+    void openRowKeepsOneUnfolded()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, tapped);
+        QFETCH(QString, after);
+        QCOMPARE(GuardPageModel::openRow(open, tapped), after);
+    }
+
+    void faithChoiceIsStoredAndToggles()
+    {
+        Rig rig;
+        QCOMPARE(rig.guard.faithStatus(), u"optional"_s);
+        rig.defaults.setText(u"faithGuard"_s, u"stoicism"_s); // names no tradition
+        QCOMPARE(rig.guard.faithStatus(), u"optional"_s);
+        QVERIFY(!rig.guard.hasChosen());
+        rig.guard.chooseTradition(u"sikhi"_s);
+        QCOMPARE(rig.defaults.text(u"faithGuard"_s), std::optional<QString>(u"sikhi"_s));
+        QCOMPARE(rig.guard.faithStatus(), u"Sikhi"_s);
+        QVERIFY(!rig.guard.hasRestDay());
+        rig.guard.chooseTradition(u"sikhi"_s); // the chosen chip again clears the choice
+        QCOMPARE(rig.guard.faith(), QString());
+        QCOMPARE(rig.guard.faithStatus(), u"optional"_s);
+    }
+
+    void allOnButton()
+    {
+        Rig rig;
+        rig.guard.chooseTradition(u"hinduism"_s);
+        QCOMPARE(rig.guard.allOnTitle(), u"Turn on all Hinduism guards"_s);
+        rig.guard.turnAllOn();
+        // In item order, also for what is on already.
+        QCOMPARE(rig.blocking.calls,
+                 (QStringList{u"setCategory adult on"_s, u"setCategory alcohol on"_s, u"setCategory gambling on"_s}));
+        rig.model.setCategories({u"adult"_s, u"alcohol"_s, u"gambling"_s});
+        QVERIFY(rig.guard.allOn());
+        QCOMPARE(rig.guard.allOnTitle(), u"All Hinduism guards on"_s);
+        rig.model.setCategories({u"adult"_s, u"gambling"_s});
+        QVERIFY(!rig.guard.allOn());
+    }
+
+    void itemSwitchesDuringALock()
+    {
+        Rig rig;
+        rig.guard.chooseTradition(u"islam"_s);
+        rig.model.setCategories({u"adult"_s});
+        QVERIFY(rig.guard.itemSwitchEnabled(u"adult"_s));
+        rig.model.setLockedUntil(rig.clock.now().addSecs(60));
+        QVERIFY(!rig.guard.itemSwitchEnabled(u"adult"_s));  // on stays on
+        QVERIFY(rig.guard.itemSwitchEnabled(u"alcohol"_s)); // off can still go on
+        const QVariantList items = rig.guard.chosen().toMap().value(u"items"_s).toList();
+        QCOMPARE(items.first().toMap().value(u"enabled"_s).toBool(), false);
+        QCOMPARE(items.at(1).toMap().value(u"enabled"_s).toBool(), true);
+    }
+
+    void restDayAsksThenLocks_data()
+    {
+        QTest::addColumn<QString>("faith");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("calls");
+
+        QTest::newRow("Shabbat, locked") << u"judaism"_s << 0
+                                         << QStringList{u"setCategory social on"_s, u"setCategory video on"_s,
+                                                        u"lockFor 90000"_s};
+        QTest::newRow("Shabbat, cancelled") << u"judaism"_s << 1 << QStringList();
+        QTest::newRow("Sabbath rest") << u"christianity"_s << 0
+                                      << QStringList{u"setCategory social on"_s, u"setCategory video on"_s,
+                                                     u"lockFor 86400"_s};
+        QTest::newRow("no rest day") << u"islam"_s << 0 << QStringList();
+    }
+    void restDayAsksThenLocks()
+    {
+        QFETCH(QString, faith);
+        QFETCH(int, answer);
+        QFETCH(QStringList, calls);
+        Rig rig;
+        rig.guard.chooseTradition(faith);
+        rig.alerts.answers = {answer};
+        rig.guard.keepRestDay();
+        QCOMPARE(rig.blocking.calls, calls);
+        QCOMPARE(rig.alerts.shown.size(), rig.guard.hasRestDay() ? 1 : 0);
+        if (faith == u"judaism"_s) {
+            QCOMPARE(rig.alerts.shown.first().title, u"Keep Shabbat for 25 hours?"_s);
+            QCOMPARE(rig.alerts.shown.first().buttons.first(), u"Lock social, video and my blocks for 25 hours"_s);
+            QVERIFY(
+                rig.alerts.shown.first().text.endsWith(u" While locked, nothing can be unblocked until it ends."_s));
+        }
+    }
+
+    void pickerSearchesNamesOnly_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("empty") << QString() << QStringList{u"Discord"_s, u"Firefox"_s, u"Steam Link"_s};
+        QTest::newRow("any case, anywhere") << u"CoR"_s << QStringList{u"Discord"_s};
+        QTest::newRow("not the id") << u"valve"_s << QStringList();
+        QTest::newRow("trailing blank kept") << u"steam "_s << QStringList{u"Steam Link"_s};
+        QTest::newRow("blank matches none") << u"fire "_s << QStringList();
+    }
+    void pickerSearchesNamesOnly()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, names);
+        Rig rig;
+        rig.model.setInstalledApps({{u"com.discordapp.Discord.desktop"_s, u"Discord"_s, {}, {}},
+                                    {u"firefox-esr.desktop"_s, u"Firefox"_s, {}, {}},
+                                    {u"com.valvesoftware.SteamLink.desktop"_s, u"Steam Link"_s, {}, {}}});
+        rig.guard.setSearch(search);
+        QStringList shown;
+        for (const QVariant &app : rig.guard.shownApps())
+            shown.append(app.toMap().value(u"name"_s).toString());
+        QCOMPARE(shown, names);
+    }
+
+    void pickerSwitches()
+    {
+        Rig rig;
+        rig.guard.pickerOpened();
+        QCOMPARE(rig.blocking.calls, QStringList{u"loadInstalledApps"_s});
+        rig.model.setInstalledApps({{u"org.example.Game.desktop"_s, u"Game"_s, {}, {}}});
+        rig.guard.setSearch(u"x"_s);
+        rig.guard.pickerOpened(); // known apps are not read again; the search starts empty
+        QCOMPARE(rig.blocking.calls.size(), 1);
+        QCOMPARE(rig.guard.search(), QString());
+
+        rig.guard.setAppBlocked(u"org.example.Game.desktop"_s, true);
+        QCOMPARE(rig.blocking.calls.last(), u"blockApp org.example.Game.desktop Game"_s);
+        // Blocked by the hot key under another name: still on, and unblocked by that entry.
+        rig.model.setBlockedApps({{u"org.example.Game.desktop"_s, u"The Game"_s}});
+        QVERIFY(rig.guard.shownApps().first().toMap().value(u"blocked"_s).toBool());
+        rig.guard.setAppBlocked(u"org.example.Game.desktop"_s, false);
+        QCOMPARE(rig.blocking.calls.last(), u"unblockApp org.example.Game.desktop The Game"_s);
+    }
+
+    void siteField()
+    {
+        Rig rig;
+        QVERIFY(!rig.guard.siteButtonEnabled(u"youtube"_s));
+        QVERIFY(rig.guard.siteButtonEnabled(u"  youtube.com "_s));
+        QVERIFY(!rig.guard.submitSite(u"youtube"_s)); // Return still hands it on
+        QVERIFY(rig.guard.submitSite(u"  youtube.com "_s));
+        QCOMPARE(rig.blocking.calls, (QStringList{u"blockSite youtube"_s, u"blockSite   youtube.com "_s}));
+    }
+
+    // The page in its states, drawn for a person to look at; no QML warning is allowed.
+    void rendersWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("dark");
+
+        QTest::newRow("start") << u"start"_s << true;
+        QTest::newRow("own list") << u"own"_s << true;
+        QTest::newRow("own list, light") << u"own"_s << false;
+        QTest::newRow("locked, category open") << u"locked"_s << true;
+        QTest::newRow("faith") << u"faith"_s << true;
+        QTest::newRow("picker") << u"picker"_s << true;
+        QTest::newRow("no X11") << u"wayland"_s << true;
+    }
+    void rendersWithoutWarnings()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, dark);
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        design.theme().setDark(dark);
+        Rig rig;
+        GuardPageModel noX11(rig.model, rig.defaults, rig.clock, rig.alerts, false);
+        if (state != u"start"_s && state != u"wayland"_s) {
+            rig.model.setCategories({u"social"_s, u"video"_s});
+            rig.model.setBlockedApps({{u"com.discordapp.Discord.desktop"_s, u"Discord"_s}});
+            rig.model.setBlockedSites({u"reddit.com"_s, u"news.ycombinator.com"_s});
+            rig.model.setDeniedBrowsers({u"firefox-esr.desktop"_s});
+            rig.model.setInstalledApps(
+                {{u"com.discordapp.Discord.desktop"_s, u"Discord"_s, {}, {}},
+                 {u"org.gnome.TextEditor.desktop"_s, u"Text Editor"_s, {}, u"org.gnome.TextEditor"_s},
+                 {u"org.example.Game.desktop"_s, u"Game"_s, {}, {}}});
+        }
+        if (state == u"locked"_s)
+            rig.model.setLockedUntil(rig.clock.now().addSecs(3 * 3600));
+        if (state == u"faith"_s)
+            rig.guard.chooseTradition(u"judaism"_s);
+
+        QmlHarness harness;
+        QObject *root =
+            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Blocking\n"
+                             "Item {\n id: root\n width: 760; height: 1500\n"
+                             " required property QtObject model\n required property GuardPageModel guard\n"
+                             " SpaceBackdrop {}\n"
+                             " GuardPage { anchors.fill: parent; model: root.model; guard: root.guard }\n}\n",
+                             {{u"model"_s, QVariant::fromValue(&rig.model)},
+                              {u"guard"_s, QVariant::fromValue(state == u"wayland"_s ? &noX11 : &rig.guard)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QQuickItem *page = harness.item(u"guardPage"_s);
+        QVERIFY(page);
+        if (state == u"own"_s)
+            page->setProperty("open", u"own"_s);
+        if (state == u"locked"_s)
+            page->setProperty("open", u"social"_s);
+        if (state == u"faith"_s)
+            page->setProperty("open", u"faith"_s);
+        if (state == u"picker"_s)
+            page->setProperty("showApps", true);
+        QTRY_VERIFY(harness.window()->isExposed());
+        // Every picture shows the unfolded detail after its entrance.
+        SteppedAnimations time;
+        time.step(std::chrono::milliseconds(400));
+
+        if (state == u"own"_s) {
+            QTRY_VERIFY(harness.item(u"siteField"_s));
+            QVERIFY(!harness.item(u"blockSite"_s)->isEnabled()); // an empty field has no dot
+        }
+        if (state == u"picker"_s) {
+            QTRY_VERIFY(harness.item(u"appPicker"_s));
+            QCOMPARE(rig.blocking.calls, QStringList()); // apps are known: no second read
+        }
+        if (state == u"faith"_s)
+            QTRY_VERIFY(harness.item(u"restDayButton"_s) && harness.item(u"restDayButton"_s)->isVisible());
+        if (state == u"wayland"_s)
+            QVERIFY(harness.item(u"unavailableNote"_s)->isVisible());
+        const QString name =
+            u"guardpage-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(!harness.snapshot(name).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+};
+
+QTEST_MAIN(TestGuardPage)
+#include "tst_guardpage.moc"
