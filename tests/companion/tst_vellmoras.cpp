@@ -3,6 +3,7 @@
 #include "MemoryDefaults.h"
 #include "TempHome.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -32,6 +33,16 @@ QStringList lines(const QString &log)
     for (const QString &line : log.split(u'\n', Qt::SkipEmptyParts))
         result << line.section(u' ', 1);
     return result;
+}
+
+// True when some pixel is more than half opaque.
+bool drawn(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 128)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -267,6 +278,30 @@ private Q_SLOTS:
         QFETCH(bool, large);
         QFETCH(QString, path);
         QCOMPARE(Vellmoras::picturePath(id, large), path);
+    }
+
+    // Every figure has its own small and large picture, and a picture once loaded is kept.
+    void shippedPictures()
+    {
+        TempHome home;
+        MemoryDefaults defaults;
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        QHash<QByteArray, QString> seen;
+        for (const Vellmoras::Guide &figure : Vellmoras::all()) {
+            const QImage small = vellmoras.picture(figure.id, false);
+            const QImage large = vellmoras.picture(figure.id, true);
+            QVERIFY2(!small.isNull() && !large.isNull(), qPrintable(figure.id));
+            QVERIFY2(large.width() > small.width() && large.height() > small.height(), qPrintable(figure.id));
+            QVERIFY2(small.hasAlphaChannel() && small.pixelColor(0, 0).alpha() == 0, qPrintable(figure.id));
+            QVERIFY2(drawn(small), qPrintable(figure.id));
+            const QImage pixels = small.convertToFormat(QImage::Format_ARGB32);
+            const QByteArray bytes(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes());
+            QVERIFY2(!seen.contains(bytes), qPrintable(figure.id + u" looks like "_s + seen.value(bytes)));
+            seen.insert(bytes, figure.id);
+            QCOMPARE(vellmoras.picture(figure.id, true).cacheKey(), large.cacheKey());
+            QCOMPARE(vellmoras.picture(figure.id, false).cacheKey(), small.cacheKey());
+        }
+        QCOMPARE(home.logText(), QString());
     }
 
     // A missing picture is logged each time it is asked for, since failures are not kept.
