@@ -59,6 +59,7 @@
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
+#include "Vellmoras.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
 
@@ -118,6 +119,7 @@ private:
     AppModel m_model;
 
     EssenceLedger m_essence;
+    Vellmoras m_vellmoras;
     TodayStore m_today;
     HabitStore m_habits;
     Celebrations m_celebrations;
