@@ -1162,6 +1162,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Das Sperren von Websites braucht die Browsersteuerung: Einstellungen → Berechtigungen → Browsersteuerung.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lampe</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Kaiser</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Eule der Weisheit</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Adler</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Engel</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Weißes Kaninchen</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Lamm</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Oktopus</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Katze</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Hund</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samojede</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Lachs</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Erzengel</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Heiliges Licht</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Löwe von Jerusalem</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Mut und Dienst</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Dharma-Hirsch</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Alte Weisheit</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Griechischer Vellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Griechischer Himmels-Vellmora</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Nordischer Allvater</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Ägyptischer Gott der Weisheit</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>warmherzig &amp; ermutigend</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>ruhig &amp; geerdet</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>weise &amp; aufmerksam</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>mutig &amp; beschützend</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>klar &amp; wachsam</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>sanft &amp; neugierig</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>gütig &amp; standhaft</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>anpassungsfähig &amp; intuitiv</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>sanft &amp; feinfühlig</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>geerdet &amp; beobachtend</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>friedlich &amp; treu</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>klarsichtig &amp; standhaft</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>widerstandsfähig &amp; heimkehrend</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>klar &amp; wegweisend</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>sanft &amp; heilend</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>still &amp; erleuchtend</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>mutig &amp; hingebungsvoll</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>standhaft &amp; eingedenk</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>friedlich &amp; wach</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>scharfsinnig &amp; ruhig</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>strategisch &amp; strahlend</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>beschützend &amp; entschlossen</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>weise &amp; weitblickend</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>gelehrt &amp; genau</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Ältester</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Jüngerer</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Zärtlich</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Stark</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Coach</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Großmutter</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Mönch</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Krieger</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>langsam, tief, hat alles gesehen</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>aufgeweckt, flink, neugierig</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>weich, zärtlich, beruhigend</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>ruhig, fest, direkt</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>energisch, bringt dich ins Handeln</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>geduldig, liebevoll, ein wenig verspielt</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>still, karg, gegenwärtig</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>wild, diszipliniert, treu</translation>
     </message>
 </context>
 </TS>

@@ -1162,6 +1162,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>El bloqueo de sitios necesita el control del navegador: Ajustes → Permisos → Control del navegador.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lámpara</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Emperador</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Búho de la sabiduría</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Águila</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Ángel</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Conejo blanco</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Cordero</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Pulpo</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Gato</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Perro</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samoyedo</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Salmón</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Arcángel</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Luz sagrada</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>León de Jerusalén</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Valor y servicio</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Ciervo del dharma</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Sabiduría antigua</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Vellmora griego</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Vellmora griego del cielo</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Padre de todos nórdico</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Dios egipcio de la sabiduría</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>cálido &amp; alentador</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>sereno &amp; centrado</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>sabio &amp; atento</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>valiente &amp; protector</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>lúcido &amp; vigilante</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>dulce &amp; curioso</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>bondadoso &amp; firme</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>adaptable &amp; intuitivo</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>dulce &amp; perspicaz</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>centrado &amp; observador</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>apacible &amp; leal</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>lúcido &amp; firme</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>resistente &amp; siempre de vuelta</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>claro &amp; buen guía</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>dulce &amp; sanador</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>sereno &amp; luminoso</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>valiente &amp; entregado</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>firme &amp; fiel a la memoria</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>apacible &amp; despierto</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>perspicaz &amp; sereno</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>estratega &amp; luminoso</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>protector &amp; resuelto</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>sabio &amp; clarividente</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>erudito &amp; preciso</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Anciano</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Joven</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Dulce</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Fuerte</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Entrenador</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Abuela</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Monje</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Guerrero</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>pausado, profundo, lo ha visto todo</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>brillante, ágil, curioso</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>suave, tierno, tranquilizador</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>sereno, firme, directo</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>enérgico, te impulsa a actuar</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>paciente, cariñosa, algo juguetona</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>quieto, sobrio, presente</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>fiero, disciplinado, leal</translation>
     </message>
 </context>
 </TS>

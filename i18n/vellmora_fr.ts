@@ -1167,6 +1167,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Le blocage des sites nécessite le contrôle du navigateur : Réglages → Autorisations → Contrôle du navigateur.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lampe</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Empereur</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Chouette de la sagesse</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Aigle</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Ange</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Lapin blanc</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Agneau</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Pieuvre</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Chat</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Chien</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samoyède</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Saumon</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Archange</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Lumière sacrée</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Lion de Jérusalem</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Courage et service</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Cerf du dharma</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Sagesse ancienne</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Vellmora grec</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Vellmora grec du ciel</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Père-de-Tout nordique</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Dieu égyptien de la sagesse</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>chaleureux &amp; encourageant</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>calme &amp; ancré</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>sage &amp; attentif</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>brave &amp; protecteur</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>lucide &amp; vigilant</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>doux &amp; curieux</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>bienveillant &amp; constant</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>souple &amp; intuitif</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>doux &amp; perspicace</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>ancré &amp; observateur</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>paisible &amp; fidèle</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>lucide &amp; inébranlable</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>résilient &amp; toujours de retour</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>clair &amp; bon guide</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>doux &amp; guérisseur</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>serein &amp; lumineux</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>courageux &amp; dévoué</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>constant &amp; fidèle au souvenir</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>paisible &amp; éveillé</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>avisé &amp; calme</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>stratège &amp; lumineux</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>protecteur &amp; résolu</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>sage &amp; clairvoyant</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>érudit &amp; précis</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Ancien</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Cadet</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Tendre</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Fort</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Coach</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Grand-mère</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Moine</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Guerrier</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>lent, profond, a tout vu</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>vif, rapide, curieux</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>doux, tendre, rassurant</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>posé, ferme, direct</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>énergique, vous pousse à agir</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>patiente, aimante, un brin espiègle</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>serein, sobre, présent</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>farouche, discipliné, loyal</translation>
     </message>
 </context>
 </TS>

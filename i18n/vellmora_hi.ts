@@ -1162,6 +1162,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>साइट ब्लॉक करने के लिए ब्राउज़र नियंत्रण चाहिए: सेटिंग्स → अनुमतियाँ → ब्राउज़र नियंत्रण।</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>दीपक</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>सम्राट</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>ज्ञान का उल्लू</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>बाज़</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>देवदूत</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>सफ़ेद खरगोश</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>मेमना</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>ऑक्टोपस</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>बिल्ली</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>कुत्ता</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>हस्की</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>समोयड</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>सैल्मन मछली</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>महादेवदूत</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>पवित्र प्रकाश</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>यरूशलेम का सिंह</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>साहस और सेवा</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>धर्म मृग</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>प्राचीन ज्ञान</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>यूनानी Vellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>यूनानी आकाश Vellmora</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>नॉर्स सर्वपिता</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>ज्ञान के मिस्री देवता</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>स्नेही &amp; हौसला बढ़ाने वाला</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>शांत &amp; स्थिर</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>बुद्धिमान &amp; सजग</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>साहसी &amp; रक्षक</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>स्पष्ट &amp; चौकस</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>कोमल &amp; जिज्ञासु</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>दयालु &amp; अडिग</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>लचीला &amp; सहज-बोधी</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>कोमल &amp; पारखी</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>स्थिर &amp; सूक्ष्मदर्शी</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>शांतिप्रिय &amp; वफ़ादार</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>साफ़ नज़र &amp; अडिग</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>जुझारू &amp; लौट आने वाला</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>स्पष्ट &amp; मार्गदर्शक</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>कोमल &amp; उपचारक</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>निश्चल &amp; प्रकाशमान</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>निडर &amp; समर्पित</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>अडिग &amp; स्मरणशील</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>शांत &amp; जाग्रत</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>विवेकी &amp; शांत</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>रणनीतिक &amp; दीप्तिमान</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>रक्षक &amp; दृढ़</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>बुद्धिमान &amp; दूरदर्शी</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>विद्वान &amp; सटीक</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>बुज़ुर्ग</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>युवा</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>मधुर</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>दृढ़</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>कोच</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>दादी</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>भिक्षु</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>योद्धा</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>धीमे, गहरे, सब कुछ देख चुके</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>उज्ज्वल, फुर्तीले, जिज्ञासु</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>कोमल, स्नेहिल, भरोसा देने वाले</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>स्थिर, दृढ़, सीधे</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>ऊर्जावान, आपको कदम उठाने को प्रेरित करते</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>धैर्यवान, प्यार भरी, थोड़ी चंचल</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>शांत, संयमित, वर्तमान में</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>प्रचंड, अनुशासित, वफ़ादार</translation>
     </message>
 </context>
 </TS>

@@ -1162,6 +1162,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Il blocco dei siti richiede il controllo del browser: Impostazioni → Permessi → Controllo del browser.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lampada</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Imperatore</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Gufo della saggezza</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Aquila</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Angelo</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Coniglio bianco</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Agnello</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Polpo</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Gatto</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Cane</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samoiedo</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Salmone</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Arcangelo</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Luce sacra</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Leone di Gerusalemme</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Coraggio e servizio</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Cervo del dharma</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Saggezza antica</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Vellmora greca</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Vellmora greca del cielo</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Padre di tutti norreno</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Dio egizio della saggezza</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>caloroso &amp; incoraggiante</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>calmo &amp; radicato</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>saggio &amp; attento</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>coraggioso &amp; protettivo</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>limpido &amp; vigile</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>gentile &amp; curioso</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>buono &amp; saldo</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>adattabile &amp; intuitivo</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>gentile &amp; perspicace</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>radicato &amp; osservatore</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>sereno &amp; leale</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>lucido &amp; saldo</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>resiliente &amp; sempre di ritorno</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>chiaro &amp; buona guida</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>gentile &amp; guaritore</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>quieto &amp; luminoso</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>coraggioso &amp; devoto</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>saldo &amp; memore</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>sereno &amp; desto</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>accorto &amp; calmo</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>stratega &amp; luminoso</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>protettivo &amp; risoluto</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>saggio &amp; lungimirante</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>dotto &amp; preciso</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Anziano</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Giovane</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Dolce</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Forte</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Coach</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Nonna</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Monaco</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Guerriero</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>lento, profondo, ha visto tutto</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>vivace, rapido, curioso</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>morbido, tenero, rassicurante</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>saldo, fermo, diretto</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>energico, ti spinge ad agire</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>paziente, affettuosa, un po&apos; giocosa</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>quieto, essenziale, presente</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>fiero, disciplinato, leale</translation>
     </message>
 </context>
 </TS>

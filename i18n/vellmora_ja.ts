@@ -1156,6 +1156,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>サイトのブロックにはブラウザ制御が必要です：設定 → 権限 → ブラウザ制御。</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>ランプ</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>皇帝</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>知恵のフクロウ</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>ワシ</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>天使</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>白ウサギ</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>子羊</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>タコ</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>ネコ</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>イヌ</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>ハスキー</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>サモエド</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>サケ</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>大天使</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>聖なる光</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>エルサレムの獅子</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>勇気と奉仕</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>ダルマの鹿</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>いにしえの知恵</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>ギリシャのVellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>ギリシャの天空のVellmora</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>北欧の全父</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>エジプトの知恵の神</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>あたたか &amp; 励まし上手</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>穏やか &amp; 地に足のついた</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>賢明 &amp; 注意深い</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>勇敢 &amp; 守ってくれる</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>明晰 &amp; 見守る</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>やさしい &amp; 好奇心旺盛</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>親切 &amp; ゆるがない</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>柔軟 &amp; 直感的</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>やさしい &amp; 洞察が鋭い</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>地に足のついた &amp; よく気づく</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>穏やか &amp; 忠実</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>曇りない目 &amp; ゆるがない</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>しなやか &amp; 何度でも戻る</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>明晰 &amp; 道を示す</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>やさしい &amp; 癒やす</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>静か &amp; 照らす</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>勇気ある &amp; ひたむき</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>ゆるがない &amp; 忘れない</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>穏やか &amp; 目覚めた</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>見極める &amp; 落ち着いた</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>戦略的 &amp; 輝く</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>守る &amp; 断固とした</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>賢明 &amp; 先を見通す</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>博識 &amp; 正確</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>長老</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>年下の友</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>やさしさ</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>強さ</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>コーチ</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>おばあちゃん</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>僧</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>戦士</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>ゆっくり、深く、すべてを見てきた</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>明るく、素早く、好奇心旺盛</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>やわらかく、やさしく、安心させる</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>落ち着き、揺るがず、率直</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>エネルギッシュで、行動へと背中を押す</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>辛抱強く、愛情深く、少しおちゃめ</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>静かで、簡素で、今ここに</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>激しく、規律正しく、忠実</translation>
     </message>
 </context>
 </TS>

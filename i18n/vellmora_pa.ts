@@ -1167,6 +1167,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>ਸਾਈਟਾਂ ਬਲੌਕ ਕਰਨ ਲਈ ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ ਚਾਹੀਦਾ ਹੈ: ਸੈਟਿੰਗਾਂ → ਇਜਾਜ਼ਤਾਂ → ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ।</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>ਦੀਵਾ</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>ਸਮਰਾਟ</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>ਸਿਆਣਪ ਦਾ ਉੱਲੂ</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>ਬਾਜ਼</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>ਫ਼ਰਿਸ਼ਤਾ</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>ਚਿੱਟਾ ਖ਼ਰਗੋਸ਼</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>ਲੇਲਾ</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>ਆਕਟੋਪਸ</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>ਬਿੱਲੀ</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>ਕੁੱਤਾ</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>ਹਸਕੀ</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>ਸਮੋਏਡ</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>ਸੈਲਮਨ ਮੱਛੀ</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>ਮਹਾਂ-ਫ਼ਰਿਸ਼ਤਾ</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>ਪਵਿੱਤਰ ਜੋਤ</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>ਯਰੂਸ਼ਲਮ ਦਾ ਸ਼ੇਰ</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>ਹਿੰਮਤ ਤੇ ਸੇਵਾ</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>ਧਰਮ ਹਿਰਨ</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>ਪੁਰਾਤਨ ਸਿਆਣਪ</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>ਯੂਨਾਨੀ Vellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>ਯੂਨਾਨੀ ਅਸਮਾਨੀ Vellmora</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>ਨੌਰਸ ਸਰਬ-ਪਿਤਾ</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>ਸਿਆਣਪ ਦਾ ਮਿਸਰੀ ਦੇਵਤਾ</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>ਨਿੱਘਾ &amp; ਹੌਸਲਾ ਦੇਣ ਵਾਲਾ</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>ਸ਼ਾਂਤ &amp; ਟਿਕਿਆ ਹੋਇਆ</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>ਸਿਆਣਾ &amp; ਧਿਆਨਵਾਨ</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>ਦਲੇਰ &amp; ਰਾਖਾ</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>ਸਾਫ਼ &amp; ਚੌਕਸ</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>ਨਰਮ &amp; ਜਗਿਆਸੂ</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>ਦਿਆਲੂ &amp; ਅਡੋਲ</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>ਲਚਕੀਲਾ &amp; ਅੰਤਰ-ਗਿਆਨੀ</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>ਨਰਮ &amp; ਪਾਰਖੂ</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>ਟਿਕਿਆ ਹੋਇਆ &amp; ਗਹੁ ਨਾਲ ਵੇਖਣ ਵਾਲਾ</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>ਸ਼ਾਂਤ &amp; ਵਫ਼ਾਦਾਰ</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>ਸਾਫ਼ ਨਜ਼ਰ &amp; ਅਡੋਲ</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>ਹੰਭਲੇ ਵਾਲਾ &amp; ਮੁੜ ਆਉਣ ਵਾਲਾ</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>ਸਾਫ਼ &amp; ਰਾਹ ਦਿਖਾਉਣ ਵਾਲਾ</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>ਨਰਮ &amp; ਚੰਗਾ ਕਰਨ ਵਾਲਾ</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>ਅਡੋਲ &amp; ਰੌਸ਼ਨ ਕਰਨ ਵਾਲਾ</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>ਨਿਡਰ &amp; ਸਮਰਪਿਤ</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>ਅਡੋਲ &amp; ਸਿਮਰਨ ਕਰਨ ਵਾਲਾ</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>ਸ਼ਾਂਤ &amp; ਜਾਗਰੂਕ</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>ਪਰਖ ਵਾਲਾ &amp; ਸ਼ਾਂਤ</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>ਰਣਨੀਤਕ &amp; ਚਮਕਦਾ</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>ਰਾਖਾ &amp; ਦ੍ਰਿੜ੍ਹ</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>ਸਿਆਣਾ &amp; ਦੂਰਦਰਸ਼ੀ</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>ਵਿਦਵਾਨ &amp; ਸਟੀਕ</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>ਬਜ਼ੁਰਗ</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>ਜਵਾਨ</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>ਮਿੱਠਾ</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>ਤਕੜਾ</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>ਕੋਚ</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>ਦਾਦੀ</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>ਭਿਕਸ਼ੂ</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>ਯੋਧਾ</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>ਹੌਲੀ, ਡੂੰਘਾ, ਸਭ ਕੁਝ ਵੇਖ ਚੁੱਕਾ</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>ਚਮਕਦਾ, ਫੁਰਤੀਲਾ, ਜਗਿਆਸੂ</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>ਨਰਮ, ਕੋਮਲ, ਤਸੱਲੀ ਦੇਣ ਵਾਲਾ</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>ਟਿਕਿਆ, ਪੱਕਾ, ਸਿੱਧਾ</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>ਜੋਸ਼ੀਲਾ, ਤੁਹਾਨੂੰ ਕਦਮ ਚੁੱਕਣ ਲਈ ਪ੍ਰੇਰਦਾ</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>ਸਬਰ ਵਾਲੀ, ਪਿਆਰ ਭਰੀ, ਥੋੜ੍ਹੀ ਚੰਚਲ</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>ਸ਼ਾਂਤ, ਸਾਦਾ, ਹਾਜ਼ਰ</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>ਤਿੱਖਾ, ਅਨੁਸ਼ਾਸਿਤ, ਵਫ਼ਾਦਾਰ</translation>
     </message>
 </context>
 </TS>

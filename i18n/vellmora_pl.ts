@@ -1168,6 +1168,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Blokowanie stron wymaga kontroli przeglądarki: Ustawienia → Uprawnienia → Kontrola przeglądarki.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lampa</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Cesarz</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Sowa mądrości</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Orzeł</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Anioł</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Biały królik</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Baranek</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Ośmiornica</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Kot</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Pies</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samojed</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Łosoś</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Archanioł</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Święte światło</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Lew Jerozolimy</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Odwaga i służba</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Jeleń dharmy</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Pradawna mądrość</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Grecka Vellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Grecka Vellmora nieba</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Nordycki Wszechojciec</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Egipski bóg mądrości</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>ciepły &amp; dodający otuchy</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>spokojny &amp; ugruntowany</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>mądry &amp; uważny</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>dzielny &amp; opiekuńczy</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>jasny &amp; czujny</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>łagodny &amp; ciekawy</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>życzliwy &amp; niezłomny</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>elastyczny &amp; intuicyjny</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>łagodny &amp; spostrzegawczy</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>ugruntowany &amp; uważnie patrzący</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>spokojny &amp; wierny</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>trzeźwo patrzący &amp; niezłomny</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>odporny &amp; zawsze wracający</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>jasny &amp; prowadzący</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>łagodny &amp; uzdrawiający</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>cichy &amp; rozświetlający</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>odważny &amp; oddany</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>niezłomny &amp; pamiętający</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>spokojny &amp; przebudzony</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>rozważny &amp; spokojny</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>strategiczny &amp; świetlisty</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>opiekuńczy &amp; stanowczy</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>mądry &amp; dalekowzroczny</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>uczony &amp; dokładny</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Starszy</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Młodszy</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Słodki</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Silny</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Trener</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Babcia</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Mnich</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Wojownik</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>powolny, głęboki, widział wszystko</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>bystry, szybki, ciekawy</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>miękki, czuły, kojący</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>spokojny, stanowczy, bezpośredni</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>energiczny, mobilizuje do działania</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>cierpliwa, kochająca, trochę figlarna</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>cichy, oszczędny w słowach, obecny</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>zaciekły, zdyscyplinowany, lojalny</translation>
     </message>
 </context>
 </TS>

@@ -1162,6 +1162,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>O bloqueio de sites precisa do controle do navegador: Ajustes → Permissões → Controle do navegador.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lâmpada</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Imperador</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Coruja da sabedoria</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Águia</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Anjo</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Coelho branco</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Cordeiro</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Polvo</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Gato</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Cachorro</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samoieda</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Salmão</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Arcanjo</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Luz sagrada</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Leão de Jerusalém</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Coragem e serviço</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Cervo do dharma</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Sabedoria antiga</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Vellmora grego</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Vellmora grego do céu</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Pai de todos nórdico</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Deus egípcio da sabedoria</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>caloroso &amp; encorajador</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>calmo &amp; centrado</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>sábio &amp; atento</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>corajoso &amp; protetor</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>lúcido &amp; vigilante</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>gentil &amp; curioso</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>bondoso &amp; firme</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>adaptável &amp; intuitivo</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>gentil &amp; perspicaz</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>centrado &amp; observador</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>sereno &amp; leal</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>lúcido &amp; firme</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>resiliente &amp; sempre de volta</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>claro &amp; bom guia</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>gentil &amp; curador</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>quieto &amp; luminoso</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>corajoso &amp; dedicado</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>firme &amp; fiel à memória</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>sereno &amp; desperto</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>perspicaz &amp; calmo</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>estrategista &amp; luminoso</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>protetor &amp; resoluto</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>sábio &amp; visionário</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>erudito &amp; preciso</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Ancião</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Jovem</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Doce</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Forte</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Treinador</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Avó</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Monge</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Guerreiro</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>lento, profundo, já viu de tudo</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>vivo, rápido, curioso</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>suave, terno, tranquilizador</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>estável, firme, direto</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>enérgico, leva você a agir</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>paciente, amorosa, um pouco brincalhona</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>quieto, sóbrio, presente</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>feroz, disciplinado, leal</translation>
     </message>
 </context>
 </TS>

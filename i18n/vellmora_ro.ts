@@ -1168,6 +1168,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Blocarea site-urilor necesită controlul browserului: Setări → Permisiuni → Controlul browserului.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Lampă</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Împărat</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Bufnița înțelepciunii</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Vultur</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Înger</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Iepure alb</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Miel</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Caracatiță</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Pisică</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Câine</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Husky</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Samoyed</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Somon</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Arhanghel</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Lumină sfântă</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Leul Ierusalimului</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Curaj și slujire</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Cerbul dharmei</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Înțelepciune străveche</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Vellmora grecească</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Vellmora grecească a cerului</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Tatăl tuturor din nord</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Zeul egiptean al înțelepciunii</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>cald &amp; încurajator</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>calm &amp; echilibrat</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>înțelept &amp; atent</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>curajos &amp; ocrotitor</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>limpede &amp; vigilent</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>blând &amp; curios</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>bun &amp; statornic</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>adaptabil &amp; intuitiv</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>blând &amp; pătrunzător</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>echilibrat &amp; observator</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>pașnic &amp; loial</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>lucid &amp; statornic</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>rezilient &amp; mereu revine</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>limpede &amp; călăuzitor</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>blând &amp; vindecător</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>liniștit &amp; luminos</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>curajos &amp; devotat</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>statornic &amp; cu amintirea vie</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>pașnic &amp; treaz</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>pătrunzător &amp; calm</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>strateg &amp; luminos</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>ocrotitor &amp; hotărât</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>înțelept &amp; clarvăzător</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>învățat &amp; exact</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Vârstnic</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Tânăr</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Dulce</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Puternic</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Antrenor</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Bunică</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Călugăr</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Războinic</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>lent, profund, a văzut de toate</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>vioi, rapid, curios</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>blând, tandru, liniștitor</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>stabil, ferm, direct</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>energic, te pune în mișcare</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>răbdătoare, iubitoare, puțin jucăușă</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>liniștit, sobru, prezent</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>aprig, disciplinat, loial</translation>
     </message>
 </context>
 </TS>

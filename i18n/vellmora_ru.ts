@@ -1168,6 +1168,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Для блокировки сайтов нужно управление браузером: Настройки → Разрешения → Управление браузером.</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>Лампа</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>Император</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>Сова мудрости</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>Орёл</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>Ангел</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>Белый кролик</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>Ягнёнок</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>Осьминог</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>Кошка</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>Собака</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>Хаски</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>Самоед</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>Лосось</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>Архангел</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>Священный свет</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>Лев Иерусалима</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>Мужество и служение</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>Олень дхармы</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>Древняя мудрость</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>Греческая Vellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>Греческая небесная Vellmora</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>Скандинавский Всеотец</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>Египетский бог мудрости</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>тёплый &amp; ободряющий</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>спокойный &amp; устойчивый</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>мудрый &amp; внимательный</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>смелый &amp; защищающий</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>ясный &amp; бдительный</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>мягкий &amp; любознательный</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>добрый &amp; стойкий</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>гибкий &amp; чуткий</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>мягкий &amp; проницательный</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>устойчивый &amp; наблюдательный</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>мирный &amp; верный</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>трезвый &amp; стойкий</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>выносливый &amp; возвращающийся</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>ясный &amp; направляющий</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>мягкий &amp; исцеляющий</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>тихий &amp; озаряющий</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>отважный &amp; преданный</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>стойкий &amp; помнящий</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>мирный &amp; пробуждённый</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>рассудительный &amp; спокойный</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>стратегичный &amp; сияющий</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>защищающий &amp; решительный</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>мудрый &amp; дальновидный</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>учёный &amp; точный</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>Старец</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>Младший</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>Нежный</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>Сильный</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>Тренер</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>Бабушка</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>Монах</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>Воин</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>неспешный, глубокий, повидавший всё</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>живой, быстрый, любопытный</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>мягкий, нежный, успокаивающий</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>уверенный, твёрдый, прямой</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>энергичный, побуждает действовать</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>терпеливая, любящая, немного игривая</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>тихий, немногословный, присутствующий</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>неистовый, дисциплинированный, верный</translation>
     </message>
 </context>
 </TS>

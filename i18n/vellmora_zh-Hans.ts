@@ -1156,6 +1156,257 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>屏蔽网站需要浏览器控制权限：设置 → 权限 → 浏览器控制。</translation>
+    <message id="Lamp">
+        <source></source>
+        <translation>灯</translation>
+    </message>
+    <message id="Emperor">
+        <source></source>
+        <translation>皇帝</translation>
+    </message>
+    <message id="Owl of Wisdom">
+        <source></source>
+        <translation>智慧之鸮</translation>
+    </message>
+    <message id="Eagle">
+        <source></source>
+        <translation>鹰</translation>
+    </message>
+    <message id="Angel">
+        <source></source>
+        <translation>天使</translation>
+    </message>
+    <message id="White Rabbit">
+        <source></source>
+        <translation>白兔</translation>
+    </message>
+    <message id="Lamb">
+        <source></source>
+        <translation>羔羊</translation>
+    </message>
+    <message id="Octopus">
+        <source></source>
+        <translation>章鱼</translation>
+    </message>
+    <message id="Cat">
+        <source></source>
+        <translation>猫</translation>
+    </message>
+    <message id="Dog">
+        <source></source>
+        <translation>狗</translation>
+    </message>
+    <message id="Husky">
+        <source></source>
+        <translation>哈士奇</translation>
+    </message>
+    <message id="Samoyed">
+        <source></source>
+        <translation>萨摩耶</translation>
+    </message>
+    <message id="Salmon">
+        <source></source>
+        <translation>鲑鱼</translation>
+    </message>
+    <message id="Archangel">
+        <source></source>
+        <translation>大天使</translation>
+    </message>
+    <message id="Sacred Light">
+        <source></source>
+        <translation>神圣之光</translation>
+    </message>
+    <message id="Lion of Jerusalem">
+        <source></source>
+        <translation>耶路撒冷之狮</translation>
+    </message>
+    <message id="Courage &amp; Service">
+        <source></source>
+        <translation>勇气与服务</translation>
+    </message>
+    <message id="Dharma Deer">
+        <source></source>
+        <translation>法之鹿</translation>
+    </message>
+    <message id="Ancient Wisdom">
+        <source></source>
+        <translation>古老智慧</translation>
+    </message>
+    <message id="Greek Vellmora">
+        <source></source>
+        <translation>希腊 Vellmora</translation>
+    </message>
+    <message id="Greek Sky Vellmora">
+        <source></source>
+        <translation>希腊天空 Vellmora</translation>
+    </message>
+    <message id="Norse All-Father">
+        <source></source>
+        <translation>北欧众神之父</translation>
+    </message>
+    <message id="Egyptian God of Wisdom">
+        <source></source>
+        <translation>埃及智慧之神</translation>
+    </message>
+    <message id="warm &amp; encouraging">
+        <source></source>
+        <translation>温暖 &amp; 鼓舞人心</translation>
+    </message>
+    <message id="calm &amp; grounded">
+        <source></source>
+        <translation>平静 &amp; 踏实</translation>
+    </message>
+    <message id="wise &amp; attentive">
+        <source></source>
+        <translation>睿智 &amp; 专注</translation>
+    </message>
+    <message id="brave &amp; protective">
+        <source></source>
+        <translation>勇敢 &amp; 守护</translation>
+    </message>
+    <message id="clear &amp; watchful">
+        <source></source>
+        <translation>清醒 &amp; 警觉</translation>
+    </message>
+    <message id="gentle &amp; curious">
+        <source></source>
+        <translation>温柔 &amp; 好奇</translation>
+    </message>
+    <message id="kind &amp; steadfast">
+        <source></source>
+        <translation>善良 &amp; 坚定</translation>
+    </message>
+    <message id="adaptive &amp; intuitive">
+        <source></source>
+        <translation>灵活 &amp; 直觉敏锐</translation>
+    </message>
+    <message id="gentle &amp; perceptive">
+        <source></source>
+        <translation>温柔 &amp; 敏锐</translation>
+    </message>
+    <message id="grounded &amp; observant">
+        <source></source>
+        <translation>踏实 &amp; 善于观察</translation>
+    </message>
+    <message id="peaceful &amp; loyal">
+        <source></source>
+        <translation>安宁 &amp; 忠诚</translation>
+    </message>
+    <message id="clear-eyed &amp; steadfast">
+        <source></source>
+        <translation>目光清明 &amp; 坚定</translation>
+    </message>
+    <message id="resilient &amp; returning">
+        <source></source>
+        <translation>坚韧 &amp; 不忘归途</translation>
+    </message>
+    <message id="clear &amp; guiding">
+        <source></source>
+        <translation>清晰 &amp; 指引方向</translation>
+    </message>
+    <message id="gentle &amp; healing">
+        <source></source>
+        <translation>温柔 &amp; 疗愈</translation>
+    </message>
+    <message id="still &amp; illuminating">
+        <source></source>
+        <translation>宁静 &amp; 照亮</translation>
+    </message>
+    <message id="courageous &amp; devoted">
+        <source></source>
+        <translation>勇敢 &amp; 虔诚</translation>
+    </message>
+    <message id="steadfast &amp; remembering">
+        <source></source>
+        <translation>坚定 &amp; 铭记</translation>
+    </message>
+    <message id="peaceful &amp; awake">
+        <source></source>
+        <translation>安宁 &amp; 觉醒</translation>
+    </message>
+    <message id="discerning &amp; calm">
+        <source></source>
+        <translation>明辨 &amp; 沉着</translation>
+    </message>
+    <message id="strategic &amp; luminous">
+        <source></source>
+        <translation>善谋 &amp; 光明</translation>
+    </message>
+    <message id="protective &amp; resolute">
+        <source></source>
+        <translation>守护 &amp; 果决</translation>
+    </message>
+    <message id="wise &amp; far-seeing">
+        <source></source>
+        <translation>睿智 &amp; 高瞻远瞩</translation>
+    </message>
+    <message id="learned &amp; exact">
+        <source></source>
+        <translation>博学 &amp; 精确</translation>
+    </message>
+    <message id="Elder">
+        <source></source>
+        <translation>长者</translation>
+    </message>
+    <message id="Younger">
+        <source></source>
+        <translation>年轻人</translation>
+    </message>
+    <message id="Sweet">
+        <source></source>
+        <translation>甜美</translation>
+    </message>
+    <message id="Strong">
+        <source></source>
+        <translation>坚强</translation>
+    </message>
+    <message id="Coach">
+        <source></source>
+        <translation>教练</translation>
+    </message>
+    <message id="Grandmother">
+        <source></source>
+        <translation>奶奶</translation>
+    </message>
+    <message id="Monk">
+        <source></source>
+        <translation>僧人</translation>
+    </message>
+    <message id="Warrior">
+        <source></source>
+        <translation>战士</translation>
+    </message>
+    <message id="slow, deep, seen it all">
+        <source></source>
+        <translation>缓慢、深沉、阅尽世事</translation>
+    </message>
+    <message id="bright, quick, curious">
+        <source></source>
+        <translation>明快、敏捷、好奇</translation>
+    </message>
+    <message id="soft, tender, reassuring">
+        <source></source>
+        <translation>柔和、温柔、令人安心</translation>
+    </message>
+    <message id="steady, firm, direct">
+        <source></source>
+        <translation>沉稳、坚定、直接</translation>
+    </message>
+    <message id="energetic, moves you to act">
+        <source></source>
+        <translation>充满活力，推动你行动</translation>
+    </message>
+    <message id="patient, loving, a little playful">
+        <source></source>
+        <translation>耐心、慈爱、略带俏皮</translation>
+    </message>
+    <message id="still, spare, present">
+        <source></source>
+        <translation>安静、简朴、专注当下</translation>
+    </message>
+    <message id="fierce, disciplined, loyal">
+        <source></source>
+        <translation>刚烈、自律、忠诚</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,16 @@
 #include "AppServices.h"
 
 #include "BuildInfo.h"
+#include "ClipPlayer.h"
 #include "HomeWindowController.h"
 #include "Language.h"
 #include "LaunchArguments.h"
 #include "Log.h"
+#include "NetworkReachability.h"
 #include "Servers.h"
 #include "SingleInstance.h"
 #include "StoredJson.h"
+#include "SystemVoice.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
 
@@ -42,6 +45,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_keys(X11GlobalKeys::forSession())
     , m_model(m_defaults, Servers::production())
     , m_essence(m_defaults, m_clock)
+    , m_vellmoras(m_defaults, m_essence)
     , m_today(m_defaults, m_clock, paths, m_essence)
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
@@ -64,8 +68,15 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext})
     , m_speaker([this] {
         const QUrl server = Servers::production();
+        Speaker::Outputs outputs;
+        outputs.voiceId = [this] { return m_vellmoras.currentVoice(); };
+        outputs.persona = [this]() -> std::optional<QString> {
+            if (const auto persona = m_vellmoras.persona())
+                return persona->id;
+            return std::nullopt;
+        };
         return std::make_unique<Speaker>([server] { return server; }, [this] { return m_account.validAccessToken(); },
-                                         m_authoriser, m_network, m_clock);
+                                         m_authoriser, m_network, m_clock, std::move(outputs));
     })
     , m_speech(m_speaker)
     , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })

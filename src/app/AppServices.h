@@ -62,6 +62,7 @@
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
+#include "Vellmoras.h"
 #include "VoiceButtonController.h"
 #include "X11WindowSystem.h"
 #include "VoiceModeController.h"
@@ -122,6 +123,7 @@ private:
     AppModel m_model;
 
     EssenceLedger m_essence;
+    Vellmoras m_vellmoras;
     TodayStore m_today;
     HabitStore m_habits;
     Celebrations m_celebrations;
