@@ -357,5 +357,97 @@
         <source></source>
         <translation>Deine neue Sprache gilt ab dem nächsten Öffnen von Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Insel-Demo</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Eingewechselt</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Tag jetzt abschließen</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Bis morgen ausblenden</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Abend-Check-in</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Vorsatz ändern…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Heute öffnen</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Dein Vellmora konnte gerade nicht antworten (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, damit dein Vellmora antworten kann.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Der Torvanel-Server ist nicht erreichbar.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Vorsatz für den Morgen</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Gebet</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Setz dir einen Vorsatz für heute. Es dauert nur einen Atemzug.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Schließ den Tag ab: gehalten, halb oder losgelassen?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Eine Minute Gebet wartet auf dich.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Loslassen ist erlaubt. Ich frage, was dazwischenkam.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Wähle zuerst „Gehalten“, „Halb“ oder „Loslassen“.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Du hast ihn gehalten. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Du hast ihn gehalten.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Du bist ein Stück weit gekommen. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Du bist ein Stück weit gekommen.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Du hast ihn losgelassen und gesagt, warum. Morgen früh frage ich wieder.</translation>
+    </message>
 </context>
 </TS>

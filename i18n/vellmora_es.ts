@@ -357,5 +357,97 @@
         <source></source>
         <translation>Tu nuevo idioma se aplicará la próxima vez que abras Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo de la isla</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Sustituida</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Cerrar el día ahora</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ocultar hasta mañana</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Repaso de la noche</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Cambiar intención…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Abrir Hoy</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Tu Vellmora no ha podido responder ahora mismo (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para que tu Vellmora pueda responder.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>No se puede conectar con el servidor de Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intención de la mañana</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Oración</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Fija una intención para hoy. Solo lleva un respiro.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Cierra el día: ¿cumplida, a medias o la dejas ir?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Tienes preparado un minuto de oración.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Dejarla ir está permitido. Te preguntaré qué se interpuso.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Elige primero «La cumplí», «A medias» o «La dejo ir».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>La cumpliste. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>La cumpliste.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Llegaste a medio camino. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Llegaste a medio camino.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>La dejaste ir y dijiste por qué. Mañana por la mañana vuelvo a preguntar.</translation>
+    </message>
 </context>
 </TS>

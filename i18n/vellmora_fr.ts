@@ -357,5 +357,97 @@
         <source></source>
         <translation>Votre nouvelle langue s&apos;appliquera la prochaine fois que vous ouvrirez Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Démo de l’îlot</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Remplacée</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Clore la journée maintenant</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Masquer jusqu’à demain</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Bilan du soir</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Changer d’intention…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Ouvrir Aujourd’hui</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Votre Vellmora n’a pas pu répondre pour le moment (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour que votre Vellmora puisse répondre.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Impossible de joindre le serveur Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intention du matin</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Prière</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Fixez une intention pour aujourd’hui. Cela prend le temps d’une respiration.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Clore la journée : tenue, à moitié, ou lâchée ?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Une minute de prière vous attend.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Lâcher prise est permis. Je vous demanderai ce qui a fait obstacle.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Choisissez d’abord « Tenue », « À moitié » ou « Lâcher ».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Vous l’avez tenue. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Vous l’avez tenue.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Vous avez fait une partie du chemin. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Vous avez fait une partie du chemin.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Vous l’avez lâchée et dit pourquoi. Le matin vous le redemandera demain.</translation>
+    </message>
 </context>
 </TS>

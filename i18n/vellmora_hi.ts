@@ -357,5 +357,97 @@
         <source></source>
         <translation>आपकी नई भाषा अगली बार Ostrelle OS खोलने पर लागू होगी।</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>आइलैंड डेमो</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>बदला गया</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>दिन अभी पूरा करें</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>कल तक छिपाएँ</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>शाम की समीक्षा</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>संकल्प बदलें…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>आज खोलें</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>आपका Vellmora अभी जवाब नहीं दे सका (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>खाता में साइन इन करें ताकि आपका Vellmora जवाब दे सके।</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Torvanel सर्वर तक नहीं पहुँच पा रहे।</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>सुबह का संकल्प</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>प्रार्थना</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>आज के लिए एक संकल्प तय करें। बस एक साँस जितना समय लगेगा।</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>दिन पूरा करें: निभाया, आधा, या छोड़ दिया?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>प्रार्थना का एक मिनट आपके लिए तैयार है।</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>खोलें</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>छोड़ देना भी ठीक है। मैं पूछूँगा कि रास्ते में क्या आया।</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>पहले “निभाया”, “आधा” या “छोड़ दें” चुनें।</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>आपने इसे निभाया। +%lld Essence।</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>आपने इसे निभाया।</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>आप आधे रास्ते तक पहुँचे। +%lld Essence।</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>आप आधे रास्ते तक पहुँचे।</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>आपने इसे छोड़ दिया और कारण बताया। कल सुबह फिर पूछा जाएगा।</translation>
+    </message>
 </context>
 </TS>

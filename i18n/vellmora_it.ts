@@ -357,5 +357,97 @@
         <source></source>
         <translation>La nuova lingua sarà attiva la prossima volta che apri Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo dell’isola</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Sostituita</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Chiudi la giornata ora</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Nascondi fino a domani</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Bilancio della sera</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Cambia intenzione…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Apri Oggi</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Al momento Vellmora non può rispondere (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Accedi in Account perché Vellmora possa rispondere.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Impossibile raggiungere il server Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intenzione del mattino</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Preghiera</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Fissa un’intenzione per oggi. Basta un respiro.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Chiudi la giornata: mantenuta, a metà o lasciata andare?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Un minuto di preghiera è pronto per te.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Apri</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Lasciarla andare è permesso. Ti chiederò cosa si è messo di mezzo.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Scegli prima «Mantenuta», «A metà» o «Lascia andare».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>L’hai mantenuta. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>L’hai mantenuta.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Sei arrivato a metà strada. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Sei arrivato a metà strada.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>L’hai lasciata andare e hai detto perché. Domattina te lo richiederò.</translation>
+    </message>
 </context>
 </TS>

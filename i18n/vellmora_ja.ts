@@ -351,5 +351,97 @@
         <source></source>
         <translation>新しい言語は、次に Ostrelle OS を開いたときに適用されます。</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>アイランドのデモ</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>入れ替え</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>今すぐ一日を締めくくる</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>明日まで隠す</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>夜のふり返り</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>意図を変更…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>今日を開く</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Vellmora は今は答えられませんでした（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Vellmora が答えられるように「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Torvanel サーバーに接続できません。</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>朝の意図</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>祈り</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>今日の意図をひとつ決めましょう。ひと呼吸で済みます。</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>一日を締めくくりましょう：守れた、半分、それとも手放す？</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>1分間の祈りの準備ができています。</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>開く</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>手放してもかまいません。何が妨げになったかをお聞きします。</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>まず「守れた」「半分」「手放す」のどれかを選んでください。</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>守れました。+%lld Essence。</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>守れました。</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>途中まで進みました。+%lld Essence。</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>途中まで進みました。</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>手放して、その理由も言葉にしました。また明日の朝に聞きます。</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,97 @@
         <source></source>
         <translation>ਤੁਹਾਡੀ ਨਵੀਂ ਭਾਸ਼ਾ ਅਗਲੀ ਵਾਰ Ostrelle OS ਖੋਲ੍ਹਣ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>ਆਈਲੈਂਡ ਡੈਮੋ</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>ਬਦਲਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>ਦਿਨ ਹੁਣੇ ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਤੱਕ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦੀ ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>ਸੰਕਲਪ ਬਦਲੋ…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>ਅੱਜ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਵੇਲੇ ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>ਖਾਤਾ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ ਤਾਂ ਜੋ ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਦੇ ਸਕੇ।</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Torvanel ਸਰਵਰ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦੇ।</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ ਸੰਕਲਪ</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>ਅਰਦਾਸ</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਇੱਕ ਸੰਕਲਪ ਤੈਅ ਕਰੋ। ਬੱਸ ਇੱਕ ਸਾਹ ਜਿੰਨਾ ਸਮਾਂ ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>ਦਿਨ ਪੂਰਾ ਕਰੋ: ਨਿਭਾਇਆ, ਅੱਧਾ, ਜਾਂ ਛੱਡ ਦਿੱਤਾ?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਦਾ ਇੱਕ ਮਿੰਟ ਤੁਹਾਡੇ ਲਈ ਤਿਆਰ ਹੈ।</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>ਛੱਡ ਦੇਣਾ ਵੀ ਠੀਕ ਹੈ। ਮੈਂ ਪੁੱਛਾਂਗਾ ਕਿ ਰਾਹ ਵਿੱਚ ਕੀ ਆਇਆ।</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ “ਨਿਭਾਇਆ”, “ਅੱਧਾ” ਜਾਂ “ਛੱਡ ਦਿਓ” ਚੁਣੋ।</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਨਿਭਾਇਆ। +%lld Essence।</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਨਿਭਾਇਆ।</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਧੇ ਰਾਹ ਤੱਕ ਪਹੁੰਚੇ। +%lld Essence।</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਧੇ ਰਾਹ ਤੱਕ ਪਹੁੰਚੇ।</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਛੱਡ ਦਿੱਤਾ ਅਤੇ ਕਾਰਨ ਦੱਸਿਆ। ਕੱਲ੍ਹ ਸਵੇਰੇ ਫਿਰ ਪੁੱਛਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,97 @@
         <source></source>
         <translation>Nowy język zacznie obowiązywać przy następnym otwarciu Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo wyspy</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Podmieniona</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Zamknij dzień teraz</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ukryj do jutra</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Wieczorne podsumowanie</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Zmień intencję…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Otwórz Dziś</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Twoja Vellmora nie mogła teraz odpowiedzieć (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby Twoja Vellmora mogła odpowiedzieć.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Nie można połączyć się z serwerem Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Poranna intencja</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Modlitwa</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Ustal jedną intencję na dziś. To zajmie tylko oddech.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Zamknij dzień: dotrzymana, w połowie czy odpuszczona?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Minuta modlitwy czeka na Ciebie.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Otwórz</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Odpuszczenie jest w porządku. Zapytam, co stanęło na przeszkodzie.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Najpierw wybierz „Dotrzymana”, „W połowie” albo „Odpuszczam”.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Dotrzymałeś jej. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Dotrzymałeś jej.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Przeszedłeś część drogi. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Przeszedłeś część drogi.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Odpuściłeś i powiedziałeś dlaczego. Jutro rano zapytam znowu.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,97 @@
         <source></source>
         <translation>Seu novo idioma será aplicado na próxima vez que você abrir o Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demonstração da ilha</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Substituída</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Encerrar o dia agora</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ocultar até amanhã</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Balanço da noite</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Mudar intenção…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Abrir Hoje</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu responder agora (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Entre em Conta para que seu Vellmora possa responder.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Não foi possível acessar o servidor da Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intenção da manhã</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Oração</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Defina uma intenção para hoje. Leva só um respiro.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Encerre o dia: cumprida, pela metade ou deixada de lado?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Um minuto de oração está pronto para você.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Deixar ir é permitido. Vou perguntar o que atrapalhou.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Escolha primeiro “Cumpri”, “Metade” ou “Deixar ir”.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Você cumpriu. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Você cumpriu.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Você chegou a uma parte. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Você chegou a uma parte.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Você deixou ir e disse por quê. Amanhã de manhã pergunto de novo.</translation>
+    </message>
 </context>
 </TS>

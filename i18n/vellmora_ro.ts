@@ -363,5 +363,97 @@
         <source></source>
         <translation>Noua limbă se va aplica data viitoare când deschizi Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo insulă</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Înlocuită</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Încheie ziua acum</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ascunde până mâine</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Bilanțul serii</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Schimbă intenția…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Deschide Azi</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Vellmora ta nu a putut răspunde acum (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Conectează-te în Cont ca Vellmora ta să poată răspunde.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Serverul Torvanel nu poate fi contactat.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intenția de dimineață</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Rugăciune</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Stabilește o intenție pentru azi. Durează cât o respirație.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Încheie ziua: respectată, pe jumătate sau lăsată să treacă?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Un minut de rugăciune te așteaptă.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Deschide</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>E în regulă să renunți. Te voi întreba ce ți-a stat în cale.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Alege mai întâi „Respectată”, „Pe jumătate” sau „Renunț”.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Ai respectat-o. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Ai respectat-o.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Ai făcut o parte din drum. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Ai făcut o parte din drum.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Ai renunțat și ai spus de ce. Mâine dimineață te întreb din nou.</translation>
+    </message>
 </context>
 </TS>

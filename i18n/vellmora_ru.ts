@@ -363,5 +363,97 @@
         <source></source>
         <translation>Новый язык будет применён при следующем запуске Ostrelle OS.</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>Демо острова</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Заменено</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Завершить день сейчас</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Скрыть до завтра</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Вечерний итог</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Изменить намерение…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Открыть «Сегодня»</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Ваша Vellmora сейчас не смогла ответить (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы ваша Vellmora могла ответить.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Не удаётся связаться с сервером Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Утреннее намерение</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Молитва</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Выберите одно намерение на сегодня. Это займёт один вдох.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Завершите день: выполнено, наполовину или отпущено?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Минута молитвы ждёт вас.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Отпустить — это нормально. Я спрошу, что помешало.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Сначала выберите «Выполнено», «Наполовину» или «Отпустить».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Вы выполнили намерение. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Вы выполнили намерение.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Вы прошли часть пути. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Вы прошли часть пути.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Вы отпустили намерение и сказали почему. Завтра утром спрошу снова.</translation>
+    </message>
 </context>
 </TS>

@@ -351,5 +351,97 @@
         <source></source>
         <translation>新语言将在你下次打开 Ostrelle OS 时生效。</translation>
     </message>
+    <message id="Island demo">
+        <source></source>
+        <translation>灵动岛演示</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>已替换</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>现在结束今天</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>隐藏到明天</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>晚间回顾</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>更改意图…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>打开“今天”</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>你的 Vellmora 现在无法回答（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>请在“账户”中登录，以便你的 Vellmora 回答。</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>无法连接 Torvanel 服务器。</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>早晨的意图</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>祈祷</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>为今天定下一个意图，只需一次呼吸的时间。</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>结束今天：做到了、一半，还是放下？</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>一分钟的祈祷已为你准备好。</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>打开</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>放下也没关系。我会问问是什么挡住了你。</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>请先选择“做到了”“一半”或“放下”。</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>你做到了。+%lld Essence。</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>你做到了。</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>你完成了一部分。+%lld Essence。</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>你完成了一部分。</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>你放下了它，并说明了原因。明天早上再问你。</translation>
+    </message>
 </context>
 </TS>

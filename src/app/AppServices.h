@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AIConsent.h"
 #include "Account.h"
 #include "AccountHooks.h"
 #include "AccountHooksLink.h"
@@ -25,7 +26,7 @@
 #include "HabitStore.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
-#include "JournalReflection.h"
+#include "JournalReply.h"
 #include "LanguagePickerModel.h"
 #include "Lazy.h"
 #include "LinuxPermissionProbe.h"
@@ -33,6 +34,8 @@
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
 #include "Lock.h"
+#include "FreedesktopNotifier.h"
+#include "LogindWakeEvents.h"
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
 #include "Neighbours.h"
@@ -123,8 +126,10 @@ private:
     Celebrations m_celebrations;
     ChatStore m_chat;
     LiveIsland m_island;
-    MacNotifications m_notifications;
+    LogindWakeEvents m_wake;
     DayRhythm m_rhythm;
+    FreedesktopNotifier m_notifier;
+    MacNotifications m_notifications;
     Updates m_updates;
     PhoneSync m_phoneSync;
     VoiceButtonController m_voiceButton;
@@ -169,7 +174,9 @@ private:
     Lazy<RudizOvController> m_rudizOv;
     Lazy<ServerCheck> m_serverCheck;
     AppDelegate m_delegate;
-    JournalReflection m_reflection;
+    // The journal reply asks for consent to AI sharing on its own, like the screen look.
+    AIConsent m_journalConsent;
+    JournalReply m_reflection;
 
     // Everything the user's data lives in, so that erasing removes all of it.
     LocalDataRegistry m_registry;

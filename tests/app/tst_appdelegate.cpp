@@ -12,6 +12,8 @@
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeGlobalKeys.h"
+#include "FakeNotifier.h"
+#include "FakeWakeEvents.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "LiveIsland.h"
@@ -173,8 +175,10 @@ struct Rig
     TodayStore today{defaults, clock, home.paths(), essence};
     ChatStore chat{defaults};
     LiveIsland island;
-    MacNotifications notifications;
-    DayRhythm rhythm{clock, island, {}};
+    FakeWakeEvents wake;
+    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+    FakeNotifier notifier;
+    MacNotifications notifications{{clock, defaults, rhythm, notifier, wake}};
     Updates updates{clock};
     PhoneSync phoneSync{clock};
     VoiceButtonController voiceButton{defaults};
