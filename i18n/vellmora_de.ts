@@ -449,5 +449,29 @@
         <source></source>
         <translation>Du hast ihn losgelassen und gesagt, warum. Morgen früh frage ich wieder.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Er bleibt bis %@ oben auf deinem Bildschirm, dann schließt du den Tag ab.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Schreib oben eine Zeile, um ihn festzulegen.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Gestern gehalten</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Gestern halb gehalten</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Gestern losgelassen</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Gestern</translation>
+    </message>
 </context>
 </TS>

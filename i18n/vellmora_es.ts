@@ -449,5 +449,29 @@
         <source></source>
         <translation>La dejaste ir y dijiste por qué. Mañana por la mañana vuelvo a preguntar.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Se queda en la parte superior de tu pantalla hasta las %@, cuando cierres el día.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Escribe una línea arriba para fijarla.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Cumplida ayer</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Medio cumplida ayer</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Dejada ir ayer</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ayer</translation>
+    </message>
 </context>
 </TS>

@@ -449,5 +449,29 @@
         <source></source>
         <translation>Vous l’avez lâchée et dit pourquoi. Le matin vous le redemandera demain.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Elle reste en haut de votre écran jusqu’à %@, quand vous clôturez la journée.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Écrivez une ligne ci-dessus pour la fixer.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Tenue hier</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>À moitié tenue hier</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Lâchée hier</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Hier</translation>
+    </message>
 </context>
 </TS>

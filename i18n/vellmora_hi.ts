@@ -449,5 +449,29 @@
         <source></source>
         <translation>आपने इसे छोड़ दिया और कारण बताया। कल सुबह फिर पूछा जाएगा।</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>यह %@ तक आपकी स्क्रीन के ऊपर रहेगा, जब आप दिन पूरा करेंगे।</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>इसे तय करने के लिए ऊपर एक पंक्ति लिखें।</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>कल निभाया</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>कल आधा निभाया</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>कल छोड़ दिया</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>कल</translation>
+    </message>
 </context>
 </TS>

@@ -449,5 +449,29 @@
         <source></source>
         <translation>L’hai lasciata andare e hai detto perché. Domattina te lo richiederò.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Resta in cima allo schermo fino alle %@, quando chiudi la giornata.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Scrivi una riga qui sopra per fissarla.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Mantenuta ieri</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Mantenuta a metà ieri</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Lasciata andare ieri</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ieri</translation>
+    </message>
 </context>
 </TS>

@@ -443,5 +443,29 @@
         <source></source>
         <translation>手放して、その理由も言葉にしました。また明日の朝に聞きます。</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>%@ に一日を締めくくるまで、画面の上部に表示されます。</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>上に一行書くと設定できます。</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>昨日は守れた</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>昨日は半分守れた</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>昨日は手放した</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>昨日</translation>
+    </message>
 </context>
 </TS>

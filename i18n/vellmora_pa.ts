@@ -449,5 +449,29 @@
         <source></source>
         <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਛੱਡ ਦਿੱਤਾ ਅਤੇ ਕਾਰਨ ਦੱਸਿਆ। ਕੱਲ੍ਹ ਸਵੇਰੇ ਫਿਰ ਪੁੱਛਿਆ ਜਾਵੇਗਾ।</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>ਇਹ %@ ਤੱਕ ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ਦੇ ਉੱਪਰ ਰਹੇਗਾ, ਜਦੋਂ ਤੁਸੀਂ ਦਿਨ ਪੂਰਾ ਕਰੋਗੇ।</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਤੈਅ ਕਰਨ ਲਈ ਉੱਪਰ ਇੱਕ ਲਾਈਨ ਲਿਖੋ।</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਅੱਧਾ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਛੱਡ ਦਿੱਤਾ</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ</translation>
+    </message>
 </context>
 </TS>

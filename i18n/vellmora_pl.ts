@@ -455,5 +455,29 @@
         <source></source>
         <translation>Odpuściłeś i powiedziałeś dlaczego. Jutro rano zapytam znowu.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Zostanie u góry ekranu do %@, kiedy zamkniesz dzień.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Napisz powyżej jedną linijkę, aby ją ustalić.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Wczoraj dotrzymana</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Wczoraj dotrzymana w połowie</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Wczoraj odpuszczona</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Wczoraj</translation>
+    </message>
 </context>
 </TS>

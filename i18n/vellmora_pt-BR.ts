@@ -449,5 +449,29 @@
         <source></source>
         <translation>Você deixou ir e disse por quê. Amanhã de manhã pergunto de novo.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Ela fica no topo da sua tela até %@, quando você encerrar o dia.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Escreva uma linha acima para defini-la.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Cumprida ontem</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Cumprida pela metade ontem</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Deixada de lado ontem</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ontem</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,29 @@
         <source></source>
         <translation>Ai renunțat și ai spus de ce. Mâine dimineață te întreb din nou.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Rămâne în partea de sus a ecranului până la %@, când închei ziua.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Scrie un rând mai sus ca să o stabilești.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Respectată ieri</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Respectată pe jumătate ieri</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Lăsată să treacă ieri</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ieri</translation>
+    </message>
 </context>
 </TS>

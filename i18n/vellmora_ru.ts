@@ -455,5 +455,29 @@
         <source></source>
         <translation>Вы отпустили намерение и сказали почему. Завтра утром спрошу снова.</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Оно останется вверху экрана до %@, когда вы завершите день.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Напишите строку выше, чтобы задать его.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Вчера выполнено</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Вчера выполнено наполовину</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Вчера отпущено</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Вчера</translation>
+    </message>
 </context>
 </TS>

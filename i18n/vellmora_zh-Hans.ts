@@ -443,5 +443,29 @@
         <source></source>
         <translation>你放下了它，并说明了原因。明天早上再问你。</translation>
     </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>它会一直显示在屏幕顶部，直到 %@ 你结束今天。</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>在上方写一行即可设定。</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>昨天做到了</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>昨天做到一半</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>昨天放下了</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>昨天</translation>
+    </message>
 </context>
 </TS>
