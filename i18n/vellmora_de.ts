@@ -473,5 +473,93 @@
         <source></source>
         <translation>Gestern</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Guten Morgen.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Ein Vorsatz für heute</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Was würde den heutigen Tag großartig machen?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Er dient</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Erst ein Atemzug mit mir: 4 ein, 6 aus.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Vorsatz festlegen</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Heute nicht</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Den Tag abschließen</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>Hat der Tag gepasst?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Heute Morgen wolltest du</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Gehalten</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Halb</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Loslassen</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Was kam dazwischen?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Hast du es für die Sache selbst getan oder für das, was es dir bringt?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Die Sache</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Was es mir bringt</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Ehrlicher Rückblick auf heute?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Tag abgeschlossen</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Ich bleibe still bis zum Morgen.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Gute Nacht</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Heute Abend auslassen</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,93 @@
         <source></source>
         <translation>Ayer</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Buenos días.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Una intención para hoy</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>¿Qué haría que hoy fuera un gran día?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Sirve a</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Primero, una respiración conmigo: inhala 4, exhala 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Fijar mi intención</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Hoy no</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Cerrar el día</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>¿Estuvo el día a la altura?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Esta mañana querías</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>La cumplí</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>A medias</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>La dejo ir</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>¿Qué se interpuso?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>¿Lo hiciste por el trabajo en sí o por lo que te daría?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>El trabajo</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Lo que me da</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>¿Un repaso sincero de hoy?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Día cerrado</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Me quedo en silencio hasta la mañana.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Buenas noches</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Saltar esta noche</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,93 @@
         <source></source>
         <translation>Hier</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Bonjour.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Une intention pour aujourd’hui</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Qu’est-ce qui rendrait cette journée formidable ?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Elle sert</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>D’abord, une respiration avec moi : inspirez sur 4, expirez sur 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Fixer mon intention</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Pas aujourd’hui</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Clore la journée</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>La journée a-t-elle suivi ?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Ce matin, vous vouliez</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Tenue</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>À moitié</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Lâcher</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Qu’est-ce qui a fait obstacle ?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>L’avez-vous fait pour le travail lui-même, ou pour ce qu’il vous apporterait ?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Le travail</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Ce qu’il m’apporte</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Un bilan honnête d’aujourd’hui ?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Journée close</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Je reste silencieux jusqu’au matin.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Bonne nuit</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Passer ce soir</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,93 @@
         <source></source>
         <translation>कल</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>सुप्रभात।</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>आज के लिए एक संकल्प</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>आज का दिन किस बात से शानदार बनेगा?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>यह काम आता है</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>पहले मेरे साथ एक साँस: 4 तक अंदर, 6 तक बाहर।</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>मेरा संकल्प तय करें</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>आज नहीं</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>दिन पूरा करें</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>क्या आज का दिन संकल्प के अनुसार रहा?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>आज सुबह आप चाहते थे</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>निभाया</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>आधा</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>छोड़ दें</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>रास्ते में क्या आया?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>क्या आपने यह काम के लिए किया, या इससे जो मिलेगा उसके लिए?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>काम</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>जो मुझे मिलेगा</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>आज की ईमानदार समीक्षा?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>दिन पूरा हुआ</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>सुबह तक मैं शांत रहूँगा।</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>शुभ रात्रि</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>आज रात छोड़ें</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,93 @@
         <source></source>
         <translation>Ieri</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Buongiorno.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Un’intenzione per oggi</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Cosa renderebbe splendida la giornata di oggi?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Serve a</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Prima un respiro con me: dentro per 4, fuori per 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Fissa la mia intenzione</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Non oggi</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Chiudi la giornata</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>La giornata è andata come volevi?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Stamattina volevi</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Mantenuta</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>A metà</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Lascia andare</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Cosa si è messo di mezzo?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>L’hai fatto per il lavoro in sé o per quello che ti avrebbe portato?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Il lavoro</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Quello che mi porta</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Un bilancio sincero di oggi?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Giornata chiusa</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Resterò in silenzio fino a domattina.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Buonanotte</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Salta stasera</translation>
+    </message>
 </context>
 </TS>

@@ -467,5 +467,93 @@
         <source></source>
         <translation>昨日</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>おはようございます。</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>今日の意図をひとつ</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>今日を素晴らしい日にするものは？</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>役立てる先</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>まずは一緒にひと呼吸：4で吸って、6で吐いて。</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>意図を決める</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>今日はやめておく</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>一日を締めくくる</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>今日は思いどおりでしたか？</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>今朝のあなたの意図</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>守れた</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>半分</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>手放す</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>何が妨げになりましたか？</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>それは仕事そのもののため？それとも得られるもののため？</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>仕事そのもの</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>得られるもの</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>今日の正直なふり返りは？</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>一日を締めくくりました</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>朝まで静かにしています。</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>おやすみなさい</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>今夜はスキップ</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,93 @@
         <source></source>
         <translation>ਕੱਲ੍ਹ</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਸਵੇਰ।</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਇੱਕ ਸੰਕਲਪ</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਦਿਨ ਕਿਸ ਗੱਲ ਨਾਲ ਸ਼ਾਨਦਾਰ ਬਣੇਗਾ?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>ਇਹ ਕੰਮ ਆਉਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਮੇਰੇ ਨਾਲ ਇੱਕ ਸਾਹ: 4 ਤੱਕ ਅੰਦਰ, 6 ਤੱਕ ਬਾਹਰ।</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>ਮੇਰਾ ਸੰਕਲਪ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>ਅੱਜ ਨਹੀਂ</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>ਦਿਨ ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>ਕੀ ਅੱਜ ਦਾ ਦਿਨ ਸੰਕਲਪ ਮੁਤਾਬਕ ਰਿਹਾ?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>ਅੱਜ ਸਵੇਰੇ ਤੁਸੀਂ ਚਾਹੁੰਦੇ ਸੀ</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>ਅੱਧਾ</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>ਛੱਡ ਦਿਓ</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>ਰਾਹ ਵਿੱਚ ਕੀ ਆਇਆ?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>ਕੀ ਤੁਸੀਂ ਇਹ ਕੰਮ ਲਈ ਕੀਤਾ, ਜਾਂ ਇਸ ਤੋਂ ਜੋ ਮਿਲੇਗਾ ਉਸ ਲਈ?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>ਕੰਮ</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>ਜੋ ਮੈਨੂੰ ਮਿਲੇਗਾ</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਇਮਾਨਦਾਰ ਸਮੀਖਿਆ?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>ਦਿਨ ਪੂਰਾ ਹੋਇਆ</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>ਸਵੇਰ ਤੱਕ ਮੈਂ ਚੁੱਪ ਰਹਾਂਗਾ।</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਰਾਤ</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ ਛੱਡੋ</translation>
+    </message>
 </context>
 </TS>

@@ -479,5 +479,93 @@
         <source></source>
         <translation>Wczoraj</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Dzień dobry.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Jedna intencja na dziś</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Co sprawiłoby, że dzisiejszy dzień będzie świetny?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Służy</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Najpierw jeden oddech ze mną: wdech na 4, wydech na 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Ustal moją intencję</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Nie dziś</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Zamknij dzień</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>Czy dzień poszedł zgodnie z zamiarem?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Dziś rano chciałeś</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Dotrzymana</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>W połowie</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Odpuszczam</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Co stanęło na przeszkodzie?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Zrobiłeś to dla samej pracy czy dla tego, co ci przyniesie?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Sama praca</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>To, co mi przyniesie</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Szczere podsumowanie dnia?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Dzień zamknięty</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Będę cicho do rana.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Dobranoc</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Pomiń dziś wieczorem</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,93 @@
         <source></source>
         <translation>Ontem</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Bom dia.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Uma intenção para hoje</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>O que tornaria o dia de hoje ótimo?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Ela serve a</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Primeiro, uma respiração comigo: inspire em 4, expire em 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Definir minha intenção</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Hoje não</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Encerrar o dia</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>O dia saiu como você queria?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Hoje de manhã você quis</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Cumpri</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Metade</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Deixar ir</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>O que atrapalhou?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Você fez pelo trabalho em si ou pelo que ele traria?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>O trabalho</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>O que ele me traz</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Um balanço honesto de hoje?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Dia encerrado</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Vou ficar em silêncio até de manhã.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Boa noite</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Pular esta noite</translation>
+    </message>
 </context>
 </TS>

@@ -479,5 +479,93 @@
         <source></source>
         <translation>Ieri</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Bună dimineața.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>O intenție pentru azi</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Ce ar face ziua de azi minunată?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Servește</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Mai întâi, o respirație cu mine: inspiră pe 4, expiră pe 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Stabilește intenția</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Nu azi</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Încheie ziua</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>A mers ziua cum voiai?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Azi-dimineață voiai să</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Respectată</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Pe jumătate</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Renunț</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Ce ți-a stat în cale?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Ai făcut-o pentru munca în sine sau pentru ce îți aduce?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Munca</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Ce îmi aduce</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>O privire sinceră asupra zilei?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Zi încheiată</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Rămân în liniște până dimineață.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Noapte bună</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Sari peste seara asta</translation>
+    </message>
 </context>
 </TS>

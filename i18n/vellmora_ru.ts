@@ -479,5 +479,93 @@
         <source></source>
         <translation>Вчера</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Доброе утро.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Одно намерение на сегодня</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Что сделает сегодняшний день прекрасным?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Оно служит</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Сначала один вдох со мной: вдох на 4, выдох на 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Задать намерение</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Не сегодня</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>Завершить день</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>День прошёл как задумано?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Сегодня утром вы хотели</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Выполнено</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Наполовину</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Отпустить</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Что помешало?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Вы делали это ради самого дела или ради того, что оно принесёт?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Ради дела</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Ради результата</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Честный итог дня?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>День завершён</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Я помолчу до утра.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Спокойной ночи</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Пропустить сегодня</translation>
+    </message>
 </context>
 </TS>

@@ -467,5 +467,93 @@
         <source></source>
         <translation>昨天</translation>
     </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>早上好。</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>今天的一个意图</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>什么会让今天很棒？</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>它服务于</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>先和我一起做一次呼吸：吸气数到 4，呼气数到 6。</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>设定我的意图</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>今天不了</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>结束今天</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>今天如你所愿吗？</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>今天早上你打算</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>做到了</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>一半</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>放下</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>是什么挡住了你？</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>你做这件事是为了事情本身，还是为了它带来的东西？</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>事情本身</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>它带来的东西</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>对今天的诚实回顾？</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>今天已结束</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>我会安静到明天早上。</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>晚安</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>今晚跳过</translation>
+    </message>
 </context>
 </TS>

@@ -61,6 +61,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }})
+    , m_panelWindow(m_engine)
+    , m_dayPanels(m_rhythm, m_today, m_panelWindow)
     , m_blocker(m_defaults)
     , m_lock(m_defaults, m_clock)
     , m_redirect([this] { return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn); })

@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "ConditionalSpeech.h"
 #include "DBusMotionSettings.h"
+#include "DayPanelHost.h"
 #include "DayRhythm.h"
 #include "DesignSystem.h"
 #include "DesktopBrowserOpener.h"
@@ -22,6 +23,7 @@
 #include "DialogAlertPresenter.h"
 #include "EssenceLedger.h"
 #include "FileDialogSavePanel.h"
+#include "FullScreenPanel.h"
 #include "GlobalKeys.h"
 #include "HabitStore.h"
 #include "HomeEvents.h"
@@ -161,6 +163,9 @@ private:
     ConditionalSpeech m_speechWhenVoiceOn;
 
     ScreenLook m_look;
+    // The dawn and evening panels, full-screen over every window.
+    FullScreenPanel m_panelWindow;
+    DayPanelHost m_dayPanels;
 
     Blocker m_blocker;
     Lock m_lock;
