@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +166,23 @@ private Q_SLOTS:
         evening->later();
         QVERIFY(!window.isShown());
         QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
+    }
+
+    void theViewKeepsItsModelUntilItIsGone()
+    {
+        QTest::failOnWarning(QRegularExpression(u"TypeError"_s));
+        Rig rig(QTime(8, 0));
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        FullScreenPanel window(engine);
+        {
+            DayPanelHost host(rig.rhythm, rig.today, window);
+            rig.rhythm.presentDawn();
+            QVERIFY(window.isShown());
+        }
+        // The composition root lets the host go before the window: the view on screen still has its model.
+        QVERIFY(window.window()->rootObject()->property("dawn").value<QObject *>());
+        QCoreApplication::processEvents();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "FullScreenPanel.h"
 #include "Log.h"
 
+#include <QQuickView>
 #include <QUrl>
 
 DayPanelHost::DayPanelHost(DayRhythm &rhythm, TodayStore &store, FullScreenPanel &window, QStringList values,
@@ -21,38 +22,28 @@ DayPanelHost::DayPanelHost(DayRhythm &rhythm, TodayStore &store, FullScreenPanel
 
 DayPanelHost::~DayPanelHost() = default;
 
-void DayPanelHost::dropModel()
-{
-    // The view may still be finishing the handler that closed it; the model goes after it.
-    if (m_model)
-        m_model.release()->deleteLater();
-}
-
 void DayPanelHost::sync()
 {
     const DayRhythm::Panel panel = m_rhythm.panel();
     m_window.close();
-    dropModel();
+    m_model = nullptr;
     if (panel == DayRhythm::Panel::None)
         return;
 
-    bool shown = false;
-    if (panel == DayRhythm::Panel::Dawn) {
-        auto model = std::make_unique<DawnModel>(m_rhythm, m_store, m_values);
-        shown = m_window.show(QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Rhythm/DawnPanel.qml")),
-                              {{QStringLiteral("dawn"), QVariant::fromValue(model.get())}});
-        m_model = std::move(model);
-    } else {
-        auto model = std::make_unique<EveningModel>(m_rhythm, m_store);
-        shown = m_window.show(QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Rhythm/EveningPanel.qml")),
-                              {{QStringLiteral("evening"), QVariant::fromValue(model.get())}});
-        m_model = std::move(model);
-    }
-    if (shown)
+    const bool dawn = panel == DayRhythm::Panel::Dawn;
+    QObject *model = dawn ? static_cast<QObject *>(new DawnModel(m_rhythm, m_store, m_values))
+                          : static_cast<QObject *>(new EveningModel(m_rhythm, m_store));
+    const QUrl url(dawn ? QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Rhythm/DawnPanel.qml")
+                        : QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Rhythm/EveningPanel.qml"));
+    if (m_window.show(url, {{dawn ? QStringLiteral("dawn") : QStringLiteral("evening"), QVariant::fromValue(model)}})) {
+        model->setParent(m_window.window());
+        m_model = model;
         return;
+    }
+    delete model;
     // Nothing could be shown (no screen): the rhythm asks again after its snooze instead of waiting forever.
     Log::write(QStringLiteral("day panel not shown"));
-    if (panel == DayRhythm::Panel::Dawn)
+    if (dawn)
         m_rhythm.closeDawn(false);
     else
         m_rhythm.closeEvening(DayRhythm::EveningResult::Later);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
-
-#include <memory>
 
 class DayRhythm;
 class FullScreenPanel;
@@ -22,15 +21,15 @@ public:
     ~DayPanelHost() override;
 
     // The model of the panel on screen, if any.
-    QObject *model() const { return m_model.get(); }
+    QObject *model() const { return m_model.data(); }
 
 private:
     void sync();
-    void dropModel();
 
     DayRhythm &m_rhythm;
     TodayStore &m_store;
     FullScreenPanel &m_window;
     QStringList m_values;
-    std::unique_ptr<QObject> m_model;
+    // Owned by the view it is shown in, so it outlives every binding to it.
+    QPointer<QObject> m_model;
 };
