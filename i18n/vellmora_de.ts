@@ -928,6 +928,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Absicht für heute festlegen</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Insel-Demo</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Eingewechselt</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Tag jetzt abschließen</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Bis morgen ausblenden</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Abend-Check-in</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Vorsatz ändern…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Heute öffnen</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Dein Vellmora konnte gerade nicht antworten (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, damit dein Vellmora antworten kann.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Der Torvanel-Server ist nicht erreichbar.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Vorsatz für den Morgen</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Gebet</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Setz dir einen Vorsatz für heute. Es dauert nur einen Atemzug.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Schließ den Tag ab: gehalten, halb oder losgelassen?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Eine Minute Gebet wartet auf dich.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Loslassen ist erlaubt. Ich frage, was dazwischenkam.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Wähle zuerst „Gehalten“, „Halb“ oder „Loslassen“.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Du hast ihn gehalten. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Du hast ihn gehalten.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Du bist ein Stück weit gekommen. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Du bist ein Stück weit gekommen.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Du hast ihn losgelassen und gesagt, warum. Morgen früh frage ich wieder.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Er bleibt bis %@ oben auf deinem Bildschirm, dann schließt du den Tag ab.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Schreib oben eine Zeile, um ihn festzulegen.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Gestern gehalten</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Gestern halb gehalten</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Gestern losgelassen</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Gestern</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Guten Morgen.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Ein Vorsatz für heute</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Was würde den heutigen Tag großartig machen?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Er dient</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Erst ein Atemzug mit mir: 4 ein, 6 aus.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Vorsatz festlegen</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Heute nicht</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1413,6 +1556,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>wild, diszipliniert, treu</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>Hat der Tag gepasst?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Heute Morgen wolltest du</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Gehalten</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Halb</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Loslassen</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Was kam dazwischen?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Hast du es für die Sache selbst getan oder für das, was es dir bringt?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Die Sache</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Was es mir bringt</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Ehrlicher Rückblick auf heute?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Tag abgeschlossen</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Ich bleibe still bis zum Morgen.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Gute Nacht</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Heute Abend auslassen</translation>
     </message>
 </context>
 </TS>

@@ -928,6 +928,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Fija la intención de hoy</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo de la isla</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Sustituida</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Cerrar el día ahora</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ocultar hasta mañana</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Repaso de la noche</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Cambiar intención…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Abrir Hoy</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Tu Vellmora no ha podido responder ahora mismo (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para que tu Vellmora pueda responder.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>No se puede conectar con el servidor de Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intención de la mañana</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Oración</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Fija una intención para hoy. Solo lleva un respiro.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Cierra el día: ¿cumplida, a medias o la dejas ir?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Tienes preparado un minuto de oración.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Dejarla ir está permitido. Te preguntaré qué se interpuso.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Elige primero «La cumplí», «A medias» o «La dejo ir».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>La cumpliste. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>La cumpliste.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Llegaste a medio camino. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Llegaste a medio camino.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>La dejaste ir y dijiste por qué. Mañana por la mañana vuelvo a preguntar.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Se queda en la parte superior de tu pantalla hasta las %@, cuando cierres el día.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Escribe una línea arriba para fijarla.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Cumplida ayer</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Medio cumplida ayer</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Dejada ir ayer</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ayer</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Buenos días.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Una intención para hoy</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>¿Qué haría que hoy fuera un gran día?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Sirve a</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Primero, una respiración conmigo: inhala 4, exhala 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Fijar mi intención</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Hoy no</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1413,6 +1556,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>fiero, disciplinado, leal</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>¿Estuvo el día a la altura?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Esta mañana querías</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>La cumplí</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>A medias</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>La dejo ir</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>¿Qué se interpuso?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>¿Lo hiciste por el trabajo en sí o por lo que te daría?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>El trabajo</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Lo que me da</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>¿Un repaso sincero de hoy?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Día cerrado</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Me quedo en silencio hasta la mañana.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Buenas noches</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Saltar esta noche</translation>
     </message>
 </context>
 </TS>

@@ -613,6 +613,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Définir l&apos;intention du jour</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Démo de l’îlot</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Remplacée</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Clore la journée maintenant</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Masquer jusqu’à demain</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Bilan du soir</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Changer d’intention…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Ouvrir Aujourd’hui</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Votre Vellmora n’a pas pu répondre pour le moment (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour que votre Vellmora puisse répondre.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Impossible de joindre le serveur Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intention du matin</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Prière</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Fixez une intention pour aujourd’hui. Cela prend le temps d’une respiration.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Clore la journée : tenue, à moitié, ou lâchée ?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Une minute de prière vous attend.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Lâcher prise est permis. Je vous demanderai ce qui a fait obstacle.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Choisissez d’abord « Tenue », « À moitié » ou « Lâcher ».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Vous l’avez tenue. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Vous l’avez tenue.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Vous avez fait une partie du chemin. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Vous avez fait une partie du chemin.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Vous l’avez lâchée et dit pourquoi. Le matin vous le redemandera demain.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Elle reste en haut de votre écran jusqu’à %@, quand vous clôturez la journée.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Écrivez une ligne ci-dessus pour la fixer.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Tenue hier</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>À moitié tenue hier</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Lâchée hier</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Hier</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Bonjour.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Une intention pour aujourd’hui</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Qu’est-ce qui rendrait cette journée formidable ?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Elle sert</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>D’abord, une respiration avec moi : inspirez sur 4, expirez sur 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Fixer mon intention</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Pas aujourd’hui</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1418,6 +1561,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>farouche, discipliné, loyal</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>La journée a-t-elle suivi ?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Ce matin, vous vouliez</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Tenue</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>À moitié</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Lâcher</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Qu’est-ce qui a fait obstacle ?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>L’avez-vous fait pour le travail lui-même, ou pour ce qu’il vous apporterait ?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Le travail</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Ce qu’il m’apporte</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Un bilan honnête d’aujourd’hui ?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Journée close</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Je reste silencieux jusqu’au matin.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Bonne nuit</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Passer ce soir</translation>
     </message>
 </context>
 </TS>

@@ -1413,6 +1413,209 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>प्रचंड, अनुशासित, वफ़ादार</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>आइलैंड डेमो</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>बदला गया</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>दिन अभी पूरा करें</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>कल तक छिपाएँ</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>शाम की समीक्षा</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>संकल्प बदलें…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>आज खोलें</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>आपका Vellmora अभी जवाब नहीं दे सका (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>खाता में साइन इन करें ताकि आपका Vellmora जवाब दे सके।</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Torvanel सर्वर तक नहीं पहुँच पा रहे।</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>सुबह का संकल्प</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>प्रार्थना</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>आज के लिए एक संकल्प तय करें। बस एक साँस जितना समय लगेगा।</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>दिन पूरा करें: निभाया, आधा, या छोड़ दिया?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>प्रार्थना का एक मिनट आपके लिए तैयार है।</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>खोलें</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>छोड़ देना भी ठीक है। मैं पूछूँगा कि रास्ते में क्या आया।</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>पहले “निभाया”, “आधा” या “छोड़ दें” चुनें।</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>आपने इसे निभाया। +%lld Essence।</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>आपने इसे निभाया।</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>आप आधे रास्ते तक पहुँचे। +%lld Essence।</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>आप आधे रास्ते तक पहुँचे।</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>आपने इसे छोड़ दिया और कारण बताया। कल सुबह फिर पूछा जाएगा।</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>यह %@ तक आपकी स्क्रीन के ऊपर रहेगा, जब आप दिन पूरा करेंगे।</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>इसे तय करने के लिए ऊपर एक पंक्ति लिखें।</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>कल निभाया</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>कल आधा निभाया</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>कल छोड़ दिया</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>कल</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>सुप्रभात।</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>आज के लिए एक संकल्प</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>आज का दिन किस बात से शानदार बनेगा?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>यह काम आता है</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>पहले मेरे साथ एक साँस: 4 तक अंदर, 6 तक बाहर।</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>मेरा संकल्प तय करें</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>आज नहीं</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>दिन पूरा करें</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>क्या आज का दिन संकल्प के अनुसार रहा?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>आज सुबह आप चाहते थे</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>निभाया</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>आधा</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>छोड़ दें</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>रास्ते में क्या आया?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>क्या आपने यह काम के लिए किया, या इससे जो मिलेगा उसके लिए?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>काम</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>जो मुझे मिलेगा</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>आज की ईमानदार समीक्षा?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>दिन पूरा हुआ</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>सुबह तक मैं शांत रहूँगा।</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>शुभ रात्रि</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>आज रात छोड़ें</translation>
     </message>
 </context>
 </TS>

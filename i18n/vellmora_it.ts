@@ -928,6 +928,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Imposta l&apos;intenzione di oggi</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo dell’isola</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Sostituita</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Chiudi la giornata ora</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Nascondi fino a domani</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Bilancio della sera</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Cambia intenzione…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Apri Oggi</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Al momento Vellmora non può rispondere (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Accedi in Account perché Vellmora possa rispondere.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Impossibile raggiungere il server Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intenzione del mattino</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Preghiera</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Fissa un’intenzione per oggi. Basta un respiro.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Chiudi la giornata: mantenuta, a metà o lasciata andare?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Un minuto di preghiera è pronto per te.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Apri</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Lasciarla andare è permesso. Ti chiederò cosa si è messo di mezzo.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Scegli prima «Mantenuta», «A metà» o «Lascia andare».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>L’hai mantenuta. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>L’hai mantenuta.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Sei arrivato a metà strada. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Sei arrivato a metà strada.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>L’hai lasciata andare e hai detto perché. Domattina te lo richiederò.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Resta in cima allo schermo fino alle %@, quando chiudi la giornata.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Scrivi una riga qui sopra per fissarla.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Mantenuta ieri</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Mantenuta a metà ieri</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Lasciata andare ieri</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ieri</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Buongiorno.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Un’intenzione per oggi</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Cosa renderebbe splendida la giornata di oggi?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Serve a</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Prima un respiro con me: dentro per 4, fuori per 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Fissa la mia intenzione</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Non oggi</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1413,6 +1556,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>fiero, disciplinato, leale</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>La giornata è andata come volevi?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Stamattina volevi</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Mantenuta</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>A metà</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Lascia andare</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Cosa si è messo di mezzo?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>L’hai fatto per il lavoro in sé o per quello che ti avrebbe portato?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Il lavoro</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Quello che mi porta</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Un bilancio sincero di oggi?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Giornata chiusa</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Resterò in silenzio fino a domattina.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Buonanotte</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Salta stasera</translation>
     </message>
 </context>
 </TS>

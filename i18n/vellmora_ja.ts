@@ -922,6 +922,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>今日の意図を決める</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>アイランドのデモ</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>入れ替え</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>今すぐ一日を締めくくる</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>明日まで隠す</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>夜のふり返り</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>意図を変更…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>今日を開く</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Vellmora は今は答えられませんでした（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Vellmora が答えられるように「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Torvanel サーバーに接続できません。</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>朝の意図</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>祈り</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>今日の意図をひとつ決めましょう。ひと呼吸で済みます。</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>一日を締めくくりましょう：守れた、半分、それとも手放す？</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>1分間の祈りの準備ができています。</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>開く</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>手放してもかまいません。何が妨げになったかをお聞きします。</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>まず「守れた」「半分」「手放す」のどれかを選んでください。</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>守れました。+%lld Essence。</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>守れました。</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>途中まで進みました。+%lld Essence。</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>途中まで進みました。</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>手放して、その理由も言葉にしました。また明日の朝に聞きます。</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>%@ に一日を締めくくるまで、画面の上部に表示されます。</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>上に一行書くと設定できます。</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>昨日は守れた</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>昨日は半分守れた</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>昨日は手放した</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>昨日</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>おはようございます。</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>今日の意図をひとつ</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>今日を素晴らしい日にするものは？</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>役立てる先</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>まずは一緒にひと呼吸：4で吸って、6で吐いて。</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>意図を決める</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>今日はやめておく</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1407,6 +1550,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>激しく、規律正しく、忠実</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>今日は思いどおりでしたか？</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>今朝のあなたの意図</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>守れた</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>半分</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>手放す</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>何が妨げになりましたか？</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>それは仕事そのもののため？それとも得られるもののため？</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>仕事そのもの</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>得られるもの</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>今日の正直なふり返りは？</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>一日を締めくくりました</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>朝まで静かにしています。</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>おやすみなさい</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>今夜はスキップ</translation>
     </message>
 </context>
 </TS>

@@ -1418,6 +1418,209 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>ਤਿੱਖਾ, ਅਨੁਸ਼ਾਸਿਤ, ਵਫ਼ਾਦਾਰ</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>ਆਈਲੈਂਡ ਡੈਮੋ</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>ਬਦਲਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>ਦਿਨ ਹੁਣੇ ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਤੱਕ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦੀ ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>ਸੰਕਲਪ ਬਦਲੋ…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>ਅੱਜ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਵੇਲੇ ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>ਖਾਤਾ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ ਤਾਂ ਜੋ ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਦੇ ਸਕੇ।</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Torvanel ਸਰਵਰ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦੇ।</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ ਸੰਕਲਪ</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>ਅਰਦਾਸ</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਇੱਕ ਸੰਕਲਪ ਤੈਅ ਕਰੋ। ਬੱਸ ਇੱਕ ਸਾਹ ਜਿੰਨਾ ਸਮਾਂ ਲੱਗੇਗਾ।</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>ਦਿਨ ਪੂਰਾ ਕਰੋ: ਨਿਭਾਇਆ, ਅੱਧਾ, ਜਾਂ ਛੱਡ ਦਿੱਤਾ?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਦਾ ਇੱਕ ਮਿੰਟ ਤੁਹਾਡੇ ਲਈ ਤਿਆਰ ਹੈ।</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>ਛੱਡ ਦੇਣਾ ਵੀ ਠੀਕ ਹੈ। ਮੈਂ ਪੁੱਛਾਂਗਾ ਕਿ ਰਾਹ ਵਿੱਚ ਕੀ ਆਇਆ।</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ “ਨਿਭਾਇਆ”, “ਅੱਧਾ” ਜਾਂ “ਛੱਡ ਦਿਓ” ਚੁਣੋ।</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਨਿਭਾਇਆ। +%lld Essence।</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਨਿਭਾਇਆ।</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਧੇ ਰਾਹ ਤੱਕ ਪਹੁੰਚੇ। +%lld Essence।</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਧੇ ਰਾਹ ਤੱਕ ਪਹੁੰਚੇ।</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸਨੂੰ ਛੱਡ ਦਿੱਤਾ ਅਤੇ ਕਾਰਨ ਦੱਸਿਆ। ਕੱਲ੍ਹ ਸਵੇਰੇ ਫਿਰ ਪੁੱਛਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>ਇਹ %@ ਤੱਕ ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ਦੇ ਉੱਪਰ ਰਹੇਗਾ, ਜਦੋਂ ਤੁਸੀਂ ਦਿਨ ਪੂਰਾ ਕਰੋਗੇ।</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਤੈਅ ਕਰਨ ਲਈ ਉੱਪਰ ਇੱਕ ਲਾਈਨ ਲਿਖੋ।</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਅੱਧਾ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਛੱਡ ਦਿੱਤਾ</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਸਵੇਰ।</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਇੱਕ ਸੰਕਲਪ</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਦਿਨ ਕਿਸ ਗੱਲ ਨਾਲ ਸ਼ਾਨਦਾਰ ਬਣੇਗਾ?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>ਇਹ ਕੰਮ ਆਉਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਮੇਰੇ ਨਾਲ ਇੱਕ ਸਾਹ: 4 ਤੱਕ ਅੰਦਰ, 6 ਤੱਕ ਬਾਹਰ।</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>ਮੇਰਾ ਸੰਕਲਪ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>ਅੱਜ ਨਹੀਂ</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>ਦਿਨ ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>ਕੀ ਅੱਜ ਦਾ ਦਿਨ ਸੰਕਲਪ ਮੁਤਾਬਕ ਰਿਹਾ?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>ਅੱਜ ਸਵੇਰੇ ਤੁਸੀਂ ਚਾਹੁੰਦੇ ਸੀ</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>ਅੱਧਾ</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>ਛੱਡ ਦਿਓ</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>ਰਾਹ ਵਿੱਚ ਕੀ ਆਇਆ?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>ਕੀ ਤੁਸੀਂ ਇਹ ਕੰਮ ਲਈ ਕੀਤਾ, ਜਾਂ ਇਸ ਤੋਂ ਜੋ ਮਿਲੇਗਾ ਉਸ ਲਈ?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>ਕੰਮ</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>ਜੋ ਮੈਨੂੰ ਮਿਲੇਗਾ</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਇਮਾਨਦਾਰ ਸਮੀਖਿਆ?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>ਦਿਨ ਪੂਰਾ ਹੋਇਆ</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>ਸਵੇਰ ਤੱਕ ਮੈਂ ਚੁੱਪ ਰਹਾਂਗਾ।</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>ਸ਼ੁਭ ਰਾਤ</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ ਛੱਡੋ</translation>
     </message>
 </context>
 </TS>

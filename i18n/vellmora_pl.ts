@@ -934,6 +934,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Ustal dzisiejszą intencję</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo wyspy</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Podmieniona</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Zamknij dzień teraz</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ukryj do jutra</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Wieczorne podsumowanie</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Zmień intencję…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Otwórz Dziś</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Twoja Vellmora nie mogła teraz odpowiedzieć (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby Twoja Vellmora mogła odpowiedzieć.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Nie można połączyć się z serwerem Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Poranna intencja</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Modlitwa</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Ustal jedną intencję na dziś. To zajmie tylko oddech.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Zamknij dzień: dotrzymana, w połowie czy odpuszczona?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Minuta modlitwy czeka na Ciebie.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Otwórz</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Odpuszczenie jest w porządku. Zapytam, co stanęło na przeszkodzie.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Najpierw wybierz „Dotrzymana”, „W połowie” albo „Odpuszczam”.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Dotrzymałeś jej. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Dotrzymałeś jej.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Przeszedłeś część drogi. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Przeszedłeś część drogi.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Odpuściłeś i powiedziałeś dlaczego. Jutro rano zapytam znowu.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Zostanie u góry ekranu do %@, kiedy zamkniesz dzień.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Napisz powyżej jedną linijkę, aby ją ustalić.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Wczoraj dotrzymana</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Wczoraj dotrzymana w połowie</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Wczoraj odpuszczona</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Wczoraj</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Dzień dobry.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Jedna intencja na dziś</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Co sprawiłoby, że dzisiejszy dzień będzie świetny?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Służy</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Najpierw jeden oddech ze mną: wdech na 4, wydech na 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Ustal moją intencję</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Nie dziś</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1419,6 +1562,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>zaciekły, zdyscyplinowany, lojalny</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>Czy dzień poszedł zgodnie z zamiarem?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Dziś rano chciałeś</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Dotrzymana</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>W połowie</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Odpuszczam</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Co stanęło na przeszkodzie?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Zrobiłeś to dla samej pracy czy dla tego, co ci przyniesie?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Sama praca</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>To, co mi przyniesie</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Szczere podsumowanie dnia?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Dzień zamknięty</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Będę cicho do rana.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Dobranoc</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Pomiń dziś wieczorem</translation>
     </message>
 </context>
 </TS>

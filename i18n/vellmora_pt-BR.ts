@@ -928,6 +928,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Definir a intenção de hoje</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demonstração da ilha</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Substituída</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Encerrar o dia agora</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ocultar até amanhã</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Balanço da noite</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Mudar intenção…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Abrir Hoje</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu responder agora (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Entre em Conta para que seu Vellmora possa responder.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Não foi possível acessar o servidor da Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intenção da manhã</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Oração</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Defina uma intenção para hoje. Leva só um respiro.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Encerre o dia: cumprida, pela metade ou deixada de lado?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Um minuto de oração está pronto para você.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Deixar ir é permitido. Vou perguntar o que atrapalhou.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Escolha primeiro “Cumpri”, “Metade” ou “Deixar ir”.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Você cumpriu. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Você cumpriu.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Você chegou a uma parte. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Você chegou a uma parte.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Você deixou ir e disse por quê. Amanhã de manhã pergunto de novo.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Ela fica no topo da sua tela até %@, quando você encerrar o dia.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Escreva uma linha acima para defini-la.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Cumprida ontem</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Cumprida pela metade ontem</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Deixada de lado ontem</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ontem</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Bom dia.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Uma intenção para hoje</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>O que tornaria o dia de hoje ótimo?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Ela serve a</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Primeiro, uma respiração comigo: inspire em 4, expire em 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Definir minha intenção</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Hoje não</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1413,6 +1556,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>feroz, disciplinado, leal</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>O dia saiu como você queria?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Hoje de manhã você quis</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Cumpri</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Metade</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Deixar ir</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>O que atrapalhou?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Você fez pelo trabalho em si ou pelo que ele traria?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>O trabalho</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>O que ele me traz</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Um balanço honesto de hoje?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Dia encerrado</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Vou ficar em silêncio até de manhã.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Boa noite</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Pular esta noite</translation>
     </message>
 </context>
 </TS>

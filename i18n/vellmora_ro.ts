@@ -934,6 +934,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Stabilește intenția de azi</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Demo insulă</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Înlocuită</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Încheie ziua acum</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Ascunde până mâine</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Bilanțul serii</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Schimbă intenția…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Deschide Azi</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Vellmora ta nu a putut răspunde acum (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Conectează-te în Cont ca Vellmora ta să poată răspunde.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Serverul Torvanel nu poate fi contactat.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Intenția de dimineață</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Rugăciune</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Stabilește o intenție pentru azi. Durează cât o respirație.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Încheie ziua: respectată, pe jumătate sau lăsată să treacă?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Un minut de rugăciune te așteaptă.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Deschide</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>E în regulă să renunți. Te voi întreba ce ți-a stat în cale.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Alege mai întâi „Respectată”, „Pe jumătate” sau „Renunț”.</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Ai respectat-o. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Ai respectat-o.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Ai făcut o parte din drum. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Ai făcut o parte din drum.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Ai renunțat și ai spus de ce. Mâine dimineață te întreb din nou.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Rămâne în partea de sus a ecranului până la %@, când închei ziua.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Scrie un rând mai sus ca să o stabilești.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Respectată ieri</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Respectată pe jumătate ieri</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Lăsată să treacă ieri</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Ieri</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Bună dimineața.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>O intenție pentru azi</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Ce ar face ziua de azi minunată?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Servește</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Mai întâi, o respirație cu mine: inspiră pe 4, expiră pe 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Stabilește intenția</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Nu azi</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1419,6 +1562,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>aprig, disciplinat, loial</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>A mers ziua cum voiai?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Azi-dimineață voiai să</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Respectată</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Pe jumătate</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Renunț</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Ce ți-a stat în cale?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Ai făcut-o pentru munca în sine sau pentru ce îți aduce?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Munca</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Ce îmi aduce</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>O privire sinceră asupra zilei?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>Zi încheiată</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Rămân în liniște până dimineață.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Noapte bună</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Sari peste seara asta</translation>
     </message>
 </context>
 </TS>

@@ -934,6 +934,149 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Задать намерение на сегодня</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>Демо острова</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>Заменено</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>Завершить день сейчас</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>Скрыть до завтра</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>Вечерний итог</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>Изменить намерение…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>Открыть «Сегодня»</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>Ваша Vellmora сейчас не смогла ответить (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы ваша Vellmora могла ответить.</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>Не удаётся связаться с сервером Torvanel.</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>Утреннее намерение</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>Молитва</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>Выберите одно намерение на сегодня. Это займёт один вдох.</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>Завершите день: выполнено, наполовину или отпущено?</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>Минута молитвы ждёт вас.</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>Отпустить — это нормально. Я спрошу, что помешало.</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>Сначала выберите «Выполнено», «Наполовину» или «Отпустить».</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>Вы выполнили намерение. +%lld Essence.</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>Вы выполнили намерение.</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>Вы прошли часть пути. +%lld Essence.</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>Вы прошли часть пути.</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>Вы отпустили намерение и сказали почему. Завтра утром спрошу снова.</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>Оно останется вверху экрана до %@, когда вы завершите день.</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>Напишите строку выше, чтобы задать его.</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>Вчера выполнено</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>Вчера выполнено наполовину</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>Вчера отпущено</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>Вчера</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>Доброе утро.</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>Одно намерение на сегодня</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>Что сделает сегодняшний день прекрасным?</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>Оно служит</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>Сначала один вдох со мной: вдох на 4, выдох на 6.</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>Задать намерение</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>Не сегодня</translation>
     </message>
     <message id="Close the day">
         <source></source>
@@ -1419,6 +1562,61 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>неистовый, дисциплинированный, верный</translation>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>День прошёл как задумано?</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>Сегодня утром вы хотели</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>Выполнено</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>Наполовину</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>Отпустить</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>Что помешало?</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>Вы делали это ради самого дела или ради того, что оно принесёт?</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>Ради дела</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>Ради результата</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>Честный итог дня?</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>День завершён</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>Я помолчу до утра.</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>Спокойной ночи</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>Пропустить сегодня</translation>
     </message>
 </context>
 </TS>

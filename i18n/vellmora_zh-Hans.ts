@@ -1407,6 +1407,209 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>刚烈、自律、忠诚</translation>
+    <message id="Island demo">
+        <source></source>
+        <translation>灵动岛演示</translation>
+    </message>
+    <message id="Swapped in">
+        <source></source>
+        <translation>已替换</translation>
+    </message>
+    <message id="Close the day now">
+        <source></source>
+        <translation>现在结束今天</translation>
+    </message>
+    <message id="Hide until tomorrow">
+        <source></source>
+        <translation>隐藏到明天</translation>
+    </message>
+    <message id="Evening check-in">
+        <source></source>
+        <translation>晚间回顾</translation>
+    </message>
+    <message id="Change intention…">
+        <source></source>
+        <translation>更改意图…</translation>
+    </message>
+    <message id="Open Today">
+        <source></source>
+        <translation>打开“今天”</translation>
+    </message>
+    <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
+        <source></source>
+        <translation>你的 Vellmora 现在无法回答（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in under Account so your Vellmora can answer.">
+        <source></source>
+        <translation>请在“账户”中登录，以便你的 Vellmora 回答。</translation>
+    </message>
+    <message id="Can't reach the Torvanel server.">
+        <source></source>
+        <translation>无法连接 Torvanel 服务器。</translation>
+    </message>
+    <message id="Morning intention">
+        <source></source>
+        <translation>早晨的意图</translation>
+    </message>
+    <message id="Prayer">
+        <source></source>
+        <translation>祈祷</translation>
+    </message>
+    <message id="Set one intention for today. It takes a breath.">
+        <source></source>
+        <translation>为今天定下一个意图，只需一次呼吸的时间。</translation>
+    </message>
+    <message id="Close the day: kept, half, or let go?">
+        <source></source>
+        <translation>结束今天：做到了、一半，还是放下？</translation>
+    </message>
+    <message id="A minute of prayer is ready for you.">
+        <source></source>
+        <translation>一分钟的祈祷已为你准备好。</translation>
+    </message>
+    <message id="Open">
+        <source></source>
+        <translation>打开</translation>
+    </message>
+    <message id="Letting it go is allowed. I'll ask what got in the way.">
+        <source></source>
+        <translation>放下也没关系。我会问问是什么挡住了你。</translation>
+    </message>
+    <message id="Choose Kept it, Half or Let it go first.">
+        <source></source>
+        <translation>请先选择“做到了”“一半”或“放下”。</translation>
+    </message>
+    <message id="You kept it. +%lld Essence.">
+        <source></source>
+        <translation>你做到了。+%lld Essence。</translation>
+    </message>
+    <message id="You kept it.">
+        <source></source>
+        <translation>你做到了。</translation>
+    </message>
+    <message id="You got partway. +%lld Essence.">
+        <source></source>
+        <translation>你完成了一部分。+%lld Essence。</translation>
+    </message>
+    <message id="You got partway.">
+        <source></source>
+        <translation>你完成了一部分。</translation>
+    </message>
+    <message id="You let it go and said why. Morning asks again tomorrow.">
+        <source></source>
+        <translation>你放下了它，并说明了原因。明天早上再问你。</translation>
+    </message>
+    <message id="It stays at the top of your screen until %@, when you close the day.">
+        <source></source>
+        <translation>它会一直显示在屏幕顶部，直到 %@ 你结束今天。</translation>
+    </message>
+    <message id="Write one line above to set it.">
+        <source></source>
+        <translation>在上方写一行即可设定。</translation>
+    </message>
+    <message id="Kept yesterday">
+        <source></source>
+        <translation>昨天做到了</translation>
+    </message>
+    <message id="Half kept yesterday">
+        <source></source>
+        <translation>昨天做到一半</translation>
+    </message>
+    <message id="Let go yesterday">
+        <source></source>
+        <translation>昨天放下了</translation>
+    </message>
+    <message id="Yesterday">
+        <source></source>
+        <translation>昨天</translation>
+    </message>
+    <message id="Good morning.">
+        <source></source>
+        <translation>早上好。</translation>
+    </message>
+    <message id="One intention for today">
+        <source></source>
+        <translation>今天的一个意图</translation>
+    </message>
+    <message id="What would make today great?">
+        <source></source>
+        <translation>什么会让今天很棒？</translation>
+    </message>
+    <message id="It serves">
+        <source></source>
+        <translation>它服务于</translation>
+    </message>
+    <message id="One breath with me first: in for 4, out for 6.">
+        <source></source>
+        <translation>先和我一起做一次呼吸：吸气数到 4，呼气数到 6。</translation>
+    </message>
+    <message id="Set my intention">
+        <source></source>
+        <translation>设定我的意图</translation>
+    </message>
+    <message id="Not today">
+        <source></source>
+        <translation>今天不了</translation>
+    </message>
+    <message id="Close the day">
+        <source></source>
+        <translation>结束今天</translation>
+    </message>
+    <message id="Did today line up?">
+        <source></source>
+        <translation>今天如你所愿吗？</translation>
+    </message>
+    <message id="This morning you meant to">
+        <source></source>
+        <translation>今天早上你打算</translation>
+    </message>
+    <message id="Kept it">
+        <source></source>
+        <translation>做到了</translation>
+    </message>
+    <message id="Half">
+        <source></source>
+        <translation>一半</translation>
+    </message>
+    <message id="Let it go">
+        <source></source>
+        <translation>放下</translation>
+    </message>
+    <message id="What got in the way?">
+        <source></source>
+        <translation>是什么挡住了你？</translation>
+    </message>
+    <message id="Did you do it for the work, or for what it would get you?">
+        <source></source>
+        <translation>你做这件事是为了事情本身，还是为了它带来的东西？</translation>
+    </message>
+    <message id="The work">
+        <source></source>
+        <translation>事情本身</translation>
+    </message>
+    <message id="What it gets me">
+        <source></source>
+        <translation>它带来的东西</translation>
+    </message>
+    <message id="Honest review of today?">
+        <source></source>
+        <translation>对今天的诚实回顾？</translation>
+    </message>
+    <message id="Day closed">
+        <source></source>
+        <translation>今天已结束</translation>
+    </message>
+    <message id="I'll stay quiet until the morning.">
+        <source></source>
+        <translation>我会安静到明天早上。</translation>
+    </message>
+    <message id="Good night">
+        <source></source>
+        <translation>晚安</translation>
+    </message>
+    <message id="Skip tonight">
+        <source></source>
+        <translation>今晚跳过</translation>
     </message>
 </context>
 </TS>

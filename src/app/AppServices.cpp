@@ -49,7 +49,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_today(m_defaults, m_clock, paths, m_essence)
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
-    , m_rhythm(m_clock, m_island, arguments)
+    , m_rhythm({m_clock, m_defaults, m_today, m_island, m_wake, [this] { return m_voiceMode.isOpen(); }}, arguments)
+    , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates(m_clock)
     , m_phoneSync(m_clock)
     , m_voiceButton(m_defaults)
@@ -83,6 +84,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }})
+    , m_panelWindow(m_engine)
+    , m_dayPanels(m_rhythm, m_today, m_panelWindow)
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lock(m_defaults, m_clock)
@@ -100,6 +103,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                  {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech,
                   m_speaker, m_home, m_rudizOv, m_serverCheck},
                  m_neighbours, m_shell, m_model, m_accountLink, &m_account)
+    , m_journalConsent(m_defaults, m_alerts)
+    , m_reflection({m_network, m_clock, m_journalConsent, m_authoriser, Servers::production()})
     , m_registry(userData())
     , m_localData(m_defaults, m_keychain, m_alerts, m_savePanel, m_revealer, m_clock, m_registry, eraseHooks())
     , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, [this] { m_today.flush(); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AIConsent.h"
 #include "Account.h"
 #include "AccountHooks.h"
 #include "AIConsent.h"
@@ -14,6 +15,7 @@
 #include "Clock.h"
 #include "ConditionalSpeech.h"
 #include "DBusMotionSettings.h"
+#include "DayPanelHost.h"
 #include "DayRhythm.h"
 #include "DesignSystem.h"
 #include "DesktopBrowserOpener.h"
@@ -23,12 +25,14 @@
 #include "DialogAlertPresenter.h"
 #include "EssenceLedger.h"
 #include "FileDialogSavePanel.h"
+#include "FreedesktopNotifier.h"
+#include "FullScreenPanel.h"
 #include "GlobalKeys.h"
 #include "GuardPageModel.h"
 #include "HabitStore.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
-#include "JournalReflection.h"
+#include "JournalReply.h"
 #include "LanguagePickerModel.h"
 #include "Lazy.h"
 #include "LinuxPermissionProbe.h"
@@ -36,6 +40,7 @@
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
 #include "Lock.h"
+#include "LogindWakeEvents.h"
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
 #include "Neighbours.h"
@@ -128,8 +133,10 @@ private:
     HabitStore m_habits;
     Celebrations m_celebrations;
     LiveIsland m_island;
-    MacNotifications m_notifications;
+    LogindWakeEvents m_wake;
     DayRhythm m_rhythm;
+    FreedesktopNotifier m_notifier;
+    MacNotifications m_notifications;
     Updates m_updates;
     PhoneSync m_phoneSync;
     VoiceButtonController m_voiceButton;
@@ -165,6 +172,9 @@ private:
     ConditionalSpeech m_speechWhenVoiceOn;
 
     ScreenLook m_look;
+    // The dawn and evening panels, full-screen over every window.
+    FullScreenPanel m_panelWindow;
+    DayPanelHost m_dayPanels;
 
     // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
     std::unique_ptr<WindowSystem> m_windows;
@@ -182,7 +192,9 @@ private:
     Lazy<RudizOvController> m_rudizOv;
     Lazy<ServerCheck> m_serverCheck;
     AppDelegate m_delegate;
-    JournalReflection m_reflection;
+    // The journal reply asks for consent to AI sharing on its own, like the screen look.
+    AIConsent m_journalConsent;
+    JournalReply m_reflection;
 
     // Everything the user's data lives in, so that erasing removes all of it.
     LocalDataRegistry m_registry;

@@ -1,36 +1,119 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class Clock;
+class Defaults;
 class LiveIsland;
+class Timer;
+class TodayStore;
+class WakeEvents;
 
-// The controller of the morning and evening panels. Until the panels land it runs the launch-argument
-// check 3 s after start(): "--dawn" and "--evening" log the panel they would show, "--island-demo" sets
-// a demo activity on the live island.
+// The controller of the day's two calm moments: it decides when the dawn panel (the user sets one
+// intention for the day) and the evening panel (the user closes the day against it) are due, keeps
+// today's intention on the live island until the day is closed, and holds the rhythm's three
+// settings. It does not draw: a panel host watches `panel` and shows the matching view, which reports
+// back through closeDawn() or closeEvening().
 class DayRhythm : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool dawnOn READ dawnOn WRITE setDawnOn NOTIFY dawnOnChanged)
+    Q_PROPERTY(bool eveningOn READ eveningOn WRITE setEveningOn NOTIFY eveningOnChanged)
+    Q_PROPERTY(int eveningMinutes READ eveningMinutes WRITE setEveningMinutes NOTIFY eveningMinutesChanged)
+    Q_PROPERTY(QString eveningLabel READ eveningLabel NOTIFY eveningMinutesChanged)
+    Q_PROPERTY(Panel panel READ panel NOTIFY panelChanged)
 
 public:
-    DayRhythm(Clock &clock, LiveIsland &island, QStringList arguments, QObject *parent = nullptr);
+    enum class Panel { None, Dawn, Evening };
+    Q_ENUM(Panel)
+    // How the user left the evening panel.
+    enum class EveningResult { Closed, Later, Skip };
+    Q_ENUM(EveningResult)
 
+    struct Parts
+    {
+        Clock &clock;
+        Defaults &defaults;
+        TodayStore &today;
+        LiveIsland &island;
+        WakeEvents &wake;
+        // Whether a live voice call is connecting or running; no panel opens on its own meanwhile.
+        std::function<bool()> callActive;
+    };
+
+    static constexpr int checkSeconds = 60;
+    static constexpr int launchDelaySeconds = 3;
+    static constexpr int snoozeSeconds = 1800;
+
+    // Reads the three settings once; the arguments are the process's launch arguments.
+    DayRhythm(Parts parts, QStringList arguments, QObject *parent = nullptr);
+    ~DayRhythm() override;
+
+    // Starts the periodic check, the wake check and the launch-argument check 3 s from now.
     void start(std::function<bool()> onboarded);
     bool isStarted() const { return m_started; }
 
+    bool dawnOn() const { return m_dawnOn; }
+    void setDawnOn(bool on);
+    bool eveningOn() const { return m_eveningOn; }
+    void setEveningOn(bool on);
+    int eveningMinutes() const { return m_eveningMinutes; }
+    void setEveningMinutes(int minutes);
+    // Today's evening time in the user's short time style, without a date.
+    QString eveningLabel() const;
+    // The start of the moment's local day plus eveningMinutes × 60 s: on a day with a clock change the
+    // wall-clock time moves by the change.
+    QDateTime eveningTime(const QDateTime &moment) const;
+
+    Panel panel() const { return m_panel; }
+
+    // Decides whether a panel is due at the moment and presents it.
+    void check(const QDateTime &now);
+    // Show a panel at once, ignoring schedule, snoozes and skips; nothing happens while one is shown.
+    // The evening panel falls back to the dawn panel on a day without an intention.
+    Q_INVOKABLE void presentDawn();
+    Q_INVOKABLE void presentEvening();
+    // What the panels report when the user leaves them; ignored when that panel is not shown.
+    Q_INVOKABLE void closeDawn(bool skipped);
+    Q_INVOKABLE void closeEvening(DayRhythm::EveningResult result);
+
+    // Puts today's intention on the live island, or takes it off, from the current state.
+    void syncIsland();
+    // The intention activity's "Hide until tomorrow".
+    void hideIntentionToday();
+
+    bool skippedToday(Panel kind) const;
+
 Q_SIGNALS:
-    void morningRequested();
-    void eveningRequested();
+    void dawnOnChanged();
+    void eveningOnChanged();
+    void eveningMinutesChanged();
+    void panelChanged();
+    // The intention activity's "Open Today".
+    void todayRequested();
 
 private:
     void checkArguments();
+    void skipToday(Panel kind);
+    void show(Panel kind);
+    void closePanel();
+    QString todayKey() const;
 
-    Clock &m_clock;
-    LiveIsland &m_island;
+    Parts m_parts;
     QStringList m_arguments;
-    std::function<bool()> m_onboarded;
+    std::function<bool()> m_onboarded = [] { return false; };
+    std::unique_ptr<Timer> m_timer;
     bool m_started = false;
+    bool m_dawnOn = true;
+    bool m_eveningOn = true;
+    int m_eveningMinutes = 1320;
+    Panel m_panel = Panel::None;
+    QDateTime m_eveningSnoozedUntil;
+    QDateTime m_dawnSnoozedUntil;
 };

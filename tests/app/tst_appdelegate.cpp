@@ -14,6 +14,8 @@
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeGlobalKeys.h"
+#include "FakeNotifier.h"
+#include "FakeWakeEvents.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "LiveIsland.h"
@@ -181,8 +183,10 @@ struct Rig
     RequestAuthoriser chatAuthoriser;
     ChatStore chat{{defaults, clock, keychain, home.paths().appData(), network, chatAuthoriser, consent, chatContext}};
     LiveIsland island;
-    MacNotifications notifications;
-    DayRhythm rhythm{clock, island, {}};
+    FakeWakeEvents wake;
+    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+    FakeNotifier notifier;
+    MacNotifications notifications{{clock, defaults, rhythm, notifier, wake}};
     Updates updates{clock};
     PhoneSync phoneSync{clock};
     VoiceButtonController voiceButton{defaults};

@@ -77,6 +77,7 @@ void AppDelegate::didFinishLaunching()
     m_shell.buildMainMenu();
 
     // 4-5: local notifications and the updater.
+    connect(&m_neighbours.notifications, &MacNotifications::homeRequested, this, &AppDelegate::showHome);
     m_neighbours.notifications.start();
     m_neighbours.updates.start();
 
@@ -119,6 +120,7 @@ void AppDelegate::didFinishLaunching()
         button.orderOut();
 
     // 10: the daily rhythm.
+    connect(&m_neighbours.rhythm, &DayRhythm::todayRequested, this, &AppDelegate::showHome);
     m_neighbours.rhythm.start([self] { return self && self->m_model.onboarded(); });
 
     // 11: unblocking, like the other blocking actions, was installed in the model by the composition root.

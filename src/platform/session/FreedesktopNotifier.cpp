@@ -1,0 +1,68 @@
+#include "FreedesktopNotifier.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+#include <QVariantMap>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+
+} // namespace
+
+FreedesktopNotifier::FreedesktopNotifier(QObject *parent)
+    : FreedesktopNotifier(QDBusConnection::sessionBus(), parent)
+{}
+
+FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QObject *parent)
+    : Notifier(parent)
+    , m_bus(std::move(bus))
+{
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+}
+
+void FreedesktopNotifier::show(const Note &note)
+{
+    if (!m_bus.isConnected()) {
+        Q_EMIT failed(note.tag, QStringLiteral("no session bus"));
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("app.torvanel.VellmoraQuibra")},
+                            {QStringLiteral("category"), QStringLiteral("im.received")}};
+    call << QStringLiteral("Ostrelle OS") << m_ids.value(note.tag, 0u) << QString() << note.title << note.body
+         << QStringList{QStringLiteral("default"), note.openLabel} << hints << qint32(-1);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    const QString tag = note.tag;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, tag](QDBusPendingCallWatcher *finished) {
+        const QDBusPendingReply<uint> reply = *finished;
+        finished->deleteLater();
+        if (reply.isError()) {
+            Q_EMIT failed(tag, reply.error().message());
+            return;
+        }
+        m_ids.insert(tag, reply.value());
+    });
+}
+
+void FreedesktopNotifier::onActionInvoked(uint id, const QString &action)
+{
+    const QString tag = m_ids.key(id);
+    if (!tag.isEmpty())
+        Q_EMIT activated(tag, action);
+}
+
+void FreedesktopNotifier::onClosed(uint id, uint)
+{
+    const QString tag = m_ids.key(id);
+    if (!tag.isEmpty())
+        m_ids.remove(tag);
+}

@@ -1,0 +1,190 @@
+#include "DawnModel.h"
+#include "EveningModel.h"
+
+#include "DayPanelHost.h"
+#include "DayRhythm.h"
+#include "DesignSystem.h"
+#include "EssenceLedger.h"
+#include "FakeClock.h"
+#include "FakeMotionSettings.h"
+#include "FakeWakeEvents.h"
+#include "FullScreenPanel.h"
+#include "LiveIsland.h"
+#include "MemoryDefaults.h"
+#include "QmlHarness.h"
+#include "TempHome.h"
+#include "TodayStore.h"
+#include "Typography.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Thursday with the day store, the rhythm and the design tokens the panels draw with.
+struct Rig
+{
+    explicit Rig(const QTime &time)
+        : clock(QDateTime(QDate(2026, 1, 15), time, Qt::LocalTime))
+    {}
+
+    TempHome home;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    EssenceLedger essence{defaults, clock};
+    TodayStore today{defaults, clock, home.paths(), essence};
+    LiveIsland island;
+    FakeWakeEvents wake;
+    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+    FakeMotionSettings motion;
+    DesignSystem design{defaults, motion};
+};
+
+const QVariantMap screen{{u"width"_s, 1440}, {u"height"_s, 900}};
+
+QVariantMap with(const QString &name, QObject *model)
+{
+    QVariantMap properties = screen;
+    properties.insert(name, QVariant::fromValue(model));
+    return properties;
+}
+
+} // namespace
+
+class TestRhythmPanels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        Typography::registerFonts();
+    }
+
+    void dawn()
+    {
+        Rig rig(QTime(8, 0));
+        rig.clock.setNow(rig.clock.now().addDays(-1));
+        rig.today.setIntention(u"Ship the draft"_s, std::nullopt);
+        rig.today.closeDay(TodayStore::Outcome::LetGo, u"too tired"_s, std::nullopt, QString());
+        rig.clock.setNow(rig.clock.now().addDays(1));
+        rig.today.addGoal(u"Run a 10k"_s, QString(), QString());
+        rig.rhythm.presentDawn();
+        DawnModel model(rig.rhythm, rig.today, {u"Honesty"_s, u"Care"_s});
+
+        QmlHarness harness;
+        QVERIFY2(harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Rhythm/DawnPanel.qml"_s), with(u"dawn"_s, &model)),
+                 qPrintable(harness.warningText()));
+        QVERIFY(harness.item(u"yesterdayCard"_s)->isVisible());
+        QCOMPARE(harness.item(u"yesterdayBody"_s)->property("text").toString(), u"Ship the draft. too tired"_s);
+        // The card wraps its two lines: a label and the body, padded.
+        QVERIFY(harness.item(u"yesterdayCard"_s)->height() >= harness.item(u"yesterdayBody"_s)->height() + 24);
+        QVERIFY(harness.item(u"yesterdayCard"_s)->width() > harness.item(u"yesterdayBody"_s)->implicitWidth());
+        QVERIFY(!harness.item(u"setButton"_s)->isEnabled());
+        QCOMPARE(harness.item(u"hint"_s)->property("text").toString(), u"Write one line above to set it."_s);
+
+        model.setText(u"Write the hard email"_s);
+        model.toggleServes(u"Care"_s);
+        QVERIFY(harness.item(u"setButton"_s)->isEnabled());
+        QVERIFY(!harness.snapshot(u"rhythm-dawn.png"_s).isNull());
+        QVERIFY2(harness.warnings().isEmpty(), qPrintable(harness.warningText()));
+
+        // The field's Return sets the intention and the panel reports back.
+        QMetaObject::invokeMethod(harness.item(u"intentionField"_s), "accepted");
+        QCOMPARE(rig.today.today().intention, u"Write the hard email"_s);
+        QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
+    }
+
+    void evening()
+    {
+        Rig rig(QTime(22, 5));
+        rig.today.setIntention(u"Write the hard email"_s, std::nullopt);
+        rig.rhythm.presentEvening();
+        EveningModel model(rig.rhythm, rig.today);
+
+        QmlHarness harness;
+        QVERIFY2(
+            harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Rhythm/EveningPanel.qml"_s), with(u"evening"_s, &model)),
+            qPrintable(harness.warningText()));
+        QCOMPARE(harness.item(u"intention"_s)->property("text").toString(), u"Write the hard email"_s);
+        QVERIFY(!harness.item(u"reason"_s)->isVisible());
+        QVERIFY(!harness.item(u"workQuestion"_s)->isVisible());
+        QVERIFY(!harness.item(u"closeDay"_s)->isEnabled());
+
+        QMetaObject::invokeMethod(harness.item(u"half"_s), "clicked");
+        QVERIFY(harness.item(u"reason"_s)->isVisible());
+        QVERIFY(harness.item(u"workQuestion"_s)->isVisible());
+        QVERIFY(harness.item(u"closeDay"_s)->isEnabled());
+        model.setWhy(u"Meetings ran long"_s);
+        model.setLine(u"Started late, finished the outline."_s);
+        QVERIFY(!harness.snapshot(u"rhythm-evening.png"_s).isNull());
+
+        QMetaObject::invokeMethod(harness.item(u"closeDay"_s), "clicked");
+        QVERIFY(harness.item(u"closedColumn"_s)->isVisible());
+        QVERIFY(!harness.item(u"asking"_s)->isVisible());
+        QVERIFY(harness.item(u"summary"_s)->property("text").toString().startsWith(u"You got partway."_s));
+        QCOMPARE(rig.today.today().outcome, u"half"_s);
+        QVERIFY(!harness.snapshot(u"rhythm-evening-closed.png"_s).isNull());
+        QVERIFY2(harness.warnings().isEmpty(), qPrintable(harness.warningText()));
+
+        QMetaObject::invokeMethod(harness.item(u"goodNight"_s), "clicked");
+        QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
+    }
+
+    void theHostShowsEachPresentationAndTakesItDown()
+    {
+        Rig rig(QTime(8, 0));
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        FullScreenPanel window(engine);
+        DayPanelHost host(rig.rhythm, rig.today, window);
+        QVERIFY(!window.isShown());
+
+        rig.rhythm.presentDawn();
+        QVERIFY(window.isShown());
+        auto *dawn = qobject_cast<DawnModel *>(host.model());
+        QVERIFY(dawn);
+        dawn->setText(u"Call the bank"_s);
+        dawn->set();
+        QVERIFY(!window.isShown());
+        QVERIFY(!host.model());
+
+        // Each presentation starts afresh.
+        rig.rhythm.presentEvening();
+        QVERIFY(window.isShown());
+        auto *evening = qobject_cast<EveningModel *>(host.model());
+        QVERIFY(evening);
+        QCOMPARE(evening->intention(), u"Call the bank"_s);
+        QVERIFY(!evening->outcome());
+        evening->later();
+        QVERIFY(!window.isShown());
+        QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
+    }
+
+    void theViewKeepsItsModelUntilItIsGone()
+    {
+        QTest::failOnWarning(QRegularExpression(u"TypeError"_s));
+        Rig rig(QTime(8, 0));
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        FullScreenPanel window(engine);
+        {
+            DayPanelHost host(rig.rhythm, rig.today, window);
+            rig.rhythm.presentDawn();
+            QVERIFY(window.isShown());
+        }
+        // The composition root lets the host go before the window: the view on screen still has its model.
+        QVERIFY(window.window()->rootObject()->property("dawn").value<QObject *>());
+        QCoreApplication::processEvents();
+    }
+};
+
+QTEST_MAIN(TestRhythmPanels)
+#include "tst_rhythmpanels.moc"
