@@ -357,5 +357,9 @@
         <source></source>
         <translation>Deine neue Sprache gilt ab dem nächsten Öffnen von Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Dein Vellmora konnte nicht antworten. Klicke, um es noch einmal zu versuchen.</translation>
+    </message>
 </context>
 </TS>

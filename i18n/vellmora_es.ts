@@ -357,5 +357,9 @@
         <source></source>
         <translation>Tu nuevo idioma se aplicará la próxima vez que abras Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Tu Vellmora no pudo responder. Haz clic para volver a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,9 @@
         <source></source>
         <translation>Votre nouvelle langue s&apos;appliquera la prochaine fois que vous ouvrirez Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Votre Vellmora n’a pas pu répondre. Cliquez pour réessayer.</translation>
+    </message>
 </context>
 </TS>

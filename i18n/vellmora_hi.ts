@@ -357,5 +357,9 @@
         <source></source>
         <translation>आपकी नई भाषा अगली बार Ostrelle OS खोलने पर लागू होगी।</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>आपका Vellmora जवाब नहीं दे सका। फिर से कोशिश करने के लिए क्लिक करें।</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,9 @@
         <source></source>
         <translation>La nuova lingua sarà attiva la prossima volta che apri Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Il tuo Vellmora non è riuscito a rispondere. Fai clic per riprovare.</translation>
+    </message>
 </context>
 </TS>

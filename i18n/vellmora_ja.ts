@@ -351,5 +351,9 @@
         <source></source>
         <translation>新しい言語は、次に Ostrelle OS を開いたときに適用されます。</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Vellmora は答えられませんでした。クリックしてもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

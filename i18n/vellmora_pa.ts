@@ -357,5 +357,9 @@
         <source></source>
         <translation>ਤੁਹਾਡੀ ਨਵੀਂ ਭਾਸ਼ਾ ਅਗਲੀ ਵਾਰ Ostrelle OS ਖੋਲ੍ਹਣ &apos;ਤੇ ਲਾਗੂ ਹੋਵੇਗੀ।</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰਨ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
 </context>
 </TS>

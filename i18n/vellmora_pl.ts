@@ -363,5 +363,9 @@
         <source></source>
         <translation>Nowy język zacznie obowiązywać przy następnym otwarciu Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Twój Vellmora nie mógł odpowiedzieć. Kliknij, aby spróbować ponownie.</translation>
+    </message>
 </context>
 </TS>

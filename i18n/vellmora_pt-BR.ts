@@ -357,5 +357,9 @@
         <source></source>
         <translation>Seu novo idioma será aplicado na próxima vez que você abrir o Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu responder. Clique para tentar de novo.</translation>
+    </message>
 </context>
 </TS>

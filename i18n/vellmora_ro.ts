@@ -363,5 +363,9 @@
         <source></source>
         <translation>Noua limbă se va aplica data viitoare când deschizi Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Vellmora ta nu a putut răspunde. Fă clic pentru a încerca din nou.</translation>
+    </message>
 </context>
 </TS>

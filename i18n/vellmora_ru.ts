@@ -363,5 +363,9 @@
         <source></source>
         <translation>Новый язык будет применён при следующем запуске Ostrelle OS.</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Ваш Vellmora не смог ответить. Нажмите, чтобы попробовать снова.</translation>
+    </message>
 </context>
 </TS>

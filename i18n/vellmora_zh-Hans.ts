@@ -351,5 +351,9 @@
         <source></source>
         <translation>新语言将在你下次打开 Ostrelle OS 时生效。</translation>
     </message>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>你的 Vellmora 无法回答。点按以重试。</translation>
+    </message>
 </context>
 </TS>
