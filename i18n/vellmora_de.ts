@@ -361,5 +361,9 @@
         <source></source>
         <translation>Dein Vellmora konnte nicht antworten. Klicke, um es noch einmal zu versuchen.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 um %2, in %3</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,9 @@
         <source></source>
         <translation>Tu Vellmora no pudo responder. Haz clic para volver a intentarlo.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 a las %2, en %3</translation>
+    </message>
 </context>
 </TS>

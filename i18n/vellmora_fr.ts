@@ -361,5 +361,9 @@
         <source></source>
         <translation>Votre Vellmora n’a pas pu répondre. Cliquez pour réessayer.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 à %2, dans %3</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,9 @@
         <source></source>
         <translation>आपका Vellmora जवाब नहीं दे सका। फिर से कोशिश करने के लिए क्लिक करें।</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2 बजे, %3 में</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,9 @@
         <source></source>
         <translation>Il tuo Vellmora non è riuscito a rispondere. Fai clic per riprovare.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 alle %2, tra %3</translation>
+    </message>
 </context>
 </TS>

@@ -355,5 +355,9 @@
         <source></source>
         <translation>Vellmora は答えられませんでした。クリックしてもう一度お試しください。</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2（あと %3）</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,9 @@
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰਨ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2 ਵਜੇ, %3 ਵਿੱਚ</translation>
+    </message>
 </context>
 </TS>

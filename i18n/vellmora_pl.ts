@@ -367,5 +367,9 @@
         <source></source>
         <translation>Twój Vellmora nie mógł odpowiedzieć. Kliknij, aby spróbować ponownie.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 o %2, za %3</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,9 @@
         <source></source>
         <translation>Seu Vellmora não conseguiu responder. Clique para tentar de novo.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 às %2, em %3</translation>
+    </message>
 </context>
 </TS>

@@ -367,5 +367,9 @@
         <source></source>
         <translation>Vellmora ta nu a putut răspunde. Fă clic pentru a încerca din nou.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 la %2, peste %3</translation>
+    </message>
 </context>
 </TS>

@@ -367,5 +367,9 @@
         <source></source>
         <translation>Ваш Vellmora не смог ответить. Нажмите, чтобы попробовать снова.</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 в %2, через %3</translation>
+    </message>
 </context>
 </TS>

@@ -355,5 +355,9 @@
         <source></source>
         <translation>你的 Vellmora 无法回答。点按以重试。</translation>
     </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2，还剩 %3</translation>
+    </message>
 </context>
 </TS>

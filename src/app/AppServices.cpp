@@ -35,6 +35,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
     , m_chat(m_defaults)
+    , m_island(m_clock)
     , m_rhythm(m_clock, m_island, arguments)
     , m_updates(m_clock)
     , m_phoneSync(m_clock)

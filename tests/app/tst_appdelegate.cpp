@@ -172,7 +172,7 @@ struct Rig
     EssenceLedger essence{defaults, clock};
     TodayStore today{defaults, clock, home.paths(), essence};
     ChatStore chat{defaults};
-    LiveIsland island;
+    LiveIsland island{clock};
     MacNotifications notifications;
     DayRhythm rhythm{clock, island, {}};
     Updates updates{clock};

@@ -87,7 +87,7 @@ struct Rig
     Blocker blocker{defaults};
     Lock lock{defaults, clock};
     OverlayController overlay{clock};
-    LiveIsland island;
+    LiveIsland island{clock};
     RecordingSpeech speech;
     RedirectController redirect{clock, speech};
     std::unique_ptr<BlockingHooks> hooks;
