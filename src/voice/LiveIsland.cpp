@@ -373,6 +373,11 @@ QVariantList LiveIsland::rows() const
     return list;
 }
 
+int LiveIsland::rowContentHeight() const
+{
+    return int(std::round(48 * (m_textScale ? m_textScale() : 1.0)));
+}
+
 QString LiveIsland::trayText() const
 {
     if (m_activities.isEmpty())

@@ -29,6 +29,7 @@ class LiveIsland : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int rowContentHeight READ rowContentHeight NOTIFY rowsChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(int appearances READ appearances NOTIFY appearancesChanged)
     Q_PROPERTY(bool beside READ beside NOTIFY layoutChanged)
@@ -127,6 +128,8 @@ public:
 
     // For the views: one map per activity (id, symbol, title, countdown, progress, doneTitle, endTitle).
     QVariantList rows() const;
+    // The height of one row's content in the expanded list, at the interface's text size.
+    int rowContentHeight() const;
     QString trayText() const;
     QString traySymbol() const;
     QString trayTooltip() const;

@@ -17,6 +17,8 @@ public:
     virtual QCoro::Task<std::optional<QString>> send(QString text) = 0;
     // The store's error text of the last failed request, if it holds one.
     virtual std::optional<QString> error() const = 0;
+    // Starts a fresh conversation thread (an empty current one may be reused).
+    virtual void startThread() = 0;
     // Cancels the pending delayed memory request, then asks for a memory note of the current thread.
     virtual void summariseCurrentThread() = 0;
 };

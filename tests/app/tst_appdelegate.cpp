@@ -39,6 +39,10 @@
 #include "Updates.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
+#include "ChatStoreVoiceChat.h"
+#include "DictationHints.h"
+#include "FileAudioInput.h"
+#include "Listener.h"
 #include "Blocker.h"
 
 #include <QMetaEnum>
@@ -178,7 +182,12 @@ struct Rig
     Updates updates{clock};
     PhoneSync phoneSync{clock};
     VoiceButtonController voiceButton{defaults};
-    VoiceModeController voiceMode;
+    ChatStoreVoiceChat voiceChat{chat};
+    DictationHints hints{{}, [] { return QStringList(); }};
+    VoiceModeController voiceMode{{clock, voiceChat, voiceButton, [this] {
+                                       return std::make_unique<Listener>(Listener::Services{
+                                           clock, std::make_shared<FileAudioInput>(), {}, {}, hints});
+                                   }}};
     HomeEvents events;
     Neighbours neighbours{today,     chat,        notifications, rhythm, updates,
                           phoneSync, voiceButton, voiceMode,     island, events};

@@ -41,6 +41,7 @@ public:
         co_return m_answer;
     }
     std::optional<QString> error() const override { return storeError; }
+    void startThread() override {}
     void summariseCurrentThread() override { ++summaries; }
 
     void answer(const std::optional<QString> &reply)
