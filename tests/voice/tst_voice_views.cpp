@@ -1,6 +1,7 @@
 #include "LiveIsland.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
+#include "VoiceModeWindow.h"
 
 #include "DictationHints.h"
 #include "FileAudioInput.h"
@@ -20,6 +21,9 @@
 #include "Typography.h"
 
 #include <QCursor>
+#include <QPointer>
+#include <QQuickView>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -169,6 +173,57 @@ private Q_SLOTS:
         QVERIFY(!mode.isOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The panel's window opens at the top right, hides while tucked, comes back as the same window, and goes
+    // when its own end button closes voice mode.
+    void voiceModeWindow()
+    {
+        MemoryDefaults defaults;
+        FakeMotionSettings motion;
+        motion.setReduceMotion(true);
+        DesignSystem design(defaults, motion);
+        FakeClock clock;
+        ScriptedRecognizer recognizer;
+        DictationHints hints{{}, [] { return QStringList(); }};
+        SilentChat chat;
+        RecordingSpeech speech;
+        VoiceButtonController button(defaults);
+        VoiceModeController mode({clock, chat, button, [&] {
+                                      return std::make_unique<Listener>(Listener::Services{
+                                          clock, std::make_shared<FileAudioInput>(),
+                                          [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
+                                          [] { return u"en-US"_s; }, hints});
+                                  }});
+        QmlHarness harness;
+        VoiceModeWindow panel(mode, harness.engine(), [] { return u"Mira"_s; });
+        QVERIFY(!panel.window());
+        mode.show(speech, [] {});
+        QVERIFY(panel.window());
+        QPointer<QQuickView> window = panel.window();
+        QTRY_VERIFY(window->isExposed());
+        const QRect visible = window->screen()->availableGeometry();
+        QCOMPARE(window->geometry(), QRect(visible.right() - 24 - 359, visible.top() + 24, 360, 480));
+        QVERIFY(harness.warnings().isEmpty());
+
+        mode.tuck();
+        QVERIFY(!window->isVisible());
+        mode.show(speech, [] {});
+        QCOMPARE(panel.window(), window.data());
+        QTRY_VERIFY(window->isExposed());
+
+        panel.toggleSize();
+        QCOMPARE(window->size(), QSize(540, 720));
+        QCOMPARE(window->geometry().topRight(), QPoint(visible.right() - 24, visible.top() + 24));
+        panel.toggleSize();
+        QCOMPARE(window->size(), QSize(360, 480));
+
+        QQuickItem *end = findItem(window->rootObject(), u"voiceEnd"_s);
+        QVERIFY(end);
+        QTest::mouseClick(window, Qt::LeftButton, {}, end->mapToScene(QPointF(22, 22)).toPoint());
+        QTRY_VERIFY(!mode.isOpen());
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(!panel.window());
     }
 
     void voiceButton_data()

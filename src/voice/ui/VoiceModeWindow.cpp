@@ -31,11 +31,11 @@ void VoiceModeWindow::sync()
 {
     if (!m_mode.panelShown()) {
         if (m_window) {
-            // Closing, not tucking: the next opening starts from the default place and size.
+            // Closing, not tucking: the next opening starts from the default place and size. The close may come
+            // from a tap inside this very window, so it goes once control returns to the event loop.
+            m_window->hide();
             if (!m_mode.isOpen())
-                m_window.reset();
-            else
-                m_window->hide();
+                m_window.release()->deleteLater();
         }
         return;
     }
