@@ -1611,6 +1611,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Heute Abend auslassen</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Dein Vellmora konnte nicht antworten. Klicke, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 um %2, in %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Sprachmodus zeigen</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Mit deinem Vellmora sprechen</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Sprachmodus beenden</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Sprachknopf ausblenden</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Sprachknopf ausblenden (in den Einstellungen zurückholen)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Mit %1 sprechen</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 hört zu · zum Öffnen klicken</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Startet …</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>Hört zu</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Denkt nach</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Spricht · klicken zum Unterbrechen</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>Pausiert · klicken zum Sprechen</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Klicken, um es noch einmal zu versuchen</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Chat öffnen</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Stimme · %1</translation>
     </message>
 </context>
 </TS>

@@ -1198,6 +1198,17 @@
     <message id="Back and forward">
         <source></source>
         <translation>Atrás y adelante</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Tu Vellmora no pudo responder. Haz clic para volver a intentarlo.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 a las %2, en %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Mostrar el modo de voz</translation>
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
@@ -1611,6 +1622,57 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Saltar esta noche</translation>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Terminar el modo de voz</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Ocultar el botón de voz</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Ocultar el botón de voz (puedes recuperarlo en Ajustes)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Habla con %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 está escuchando · haz clic para abrir</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>Escuchando</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Pensando</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Hablando · haz clic para interrumpir</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>En pausa · haz clic para hablar</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Haz clic para volver a intentarlo</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Abrir el chat</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Voz · %1</translation>
     </message>
 </context>
 </TS>

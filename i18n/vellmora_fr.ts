@@ -1203,6 +1203,17 @@
     <message id="Back and forward">
         <source></source>
         <translation>Précédent et suivant</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Votre Vellmora n’a pas pu répondre. Cliquez pour réessayer.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 à %2, dans %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Afficher le mode vocal</translation>
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
@@ -1616,6 +1627,57 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Passer ce soir</translation>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Quitter le mode vocal</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Masquer le bouton vocal</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Masquer le bouton vocal (le réafficher dans Réglages)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Parler à %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 écoute · cliquez pour ouvrir</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Démarrage…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>À l’écoute</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Réflexion</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Parle · cliquez pour interrompre</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>En pause · cliquez pour parler</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Cliquez pour réessayer</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Ouvrir la discussion</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Voix · %1</translation>
     </message>
 </context>
 </TS>

@@ -1616,6 +1616,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>आज रात छोड़ें</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>आपका Vellmora जवाब नहीं दे सका। फिर से कोशिश करने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2 बजे, %3 में</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>वॉइस मोड दिखाएँ</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>अपने Vellmora से बात करें</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>वॉइस मोड समाप्त करें</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>वॉइस बटन छिपाएँ</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>वॉइस बटन छिपाएँ (सेटिंग्स में वापस लाएँ)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>%1 से बात करें</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 सुन रहा है · खोलने के लिए क्लिक करें</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>शुरू हो रहा है…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>सुन रहा है</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>सोच रहा है</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>बोल रहा है · बीच में बोलने के लिए क्लिक करें</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>रुका हुआ · बोलने के लिए क्लिक करें</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>फिर से कोशिश करने के लिए क्लिक करें</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>चैट खोलें</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>आवाज़ · %1</translation>
     </message>
 </context>
 </TS>

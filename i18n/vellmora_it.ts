@@ -1611,6 +1611,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Salta stasera</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Il tuo Vellmora non è riuscito a rispondere. Fai clic per riprovare.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 alle %2, tra %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Mostra la modalità vocale</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Parla con il tuo Vellmora</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Termina la modalità vocale</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Nascondi il pulsante vocale</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Nascondi il pulsante vocale (puoi riattivarlo in Impostazioni)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Parla con %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 sta ascoltando · fai clic per aprire</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Avvio…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>In ascolto</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Sta pensando</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Sta parlando · fai clic per interrompere</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>In pausa · fai clic per parlare</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Fai clic per riprovare</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Apri la chat</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Voce · %1</translation>
     </message>
 </context>
 </TS>

@@ -1192,6 +1192,17 @@
     <message id="Back and forward">
         <source></source>
         <translation>戻る・進む</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Vellmora は答えられませんでした。クリックしてもう一度お試しください。</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2（あと %3）</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>音声モードを表示</translation>
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
@@ -1605,6 +1616,57 @@
     <message id="Skip tonight">
         <source></source>
         <translation>今夜はスキップ</translation>
+    <message id="End voice mode">
+        <source></source>
+        <translation>音声モードを終了</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>音声ボタンを隠す</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>音声ボタンを隠す（設定で再表示できます）</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>%1 と話す</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 が聞いています · クリックして開く</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>開始しています…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>聞いています</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>考えています</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>話しています · クリックして割り込む</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>一時停止中 · クリックして話す</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>クリックしてもう一度試す</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>チャットを開く</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>音声 · %1</translation>
     </message>
 </context>
 </TS>

@@ -1621,6 +1621,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>ਅੱਜ ਰਾਤ ਛੱਡੋ</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰਨ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2 ਵਜੇ, %3 ਵਿੱਚ</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>ਵੌਇਸ ਮੋਡ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>ਵੌਇਸ ਮੋਡ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>ਵੌਇਸ ਬਟਨ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>ਵੌਇਸ ਬਟਨ ਲੁਕਾਓ (ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਵਾਪਸ ਲਿਆਓ)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>%1 ਨਾਲ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 ਸੁਣ ਰਿਹਾ ਹੈ · ਖੋਲ੍ਹਣ ਲਈ ਕਲਿੱਕ ਕਰੋ</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਹੋ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>ਸੁਣ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>ਸੋਚ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>ਬੋਲ ਰਿਹਾ ਹੈ · ਵਿੱਚ ਬੋਲਣ ਲਈ ਕਲਿੱਕ ਕਰੋ</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>ਰੁਕਿਆ ਹੋਇਆ · ਬੋਲਣ ਲਈ ਕਲਿੱਕ ਕਰੋ</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰਨ ਲਈ ਕਲਿੱਕ ਕਰੋ</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>ਚੈਟ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>ਆਵਾਜ਼ · %1</translation>
     </message>
 </context>
 </TS>

@@ -1617,6 +1617,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Pomiń dziś wieczorem</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Twój Vellmora nie mógł odpowiedzieć. Kliknij, aby spróbować ponownie.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 o %2, za %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Pokaż tryb głosowy</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Porozmawiaj ze swoim Vellmorą</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Zakończ tryb głosowy</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Ukryj przycisk głosowy</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Ukryj przycisk głosowy (przywrócisz go w Ustawieniach)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Porozmawiaj z: %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 słucha · kliknij, aby otworzyć</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Uruchamianie…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>Słucham</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Myślę</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Mówię · kliknij, aby przerwać</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>Wstrzymano · kliknij, aby mówić</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Kliknij, aby spróbować ponownie</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Otwórz czat</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Głos · %1</translation>
     </message>
 </context>
 </TS>

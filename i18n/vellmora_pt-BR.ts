@@ -1611,6 +1611,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Pular esta noite</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu responder. Clique para tentar de novo.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 às %2, em %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Mostrar o modo de voz</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Fale com seu Vellmora</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Encerrar o modo de voz</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Ocultar o botão de voz</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Ocultar o botão de voz (reative-o em Ajustes)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Fale com %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 está ouvindo · clique para abrir</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>Ouvindo</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Pensando</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Falando · clique para interromper</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>Pausado · clique para falar</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Clique para tentar de novo</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Abrir o chat</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Voz · %1</translation>
     </message>
 </context>
 </TS>

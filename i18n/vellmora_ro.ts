@@ -1204,6 +1204,17 @@
     <message id="Back and forward">
         <source></source>
         <translation>Înapoi și înainte</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Vellmora ta nu a putut răspunde. Fă clic pentru a încerca din nou.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 la %2, peste %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Arată modul vocal</translation>
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
@@ -1617,6 +1628,57 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Sari peste seara asta</translation>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Încheie modul vocal</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Ascunde butonul vocal</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Ascunde butonul vocal (îl readuci din Setări)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Vorbește cu %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 ascultă · fă clic pentru a deschide</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Se pornește…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>Ascultă</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Se gândește</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Vorbește · fă clic pentru a întrerupe</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>În pauză · fă clic pentru a vorbi</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Fă clic pentru a încerca din nou</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Deschide chatul</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Voce · %1</translation>
     </message>
 </context>
 </TS>

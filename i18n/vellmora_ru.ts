@@ -1617,6 +1617,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Пропустить сегодня</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>Ваш Vellmora не смог ответить. Нажмите, чтобы попробовать снова.</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 в %2, через %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>Показать голосовой режим</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>Поговорить с вашим Vellmora</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>Завершить голосовой режим</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>Скрыть кнопку голоса</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>Скрыть кнопку голоса (вернуть её можно в настройках)</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>Поговорить: %1</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 слушает · нажмите, чтобы открыть</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>Запуск…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>Слушаю</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>Думаю</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>Говорю · нажмите, чтобы перебить</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>Пауза · нажмите, чтобы говорить</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>Нажмите, чтобы попробовать снова</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>Открыть чат</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>Голос · %1</translation>
     </message>
 </context>
 </TS>

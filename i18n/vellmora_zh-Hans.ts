@@ -1610,6 +1610,73 @@
     <message id="Skip tonight">
         <source></source>
         <translation>今晚跳过</translation>
+    <message id="Your Vellmora couldn't answer. Tap to try again.">
+        <source></source>
+        <translation>你的 Vellmora 无法回答。点按以重试。</translation>
+    </message>
+    <message id="%1 at %2, in %3">
+        <source></source>
+        <translation>%1 %2，还剩 %3</translation>
+    </message>
+    <message id="Show voice mode">
+        <source></source>
+        <translation>显示语音模式</translation>
+    </message>
+    <message id="Talk to your Vellmora">
+        <source></source>
+        <translation>和你的 Vellmora 说话</translation>
+    </message>
+    <message id="End voice mode">
+        <source></source>
+        <translation>结束语音模式</translation>
+    </message>
+    <message id="Hide voice button">
+        <source></source>
+        <translation>隐藏语音按钮</translation>
+    </message>
+    <message id="Hide voice button (bring it back in Settings)">
+        <source></source>
+        <translation>隐藏语音按钮（可在设置中恢复）</translation>
+    </message>
+    <message id="Talk to %1">
+        <source></source>
+        <translation>和 %1 说话</translation>
+    </message>
+    <message id="%1 is listening · click to open">
+        <source></source>
+        <translation>%1 正在聆听 · 点按以打开</translation>
+    </message>
+    <message id="Starting…">
+        <source></source>
+        <translation>正在开始…</translation>
+    </message>
+    <message id="Listening">
+        <source></source>
+        <translation>正在聆听</translation>
+    </message>
+    <message id="Thinking">
+        <source></source>
+        <translation>正在思考</translation>
+    </message>
+    <message id="Speaking · tap to cut in">
+        <source></source>
+        <translation>正在说话 · 点按以打断</translation>
+    </message>
+    <message id="Paused · tap to talk">
+        <source></source>
+        <translation>已暂停 · 点按以说话</translation>
+    </message>
+    <message id="Tap to try again">
+        <source></source>
+        <translation>点按以重试</translation>
+    </message>
+    <message id="Open chat">
+        <source></source>
+        <translation>打开聊天</translation>
+    </message>
+    <message id="Voice · %1">
+        <source></source>
+        <translation>语音 · %1</translation>
     </message>
 </context>
 </TS>

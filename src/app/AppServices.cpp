@@ -49,11 +49,14 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_today(m_defaults, m_clock, paths, m_essence)
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
+    , m_island(m_clock, m_windowList, m_islandScreens, [this] { return m_design.textSize().factor(); })
     , m_rhythm({m_clock, m_defaults, m_today, m_island, m_wake, [this] { return m_voiceMode.isOpen(); }}, arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates(m_clock)
     , m_phoneSync(m_clock)
     , m_voiceButton(m_defaults)
+    , m_voiceChat(m_chat)
+    , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
     , m_neighbours{m_today,     m_chat,        m_notifications, m_rhythm, m_updates,
                    m_phoneSync, m_voiceButton, m_voiceMode,     m_island, m_events}
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
@@ -62,6 +65,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
                       m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu});
               })
+    , m_islandWindow(m_island, m_engine)
+    , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
+    , m_voiceButtonWindow(m_voiceButton, m_defaults, m_engine, [this] { return companionName(); })
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
@@ -156,6 +162,12 @@ void AppServices::launch()
     m_delegate.didFinishLaunching();
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
+}
+
+QString AppServices::companionName() const
+{
+    const QString nickname = m_model.guideNickname().trimmed();
+    return nickname.isEmpty() ? QStringLiteral("Vellmora") : nickname;
 }
 
 void AppServices::tellUnsavedSettings()

@@ -36,7 +36,11 @@
 #include "LanguagePickerModel.h"
 #include "Lazy.h"
 #include "LinuxPermissionProbe.h"
+#include "ChatStoreVoiceChat.h"
+#include "IslandWindow.h"
 #include "LiveIsland.h"
+#include "QtIslandScreens.h"
+#include "X11WindowList.h"
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
 #include "Lock.h"
@@ -71,6 +75,8 @@
 #include "VoiceButtonController.h"
 #include "X11WindowSystem.h"
 #include "VoiceModeController.h"
+#include "VoiceButtonWindow.h"
+#include "VoiceModeWindow.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -105,6 +111,8 @@ private:
     };
 
     void tellUnsavedSettings();
+    // The companion's name as voice mode and the voice button show it.
+    QString companionName() const;
     LocalDataRegistry userData();
     // What erasing the user's data needs from the rest of the application.
     LocalData::Hooks eraseHooks();
@@ -132,6 +140,9 @@ private:
     TodayStore m_today;
     HabitStore m_habits;
     Celebrations m_celebrations;
+    // The live island reads the X11 window list to see what covers the top of the screen.
+    X11WindowList m_windowList;
+    QtIslandScreens m_islandScreens;
     LiveIsland m_island;
     LogindWakeEvents m_wake;
     DayRhythm m_rhythm;
@@ -140,6 +151,7 @@ private:
     Updates m_updates;
     PhoneSync m_phoneSync;
     VoiceButtonController m_voiceButton;
+    ChatStoreVoiceChat m_voiceChat;
     VoiceModeController m_voiceMode;
     HomeEvents m_events;
     StatPresenter m_stats;
@@ -151,6 +163,9 @@ private:
     SystemAppearance m_systemAppearance;
     MainMenuModel m_mainMenu;
     DesktopShell m_shell;
+    IslandWindow m_islandWindow;
+    VoiceModeWindow m_voiceModeWindow;
+    VoiceButtonWindow m_voiceButtonWindow;
 
     SecretServiceKeychain m_keychain;
     DesktopBrowserOpener m_browser;

@@ -62,6 +62,8 @@ public:
 
     OverlayController &overlay() { return m_overlay; }
     LookHandlers &handlers() { return m_handlers; }
+    // A new dictation component primed like the look's own, for voice mode.
+    std::unique_ptr<Listener> makeListener() const { return m_dictation.makeListener(); }
 
 private:
     LookServices services(Needs &needs);

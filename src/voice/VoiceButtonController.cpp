@@ -1,6 +1,9 @@
 #include "VoiceButtonController.h"
 
 #include "Defaults.h"
+#include "Language.h"
+
+const QString VoiceButtonController::settingKey = QStringLiteral("showVoiceButton");
 
 VoiceButtonController::VoiceButtonController(Defaults &defaults, QObject *parent)
     : QObject(parent)
@@ -9,15 +12,80 @@ VoiceButtonController::VoiceButtonController(Defaults &defaults, QObject *parent
 
 bool VoiceButtonController::enabled() const
 {
-    return m_defaults.boolean(QStringLiteral("showVoiceButton")).value_or(true);
+    return m_defaults.boolean(settingKey).value_or(true);
+}
+
+void VoiceButtonController::setLive(Live live)
+{
+    if (live == m_state.live)
+        return;
+    m_state.live = live;
+    Q_EMIT liveChanged();
+}
+
+void VoiceButtonController::refresh()
+{
+    if (enabled() || m_state.live == Live::Tucked)
+        show();
+    else
+        orderOut();
 }
 
 void VoiceButtonController::show()
 {
-    m_panelShown = true;
+    setShown(true);
 }
 
 void VoiceButtonController::orderOut()
 {
-    m_panelShown = false;
+    setShown(false);
+}
+
+void VoiceButtonController::dismiss()
+{
+    if (isLive()) {
+        Q_EMIT endRequested();
+        return;
+    }
+    m_defaults.setBoolean(settingKey, false);
+    refresh();
+}
+
+void VoiceButtonController::activate()
+{
+    if (open)
+        open();
+}
+
+QString VoiceButtonController::tooltip(const QString &name) const
+{
+    return isLive() ? ::tr("%1 is listening · click to open").arg(name) : ::tr("Talk to %1").arg(name);
+}
+
+QString VoiceButtonController::openText() const
+{
+    return isLive() ? ::tr("Show voice mode") : ::tr("Talk to your Vellmora");
+}
+
+QString VoiceButtonController::dismissText() const
+{
+    return isLive() ? ::tr("End voice mode") : ::tr("Hide voice button");
+}
+
+QString VoiceButtonController::dismissHelp() const
+{
+    return isLive() ? ::tr("End voice mode") : ::tr("Hide voice button (bring it back in Settings)");
+}
+
+QString VoiceButtonController::symbol() const
+{
+    return isLive() ? QStringLiteral("waveform.circle.fill") : QStringLiteral("waveform");
+}
+
+void VoiceButtonController::setShown(bool shown)
+{
+    if (shown == m_panelShown)
+        return;
+    m_panelShown = shown;
+    Q_EMIT shownChanged();
 }

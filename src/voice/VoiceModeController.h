@@ -1,27 +1,87 @@
 #pragma once
 
+#include "VoiceSession.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class Clock;
+class Listener;
 class SpeechOutput;
+class VoiceButtonController;
+class VoiceChat;
 
-// Owner of the voice-mode panel. Until the panel lands it only keeps the actions it was opened with.
+// Owner of voice mode: at most one panel and the conversation behind it. Opening starts a fresh thread and a
+// new conversation; opening again brings the same one back. The panel can be tucked away while the
+// conversation keeps running (the floating voice button then stays on screen to bring it back), and every way
+// of closing it ends the conversation once. The panel window follows panelShown; its texts come from here.
 class VoiceModeController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    Q_PROPERTY(bool panelShown READ panelShown NOTIFY panelShownChanged)
+    Q_PROPERTY(VoiceSession *session READ session NOTIFY openChanged)
+    Q_PROPERTY(QString status READ status NOTIFY stateChanged)
+    Q_PROPERTY(QString stateSymbol READ stateSymbol NOTIFY stateChanged)
+    Q_PROPERTY(TranscriptKind transcriptKind READ transcriptKind NOTIFY stateChanged)
+    Q_PROPERTY(QString transcript READ transcript NOTIFY stateChanged)
 
 public:
-    using QObject::QObject;
+    // Which text the transcript area shows, if any.
+    enum class TranscriptKind { None, Error, Thinking, Reply, Heard };
+    Q_ENUM(TranscriptKind)
 
+    using ListenerSource = std::function<std::unique_ptr<Listener>()>;
+
+    struct Parts
+    {
+        Clock &clock;
+        VoiceChat &chat;
+        VoiceButtonController &button;
+        ListenerSource listeners; // a new dictation component for each conversation
+    };
+
+    explicit VoiceModeController(Parts parts, QObject *parent = nullptr);
+    ~VoiceModeController() override;
+
+    // Opens voice mode, or brings the open (or tucked) panel back without touching its conversation.
     void show(SpeechOutput &speech, std::function<void()> openChat);
-    bool isOpen() const { return m_open; }
-    // What the panel does when the user asks to continue in the chat.
-    void continueInChat();
+    bool isOpen() const { return m_session != nullptr; }
+    bool panelShown() const { return m_session && !m_tucked; }
+    VoiceSession *session() const { return m_session.get(); }
+
+    // Hides the panel; the conversation goes on and the floating button stays to bring it back.
+    Q_INVOKABLE void tuck();
+    // Closes the panel and ends the conversation.
+    Q_INVOKABLE void close();
+    // Closes voice mode and continues in the text chat.
+    Q_INVOKABLE void continueInChat();
+
+    // The panel's header with the companion's name.
+    Q_INVOKABLE static QString header(const QString &name);
+    // The one-line status for a conversation state.
+    static QString statusText(VoiceSession::State state);
+    QString status() const;
+    QString stateSymbol() const;
+    TranscriptKind transcriptKind() const;
+    QString transcript() const;
+
+Q_SIGNALS:
+    void openChanged();
+    void panelShownChanged();
+    void stateChanged();
+    // The open panel is to come to the front.
+    void raiseRequested();
 
 private:
-    bool m_open = false;
-    SpeechOutput *m_speech = nullptr;
+    void teardown();
+
+    Parts m_parts;
+    std::unique_ptr<VoiceSession> m_session;
     std::function<void()> m_openChat;
+    bool m_tucked = false;
 };

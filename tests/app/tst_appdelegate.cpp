@@ -44,6 +44,10 @@
 #include "Updates.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
+#include "ChatStoreVoiceChat.h"
+#include "DictationHints.h"
+#include "FileAudioInput.h"
+#include "Listener.h"
 #include "Blocker.h"
 #include "FakeWindowSystem.h"
 
@@ -182,7 +186,7 @@ struct Rig
     AIConsent consent{defaults, alerts};
     RequestAuthoriser chatAuthoriser;
     ChatStore chat{{defaults, clock, keychain, home.paths().appData(), network, chatAuthoriser, consent, chatContext}};
-    LiveIsland island;
+    LiveIsland island{clock};
     FakeWakeEvents wake;
     DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
     FakeNotifier notifier;
@@ -190,7 +194,12 @@ struct Rig
     Updates updates{clock};
     PhoneSync phoneSync{clock};
     VoiceButtonController voiceButton{defaults};
-    VoiceModeController voiceMode;
+    ChatStoreVoiceChat voiceChat{chat};
+    DictationHints hints{{}, [] { return QStringList(); }};
+    VoiceModeController voiceMode{{clock, voiceChat, voiceButton, [this] {
+                                       return std::make_unique<Listener>(Listener::Services{
+                                           clock, std::make_shared<FileAudioInput>(), {}, {}, hints});
+                                   }}};
     HomeEvents events;
     Neighbours neighbours{today,     chat,        notifications, rhythm, updates,
                           phoneSync, voiceButton, voiceMode,     island, events};

@@ -89,7 +89,7 @@ struct Rig
     Blocker blocker{defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s};
     Lock lock{defaults, clock};
     OverlayController overlay{clock};
-    LiveIsland island;
+    LiveIsland island{clock};
     RecordingSpeech speech;
     RedirectController redirect{clock, speech};
     std::unique_ptr<BlockingHooks> hooks;

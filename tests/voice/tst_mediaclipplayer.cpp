@@ -3,7 +3,10 @@
 #include "FakeHttpServer.h"
 #include "FakeNetworkReachability.h"
 #include "FakeSystemVoice.h"
+#include "FakeInterfaceSoundPreference.h"
 #include "MediaClipPlayer.h"
+#include "MemoryDefaults.h"
+#include "Sounds.h"
 #include "RequestAuthoriser.h"
 #include "Speaker.h"
 #include "TempHome.h"
@@ -197,6 +200,28 @@ private Q_SLOTS:
         SETTLE_BACKEND();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(failed.size(), 0);
+    }
+
+    // The interface sounds' own WAV images play to their end on the real backend, through the sounds' players.
+    void interfaceSoundsPlayThroughTheBackend()
+    {
+        REQUIRE_OUTPUT();
+        MemoryDefaults defaults;
+        FakeInterfaceSoundPreference desktop;
+        QList<MediaClipPlayer *> made;
+        Sounds sounds(defaults, desktop, [&made]() -> std::unique_ptr<ClipPlayer> {
+            auto player = std::make_unique<MediaClipPlayer>();
+            made.append(player.get());
+            return player;
+        });
+        sounds.play(SoundEffect::Select);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(sounds.playingCount(), 1);
+        QSignalSpy finished(made[0], &ClipPlayer::finished);
+        QSignalSpy failed(made[0], &ClipPlayer::failed);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(failed.size(), 0);
+        SETTLE_BACKEND();
     }
 
     // The speaker starts the next clip from the end of the previous one.

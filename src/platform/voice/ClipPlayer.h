@@ -16,6 +16,8 @@ public:
     virtual bool play(const QByteArray &audio) = 0;
     // Stops at once; neither finished() nor failed() follows.
     virtual void stop() = 0;
+    // The loudness of this player's clips, 0 to 1 (1 unless set).
+    virtual void setVolume(float volume) = 0;
 
 Q_SIGNALS:
     // The clip has played to its end.

@@ -14,7 +14,7 @@ public:
 
     bool play(const QByteArray &audio) override
     {
-        if (audio.startsWith("unreadable"))
+        if (refuseAll || audio.startsWith("unreadable"))
             return false;
         played.append(audio);
         playing = true;
@@ -26,6 +26,7 @@ public:
             ++stops;
         playing = false;
     }
+    void setVolume(float level) override { volume = level; }
     void finishCurrent()
     {
         playing = false;
@@ -35,4 +36,6 @@ public:
     QList<QByteArray> played;
     bool playing = false;
     int stops = 0;
+    float volume = 1;
+    bool refuseAll = false; // refuses every clip, as a backend without an output device does
 };

@@ -56,6 +56,7 @@ void MediaClipPlayer::ensurePlayer()
     });
     m_player = std::make_unique<QMediaPlayer>();
     m_output = std::make_unique<QAudioOutput>();
+    m_output->setVolume(m_volume);
     m_player->setAudioOutput(m_output.get());
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
@@ -109,6 +110,13 @@ void MediaClipPlayer::stop()
         m_watchdog->stop();
     if (m_player)
         m_player->stop();
+}
+
+void MediaClipPlayer::setVolume(float volume)
+{
+    m_volume = volume;
+    if (m_output)
+        m_output->setVolume(volume);
 }
 
 void MediaClipPlayer::progressed()

@@ -32,6 +32,7 @@ public:
 
     bool play(const QByteArray &audio) override;
     void stop() override;
+    void setVolume(float volume) override;
 
 Q_SIGNALS:
     // The backend moved the current clip's position on: the clip is being heard.
@@ -50,5 +51,6 @@ private:
     std::unique_ptr<QBuffer> m_buffer;
     bool m_active = false;
     qint64 m_position = 0;
+    float m_volume = 1;
     quint64 m_clip = 0; // raised by every play() and stop(), so a queued end of an older clip is dropped
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "VoiceChat.h"
+
+class ChatStore;
+
+// Voice mode's conversation over the app's chat store. Until the store sends chat requests itself, a spoken
+// turn gets no reply and the session shows its could-not-answer state.
+class ChatStoreVoiceChat : public VoiceChat
+{
+public:
+    explicit ChatStoreVoiceChat(ChatStore &store);
+
+    QCoro::Task<std::optional<QString>> send(QString text) override;
+    std::optional<QString> error() const override;
+    void startThread() override;
+    void summariseCurrentThread() override;
+
+private:
+    ChatStore &m_store;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <array>
+
+// The interface sounds, in their fixed order.
+enum class SoundEffect { Arrive, Advance, Select, Success, Finish };
+
+inline constexpr std::array<SoundEffect, 5> allSoundEffects{
+    SoundEffect::Arrive, SoundEffect::Advance, SoundEffect::Select, SoundEffect::Success, SoundEffect::Finish};

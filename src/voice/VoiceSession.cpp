@@ -1,0 +1,147 @@
+#include "VoiceSession.h"
+
+#include "Clock.h"
+#include "Language.h"
+#include "Listener.h"
+#include "VoiceChat.h"
+
+#include <QPointer>
+
+VoiceSession::VoiceSession(Clock &clock, std::unique_ptr<Listener> listener, VoiceChat &chat, Speak speak,
+                           std::function<void()> stopSpeaking, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_listener(std::move(listener))
+    , m_chat(chat)
+    , m_speak(std::move(speak))
+    , m_stopSpeaking(std::move(stopSpeaking))
+{
+    // Hands-free: pauses end a turn, and the listener waits for as long as the user takes.
+    m_listener->holdToTalk = false;
+    m_listener->giveUpAfter.reset();
+    connect(m_listener.get(), &Listener::transcriptChanged, this, [this] {
+        if (m_state == State::Listening)
+            setHeard(m_listener->transcript());
+    });
+}
+
+VoiceSession::~VoiceSession()
+{
+    m_listener->onFinished = nullptr;
+}
+
+QString VoiceSession::couldNotAnswerText()
+{
+    return ::tr("Your Vellmora couldn't answer. Tap to try again.");
+}
+
+void VoiceSession::listen()
+{
+    if (m_ended)
+        return;
+    const quint64 turn = ++m_turn;
+    setHeard(QString());
+    setState(State::Listening);
+    QPointer<VoiceSession> self(this);
+    m_listener->onFinished = [self, turn](const QString &text) {
+        if (self && self->m_turn == turn)
+            self->send(text);
+    };
+    m_listener->start();
+    // Each turn's check looks at the state and the reason as they are when it fires.
+    m_clock.singleShot(availabilityCheck, this, [this] {
+        const std::optional<QString> reason = m_listener->unavailableReason();
+        if (reason && m_state == State::Listening)
+            setState(State::Error, *reason);
+    });
+}
+
+void VoiceSession::send(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (m_ended)
+        return;
+    if (trimmed.isEmpty()) {
+        listen();
+        return;
+    }
+    setHeard(trimmed);
+    setState(State::Thinking);
+    ask(trimmed);
+}
+
+// The session's owner keeps it alive until end(); a reply that comes after the session is gone or ended is
+// dropped unspoken.
+QCoro::Task<> VoiceSession::ask(QString text)
+{
+    QPointer<VoiceSession> self(this);
+    VoiceChat &chat = m_chat;
+    const std::optional<QString> answer = co_await chat.send(std::move(text));
+    if (!self || self->m_ended)
+        co_return;
+    if (!answer) {
+        self->setState(State::Error, chat.error().value_or(couldNotAnswerText()));
+        co_return;
+    }
+    self->m_reply = *answer;
+    Q_EMIT self->replyChanged();
+    self->setState(State::Speaking);
+    const quint64 turn = self->m_turn;
+    self->m_speak(*answer, [self, turn] {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, turn] {
+                if (self && self->m_state == State::Speaking && self->m_turn == turn)
+                    self->listen();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void VoiceSession::end()
+{
+    m_ended = true;
+    m_listener->stop();
+    m_stopSpeaking();
+    m_chat.summariseCurrentThread();
+}
+
+void VoiceSession::tapOrb()
+{
+    switch (m_state) {
+    case State::Starting:
+    case State::Thinking:
+        break;
+    case State::Listening:
+        m_listener->stop();
+        setState(State::Paused);
+        break;
+    case State::Speaking:
+        m_stopSpeaking();
+        listen();
+        break;
+    case State::Paused:
+    case State::Error:
+        listen();
+        break;
+    }
+}
+
+void VoiceSession::setState(State state, const QString &errorText)
+{
+    if (state == m_state && errorText == m_errorText)
+        return;
+    m_state = state;
+    m_errorText = errorText;
+    Q_EMIT stateChanged();
+}
+
+void VoiceSession::setHeard(const QString &heard)
+{
+    if (heard == m_heard)
+        return;
+    m_heard = heard;
+    Q_EMIT heardChanged();
+}

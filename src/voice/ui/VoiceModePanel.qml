@@ -1,0 +1,193 @@
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Language
+
+// Voice mode's panel: the companion's name, the orb that shows the conversation's state and takes taps, the
+// status line, the words heard or the reply being spoken, and the buttons to open the chat or end.
+Item {
+    id: root
+
+    required property var mode
+    property var panel: null // the window, for its size; none when drawn alone
+    property string companionName
+    property bool large: false
+
+    readonly property var session: mode.session
+    readonly property bool active: session !== null
+                                   && (mode.stateSymbol === "waveform" || mode.stateSymbol === "speaker.wave.2.fill")
+
+    Keys.onEscapePressed: root.mode.close()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 26
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0.08, 0.08, 0.12, 1) }
+            GradientStop { position: 1; color: Theme.ink }
+        }
+        border.width: 1
+        border.color: Qt.alpha(Theme.gold, 0.25)
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        anchors.topMargin: 16
+        anchors.bottomMargin: 20
+        spacing: 12
+
+        Row {
+            id: header
+            width: parent.width
+            height: 28
+            spacing: 6
+
+            Eyebrow {
+                objectName: "voiceHeader"
+                anchors.verticalCenter: parent.verticalCenter
+                width: header.width - 3 * 28 - 3 * 6
+                text: root.mode.header(root.companionName)
+            }
+            Repeater {
+                model: [
+                    { symbol: "minus", action: "tuck" },
+                    { symbol: root.large ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right",
+                      action: "size" },
+                    { symbol: "xmark", action: "close" }
+                ]
+                delegate: Rectangle {
+                    id: headerButton
+                    required property var modelData
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: Qt.alpha("white", hover.hovered ? 0.12 : 0.06)
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: headerButton.modelData.symbol
+                        size: 11
+                        color: hover.hovered ? Theme.goldSoft : Qt.alpha("white", 0.6)
+                    }
+                    HoverHandler { id: hover }
+                    TapHandler {
+                        onTapped: {
+                            if (headerButton.modelData.action === "tuck")
+                                root.mode.tuck()
+                            else if (headerButton.modelData.action === "size" && root.panel)
+                                root.panel.toggleSize()
+                            else if (headerButton.modelData.action === "close")
+                                root.mode.close()
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: orb
+            objectName: "voiceOrb"
+            width: 220
+            height: 220
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
+                    anchors.centerIn: parent
+                    width: 150 + 26 * index
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: Qt.alpha(Theme.gold, root.active ? 0.35 - 0.1 * index : 0.08)
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 130
+                height: 130
+                radius: 65
+                scale: root.mode.stateSymbol === "mic.slash.fill" ? 0.9 : 1
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.goldSoft }
+                    GradientStop { position: 0.6; color: Theme.gold }
+                    GradientStop { position: 1; color: Qt.alpha(Theme.violet, 0.8) }
+                }
+            }
+            Symbol {
+                anchors.centerIn: parent
+                name: root.mode.stateSymbol
+                size: 30
+                color: Qt.alpha("black", 0.75)
+            }
+            TapHandler {
+                onTapped: {
+                    if (root.session)
+                        root.session.tapOrb()
+                }
+            }
+        }
+
+        Text {
+            objectName: "voiceStatus"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.mode.status
+            font: Font.sans(13, Font.Medium)
+            color: Qt.alpha("white", 0.6)
+        }
+
+        Text {
+            objectName: "voiceTranscript"
+            width: parent.width
+            height: Math.max(80, implicitHeight)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            text: root.mode.transcript
+            maximumLineCount: root.large ? 12 : 5
+            font: root.mode.transcriptKind === 3 ? Font.serif(18.24) : Font.sans(14)
+            color: root.mode.transcriptKind === 1 ? "orange" : "white"
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 14
+
+            Rectangle {
+                objectName: "voiceOpenChat"
+                width: openChatRow.implicitWidth + 28
+                height: 44
+                radius: 22
+                color: Qt.alpha("white", 0.08)
+                border.width: 1
+                border.color: Qt.alpha(Theme.gold, 0.35)
+                Row {
+                    id: openChatRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Symbol { anchors.verticalCenter: parent.verticalCenter; name: "text.bubble"; size: 14; color: Theme.goldSoft }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Texts.tr("Open chat")
+                        font: Font.sans(13, Font.Semibold)
+                        color: "white"
+                    }
+                }
+                TapHandler { onTapped: root.mode.continueInChat() }
+            }
+            Rectangle {
+                objectName: "voiceEnd"
+                width: 44
+                height: 44
+                radius: 22
+                color: Qt.alpha("red", 0.8)
+                Symbol { anchors.centerIn: parent; name: "phone.down.fill"; size: 14; color: "white" }
+                TapHandler { onTapped: root.mode.close() }
+            }
+        }
+    }
+}
