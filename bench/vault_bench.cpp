@@ -1,14 +1,15 @@
 // Times sealing and opening the conversation vault at about 2 MiB (2,000 messages in 20 threads): the
 // JSON encoding with the AES-GCM sealing, and the opening with the strict JSON decoding. Prints the
-// median of 50 runs of each, in milliseconds.
+// median of 50 runs of each, in milliseconds of the thread's own processor time, so that other work on
+// a shared machine does not count.
 #include "ChatRecords.h"
 #include "ChatVault.h"
 #include "Json.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -43,6 +44,13 @@ Chat::Vault bigVault()
     return vault;
 }
 
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -60,17 +68,16 @@ int main(int argc, char **argv)
     std::vector<double> open;
     qsizetype bytes = 0;
     for (int run = 0; run < 50; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+        double start = cpuMs();
         const std::optional<QByteArray> sealed = ChatVault::seal(vault.encode(), key);
-        seal.push_back(double(timer.nsecsElapsed()) / 1e6);
+        seal.push_back(cpuMs() - start);
         if (!sealed)
             return 1;
         bytes = sealed->size();
-        timer.restart();
+        start = cpuMs();
         const std::optional<QByteArray> plain = ChatVault::open(*sealed, key);
         const std::optional<Chat::Vault> back = plain ? Chat::Vault::decode(*plain) : std::nullopt;
-        open.push_back(double(timer.nsecsElapsed()) / 1e6);
+        open.push_back(cpuMs() - start);
         if (!back || back->threads.size() != vault.threads.size())
             return 1;
     }
