@@ -15,6 +15,15 @@ Item {
 
     HoverHandler { id: hover }
 
+    // Dragging anywhere moves the window; the window manager does the move, so it never fights the pointer.
+    DragHandler {
+        target: null
+        onActiveChanged: {
+            if (active)
+                root.Window.window.startSystemMove()
+        }
+    }
+
     Rectangle {
         objectName: "voiceButtonRing"
         anchors.centerIn: parent

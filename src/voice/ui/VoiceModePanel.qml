@@ -16,6 +16,7 @@ Item {
     readonly property bool active: session !== null
                                    && (mode.stateSymbol === "waveform" || mode.stateSymbol === "speaker.wave.2.fill")
 
+    focus: true
     Keys.onEscapePressed: root.mode.close()
 
     Rectangle {
