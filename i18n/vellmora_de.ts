@@ -364,5 +364,17 @@
         <source></source>
         <translation>Geh mit deinem Vellmora tiefer: warum das wichtig ist und was es von dir verlangt</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Groß</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Größer</translation>
+    </message>
 </context>
 </TS>

@@ -364,5 +364,17 @@
         <source></source>
         <translation>Profundiza con tu Vellmora: por qué esto importa y qué te pide</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grande</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Más grande</translation>
+    </message>
 </context>
 </TS>

@@ -364,5 +364,17 @@
         <source></source>
         <translation>Approfondir avec votre Vellmora : pourquoi c’est important et ce que cela vous demande</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grand</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Plus grand</translation>
+    </message>
 </context>
 </TS>

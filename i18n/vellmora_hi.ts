@@ -364,5 +364,17 @@
         <source></source>
         <translation>अपने Vellmora के साथ गहराई में जाएँ: यह क्यों मायने रखता है और आपसे क्या माँगता है</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>बड़ा</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>और बड़ा</translation>
+    </message>
 </context>
 </TS>

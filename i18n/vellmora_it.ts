@@ -364,5 +364,17 @@
         <source></source>
         <translation>Approfondisci con Vellmora: perché conta e cosa ti chiede</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Predefinito</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grande</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Più grande</translation>
+    </message>
 </context>
 </TS>

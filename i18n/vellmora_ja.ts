@@ -358,5 +358,17 @@
         <source></source>
         <translation>Vellmora と深く掘り下げる：なぜ大切なのか、あなたに何を求めているのか</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>標準</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>大</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>特大</translation>
+    </message>
 </context>
 </TS>

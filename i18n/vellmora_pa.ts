@@ -364,5 +364,17 @@
         <source></source>
         <translation>ਆਪਣੇ Vellmora ਨਾਲ ਡੂੰਘਾਈ ਵਿੱਚ ਜਾਓ: ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਅਤੇ ਤੁਹਾਡੇ ਤੋਂ ਕੀ ਮੰਗਦਾ ਹੈ</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>ਡਿਫ਼ੌਲਟ</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>ਵੱਡਾ</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>ਹੋਰ ਵੱਡਾ</translation>
+    </message>
 </context>
 </TS>

@@ -370,5 +370,17 @@
         <source></source>
         <translation>Zgłęb to z Twoją Vellmorą: dlaczego to ważne i czego od Ciebie wymaga</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Domyślny</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Duży</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Większy</translation>
+    </message>
 </context>
 </TS>

@@ -364,5 +364,17 @@
         <source></source>
         <translation>Aprofunde com seu Vellmora: por que isso importa e o que pede de você</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grande</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Maior</translation>
+    </message>
 </context>
 </TS>

@@ -370,5 +370,17 @@
         <source></source>
         <translation>Aprofundează cu Vellmora ta: de ce contează și ce îți cere</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Implicit</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Mare</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Mai mare</translation>
+    </message>
 </context>
 </TS>

@@ -370,5 +370,17 @@
         <source></source>
         <translation>Углубиться вместе с вашей Vellmora: почему это важно и чего это от вас требует</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Крупный</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Ещё крупнее</translation>
+    </message>
 </context>
 </TS>

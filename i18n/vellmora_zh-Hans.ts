@@ -358,5 +358,17 @@
         <source></source>
         <translation>与你的 Vellmora 深入探讨：这为何重要，又要求你做什么</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>默认</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>大</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>更大</translation>
+    </message>
 </context>
 </TS>
