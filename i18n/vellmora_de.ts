@@ -1679,5 +1679,17 @@
         <source></source>
         <translation>Stimme · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Groß</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Größer</translation>
+    </message>
 </context>
 </TS>

@@ -1674,5 +1674,17 @@
         <source></source>
         <translation>Voz · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grande</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Más grande</translation>
+    </message>
 </context>
 </TS>

@@ -1679,5 +1679,17 @@
         <source></source>
         <translation>Voix · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Par défaut</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grand</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Plus grand</translation>
+    </message>
 </context>
 </TS>

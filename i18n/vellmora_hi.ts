@@ -1684,5 +1684,17 @@
         <source></source>
         <translation>आवाज़ · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>डिफ़ॉल्ट</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>बड़ा</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>और बड़ा</translation>
+    </message>
 </context>
 </TS>

@@ -1679,5 +1679,17 @@
         <source></source>
         <translation>Voce · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Predefinito</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grande</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Più grande</translation>
+    </message>
 </context>
 </TS>

@@ -1668,5 +1668,17 @@
         <source></source>
         <translation>音声 · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>標準</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>大</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>特大</translation>
+    </message>
 </context>
 </TS>

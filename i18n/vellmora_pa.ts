@@ -1689,5 +1689,17 @@
         <source></source>
         <translation>ਆਵਾਜ਼ · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>ਡਿਫ਼ੌਲਟ</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>ਵੱਡਾ</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>ਹੋਰ ਵੱਡਾ</translation>
+    </message>
 </context>
 </TS>

@@ -1685,5 +1685,17 @@
         <source></source>
         <translation>Głos · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Domyślny</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Duży</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Większy</translation>
+    </message>
 </context>
 </TS>

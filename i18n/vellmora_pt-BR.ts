@@ -1679,5 +1679,17 @@
         <source></source>
         <translation>Voz · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Grande</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Maior</translation>
+    </message>
 </context>
 </TS>

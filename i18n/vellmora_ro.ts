@@ -1680,5 +1680,17 @@
         <source></source>
         <translation>Voce · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>Implicit</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Mare</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Mai mare</translation>
+    </message>
 </context>
 </TS>

@@ -1685,5 +1685,17 @@
         <source></source>
         <translation>Голос · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>Крупный</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>Ещё крупнее</translation>
+    </message>
 </context>
 </TS>

@@ -1678,5 +1678,17 @@
         <source></source>
         <translation>语音 · %1</translation>
     </message>
+    <message id="Default">
+        <source></source>
+        <translation>默认</translation>
+    </message>
+    <message id="Large">
+        <source></source>
+        <translation>大</translation>
+    </message>
+    <message id="Larger">
+        <source></source>
+        <translation>更大</translation>
+    </message>
 </context>
 </TS>

@@ -61,15 +61,16 @@ double TextSize::factorOf(Size size)
 
 QString TextSize::label(TextSize::Size size)
 {
+    // Handed to the picker, which translates them.
     switch (size) {
     case Large:
-        return QStringLiteral("Large");
+        return QString::fromUtf8(QT_TRID_NOOP("Large"));
     case Larger:
-        return QStringLiteral("Larger");
+        return QString::fromUtf8(QT_TRID_NOOP("Larger"));
     case Standard:
         break;
     }
-    return QStringLiteral("Default");
+    return QString::fromUtf8(QT_TRID_NOOP("Default"));
 }
 
 TextSize::Size TextSize::current() const

@@ -35,6 +35,20 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
     }
     return nullptr;
 }
+
+// Whether an item in the visual tree shows the text.
+bool showsText(QQuickItem *item, const QString &text)
+{
+    if (!item)
+        return false;
+    if (item->isVisible() && item->property("text").toString() == text)
+        return true;
+    for (QQuickItem *child : item->childItems()) {
+        if (showsText(child, text))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 class TstComponentsRender : public QObject
@@ -104,6 +118,9 @@ void TstComponentsRender::rendersEveryComponent()
     QCOMPARE(note, ::tr("Sizes the app's words, right away. To make everything on the computer bigger, choose Larger "
                         "Text in your desktop's display settings."));
     QCOMPARE(note.startsWith(QStringLiteral("Sizes")), language == QStringLiteral("en"));
+    // The text size picker's segments speak the language too.
+    QVERIFY(showsText(window->contentItem(), ::tr("Larger")));
+    QCOMPARE(::tr("Larger") == QStringLiteral("Larger"), language == QStringLiteral("en"));
     VERIFY_NO_QML_WARNINGS(harness);
 }
 
