@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Geh mit deinem Vellmora tiefer: warum das wichtig ist und was es von dir verlangt</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Neues Gespräch</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Dein Vellmora konnte gerade nicht antworten. Versuch es noch einmal.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Heute</translation>
@@ -557,6 +559,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Vollbild</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Inhalte für Erwachsene</translation>
@@ -928,6 +931,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Absicht für heute festlegen</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Insel-Demo</translation>
@@ -1091,6 +1095,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Tastenkürzel</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Bis dahin kein Entsperren und kein Beenden. Halte durch und verdiene Essenz.</translation>
@@ -1238,6 +1243,7 @@
     <message id="Begin">
         <source></source>
         <translation>Beginnen</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Apps suchen</translation>
@@ -1249,10 +1255,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>Die Praxis ist je nach Gemeinschaft und Person verschieden. Das sind verbreitete Schutzregeln, keine Vorschriften.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Schutz</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1305,6 +1307,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Das Sperren von Websites braucht die Browsersteuerung: Einstellungen → Berechtigungen → Browsersteuerung.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lampe</translation>
@@ -1556,6 +1559,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>wild, diszipliniert, treu</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>Hat der Tag gepasst?</translation>
@@ -1611,6 +1615,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Heute Abend auslassen</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Dein Vellmora konnte nicht antworten. Klicke, um es noch einmal zu versuchen.</translation>
@@ -1622,10 +1627,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>Sprachmodus zeigen</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>Mit deinem Vellmora sprechen</translation>
     </message>
     <message id="End voice mode">
         <source></source>

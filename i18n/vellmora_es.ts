@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Profundiza con tu Vellmora: por qué esto importa y qué te pide</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Nueva conversación</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Tu Vellmora no ha podido responder ahora mismo. Inténtalo de nuevo.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Hoy</translation>
@@ -557,6 +559,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Pantalla completa</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Contenido para adultos</translation>
@@ -928,6 +931,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Fija la intención de hoy</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Demo de la isla</translation>
@@ -1091,6 +1095,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Atajos de teclado</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Nada de desbloquear ni salir hasta entonces. Mantenlo y gana Esencia.</translation>
@@ -1198,6 +1203,7 @@
     <message id="Back and forward">
         <source></source>
         <translation>Atrás y adelante</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Tu Vellmora no pudo responder. Haz clic para volver a intentarlo.</translation>
@@ -1249,6 +1255,7 @@
     <message id="Begin">
         <source></source>
         <translation>Empezar</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Buscar apps</translation>
@@ -1260,10 +1267,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>La práctica varía según la comunidad y la persona. Son guardas comunes, no dictámenes.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Guarda</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1316,6 +1319,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>El bloqueo de sitios necesita el control del navegador: Ajustes → Permisos → Control del navegador.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lámpara</translation>
@@ -1567,6 +1571,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>fiero, disciplinado, leal</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>¿Estuvo el día a la altura?</translation>
@@ -1622,6 +1627,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Saltar esta noche</translation>
+    </message>
     <message id="End voice mode">
         <source></source>
         <translation>Terminar el modo de voz</translation>

@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Approfondir avec votre Vellmora : pourquoi c’est important et ce que cela vous demande</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Nouvelle conversation</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Votre Vellmora n'a pas pu répondre pour l'instant. Réessayez.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Aujourd&apos;hui</translation>
@@ -613,6 +615,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Définir l&apos;intention du jour</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Démo de l’îlot</translation>
@@ -776,6 +779,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Raccourcis clavier</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Contenu pour adultes</translation>
@@ -1092,10 +1096,6 @@
         <source></source>
         <translation>%lld sites</translation>
     </message>
-    <message id="Locked until %@">
-        <source></source>
-        <translation>Verrouillé jusqu'à %@</translation>
-    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Ni déblocage ni fermeture d'ici là. Tenez bon et gagnez de l'Essence.</translation>
@@ -1203,6 +1203,7 @@
     <message id="Back and forward">
         <source></source>
         <translation>Précédent et suivant</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Votre Vellmora n’a pas pu répondre. Cliquez pour réessayer.</translation>
@@ -1254,6 +1255,7 @@
     <message id="Begin">
         <source></source>
         <translation>Commencer</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Rechercher des applis</translation>
@@ -1265,10 +1267,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>La pratique varie selon les communautés et les personnes. Ce sont des gardes courantes, pas des prescriptions.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Garde</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1321,6 +1319,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Le blocage des sites nécessite le contrôle du navigateur : Réglages → Autorisations → Contrôle du navigateur.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lampe</translation>
@@ -1572,6 +1571,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>farouche, discipliné, loyal</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>La journée a-t-elle suivi ?</translation>
@@ -1627,6 +1627,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Passer ce soir</translation>
+    </message>
     <message id="End voice mode">
         <source></source>
         <translation>Quitter le mode vocal</translation>

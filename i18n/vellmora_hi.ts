@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>अपने Vellmora के साथ गहराई में जाएँ: यह क्यों मायने रखता है और आपसे क्या माँगता है</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>नई बातचीत</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>आपका Vellmora अभी जवाब नहीं दे सका। फिर से कोशिश करें।</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>आज</translation>
@@ -557,6 +559,7 @@
     <message id="Full screen">
         <source></source>
         <translation>पूर्ण स्क्रीन</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>वयस्क सामग्री</translation>
@@ -948,6 +951,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>कीबोर्ड शॉर्टकट</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>तब तक न अनब्लॉक, न बंद करना। टिके रहें और Essence कमाएँ।</translation>
@@ -1095,6 +1099,7 @@
     <message id="Begin">
         <source></source>
         <translation>शुरू करें</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>ऐप खोजें</translation>
@@ -1106,10 +1111,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>आचरण समुदाय और व्यक्ति के अनुसार अलग होता है। ये आम पहरे हैं, कोई फ़तवे नहीं।</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>पहरा</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1162,6 +1163,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>साइट ब्लॉक करने के लिए ब्राउज़र नियंत्रण चाहिए: सेटिंग्स → अनुमतियाँ → ब्राउज़र नियंत्रण।</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>दीपक</translation>
@@ -1413,6 +1415,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>प्रचंड, अनुशासित, वफ़ादार</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>आइलैंड डेमो</translation>
@@ -1557,10 +1560,6 @@
         <source></source>
         <translation>आज नहीं</translation>
     </message>
-    <message id="Close the day">
-        <source></source>
-        <translation>दिन पूरा करें</translation>
-    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>क्या आज का दिन संकल्प के अनुसार रहा?</translation>
@@ -1616,6 +1615,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>आज रात छोड़ें</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>आपका Vellmora जवाब नहीं दे सका। फिर से कोशिश करने के लिए क्लिक करें।</translation>
@@ -1627,10 +1627,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>वॉइस मोड दिखाएँ</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>अपने Vellmora से बात करें</translation>
     </message>
     <message id="End voice mode">
         <source></source>

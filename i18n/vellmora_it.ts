@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Approfondisci con Vellmora: perché conta e cosa ti chiede</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Nuova conversazione</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Vellmora non è riuscita a rispondere in questo momento. Riprova.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Oggi</translation>
@@ -557,6 +559,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Schermo intero</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Contenuti per adulti</translation>
@@ -928,6 +931,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Imposta l&apos;intenzione di oggi</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Demo dell’isola</translation>
@@ -1091,6 +1095,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Scorciatoie da tastiera</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Niente sblocchi né uscite fino ad allora. Tieni duro e guadagna Essenza.</translation>
@@ -1238,6 +1243,7 @@
     <message id="Begin">
         <source></source>
         <translation>Inizia</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Cerca app</translation>
@@ -1249,10 +1255,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>La pratica varia da comunità a comunità e da persona a persona. Sono custodie comuni, non precetti vincolanti.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Custodia</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1305,6 +1307,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Il blocco dei siti richiede il controllo del browser: Impostazioni → Permessi → Controllo del browser.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lampada</translation>
@@ -1556,6 +1559,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>fiero, disciplinato, leale</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>La giornata è andata come volevi?</translation>
@@ -1611,6 +1615,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Salta stasera</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Il tuo Vellmora non è riuscito a rispondere. Fai clic per riprovare.</translation>
@@ -1622,10 +1627,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>Mostra la modalità vocale</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>Parla con il tuo Vellmora</translation>
     </message>
     <message id="End voice mode">
         <source></source>

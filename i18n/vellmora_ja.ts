@@ -357,6 +357,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Vellmora と深く掘り下げる：なぜ大切なのか、あなたに何を求めているのか</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>新しい会話</translation>
@@ -384,6 +385,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Vellmora は今は応答できませんでした。もう一度お試しください。</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>今日</translation>
@@ -551,6 +553,7 @@
     <message id="Full screen">
         <source></source>
         <translation>フルスクリーン</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>アダルトコンテンツ</translation>
@@ -922,6 +925,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>今日の意図を決める</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>アイランドのデモ</translation>
@@ -1085,6 +1089,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>キーボードショートカット</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>それまでブロック解除も終了もできません。守り抜いてエッセンスを獲得しましょう。</translation>
@@ -1192,6 +1197,7 @@
     <message id="Back and forward">
         <source></source>
         <translation>戻る・進む</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Vellmora は答えられませんでした。クリックしてもう一度お試しください。</translation>
@@ -1243,6 +1249,7 @@
     <message id="Begin">
         <source></source>
         <translation>はじめる</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>アプリを検索</translation>
@@ -1254,10 +1261,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>実践は共同体や人によって異なります。これらは一般的なガードであり、戒律の裁定ではありません。</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>ガード</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1310,6 +1313,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>サイトのブロックにはブラウザ制御が必要です：設定 → 権限 → ブラウザ制御。</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>ランプ</translation>
@@ -1561,6 +1565,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>激しく、規律正しく、忠実</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>今日は思いどおりでしたか？</translation>
@@ -1616,6 +1621,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>今夜はスキップ</translation>
+    </message>
     <message id="End voice mode">
         <source></source>
         <translation>音声モードを終了</translation>

@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>ਆਪਣੇ Vellmora ਨਾਲ ਡੂੰਘਾਈ ਵਿੱਚ ਜਾਓ: ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਅਤੇ ਤੁਹਾਡੇ ਤੋਂ ਕੀ ਮੰਗਦਾ ਹੈ</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>ਨਵੀਂ ਗੱਲਬਾਤ</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਵੇਲੇ ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>ਅੱਜ</translation>
@@ -633,6 +635,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>ਕੀਬੋਰਡ ਸ਼ਾਰਟਕੱਟ</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>ਬਾਲਗ ਸਮੱਗਰੀ</translation>
@@ -949,10 +952,6 @@
         <source></source>
         <translation>%lld ਸਾਈਟਾਂ</translation>
     </message>
-    <message id="Locked until %@">
-        <source></source>
-        <translation>%@ ਤੱਕ ਲਾਕ</translation>
-    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>ਤਦ ਤੱਕ ਨਾ ਅਨਬਲੌਕ, ਨਾ ਬੰਦ ਕਰਨਾ। ਟਿਕੇ ਰਹੋ ਅਤੇ Essence ਕਮਾਓ।</translation>
@@ -1100,6 +1099,7 @@
     <message id="Begin">
         <source></source>
         <translation>ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>ਐਪਾਂ ਖੋਜੋ</translation>
@@ -1111,10 +1111,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>ਅਮਲ ਭਾਈਚਾਰੇ ਅਤੇ ਵਿਅਕਤੀ ਅਨੁਸਾਰ ਵੱਖਰਾ ਹੁੰਦਾ ਹੈ। ਇਹ ਆਮ ਪਹਿਰੇ ਹਨ, ਕੋਈ ਫ਼ੈਸਲੇ ਨਹੀਂ।</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>ਪਹਿਰਾ</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1167,6 +1163,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>ਸਾਈਟਾਂ ਬਲੌਕ ਕਰਨ ਲਈ ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ ਚਾਹੀਦਾ ਹੈ: ਸੈਟਿੰਗਾਂ → ਇਜਾਜ਼ਤਾਂ → ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ।</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>ਦੀਵਾ</translation>
@@ -1418,6 +1415,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>ਤਿੱਖਾ, ਅਨੁਸ਼ਾਸਿਤ, ਵਫ਼ਾਦਾਰ</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>ਆਈਲੈਂਡ ਡੈਮੋ</translation>
@@ -1562,10 +1560,6 @@
         <source></source>
         <translation>ਅੱਜ ਨਹੀਂ</translation>
     </message>
-    <message id="Close the day">
-        <source></source>
-        <translation>ਦਿਨ ਪੂਰਾ ਕਰੋ</translation>
-    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>ਕੀ ਅੱਜ ਦਾ ਦਿਨ ਸੰਕਲਪ ਮੁਤਾਬਕ ਰਿਹਾ?</translation>
@@ -1621,6 +1615,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>ਅੱਜ ਰਾਤ ਛੱਡੋ</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕਿਆ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰਨ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
@@ -1632,10 +1627,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>ਵੌਇਸ ਮੋਡ ਦਿਖਾਓ</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਗੱਲ ਕਰੋ</translation>
     </message>
     <message id="End voice mode">
         <source></source>

@@ -369,6 +369,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Zgłęb to z Twoją Vellmorą: dlaczego to ważne i czego od Ciebie wymaga</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Nowa rozmowa</translation>
@@ -396,6 +397,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Twoja Vellmora nie mogła teraz odpowiedzieć. Spróbuj ponownie.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Dziś</translation>
@@ -563,6 +565,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Pełny ekran</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Treści dla dorosłych</translation>
@@ -934,6 +937,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Ustal dzisiejszą intencję</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Demo wyspy</translation>
@@ -1097,6 +1101,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Skróty klawiszowe</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Do tego czasu bez odblokowywania i zamykania. Wytrwaj i zdobądź Esencję.</translation>
@@ -1244,6 +1249,7 @@
     <message id="Begin">
         <source></source>
         <translation>Zacznij</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Szukaj aplikacji</translation>
@@ -1255,10 +1261,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>Praktyka różni się w zależności od wspólnoty i osoby. To powszechne osłony, nie orzeczenia.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Osłona</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1311,6 +1313,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Blokowanie stron wymaga kontroli przeglądarki: Ustawienia → Uprawnienia → Kontrola przeglądarki.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lampa</translation>
@@ -1562,6 +1565,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>zaciekły, zdyscyplinowany, lojalny</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>Czy dzień poszedł zgodnie z zamiarem?</translation>
@@ -1617,6 +1621,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Pomiń dziś wieczorem</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Twój Vellmora nie mógł odpowiedzieć. Kliknij, aby spróbować ponownie.</translation>
@@ -1628,10 +1633,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>Pokaż tryb głosowy</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>Porozmawiaj ze swoim Vellmorą</translation>
     </message>
     <message id="End voice mode">
         <source></source>

@@ -363,6 +363,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Aprofunde com seu Vellmora: por que isso importa e o que pede de você</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Nova conversa</translation>
@@ -390,6 +391,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Seu Vellmora não conseguiu responder agora. Tente de novo.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Hoje</translation>
@@ -557,6 +559,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Tela cheia</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Conteúdo adulto</translation>
@@ -928,6 +931,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Definir a intenção de hoje</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Demonstração da ilha</translation>
@@ -1091,6 +1095,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Atalhos de teclado</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Nada de desbloquear nem sair até lá. Mantenha e ganhe Essência.</translation>
@@ -1238,6 +1243,7 @@
     <message id="Begin">
         <source></source>
         <translation>Começar</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Buscar apps</translation>
@@ -1249,10 +1255,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>A prática varia conforme a comunidade e a pessoa. São guardas comuns, não determinações.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Guarda</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1305,6 +1307,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>O bloqueio de sites precisa do controle do navegador: Ajustes → Permissões → Controle do navegador.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lâmpada</translation>
@@ -1556,6 +1559,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>feroz, disciplinado, leal</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>O dia saiu como você queria?</translation>
@@ -1611,6 +1615,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Pular esta noite</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Seu Vellmora não conseguiu responder. Clique para tentar de novo.</translation>
@@ -1622,10 +1627,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>Mostrar o modo de voz</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>Fale com seu Vellmora</translation>
     </message>
     <message id="End voice mode">
         <source></source>

@@ -369,6 +369,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Aprofundează cu Vellmora ta: de ce contează și ce îți cere</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Conversație nouă</translation>
@@ -396,6 +397,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Vellmora ta nu a putut răspunde acum. Încearcă din nou.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Astăzi</translation>
@@ -563,6 +565,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Ecran complet</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Conținut pentru adulți</translation>
@@ -934,6 +937,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Stabilește intenția de azi</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Demo insulă</translation>
@@ -1097,6 +1101,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Comenzi rapide de la tastatură</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>Fără deblocări sau închidere până atunci. Ține-te de el și câștigă Esență.</translation>
@@ -1204,6 +1209,7 @@
     <message id="Back and forward">
         <source></source>
         <translation>Înapoi și înainte</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Vellmora ta nu a putut răspunde. Fă clic pentru a încerca din nou.</translation>
@@ -1255,6 +1261,7 @@
     <message id="Begin">
         <source></source>
         <translation>Începe</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Caută aplicații</translation>
@@ -1266,10 +1273,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>Practica diferă de la o comunitate la alta și de la o persoană la alta. Acestea sunt străji obișnuite, nu hotărâri.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Strajă</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1322,6 +1325,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Blocarea site-urilor necesită controlul browserului: Setări → Permisiuni → Controlul browserului.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Lampă</translation>
@@ -1573,6 +1577,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>aprig, disciplinat, loial</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>A mers ziua cum voiai?</translation>
@@ -1628,6 +1633,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Sari peste seara asta</translation>
+    </message>
     <message id="End voice mode">
         <source></source>
         <translation>Încheie modul vocal</translation>

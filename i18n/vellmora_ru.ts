@@ -369,6 +369,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>Углубиться вместе с вашей Vellmora: почему это важно и чего это от вас требует</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>Новый разговор</translation>
@@ -396,6 +397,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>Ваша Vellmora сейчас не смогла ответить. Попробуйте ещё раз.</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>Сегодня</translation>
@@ -563,6 +565,7 @@
     <message id="Full screen">
         <source></source>
         <translation>Полноэкранный режим</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>Контент для взрослых</translation>
@@ -934,6 +937,7 @@
     <message id="Set today's intention">
         <source></source>
         <translation>Задать намерение на сегодня</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>Демо острова</translation>
@@ -1097,6 +1101,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>Сочетания клавиш</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>До тех пор ни разблокировки, ни выхода. Выдержите и получите Суть.</translation>
@@ -1244,6 +1249,7 @@
     <message id="Begin">
         <source></source>
         <translation>Начать</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>Поиск приложений</translation>
@@ -1255,10 +1261,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>Практика различается в разных общинах и у разных людей. Это распространённые ограды, а не предписания.</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>Ограда</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1311,6 +1313,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>Для блокировки сайтов нужно управление браузером: Настройки → Разрешения → Управление браузером.</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>Лампа</translation>
@@ -1562,6 +1565,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>неистовый, дисциплинированный, верный</translation>
+    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>День прошёл как задумано?</translation>
@@ -1617,6 +1621,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>Пропустить сегодня</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>Ваш Vellmora не смог ответить. Нажмите, чтобы попробовать снова.</translation>
@@ -1628,10 +1633,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>Показать голосовой режим</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>Поговорить с вашим Vellmora</translation>
     </message>
     <message id="End voice mode">
         <source></source>

@@ -357,6 +357,7 @@
     <message id="Go deeper with your Vellmora: why this matters and what it asks of you">
         <source></source>
         <translation>与你的 Vellmora 深入探讨：这为何重要，又要求你做什么</translation>
+    </message>
     <message id="New conversation">
         <source></source>
         <translation>新对话</translation>
@@ -384,6 +385,7 @@
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
         <translation>你的 Vellmora 暂时无法回答。请再试一次。</translation>
+    </message>
     <message id="Today">
         <source></source>
         <translation>今天</translation>
@@ -551,6 +553,7 @@
     <message id="Full screen">
         <source></source>
         <translation>全屏</translation>
+    </message>
     <message id="Adult content">
         <source></source>
         <translation>成人内容</translation>
@@ -942,6 +945,7 @@
     <message id="Keyboard shortcuts">
         <source></source>
         <translation>键盘快捷键</translation>
+    </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
         <translation>在此之前不能解除屏蔽，也不能退出。坚持下去，赚取精华。</translation>
@@ -1089,6 +1093,7 @@
     <message id="Begin">
         <source></source>
         <translation>开始</translation>
+    </message>
     <message id="Search apps">
         <source></source>
         <translation>搜索应用</translation>
@@ -1100,10 +1105,6 @@
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
         <translation>实践因群体和个人而异。这些是常见的防护，并非教规裁定。</translation>
-    </message>
-    <message id="Guard">
-        <source></source>
-        <translation>防护</translation>
     </message>
     <message id="Guard me from">
         <source></source>
@@ -1156,6 +1157,7 @@
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
         <translation>屏蔽网站需要浏览器控制权限：设置 → 权限 → 浏览器控制。</translation>
+    </message>
     <message id="Lamp">
         <source></source>
         <translation>灯</translation>
@@ -1407,6 +1409,7 @@
     <message id="fierce, disciplined, loyal">
         <source></source>
         <translation>刚烈、自律、忠诚</translation>
+    </message>
     <message id="Island demo">
         <source></source>
         <translation>灵动岛演示</translation>
@@ -1551,10 +1554,6 @@
         <source></source>
         <translation>今天不了</translation>
     </message>
-    <message id="Close the day">
-        <source></source>
-        <translation>结束今天</translation>
-    </message>
     <message id="Did today line up?">
         <source></source>
         <translation>今天如你所愿吗？</translation>
@@ -1610,6 +1609,7 @@
     <message id="Skip tonight">
         <source></source>
         <translation>今晚跳过</translation>
+    </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
         <translation>你的 Vellmora 无法回答。点按以重试。</translation>
@@ -1621,10 +1621,6 @@
     <message id="Show voice mode">
         <source></source>
         <translation>显示语音模式</translation>
-    </message>
-    <message id="Talk to your Vellmora">
-        <source></source>
-        <translation>和你的 Vellmora 说话</translation>
     </message>
     <message id="End voice mode">
         <source></source>
