@@ -73,7 +73,7 @@ Popup {
 
                         Text {
                             text: Texts.tr(group.modelData.title)
-                            font: Font.serif(20.5, Font.SerifSemibold)
+                            font: Font.serif(15, Font.SerifSemibold)
                             color: Calm.label(1, Appearance.dark)
                         }
                         Repeater {
@@ -83,7 +83,8 @@ Popup {
                                 required property var modelData
                                 spacing: 10
                                 Text {
-                                    Layout.preferredWidth: Math.round(96 * root.factor)
+                                    // Wider than the Mac's symbols: the keys are spelled out here.
+                                    Layout.preferredWidth: Math.round(110 * root.factor)
                                     text: shortcutRow.modelData.keys
                                     font: Font.mono(11, Font.Semibold)
                                     color: Appearance.goldSoft
