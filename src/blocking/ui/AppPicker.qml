@@ -20,8 +20,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 16
-        color: Theme.cardDeep
-        border.color: Theme.line(0.12)
+        color: Appearance.cardDeep
+        border.color: Theme.line(0.12, Appearance.dark)
     }
     Column {
         id: column
@@ -36,7 +36,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Texts.tr("Choose apps to block")
                 font: Font.serif(20.52, Font.SerifMedium)
-                color: Theme.goldSoft
+                color: Appearance.goldSoft
             }
             PrimaryButtonStyle {
                 id: doneButton

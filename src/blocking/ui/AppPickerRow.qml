@@ -27,7 +27,7 @@ Item {
         visible: !icon.visible
         name: "app.dashed"
         size: 16
-        color: Calm.label(2, Theme.dark)
+        color: Calm.label(2, Appearance.dark)
     }
     Text {
         anchors.left: icon.right
@@ -38,7 +38,7 @@ Item {
         text: root.app.name
         textFormat: Text.PlainText
         font: Font.sans(13)
-        color: Calm.label(1, Theme.dark)
+        color: Calm.label(1, Appearance.dark)
         elide: Text.ElideRight
     }
     GuardSwitch {

@@ -19,7 +19,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         name: root.icon
         size: 13
-        color: Calm.label(2, Theme.dark)
+        color: Calm.label(2, Appearance.dark)
     }
     Text {
         anchors.left: glyph.right
@@ -30,7 +30,7 @@ Item {
         text: root.name
         textFormat: Text.PlainText
         font: Font.sans(13)
-        color: Calm.label(1, Theme.dark)
+        color: Calm.label(1, Appearance.dark)
         elide: Text.ElideRight
     }
     QuietButtonStyle {

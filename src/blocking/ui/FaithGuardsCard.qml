@@ -19,7 +19,7 @@ Column {
         width: parent.width
         text: Texts.tr("Guard what your faith asks you to guard. Optional, and every guard stays your choice.")
         font: Font.sans(13)
-        color: Calm.label(2, Theme.dark)
+        color: Calm.label(2, Appearance.dark)
         wrapMode: Text.WordWrap
     }
     Flickable {
@@ -40,9 +40,9 @@ Column {
                     width: chipRow.implicitWidth + 24
                     height: chipRow.implicitHeight + 14
                     radius: height / 2
-                    color: Theme.line(0.06)
+                    color: Theme.line(0.06, Appearance.dark)
                     border.width: modelData.selected ? 0 : 1
-                    border.color: Theme.line(0.12)
+                    border.color: Theme.line(0.12, Appearance.dark)
                     Rectangle {
                         anchors.fill: parent
                         radius: parent.radius
@@ -59,12 +59,12 @@ Column {
                         Text {
                             text: chip.modelData.symbol
                             font.pixelSize: 14
-                            color: chip.modelData.selected ? Qt.rgba(0, 0, 0, 0.85) : Calm.label(1, Theme.dark)
+                            color: chip.modelData.selected ? Qt.rgba(0, 0, 0, 0.85) : Calm.label(1, Appearance.dark)
                         }
                         Text {
                             text: chip.modelData.tradition
                             font: Font.sans(13, Font.Medium)
-                            color: chip.modelData.selected ? Qt.rgba(0, 0, 0, 0.85) : Calm.label(1, Theme.dark)
+                            color: chip.modelData.selected ? Qt.rgba(0, 0, 0, 0.85) : Calm.label(1, Appearance.dark)
                         }
                     }
                     TapHandler { onTapped: root.guard.chooseTradition(chip.modelData.id) }
@@ -85,7 +85,7 @@ Column {
             width: parent.width
             text: root.guard.hasChosen ? root.guard.chosen.intro : ""
             font: Font.serif(19.38, Font.SerifItalic)
-            color: Theme.goldSoft
+            color: Appearance.goldSoft
             wrapMode: Text.WordWrap
         }
         Repeater {
@@ -100,7 +100,7 @@ Column {
                     width: 20
                     name: itemRow.modelData.symbol
                     size: 14
-                    color: Theme.gold
+                    color: Appearance.gold
                 }
                 Column {
                     id: texts
@@ -113,13 +113,13 @@ Column {
                         width: parent.width
                         text: itemRow.modelData.title
                         font: Font.sans(13, Font.Semibold)
-                        color: Calm.label(1, Theme.dark)
+                        color: Calm.label(1, Appearance.dark)
                     }
                     Text {
                         width: parent.width
                         text: itemRow.modelData.why
                         font: Font.sans(12)
-                        color: Calm.label(2, Theme.dark)
+                        color: Calm.label(2, Appearance.dark)
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -159,7 +159,7 @@ Column {
             width: parent.width
             text: Texts.tr("Practice varies by community and by person. These are common guards, not rulings.")
             font: Font.sans(11)
-            color: Calm.label(3, Theme.dark)
+            color: Calm.label(3, Appearance.dark)
             wrapMode: Text.WordWrap
         }
     }

@@ -91,7 +91,7 @@ Item {
                 visible: page.guard.anythingOn
                 text: page.guard.summary
                 font: Font.sans(12)
-                color: Calm.label(2, Theme.dark)
+                color: Calm.label(2, Appearance.dark)
             }
             RowList {
                 width: parent.width
@@ -102,7 +102,7 @@ Item {
                     symbol: "sparkles"
                     title: Texts.tr("Faith guards")
                     status: page.guard.faithStatus
-                    tint: Calm.label(2, Theme.dark)
+                    tint: Calm.label(2, Appearance.dark)
                     open: page.open === "faith"
                     onToggle: page.open = page.guard.openRow(page.open, "faith")
                 }
@@ -127,7 +127,7 @@ Item {
                             symbol: categoryRow.modelData.symbol
                             title: categoryRow.modelData.title
                             status: categoryRow.modelData.vice
-                            tint: categoryRow.modelData.on ? Theme.gold : Calm.label(2, Theme.dark)
+                            tint: categoryRow.modelData.on ? Appearance.gold : Calm.label(2, Appearance.dark)
                             open: page.open === categoryRow.modelData.id
                             onToggle: page.open = page.guard.openRow(page.open, categoryRow.modelData.id)
                             GuardSwitch {
@@ -146,14 +146,14 @@ Item {
                                 width: parent.width
                                 text: categoryRow.modelData.viceMeaning
                                 font: Font.serif(17.1, Font.SerifItalic)
-                                color: Qt.alpha(Theme.goldSoft, 0.9)
+                                color: Qt.alpha(Appearance.goldSoft, 0.9)
                                 wrapMode: Text.WordWrap
                             }
                             Text {
                                 width: parent.width
                                 text: categoryRow.modelData.detail
                                 font: Font.sans(12)
-                                color: Calm.label(2, Theme.dark)
+                                color: Calm.label(2, Appearance.dark)
                                 wrapMode: Text.WordWrap
                             }
                         }
@@ -166,7 +166,7 @@ Item {
                     symbol: "list.bullet"
                     title: Texts.tr("Your own list")
                     status: page.guard.ownStatus
-                    tint: Calm.label(2, Theme.dark)
+                    tint: Calm.label(2, Appearance.dark)
                     open: page.open === "own"
                     onToggle: page.open = page.guard.openRow(page.open, "own")
                 }
@@ -194,14 +194,14 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Texts.tr("Or press")
                                     font: Font.sans(12)
-                                    color: Calm.label(2, Theme.dark)
+                                    color: Calm.label(2, Appearance.dark)
                                 }
                                 Keycap { anchors.verticalCenter: parent.verticalCenter; text: "Ctrl+Alt+B" }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Texts.tr("on anything")
                                     font: Font.sans(12)
-                                    color: Calm.label(2, Theme.dark)
+                                    color: Calm.label(2, Appearance.dark)
                                 }
                             }
                         }

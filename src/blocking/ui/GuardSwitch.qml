@@ -16,7 +16,7 @@ T.Switch {
     indicator: Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: control.checked ? Theme.gold : Theme.line(0.14)
+        color: control.checked ? Appearance.gold : Theme.line(0.14, Appearance.dark)
         opacity: control.enabled ? 1 : 0.45
         Rectangle {
             width: parent.height - 4
@@ -24,7 +24,7 @@ T.Switch {
             radius: width / 2
             y: 2
             x: control.checked ? parent.width - width - 2 : 2
-            color: control.checked ? Theme.ink : Calm.label(1, Theme.dark)
+            color: control.checked ? Appearance.ink : Calm.label(1, Appearance.dark)
             Behavior on x { NumberAnimation { duration: 120 } }
         }
     }
