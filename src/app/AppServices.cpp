@@ -1,5 +1,6 @@
 #include "AppServices.h"
 
+#include "BlockingPages.h"
 #include "BuildInfo.h"
 #include "ClipPlayer.h"
 #include "HomeWindowController.h"
@@ -62,8 +63,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_shell(m_mainMenu, m_alerts,
               [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
-                  return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
-                      m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu});
+                  return std::make_unique<HomeWindowController>(
+                      HomeWindowController::Parts{m_engine, homeModel, m_defaults, m_systemAppearance, m_events,
+                                                  m_stats, m_ranks, m_mainMenu, m_pageViews});
               })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
@@ -128,6 +130,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
         &m_defaults, &SqliteDefaults::writeFailed, &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
 
     m_today.setHabitTally(&m_habits);
+
+    // The pages subsystems draw, shown by the home window's root view in place of their placeholders.
+    if (const std::optional<QUrl> guard = BlockingPages::view(Page::Id::GuardPage))
+        m_pageViews.add(Page::Id::GuardPage, {*guard,
+                                              {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
+                                               {QStringLiteral("guard"), QVariant::fromValue(&m_guardPage)}}});
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };

@@ -48,6 +48,7 @@
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
 #include "Neighbours.h"
+#include "PageViews.h"
 #include "Paths.h"
 #include "PhoneSync.h"
 #include "PolkitDeviceAuthenticator.h"
@@ -202,6 +203,8 @@ private:
     DeviceAuth m_deviceAuth;
     // The guard page's rules; the root view shows GuardPage.qml (BlockingPages::view) with it as `guard`.
     GuardPageModel m_guardPage;
+    // The pages subsystems draw, by page, with the objects each is built with; the home window shows them.
+    PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
     Lazy<RudizOvController> m_rudizOv;

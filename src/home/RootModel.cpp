@@ -3,15 +3,18 @@
 #include "GoToPalette.h"
 #include "HomeEvents.h"
 #include "Navigation.h"
+#include "PageViews.h"
 #include "ShortcutKeys.h"
 #include "Space.h"
 
 #include <cmath>
 
-RootModel::RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, QObject *parent)
+RootModel::RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, PageViews &pages,
+                     QObject *parent)
     : QObject(parent)
     , m_navigation(navigation)
     , m_palette(palette)
+    , m_pages(pages)
     , m_events(events)
 {
     connect(&events, &HomeEvents::showShortcuts, this, [this] { setShowKeys(true); });
@@ -123,6 +126,11 @@ QObject *RootModel::navigationObject() const
 QObject *RootModel::paletteObject() const
 {
     return &m_palette;
+}
+
+QObject *RootModel::pagesObject() const
+{
+    return &m_pages;
 }
 
 QVariantList RootModel::keysValue() const

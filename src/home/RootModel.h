@@ -10,6 +10,7 @@
 class GoToPalette;
 class HomeEvents;
 class Navigation;
+class PageViews;
 
 // What the home window's root view binds to: the navigation, the go-to palette, the hidden keys and what they
 // do, and the shortcuts sheet with its content.
@@ -18,12 +19,14 @@ class RootModel : public QObject
     Q_OBJECT
     Q_PROPERTY(QObject *navigation READ navigationObject CONSTANT)
     Q_PROPERTY(QObject *palette READ paletteObject CONSTANT)
+    Q_PROPERTY(QObject *pages READ pagesObject CONSTANT)
     Q_PROPERTY(bool showKeys READ showKeys WRITE setShowKeys NOTIFY showKeysChanged)
     Q_PROPERTY(QVariantList keys READ keysValue CONSTANT)
     Q_PROPERTY(QVariantList shortcutGroups READ groupsValue CONSTANT)
 
 public:
-    RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, QObject *parent = nullptr);
+    RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, PageViews &pages,
+              QObject *parent = nullptr);
 
     static QList<HomeKey> keys();
     static QList<ShortcutGroup> shortcutGroups();
@@ -46,11 +49,13 @@ Q_SIGNALS:
 private:
     QObject *navigationObject() const;
     QObject *paletteObject() const;
+    QObject *pagesObject() const;
     QVariantList keysValue() const;
     QVariantList groupsValue() const;
 
     Navigation &m_navigation;
     GoToPalette &m_palette;
+    PageViews &m_pages;
     HomeEvents &m_events;
     bool m_showKeys = false;
 };

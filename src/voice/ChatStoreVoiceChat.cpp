@@ -6,18 +6,21 @@ ChatStoreVoiceChat::ChatStoreVoiceChat(ChatStore &store)
     : m_store(store)
 {}
 
+// A spoken turn is an ordinary chat request, without the Council.
 QCoro::Task<std::optional<QString>> ChatStoreVoiceChat::send(QString text)
 {
-    Q_UNUSED(text)
-    co_return std::nullopt;
+    co_return co_await m_store.send(text, false);
 }
 
 std::optional<QString> ChatStoreVoiceChat::error() const
 {
-    return std::nullopt;
+    return m_store.error();
 }
 
-void ChatStoreVoiceChat::startThread() {}
+void ChatStoreVoiceChat::startThread()
+{
+    m_store.newThread();
+}
 
 // The pending delayed note is cancelled first, so the thread is summarised once, now.
 void ChatStoreVoiceChat::summariseCurrentThread()

@@ -4,8 +4,8 @@
 
 class ChatStore;
 
-// Voice mode's conversation over the app's chat store. Until the store sends chat requests itself, a spoken
-// turn gets no reply and the session shows its could-not-answer state.
+// Voice mode's conversation over the app's chat store: each spoken turn goes out as a chat request in the
+// current thread.
 class ChatStoreVoiceChat : public VoiceChat
 {
 public:

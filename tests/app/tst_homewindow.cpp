@@ -10,6 +10,7 @@
 #include "MemoryDefaults.h"
 #include "NavFormat.h"
 #include "Page.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
@@ -24,6 +25,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -57,8 +60,9 @@ class TestHomeWindow : public QObject
         StatPresenter stats;
         RankPresenter ranks;
         MainMenuModel menu;
+        PageViews pages;
         QmlHarness harness;
-        HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu}};
+        HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages}};
 
         // The view goes before the controller's models it is bound to.
         ~Rig() { harness.unload(); }
@@ -227,6 +231,38 @@ private Q_SLOTS:
         QQuickItem *tabs = rig.harness.find<QQuickItem>(u"spaceTabs"_s);
         QVERIFY(tabs);
         QCOMPARE(tabs->isVisible(), !classic);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A page a subsystem draws shows its view, built with the objects given for it, instead of the placeholder;
+    // another page shows its placeholder again, and coming back builds the view anew.
+    void aPageWithAViewShowsIt()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"ProbePage.qml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject model; "
+                   "required property string word }\n");
+        file.close();
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage, {QUrl::fromLocalFile(file.fileName()),
+                                            {{u"model"_s, QVariant::fromValue(&rig.model)}, {u"word"_s, u"guard"_s}}});
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QObject *probe = rig.harness.find(u"probePage"_s);
+        QVERIFY(probe);
+        QCOMPARE(probe->property("word").toString(), u"guard"_s);
+        QCOMPARE(probe->property("model").value<QObject *>(), &rig.model);
+        QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
+
+        Page::show(rig.defaults, Page::Id::Journal);
+        QTRY_VERIFY(!rig.harness.find(u"probePage"_s));
+        QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(rig.harness.find(u"probePage"_s));
+        QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

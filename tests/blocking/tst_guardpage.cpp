@@ -1,4 +1,5 @@
 #include "AppModel.h"
+#include "Appearance.h"
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
@@ -314,7 +315,6 @@ private Q_SLOTS:
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
-        design.theme().setDark(dark);
         Rig rig;
         GuardPageModel noX11(rig.model, rig.defaults, rig.clock, rig.alerts, false);
         if (state != u"start"_s && state != u"wayland"_s) {
@@ -342,6 +342,8 @@ private Q_SLOTS:
                              {{u"model"_s, QVariant::fromValue(&rig.model)},
                               {u"guard"_s, QVariant::fromValue(state == u"wayland"_s ? &noX11 : &rig.guard)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
+        // The page lives in the home window, which follows the user's appearance.
+        Appearance::setDark(*harness.window(), dark);
         QQuickItem *page = harness.item(u"guardPage"_s);
         QVERIFY(page);
         if (state == u"own"_s)

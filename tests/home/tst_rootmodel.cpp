@@ -1,3 +1,4 @@
+#include "PageViews.h"
 #include "RootModel.h"
 
 #include "GoToActions.h"
@@ -34,7 +35,8 @@ struct Rig
     NoActions actions;
     GoToPalette palette{navigation, actions};
     HomeEvents events;
-    RootModel root{navigation, palette, events};
+    PageViews pages;
+    RootModel root{navigation, palette, events, pages};
 
     // Presses the key bound to this sequence, as the window would.
     bool press(const QString &sequence)

@@ -55,7 +55,7 @@ struct Rig
     FakeClock clock;
     EssenceLedger essence{defaults, clock};
     TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island;
+    LiveIsland island{clock};
     FakeWakeEvents wake;
     bool callActive = false;
     bool onboarded = true;

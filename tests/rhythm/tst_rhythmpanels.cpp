@@ -39,7 +39,7 @@ struct Rig
     FakeClock clock;
     EssenceLedger essence{defaults, clock};
     TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island;
+    LiveIsland island{clock};
     FakeWakeEvents wake;
     DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
     FakeMotionSettings motion;

@@ -3,18 +3,52 @@ import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
 
-// The page shown. Pages that fill the column stand alone; every other page scrolls, fading out at the top
-// edge, and starts at the top on every switch.
+// The page shown. A page whose subsystem draws it shows that view, built with the objects the composition root
+// gave it; it fills the column and scrolls itself. Every other page shows a quiet placeholder: pages that fill
+// the column stand alone, the rest scroll, starting at the top on every switch.
 Item {
     id: root
     objectName: "pageArea"
 
     required property QtObject navigation
+    property QtObject pages: null
+
+    readonly property url viewSource: pages ? pages.source(navigation.current) : ""
+
+    Loader {
+        id: view
+        objectName: "pageView"
+        anchors.fill: parent
+        active: root.viewSource.toString() !== ""
+
+        property int shownPage: -1
+
+        // Builds the current page's view once per switch to it.
+        function reload() {
+            const page = root.navigation.current
+            const source = root.pages ? root.pages.source(page) : ""
+            if (source.toString() === "") {
+                shownPage = -1
+                return
+            }
+            if (shownPage === page)
+                return
+            shownPage = page
+            setSource(source, root.pages.properties(page))
+        }
+
+        Connections {
+            target: root.navigation
+            function onCurrentChanged() { view.reload() }
+        }
+        Component.onCompleted: reload()
+    }
 
     Loader {
         id: page
         objectName: "pageLoader"
         anchors.fill: parent
+        active: !view.active
         sourceComponent: root.navigation.fillsColumn ? filling : scrolling
     }
 

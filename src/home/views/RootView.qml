@@ -80,6 +80,7 @@ Rectangle {
 
                         PageArea {
                             navigation: root.navigation
+                            pages: root.home ? root.home.pages : null
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                         }

@@ -27,7 +27,7 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_navigation(parts.defaults)
     , m_goToActions(parts.model, parts.ranks)
     , m_palette(m_navigation, m_goToActions)
-    , m_root(m_navigation, m_palette, parts.events)
+    , m_root(m_navigation, m_palette, parts.events, parts.pages)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);

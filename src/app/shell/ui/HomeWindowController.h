@@ -3,6 +3,7 @@
 #include "GoToPalette.h"
 #include "HomeWindowControl.h"
 #include "Navigation.h"
+#include "PageViews.h"
 #include "RootModel.h"
 #include "ShellGoToActions.h"
 
@@ -43,6 +44,7 @@ public:
         StatPresenter &stats;
         RankPresenter &ranks;
         MainMenuModel &menu;
+        PageViews &pages; // the views of the pages subsystems draw
     };
 
     static inline const QString frameKey = QStringLiteral("VellmoraQuibraHome");

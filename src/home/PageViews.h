@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Page.h"
+
+#include <QHash>
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+
+// The views of the pages that subsystems draw, by page. The composition root adds each page's view with the
+// objects it is built with; the root view shows that view, and a quiet placeholder for a page with none.
+class PageViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct View
+    {
+        QUrl source;
+        QVariantMap properties; // the view's required properties, by name
+    };
+
+    explicit PageViews(QObject *parent = nullptr);
+
+    // Adds or replaces the view of page.
+    void add(Page::Id page, View view);
+
+    // The address of page's view; empty for a page that has none.
+    Q_INVOKABLE QUrl source(int page) const;
+    // The objects page's view is built with.
+    Q_INVOKABLE QVariantMap properties(int page) const;
+
+private:
+    QHash<int, View> m_views;
+};
