@@ -1,54 +1,11 @@
 #include "X11FrontWindow.h"
 
+#include "X11Properties.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-// Longer values are cut; 16 KiB is far more than any title or class name.
-constexpr uint32_t kMaxLength = 4096; // in 32-bit units
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-struct Property
-{
-    bool exists = false; // the window exists (the request did not fail)
-    xcb_atom_t type = XCB_ATOM_NONE;
-    uint8_t format = 0;
-    QByteArray value;
-};
-
-Property readProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
-{
-    Property result;
-    if (property == XCB_ATOM_NONE)
-        return result;
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxLength);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply)
-        return result;
-    result.exists = true;
-    result.type = reply->type;
-    result.format = reply->format;
-    const int length = xcb_get_property_value_length(reply);
-    if (length > 0)
-        result.value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), length);
-    std::free(reply);
-    return result;
-}
-
-} // namespace
 
 struct X11FrontWindow::Private
 {
@@ -71,9 +28,9 @@ X11FrontWindow::X11FrontWindow(const QByteArray &display)
         xcb_screen_next(&screens);
     if (screens.rem)
         d->root = screens.data->root;
-    d->activeWindow = internAtom(d->connection, "_NET_ACTIVE_WINDOW");
-    d->wmName = internAtom(d->connection, "_NET_WM_NAME");
-    d->utf8String = internAtom(d->connection, "UTF8_STRING");
+    d->activeWindow = X11Properties::atom(d->connection, "_NET_ACTIVE_WINDOW");
+    d->wmName = X11Properties::atom(d->connection, "_NET_WM_NAME");
+    d->utf8String = X11Properties::atom(d->connection, "UTF8_STRING");
 }
 
 X11FrontWindow::~X11FrontWindow()
@@ -107,7 +64,7 @@ std::optional<FrontWindow::Info> X11FrontWindow::current()
 {
     if (!isAvailable())
         return std::nullopt;
-    const Property active = readProperty(d->connection, d->root, d->activeWindow);
+    const X11Properties::Property active = X11Properties::read(d->connection, d->root, d->activeWindow);
     if (active.type != XCB_ATOM_WINDOW || active.format != 32 || active.value.size() < 4)
         return std::nullopt;
     quint32 window = 0;
@@ -122,19 +79,19 @@ std::optional<FrontWindow::Info> X11FrontWindow::describe(quint32 window)
     if (!isAvailable())
         return std::nullopt;
     Info info;
-    const Property netName = readProperty(d->connection, window, d->wmName);
+    const X11Properties::Property netName = X11Properties::read(d->connection, window, d->wmName);
     if (!netName.exists)
         return std::nullopt; // no such window
     if (netName.type == d->utf8String && netName.format == 8)
         info.title = QString::fromUtf8(netName.value);
     if (info.title.isEmpty()) {
         // The older property: Latin-1 text, or UTF-8 where a client says so.
-        const Property name = readProperty(d->connection, window, XCB_ATOM_WM_NAME);
+        const X11Properties::Property name = X11Properties::read(d->connection, window, XCB_ATOM_WM_NAME);
         if (name.format == 8)
             info.title = name.type == d->utf8String ? QString::fromUtf8(name.value) : QString::fromLatin1(name.value);
     }
     // WM_CLASS holds the instance name and then the class name, each ending in a zero byte.
-    const Property wmClass = readProperty(d->connection, window, XCB_ATOM_WM_CLASS);
+    const X11Properties::Property wmClass = X11Properties::read(d->connection, window, XCB_ATOM_WM_CLASS);
     if (wmClass.format == 8) {
         const QList<QByteArray> parts = wmClass.value.split('\0');
         if (parts.size() >= 2)

@@ -1,5 +1,7 @@
 #include "X11WindowList.h"
 
+#include "X11Properties.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -8,36 +10,10 @@ namespace {
 
 constexpr uint32_t maxWords = 65536;
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 // The 32-bit values of a property; none when the window or the property is missing.
 QList<uint32_t> readWords(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
 {
-    QList<uint32_t> words;
-    if (property == XCB_ATOM_NONE)
-        return words;
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, maxWords);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply)
-        return words;
-    if (reply->format == 32) {
-        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        words.reserve(count);
-        for (int i = 0; i < count; ++i)
-            words.append(values[i]);
-    }
-    std::free(reply);
-    return words;
+    return X11Properties::read(connection, window, property, maxWords).words();
 }
 
 } // namespace
@@ -85,14 +61,14 @@ QList<WindowList::Window> X11WindowList::stacking() const
             return {};
         made->root = screens.data->root;
         xcb_connection_t *c = made->connection;
-        made->stacking = internAtom(c, "_NET_CLIENT_LIST_STACKING");
-        made->windowType = internAtom(c, "_NET_WM_WINDOW_TYPE");
-        made->dock = internAtom(c, "_NET_WM_WINDOW_TYPE_DOCK");
-        made->desktop = internAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
-        made->normal = internAtom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
-        made->pid = internAtom(c, "_NET_WM_PID");
-        made->state = internAtom(c, "_NET_WM_STATE");
-        made->hidden = internAtom(c, "_NET_WM_STATE_HIDDEN");
+        made->stacking = X11Properties::atom(c, "_NET_CLIENT_LIST_STACKING");
+        made->windowType = X11Properties::atom(c, "_NET_WM_WINDOW_TYPE");
+        made->dock = X11Properties::atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+        made->desktop = X11Properties::atom(c, "_NET_WM_WINDOW_TYPE_DESKTOP");
+        made->normal = X11Properties::atom(c, "_NET_WM_WINDOW_TYPE_NORMAL");
+        made->pid = X11Properties::atom(c, "_NET_WM_PID");
+        made->state = X11Properties::atom(c, "_NET_WM_STATE");
+        made->hidden = X11Properties::atom(c, "_NET_WM_STATE_HIDDEN");
         m_connection = std::move(made);
     }
     Connection &x = *m_connection;

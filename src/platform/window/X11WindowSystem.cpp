@@ -1,5 +1,7 @@
 #include "X11WindowSystem.h"
 
+#include "X11Properties.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -15,59 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr uint32_t kMaxLength = 4096; // in 32-bit units
-constexpr uint32_t kIconicState = 3;  // ICCCM WM_CHANGE_STATE
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-struct Property
-{
-    bool exists = false;
-    xcb_atom_t type = XCB_ATOM_NONE;
-    uint8_t format = 0;
-    QByteArray value;
-
-    QList<quint32> words() const
-    {
-        QList<quint32> result;
-        if (format != 32)
-            return result;
-        for (qsizetype i = 0; i + 4 <= value.size(); i += 4) {
-            quint32 word = 0;
-            std::memcpy(&word, value.constData() + i, sizeof word);
-            result.append(word);
-        }
-        return result;
-    }
-};
-
-Property readProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
-{
-    Property result;
-    if (property == XCB_ATOM_NONE)
-        return result;
-    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxLength);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply)
-        return result;
-    result.exists = true;
-    result.type = reply->type;
-    result.format = reply->format;
-    const int length = xcb_get_property_value_length(reply);
-    if (length > 0)
-        result.value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), length);
-    std::free(reply);
-    return result;
-}
+constexpr uint32_t kIconicState = 3; // ICCCM WM_CHANGE_STATE
 
 // The file name of the program a process runs.
 QString programOfProcess(quint32 pid)
@@ -120,13 +70,13 @@ X11WindowSystem::X11WindowSystem(QString ownAppID, QStringList entryFolders, con
     if (!screens.rem)
         return;
     d->root = screens.data->root;
-    d->activeWindow = internAtom(d->connection, "_NET_ACTIVE_WINDOW");
-    d->clientList = internAtom(d->connection, "_NET_CLIENT_LIST");
-    d->wmPid = internAtom(d->connection, "_NET_WM_PID");
-    d->windowType = internAtom(d->connection, "_NET_WM_WINDOW_TYPE");
-    d->typeDesktop = internAtom(d->connection, "_NET_WM_WINDOW_TYPE_DESKTOP");
-    d->typeDock = internAtom(d->connection, "_NET_WM_WINDOW_TYPE_DOCK");
-    d->changeState = internAtom(d->connection, "WM_CHANGE_STATE");
+    d->activeWindow = X11Properties::atom(d->connection, "_NET_ACTIVE_WINDOW");
+    d->clientList = X11Properties::atom(d->connection, "_NET_CLIENT_LIST");
+    d->wmPid = X11Properties::atom(d->connection, "_NET_WM_PID");
+    d->windowType = X11Properties::atom(d->connection, "_NET_WM_WINDOW_TYPE");
+    d->typeDesktop = X11Properties::atom(d->connection, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    d->typeDock = X11Properties::atom(d->connection, "_NET_WM_WINDOW_TYPE_DOCK");
+    d->changeState = X11Properties::atom(d->connection, "WM_CHANGE_STATE");
     d->entries = DesktopEntries::scan(d->entryFolders);
 
     // Property changes of the root window tell when the active window changes.
@@ -206,7 +156,7 @@ void X11WindowSystem::readQueuedEventsLater()
 void X11WindowSystem::announceActive()
 {
     // A window manager may set the same active window more than once for one activation: announce changes only.
-    const quint32 window = readProperty(d->connection, d->root, d->activeWindow).words().value(0);
+    const quint32 window = X11Properties::read(d->connection, d->root, d->activeWindow).words().value(0);
     if (window == d->lastActive)
         return;
     d->lastActive = window;
@@ -219,7 +169,7 @@ QList<quint32> X11WindowSystem::clientWindows()
 {
     if (!isAvailable())
         return {};
-    return readProperty(d->connection, d->root, d->clientList).words();
+    return X11Properties::read(d->connection, d->root, d->clientList).words();
 }
 
 RunningApp X11WindowSystem::appOf(quint32 window)
@@ -227,10 +177,10 @@ RunningApp X11WindowSystem::appOf(quint32 window)
     if (const auto it = d->known.constFind(window); it != d->known.cend())
         return *it;
     RunningApp app;
-    const QList<quint32> types = readProperty(d->connection, window, d->windowType).words();
+    const QList<quint32> types = X11Properties::read(d->connection, window, d->windowType).words();
     app.shell = types.contains(d->typeDesktop) || types.contains(d->typeDock);
     app.regular = !app.shell;
-    const quint32 pid = readProperty(d->connection, window, d->wmPid).words().value(0);
+    const quint32 pid = X11Properties::read(d->connection, window, d->wmPid).words().value(0);
     if (pid != 0 && qint64(pid) == QCoreApplication::applicationPid()) {
         app.appID = d->ownAppID;
         app.name = QCoreApplication::applicationName();
@@ -238,7 +188,7 @@ RunningApp X11WindowSystem::appOf(quint32 window)
         return app;
     }
     // WM_CLASS holds the instance name and then the class name, each ending in a zero byte.
-    const QList<QByteArray> wmClass = readProperty(d->connection, window, XCB_ATOM_WM_CLASS).value.split('\0');
+    const QList<QByteArray> wmClass = X11Properties::read(d->connection, window, XCB_ATOM_WM_CLASS).value.split('\0');
     const QString instance = QString::fromLocal8Bit(wmClass.value(0));
     const QString windowClass = QString::fromLocal8Bit(wmClass.value(1));
     const QString program = programOfProcess(pid);
@@ -260,7 +210,7 @@ std::optional<RunningApp> X11WindowSystem::frontmost()
 {
     if (!isAvailable())
         return std::nullopt;
-    const quint32 window = readProperty(d->connection, d->root, d->activeWindow).words().value(0);
+    const quint32 window = X11Properties::read(d->connection, d->root, d->activeWindow).words().value(0);
     if (window == XCB_WINDOW_NONE)
         return std::nullopt;
     const RunningApp app = appOf(window);
