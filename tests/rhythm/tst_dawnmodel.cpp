@@ -6,6 +6,7 @@
 #include "FakeWakeEvents.h"
 #include "LiveIsland.h"
 #include "MemoryDefaults.h"
+#include "RhythmRig.h"
 #include "TempHome.h"
 #include "TodayStore.h"
 
@@ -20,10 +21,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A Thursday morning with the dawn panel on screen and its model.
-struct Rig
+struct Rig : RhythmRig
 {
     Rig()
-        : clock(QDateTime(QDate(2026, 1, 15), QTime(8, 0), Qt::LocalTime))
+        : RhythmRig(QDateTime(QDate(2026, 1, 15), QTime(8, 0), Qt::LocalTime))
     {}
     DawnModel &open(const QStringList &values = {})
     {
@@ -45,14 +46,6 @@ struct Rig
         clock.setNow(now);
     }
 
-    TempHome home;
-    MemoryDefaults defaults;
-    FakeClock clock;
-    EssenceLedger essence{defaults, clock};
-    TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island{clock};
-    FakeWakeEvents wake;
-    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
     std::unique_ptr<DawnModel> model;
 };
 

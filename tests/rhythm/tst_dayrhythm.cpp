@@ -5,6 +5,7 @@
 #include "FakeWakeEvents.h"
 #include "LiveIsland.h"
 #include "MemoryDefaults.h"
+#include "RhythmRig.h"
 #include "TempHome.h"
 #include "TodayStore.h"
 
@@ -32,10 +33,10 @@ QDateTime winter(int hour, int minute, int second = 0)
 }
 
 // The rhythm over a day store in memory, a fake clock, a wake source on demand and a switchable call.
-struct Rig
+struct Rig : DayStoreRig
 {
     explicit Rig(const QDateTime &start)
-        : clock(start)
+        : DayStoreRig(start)
     {}
 
     DayRhythm &make(const QStringList &arguments = {})
@@ -50,13 +51,6 @@ struct Rig
         return *rhythm;
     }
 
-    TempHome home;
-    MemoryDefaults defaults;
-    FakeClock clock;
-    EssenceLedger essence{defaults, clock};
-    TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island{clock};
-    FakeWakeEvents wake;
     bool callActive = false;
     bool onboarded = true;
     std::unique_ptr<DayRhythm> rhythm;

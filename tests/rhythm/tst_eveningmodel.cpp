@@ -6,6 +6,7 @@
 #include "FakeWakeEvents.h"
 #include "LiveIsland.h"
 #include "MemoryDefaults.h"
+#include "RhythmRig.h"
 #include "TempHome.h"
 #include "TodayStore.h"
 
@@ -20,10 +21,10 @@ using Outcome = EveningModel::Outcome;
 namespace {
 
 // An evening with an intention set, the evening panel on screen and its model.
-struct Rig
+struct Rig : RhythmRig
 {
     Rig()
-        : clock(QDateTime(QDate(2026, 1, 15), QTime(22, 5), Qt::LocalTime))
+        : RhythmRig(QDateTime(QDate(2026, 1, 15), QTime(22, 5), Qt::LocalTime))
     {
         today.setIntention(u"Finish the draft"_s, std::nullopt);
     }
@@ -34,14 +35,6 @@ struct Rig
         return *model;
     }
 
-    TempHome home;
-    MemoryDefaults defaults;
-    FakeClock clock;
-    EssenceLedger essence{defaults, clock};
-    TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island{clock};
-    FakeWakeEvents wake;
-    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
     std::unique_ptr<EveningModel> model;
 };
 

@@ -7,6 +7,7 @@
 #include "FakeWakeEvents.h"
 #include "LiveIsland.h"
 #include "MemoryDefaults.h"
+#include "RhythmRig.h"
 #include "TempHome.h"
 #include "TodayStore.h"
 
@@ -28,10 +29,10 @@ QDateTime local(int day, int hour, int minute)
 }
 
 // The reminders over settings in memory, a fake clock, the real rhythm and a notifier that keeps what it shows.
-struct Rig
+struct Rig : RhythmRig
 {
     explicit Rig(const QDateTime &start)
-        : clock(start)
+        : RhythmRig(start)
     {}
 
     MacNotifications &make()
@@ -48,14 +49,6 @@ struct Rig
         return tags;
     }
 
-    TempHome home;
-    MemoryDefaults defaults;
-    FakeClock clock;
-    EssenceLedger essence{defaults, clock};
-    TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island{clock};
-    FakeWakeEvents wake;
-    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
     FakeNotifier notifier;
     std::unique_ptr<MacNotifications> notifications;
 };

@@ -12,6 +12,7 @@
 #include "LiveIsland.h"
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
+#include "RhythmRig.h"
 #include "TempHome.h"
 #include "TodayStore.h"
 #include "Typography.h"
@@ -28,20 +29,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A Thursday with the day store, the rhythm and the design tokens the panels draw with.
-struct Rig
+struct Rig : RhythmRig
 {
     explicit Rig(const QTime &time)
-        : clock(QDateTime(QDate(2026, 1, 15), time, Qt::LocalTime))
+        : RhythmRig(QDateTime(QDate(2026, 1, 15), time, Qt::LocalTime))
     {}
 
-    TempHome home;
-    MemoryDefaults defaults;
-    FakeClock clock;
-    EssenceLedger essence{defaults, clock};
-    TodayStore today{defaults, clock, home.paths(), essence};
-    LiveIsland island{clock};
-    FakeWakeEvents wake;
-    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
     FakeMotionSettings motion;
     DesignSystem design{defaults, motion};
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DayRhythm.h"
+#include "EssenceLedger.h"
+#include "FakeClock.h"
+#include "FakeWakeEvents.h"
+#include "LiveIsland.h"
+#include "MemoryDefaults.h"
+#include "TempHome.h"
+#include "TodayStore.h"
+
+#include <QDateTime>
+
+// A day store in settings in memory on a fake clock, with the live island and a wake source on demand.
+struct DayStoreRig
+{
+    explicit DayStoreRig(const QDateTime &start)
+        : clock(start)
+    {}
+
+    TempHome home;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    EssenceLedger essence{defaults, clock};
+    TodayStore today{defaults, clock, home.paths(), essence};
+    LiveIsland island{clock};
+    FakeWakeEvents wake;
+};
+
+// The same with the daily rhythm over it: no launch arguments, never in a call.
+struct RhythmRig : DayStoreRig
+{
+    using DayStoreRig::DayStoreRig;
+
+    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+};
