@@ -175,7 +175,7 @@
     <message id="Check your connection and try again.">
         <location line="+1"/>
         <source></source>
-        <translation>Prüfe deine Verbindung und versuche es erneut.</translation>
+        <translation>Prüfe deine Verbindung und versuch es noch einmal.</translation>
     </message>
     <message id="Ostrelle OS %@ is ready" numerus="yes">
         <location line="+3"/>
@@ -414,7 +414,7 @@
     </message>
     <message id="Journal">
         <source></source>
-        <translation>Tagebuch</translation>
+        <translation>Journal</translation>
     </message>
     <message id="Habits">
         <source></source>
@@ -502,7 +502,7 @@
     </message>
     <message id="Your intention and your day">
         <source></source>
-        <translation>Deine Absicht und dein Tag</translation>
+        <translation>Dein Vorsatz und dein Tag</translation>
     </message>
     <message id="Talk, call, or look at your screen together">
         <source></source>
@@ -554,7 +554,7 @@
     </message>
     <message id="Go to any page or action (Ctrl+K)">
         <source></source>
-        <translation>Zu jeder Seite oder Aktion (Ctrl+K)</translation>
+        <translation>Zu jeder Seite oder Aktion (Strg+K)</translation>
     </message>
     <message id="Full screen">
         <source></source>
@@ -654,7 +654,7 @@
     </message>
     <message id="Desire that uses instead of honours. Kaam in Sikhi; the third precept in Buddhism.">
         <source></source>
-        <translation>Begierde, die benutzt, statt zu ehren. Kaam in der Sikhi; die dritte Übung im Buddhismus.</translation>
+        <translation>Begierde, die benutzt, statt zu ehren. Kaam in der Sikhi; die dritte Übungsregel im Buddhismus.</translation>
     </message>
     <message id="Faithlessness of body and heart. Adultery is a kurehit in Sikhi and forbidden across the Abrahamic faiths.">
         <source></source>
@@ -678,7 +678,7 @@
     </message>
     <message id="Clouding the mind. Khamr in Islam; the fifth precept in Buddhism.">
         <source></source>
-        <translation>Den Geist vernebeln. Chamr im Islam; die fünfte Übung im Buddhismus.</translation>
+        <translation>Den Geist vernebeln. Chamr im Islam; die fünfte Übungsregel im Buddhismus.</translation>
     </message>
     <message id="A body ruled by craving. A kurehit in Sikhi.">
         <source></source>
@@ -818,11 +818,11 @@
     </message>
     <message id="The fifth precept: refraining from intoxicants that cloud the mind.">
         <source></source>
-        <translation>Die fünfte Übung: sich berauschender Mittel enthalten, die den Geist trüben.</translation>
+        <translation>Die fünfte Übungsregel: sich berauschender Mittel enthalten, die den Geist trüben.</translation>
     </message>
     <message id="The third precept: refraining from sexual misconduct.">
         <source></source>
-        <translation>Die dritte Übung: sich sexuellen Fehlverhaltens enthalten.</translation>
+        <translation>Die dritte Übungsregel: sich sexuellen Fehlverhaltens enthalten.</translation>
     </message>
     <message id="Named as a way wealth is squandered (Sigalovada Sutta, Digha Nikaya 31).">
         <source></source>
@@ -878,11 +878,11 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Gesperrt bis %@</translation>
+        <translation>Verriegelt bis %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
-        <translation>Vellmora an · Ctrl+Alt+Space</translation>
+        <translation>Vellmora an · Strg+Alt+Leertaste</translation>
     </message>
     <message id="Ready">
         <source></source>
@@ -890,7 +890,7 @@
     </message>
     <message id="No intention yet">
         <source></source>
-        <translation>Noch keine Absicht</translation>
+        <translation>Noch kein Vorsatz</translation>
     </message>
     <message id="ESSENCE">
         <source></source>
@@ -926,11 +926,11 @@
     </message>
     <message id="Action · Ctrl+Alt+Space">
         <source></source>
-        <translation>Aktion · Ctrl+Alt+Space</translation>
+        <translation>Aktion · Strg+Alt+Leertaste</translation>
     </message>
     <message id="Set today's intention">
         <source></source>
-        <translation>Absicht für heute festlegen</translation>
+        <translation>Vorsatz für heute festlegen</translation>
     </message>
     <message id="Island demo">
         <source></source>
@@ -1006,7 +1006,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>Du hast ihn gehalten. +%lld Essence.</translation>
+        <translation>Du hast ihn gehalten. +%lld Essenz.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1014,7 +1014,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Du bist ein Stück weit gekommen. +%lld Essence.</translation>
+        <translation>Du bist ein Stück weit gekommen. +%lld Essenz.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1082,7 +1082,7 @@
     </message>
     <message id="Call your Vellmora">
         <source></source>
-        <translation>Deine Vellmora anrufen</translation>
+        <translation>Deinen Vellmora anrufen</translation>
     </message>
     <message id="Quibra at my screen">
         <source></source>
@@ -1098,15 +1098,15 @@
     </message>
     <message id="No unblocking or quitting until then. Keep it and earn Essence.">
         <source></source>
-        <translation>Bis dahin kein Entsperren und kein Beenden. Halte durch und verdiene Essenz.</translation>
+        <translation>Bis dahin kein Freigeben und kein Beenden. Halte durch und verdiene Essenz.</translation>
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>Sperren festschreiben</translation>
+        <translation>Sperren verriegeln</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
-        <translation>Kein Entsperren und kein Beenden, bis die Zeit um ist. Halte durch und verdiene Essenz.</translation>
+        <translation>Kein Freigeben und kein Beenden, bis die Zeit um ist. Halte durch und verdiene Essenz.</translation>
     </message>
     <message id="Start here">
         <source></source>
@@ -1138,19 +1138,19 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Soziale Medien, Videos und meine Sperren für %lld Stunden sperren</translation>
+        <translation>Soziale Medien, Videos und meine Sperren für %lld Stunden verriegeln</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Das Sperren von Apps braucht eine X11-Sitzung. In dieser Sitzung werden gesperrte Apps nicht ausgeblendet; gesperrte Websites und die Sperre funktionieren weiter.</translation>
+        <translation>Das Sperren von Apps braucht eine X11-Sitzung. In dieser Sitzung werden gesperrte Apps nicht ausgeblendet; gesperrte Websites und die Verriegelung funktionieren weiter.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
-        <translation>beim Entsperren nicht mehr nach deinem Passwort fragen</translation>
+        <translation>beim Freigeben nicht mehr nach deinem Passwort fragen</translation>
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Gesperrt</translation>
+        <translation>Verriegelt</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1166,7 +1166,7 @@
     </message>
     <message id="Your Vellmora">
         <source></source>
-        <translation>Deine Vellmora</translation>
+        <translation>Dein Vellmora</translation>
     </message>
     <message id="On a page">
         <source></source>
@@ -1206,7 +1206,7 @@
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
-        <translation>Mit deiner Vellmora sprechen</translation>
+        <translation>Mit deinem Vellmora sprechen</translation>
     </message>
     <message id="Quibra at your screen, from anywhere">
         <source></source>
@@ -1262,7 +1262,7 @@
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
-        <translation>Gesperrte Apps verschwinden, sobald sie sich öffnen. Gesperrte Websites schließen sich. Die Vellmora greift ein und lenkt dich um.</translation>
+        <translation>Gesperrte Apps verschwinden, sobald sie sich öffnen. Gesperrte Websites schließen sich. Dein Vellmora greift ein und lenkt dich um.</translation>
     </message>
     <message id="Till morning">
         <source></source>

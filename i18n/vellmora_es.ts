@@ -83,7 +83,7 @@
     <message id="Your check-ins, journal, goals, Essence, blocks and settings on this computer are deleted, and you're signed out. Your Torvanel account and gems are not affected. This can't be undone.">
         <location line="+1"/>
         <source></source>
-        <translation>Se eliminarán de este equipo tus registros diarios, tu diario, tus objetivos, tu Esencia, tus bloqueos y tus ajustes, y se cerrará tu sesión. Tu cuenta de Torvanel y tus gemas no se verán afectadas. Esta acción no se puede deshacer.</translation>
+        <translation>Se eliminarán de este equipo tus registros diarios, tu diario, tus metas, tu Esencia, tus bloqueos y tus ajustes, y se cerrará tu sesión. Tu cuenta de Torvanel y tus gemas no se verán afectadas. Esta acción no se puede deshacer.</translation>
     </message>
     <message id="Erase and quit">
         <location line="+3"/>
@@ -470,7 +470,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>Guardia</translation>
+        <translation>Guarda</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -506,7 +506,7 @@
     </message>
     <message id="Talk, call, or look at your screen together">
         <source></source>
-        <translation>Habla, llama o mirad juntos tu pantalla</translation>
+        <translation>Hablar, llamar o mirar juntos tu pantalla</translation>
     </message>
     <message id="Wisdom Scroll, prayers, breathing, minds and guides">
         <source></source>
@@ -878,11 +878,11 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Bloqueado hasta las %@</translation>
+        <translation>Blindado hasta las %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
-        <translation>Vellmora activa · Ctrl+Alt+Space</translation>
+        <translation>Vellmora activa · Ctrl+Alt+Espacio</translation>
     </message>
     <message id="Ready">
         <source></source>
@@ -926,7 +926,7 @@
     </message>
     <message id="Action · Ctrl+Alt+Space">
         <source></source>
-        <translation>Acción · Ctrl+Alt+Space</translation>
+        <translation>Acción · Ctrl+Alt+Espacio</translation>
     </message>
     <message id="Set today's intention">
         <source></source>
@@ -1006,7 +1006,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>La cumpliste. +%lld Essence.</translation>
+        <translation>La cumpliste. +%lld Esencia.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1014,7 +1014,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Llegaste a medio camino. +%lld Essence.</translation>
+        <translation>Llegaste a medio camino. +%lld Esencia.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1102,7 +1102,7 @@
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>Bloquea tus bloqueos</translation>
+        <translation>Blinda tus bloqueos</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
@@ -1138,11 +1138,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Bloquear redes, vídeo y mis bloqueos durante %lld horas</translation>
+        <translation>Blindar redes, vídeo y mis bloqueos durante %lld horas</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Bloquear apps requiere una sesión X11. En esta sesión las apps bloqueadas no se ocultan; los sitios bloqueados y el candado siguen funcionando.</translation>
+        <translation>Bloquear apps requiere una sesión X11. En esta sesión las apps bloqueadas no se ocultan; los sitios bloqueados y el blindaje siguen funcionando.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1150,7 +1150,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Bloqueado</translation>
+        <translation>Blindado</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1398,11 +1398,11 @@
     </message>
     <message id="Greek Vellmora">
         <source></source>
-        <translation>Vellmora griego</translation>
+        <translation>Vellmora griega</translation>
     </message>
     <message id="Greek Sky Vellmora">
         <source></source>
-        <translation>Vellmora griego del cielo</translation>
+        <translation>Vellmora griega del cielo</translation>
     </message>
     <message id="Norse All-Father">
         <source></source>

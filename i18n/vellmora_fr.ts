@@ -566,11 +566,11 @@
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
-        <translation>Vellmora activée · Ctrl+Alt+Space</translation>
+        <translation>Vellmora activé · Ctrl+Alt+Espace</translation>
     </message>
     <message id="Ready">
         <source></source>
-        <translation>Prête</translation>
+        <translation>Prêt</translation>
     </message>
     <message id="No intention yet">
         <source></source>
@@ -610,7 +610,7 @@
     </message>
     <message id="Action · Ctrl+Alt+Space">
         <source></source>
-        <translation>Action · Ctrl+Alt+Space</translation>
+        <translation>Action · Ctrl+Alt+Espace</translation>
     </message>
     <message id="Set today's intention">
         <source></source>
@@ -710,7 +710,7 @@
     </message>
     <message id="It stays at the top of your screen until %@, when you close the day.">
         <source></source>
-        <translation>Elle reste en haut de votre écran jusqu’à %@, quand vous clôturez la journée.</translation>
+        <translation>Elle reste en haut de votre écran jusqu’à %@, quand vous clorez la journée.</translation>
     </message>
     <message id="Write one line above to set it.">
         <source></source>
@@ -1142,7 +1142,7 @@
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Le blocage des applis nécessite une session X11. Dans cette session, les applis bloquées ne sont pas masquées ; les sites bloqués et le verrou fonctionnent toujours.</translation>
+        <translation>Le blocage des applis nécessite une session X11. Dans cette session, les applis bloquées ne sont pas masquées ; les sites bloqués et le verrouillage fonctionnent toujours.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1274,7 +1274,7 @@
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
-        <translation>Les applis bloquées se masquent dès qu'elles s'ouvrent. Les sites bloqués se ferment. La Vellmora intervient pour vous réorienter.</translation>
+        <translation>Les applis bloquées se masquent dès qu'elles s'ouvrent. Les sites bloqués se ferment. Le Vellmora intervient pour vous réorienter.</translation>
     </message>
     <message id="Till morning">
         <source></source>

@@ -124,7 +124,7 @@
     <message id="Your Vellmora answers, listens and speaks in it from now on. Library quotes stay as written.">
         <location filename="../src/design/LanguagePicker.qml" line="+24"/>
         <source></source>
-        <translation>अब से आपका Vellmora इसी भाषा में जवाब देगा, सुनेगा और बोलेगा। लाइब्रेरी के उद्धरण जैसे लिखे हैं, वैसे ही रहेंगे।</translation>
+        <translation>अब से आपका Vellmora इसी भाषा में जवाब देगा, सुनेगा और बोलेगा। पुस्तकालय के उद्धरण जैसे लिखे हैं, वैसे ही रहेंगे।</translation>
     </message>
     <message id="The app's words change when it reopens.">
         <location line="+12"/>
@@ -354,7 +354,7 @@
     </message>
     <message id="%@ is looking…">
         <source></source>
-        <translation>%@ देख रहे हैं…</translation>
+        <translation>%@ देख रहा है…</translation>
     </message>
     <message id="Close">
         <source></source>
@@ -470,7 +470,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>सुरक्षा</translation>
+        <translation>पहरा</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -894,7 +894,7 @@
     </message>
     <message id="ESSENCE">
         <source></source>
-        <translation>सार</translation>
+        <translation>ESSENCE</translation>
     </message>
     <message id="Sign in">
         <source></source>
@@ -934,11 +934,11 @@
     </message>
     <message id="Close the day">
         <source></source>
-        <translation>दिन समाप्त करें</translation>
+        <translation>दिन पूरा करें</translation>
     </message>
     <message id="Call your Vellmora">
         <source></source>
-        <translation>अपनी Vellmora को कॉल करें</translation>
+        <translation>अपने Vellmora को कॉल करें</translation>
     </message>
     <message id="Quibra at my screen">
         <source></source>
@@ -1022,7 +1022,7 @@
     </message>
     <message id="Your Vellmora">
         <source></source>
-        <translation>आपकी Vellmora</translation>
+        <translation>आपका Vellmora</translation>
     </message>
     <message id="On a page">
         <source></source>
@@ -1062,7 +1062,7 @@
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
-        <translation>अपनी Vellmora से बात करें</translation>
+        <translation>अपने Vellmora से बात करें</translation>
     </message>
     <message id="Quibra at your screen, from anywhere">
         <source></source>
@@ -1118,7 +1118,7 @@
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
-        <translation>ब्लॉक किए गए ऐप खुलते ही छिप जाते हैं। ब्लॉक की गई साइटें बंद हो जाती हैं। Vellmora आपको सही राह पर लाने आगे आती है।</translation>
+        <translation>ब्लॉक किए गए ऐप खुलते ही छिप जाते हैं। ब्लॉक की गई साइटें बंद हो जाती हैं। Vellmora आपको सही राह पर लाने आगे आता है।</translation>
     </message>
     <message id="Till morning">
         <source></source>

@@ -470,7 +470,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>Guardia</translation>
+        <translation>Custodia</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -878,11 +878,11 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Bloccato fino alle %@</translation>
+        <translation>Blindato fino alle %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
-        <translation>Vellmora attiva · Ctrl+Alt+Space</translation>
+        <translation>Vellmora attiva · Ctrl+Alt+Spazio</translation>
     </message>
     <message id="Ready">
         <source></source>
@@ -926,7 +926,7 @@
     </message>
     <message id="Action · Ctrl+Alt+Space">
         <source></source>
-        <translation>Azione · Ctrl+Alt+Space</translation>
+        <translation>Azione · Ctrl+Alt+Spazio</translation>
     </message>
     <message id="Set today's intention">
         <source></source>
@@ -1006,7 +1006,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>L’hai mantenuta. +%lld Essence.</translation>
+        <translation>L’hai mantenuta. +%lld Essenza.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1014,7 +1014,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Sei arrivato a metà strada. +%lld Essence.</translation>
+        <translation>Sei arrivato a metà strada. +%lld Essenza.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1138,11 +1138,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Blocca social, video e i miei blocchi per %lld ore</translation>
+        <translation>Blinda social, video e i miei blocchi per %lld ore</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Il blocco delle app richiede una sessione X11. In questa sessione le app bloccate non vengono nascoste; i siti bloccati e il blocco a tempo funzionano comunque.</translation>
+        <translation>Il blocco delle app richiede una sessione X11. In questa sessione le app bloccate non vengono nascoste; i siti bloccati e la blindatura funzionano comunque.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1150,7 +1150,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Bloccato</translation>
+        <translation>Blindato</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1258,7 +1258,7 @@
     </message>
     <message id="Guard me from">
         <source></source>
-        <translation>Proteggimi da</translation>
+        <translation>Custodiscimi da</translation>
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
@@ -1618,7 +1618,7 @@
     </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
-        <translation>Il tuo Vellmora non è riuscito a rispondere. Fai clic per riprovare.</translation>
+        <translation>La tua Vellmora non è riuscita a rispondere. Fai clic per riprovare.</translation>
     </message>
     <message id="%1 at %2, in %3">
         <source></source>

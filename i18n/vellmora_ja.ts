@@ -384,7 +384,7 @@
     </message>
     <message id="Your Vellmora couldn't answer just now. Try again.">
         <source></source>
-        <translation>Vellmora は今は応答できませんでした。もう一度お試しください。</translation>
+        <translation>Vellmora は今は答えられませんでした。もう一度お試しください。</translation>
     </message>
     <message id="Today">
         <source></source>
@@ -708,27 +708,27 @@
     </message>
     <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
         <source></source>
-        <translation>多くのムスリムが守る戒め。視線を落とすことから、ハムルやマイスィルを避けることまで。</translation>
+        <translation>多くのムスリムが守るガード。視線を落とすことから、ハムルやマイスィルを避けることまで。</translation>
     </message>
     <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
         <source></source>
-        <translation>多くのキリスト者が守る戒め。心の清さから安息日の休みまで。</translation>
+        <translation>多くのキリスト者が守るガード。心の清さから安息日の休みまで。</translation>
     </message>
     <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
         <source></source>
-        <translation>多くのユダヤ人が守る戒め。ツニウト（慎み）と、特別な日としてのシャバット。</translation>
+        <translation>多くのユダヤ人が守るガード。ツニウト（慎み）と、特別な日としてのシャバット。</translation>
     </message>
     <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
         <source></source>
-        <translation>シク・レハト・マルヤーダに基づく戒め。四つのクレーヒトのうち二つを含む。</translation>
+        <translation>シク・レハト・マルヤーダに基づくガード。四つのクレーヒトのうち二つを含む。</translation>
     </message>
     <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
         <source></source>
-        <translation>五戒と、在家の信者へのブッダの教えに基づく戒め。</translation>
+        <translation>五戒と、在家の信者へのブッダの教えに基づくガード。</translation>
     </message>
     <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
         <source></source>
-        <translation>多くのヒンドゥー教徒が守る戒め。自制（ブラフマチャリヤ）と清浄（シャウチャ）に根ざす。</translation>
+        <translation>多くのヒンドゥー教徒が守るガード。自制（ブラフマチャリヤ）と清浄（シャウチャ）に根ざす。</translation>
     </message>
     <message id="Sabbath rest">
         <source></source>
@@ -1000,7 +1000,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>守れました。+%lld Essence。</translation>
+        <translation>守れました。+%lld エッセンス。</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1008,7 +1008,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>途中まで進みました。+%lld Essence。</translation>
+        <translation>途中まで進みました。+%lld エッセンス。</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1392,11 +1392,11 @@
     </message>
     <message id="Greek Vellmora">
         <source></source>
-        <translation>ギリシャのVellmora</translation>
+        <translation>ギリシャの Vellmora</translation>
     </message>
     <message id="Greek Sky Vellmora">
         <source></source>
-        <translation>ギリシャの天空のVellmora</translation>
+        <translation>ギリシャの天空の Vellmora</translation>
     </message>
     <message id="Norse All-Father">
         <source></source>

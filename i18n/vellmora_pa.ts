@@ -354,7 +354,7 @@
     </message>
     <message id="%@ is looking…">
         <source></source>
-        <translation>%@ ਦੇਖ ਰਹੇ ਹਨ…</translation>
+        <translation>%@ ਦੇਖ ਰਿਹਾ ਹੈ…</translation>
     </message>
     <message id="Close">
         <source></source>
@@ -470,7 +470,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>ਰਾਖੀ</translation>
+        <translation>ਪਹਿਰਾ</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -502,11 +502,11 @@
     </message>
     <message id="Your intention and your day">
         <source></source>
-        <translation>ਤੁਹਾਡਾ ਇਰਾਦਾ ਅਤੇ ਤੁਹਾਡਾ ਦਿਨ</translation>
+        <translation>ਤੁਹਾਡਾ ਸੰਕਲਪ ਅਤੇ ਤੁਹਾਡਾ ਦਿਨ</translation>
     </message>
     <message id="Talk, call, or look at your screen together">
         <source></source>
-        <translation>ਗੱਲ ਕਰੋ, ਕਾਲ ਕਰੋ ਜਾਂ ਮਿਲ ਕੇ ਆਪਣੀ ਸਕਰੀਨ ਦੇਖੋ</translation>
+        <translation>ਗੱਲ ਕਰੋ, ਕਾਲ ਕਰੋ ਜਾਂ ਮਿਲ ਕੇ ਆਪਣੀ ਸਕ੍ਰੀਨ ਦੇਖੋ</translation>
     </message>
     <message id="Wisdom Scroll, prayers, breathing, minds and guides">
         <source></source>
@@ -558,7 +558,7 @@
     </message>
     <message id="Full screen">
         <source></source>
-        <translation>ਪੂਰੀ ਸਕਰੀਨ</translation>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ</translation>
     </message>
     <message id="Locked until %@">
         <source></source>
@@ -574,11 +574,11 @@
     </message>
     <message id="No intention yet">
         <source></source>
-        <translation>ਹਾਲੇ ਕੋਈ ਇਰਾਦਾ ਨਹੀਂ</translation>
+        <translation>ਹਾਲੇ ਕੋਈ ਸੰਕਲਪ ਨਹੀਂ</translation>
     </message>
     <message id="ESSENCE">
         <source></source>
-        <translation>ਸਾਰ</translation>
+        <translation>ESSENCE</translation>
     </message>
     <message id="Sign in">
         <source></source>
@@ -614,19 +614,19 @@
     </message>
     <message id="Set today's intention">
         <source></source>
-        <translation>ਅੱਜ ਦਾ ਇਰਾਦਾ ਤੈਅ ਕਰੋ</translation>
+        <translation>ਅੱਜ ਦਾ ਸੰਕਲਪ ਤੈਅ ਕਰੋ</translation>
     </message>
     <message id="Close the day">
         <source></source>
-        <translation>ਦਿਨ ਸਮਾਪਤ ਕਰੋ</translation>
+        <translation>ਦਿਨ ਪੂਰਾ ਕਰੋ</translation>
     </message>
     <message id="Call your Vellmora">
         <source></source>
-        <translation>ਆਪਣੀ Vellmora ਨੂੰ ਕਾਲ ਕਰੋ</translation>
+        <translation>ਆਪਣੇ Vellmora ਨੂੰ ਕਾਲ ਕਰੋ</translation>
     </message>
     <message id="Quibra at my screen">
         <source></source>
-        <translation>ਮੇਰੀ ਸਕਰੀਨ ’ਤੇ Quibra</translation>
+        <translation>ਮੇਰੀ ਸਕ੍ਰੀਨ ’ਤੇ Quibra</translation>
     </message>
     <message id="My rank and unlocks">
         <source></source>
@@ -958,7 +958,7 @@
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>ਆਪਣੇ ਬਲੌਕ ਲਾਕ ਕਰੋ</translation>
+        <translation>ਆਪਣੇ ਬਲੌਕ ਲੌਕ ਕਰੋ</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
@@ -994,11 +994,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>ਸੋਸ਼ਲ, ਵੀਡੀਓ ਅਤੇ ਮੇਰੇ ਬਲੌਕ %lld ਘੰਟਿਆਂ ਲਈ ਲਾਕ ਕਰੋ</translation>
+        <translation>ਸੋਸ਼ਲ, ਵੀਡੀਓ ਅਤੇ ਮੇਰੇ ਬਲੌਕ %lld ਘੰਟਿਆਂ ਲਈ ਲੌਕ ਕਰੋ</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>ਐਪਾਂ ਬਲੌਕ ਕਰਨ ਲਈ X11 ਸੈਸ਼ਨ ਚਾਹੀਦਾ ਹੈ। ਇਸ ਸੈਸ਼ਨ ਵਿੱਚ ਬਲੌਕ ਕੀਤੀਆਂ ਐਪਾਂ ਲੁਕਾਈਆਂ ਨਹੀਂ ਜਾਂਦੀਆਂ; ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਅਤੇ ਲਾਕ ਫਿਰ ਵੀ ਕੰਮ ਕਰਦੇ ਹਨ।</translation>
+        <translation>ਐਪਾਂ ਬਲੌਕ ਕਰਨ ਲਈ X11 ਸੈਸ਼ਨ ਚਾਹੀਦਾ ਹੈ। ਇਸ ਸੈਸ਼ਨ ਵਿੱਚ ਬਲੌਕ ਕੀਤੀਆਂ ਐਪਾਂ ਲੁਕਾਈਆਂ ਨਹੀਂ ਜਾਂਦੀਆਂ; ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਅਤੇ ਲੌਕ ਫਿਰ ਵੀ ਕੰਮ ਕਰਦੇ ਹਨ।</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1006,7 +1006,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>ਲਾਕ ਹੈ</translation>
+        <translation>ਲੌਕ ਹੈ</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1022,7 +1022,7 @@
     </message>
     <message id="Your Vellmora">
         <source></source>
-        <translation>ਤੁਹਾਡੀ Vellmora</translation>
+        <translation>ਤੁਹਾਡਾ Vellmora</translation>
     </message>
     <message id="On a page">
         <source></source>
@@ -1062,11 +1062,11 @@
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
-        <translation>ਆਪਣੀ Vellmora ਨਾਲ ਗੱਲ ਕਰੋ</translation>
+        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਗੱਲ ਕਰੋ</translation>
     </message>
     <message id="Quibra at your screen, from anywhere">
         <source></source>
-        <translation>ਕਿਤੋਂ ਵੀ, ਤੁਹਾਡੀ ਸਕਰੀਨ ’ਤੇ Quibra</translation>
+        <translation>ਕਿਤੋਂ ਵੀ, ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ’ਤੇ Quibra</translation>
     </message>
     <message id="Step through Wisdom Scroll">
         <source></source>
@@ -1082,7 +1082,7 @@
     </message>
     <message id="Close a sheet or leave full screen">
         <source></source>
-        <translation>ਸ਼ੀਟ ਬੰਦ ਕਰੋ ਜਾਂ ਪੂਰੀ ਸਕਰੀਨ ਤੋਂ ਬਾਹਰ ਆਓ</translation>
+        <translation>ਸ਼ੀਟ ਬੰਦ ਕਰੋ ਜਾਂ ਪੂਰੀ ਸਕ੍ਰੀਨ ਤੋਂ ਬਾਹਰ ਆਓ</translation>
     </message>
     <message id="These shortcuts">
         <source></source>
@@ -1118,7 +1118,7 @@
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
-        <translation>ਬਲੌਕ ਕੀਤੀਆਂ ਐਪਾਂ ਖੁੱਲ੍ਹਦੇ ਹੀ ਲੁਕ ਜਾਂਦੀਆਂ ਹਨ। ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਬੰਦ ਹੋ ਜਾਂਦੀਆਂ ਹਨ। Vellmora ਤੁਹਾਨੂੰ ਸਹੀ ਰਾਹ ਵੱਲ ਮੋੜਨ ਲਈ ਅੱਗੇ ਆਉਂਦੀ ਹੈ।</translation>
+        <translation>ਬਲੌਕ ਕੀਤੀਆਂ ਐਪਾਂ ਖੁੱਲ੍ਹਦੇ ਹੀ ਲੁਕ ਜਾਂਦੀਆਂ ਹਨ। ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਬੰਦ ਹੋ ਜਾਂਦੀਆਂ ਹਨ। Vellmora ਤੁਹਾਨੂੰ ਸਹੀ ਰਾਹ ਵੱਲ ਮੋੜਨ ਲਈ ਅੱਗੇ ਆਉਂਦਾ ਹੈ।</translation>
     </message>
     <message id="Till morning">
         <source></source>
@@ -1450,7 +1450,7 @@
     </message>
     <message id="Sign in under Account so your Vellmora can answer.">
         <source></source>
-        <translation>ਖਾਤਾ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ ਤਾਂ ਜੋ ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਦੇ ਸਕੇ।</translation>
+        <translation>ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ ਤਾਂ ਜੋ ਤੁਹਾਡਾ Vellmora ਜਵਾਬ ਦੇ ਸਕੇ।</translation>
     </message>
     <message id="Can't reach the Torvanel server.">
         <source></source>

@@ -74,7 +74,7 @@
     <message id="You locked your blocks. Erasing would remove them before the lock ends, so it can wait until then.">
         <location line="+1"/>
         <source></source>
-        <translation>Twoje blokady są zabezpieczone. Usunięcie danych zniosłoby je przed końcem blokady, więc musi poczekać do tego czasu.</translation>
+        <translation>Twoje blokady są zabezpieczone. Usunięcie danych zniosłoby je przed końcem zabezpieczenia, więc musi poczekać do tego czasu.</translation>
     </message>
     <message id="Erase everything on this computer?">
         <location line="+15"/>
@@ -476,7 +476,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>Ochrona</translation>
+        <translation>Osłona</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -508,7 +508,7 @@
     </message>
     <message id="Your intention and your day">
         <source></source>
-        <translation>Twoja intencja i twój dzień</translation>
+        <translation>Twoja intencja i Twój dzień</translation>
     </message>
     <message id="Talk, call, or look at your screen together">
         <source></source>
@@ -616,7 +616,7 @@
     </message>
     <message id="Exchanges, charts and coin feeds that pull you back to check prices.">
         <source></source>
-        <translation>Giełdy, wykresy i kanały o kryptowalutach, które ciągną cię do sprawdzania cen.</translation>
+        <translation>Giełdy, wykresy i kanały o kryptowalutach, które ciągną Cię do sprawdzania cen.</translation>
     </message>
     <message id="Alcohol shops and delivery: Drizly, Total Wine, ReserveBar, Minibar and similar.">
         <source></source>
@@ -692,7 +692,7 @@
     </message>
     <message id="What pulls you from who you're becoming.">
         <source></source>
-        <translation>To, co odciąga cię od tego, kim się stajesz.</translation>
+        <translation>To, co odciąga Cię od tego, kim się stajesz.</translation>
     </message>
     <message id="Islam">
         <source></source>
@@ -720,27 +720,27 @@
     </message>
     <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
         <source></source>
-        <translation>Straże, których trzyma się wielu muzułmanów: od spuszczania wzroku po unikanie chamru i maysiru.</translation>
+        <translation>Osłony, których trzyma się wielu muzułmanów: od spuszczania wzroku po unikanie chamru i maysiru.</translation>
     </message>
     <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
         <source></source>
-        <translation>Straże, których trzyma się wielu chrześcijan: od czystości serca po szabatowy odpoczynek.</translation>
+        <translation>Osłony, których trzyma się wielu chrześcijan: od czystości serca po szabatowy odpoczynek.</translation>
     </message>
     <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
         <source></source>
-        <translation>Straże, których trzyma się wielu Żydów: cniut (skromność) i szabat jako dzień oddzielony.</translation>
+        <translation>Osłony, których trzyma się wielu Żydów: cniut (skromność) i szabat jako dzień oddzielony.</translation>
     </message>
     <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
         <source></source>
-        <translation>Straże z Sikh Rehat Maryada, w tym dwa z czterech kurehitów.</translation>
+        <translation>Osłony z Sikh Rehat Maryada, w tym dwa z czterech kurehitów.</translation>
     </message>
     <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
         <source></source>
-        <translation>Straże z pięciu wskazań i z rad Buddy dla świeckich wyznawców.</translation>
+        <translation>Osłony z pięciu wskazań i z rad Buddy dla świeckich wyznawców.</translation>
     </message>
     <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
         <source></source>
-        <translation>Straże, których trzyma się wielu hinduistów, zakorzenione w panowaniu nad sobą (brahmaćarja) i czystości (śauća).</translation>
+        <translation>Osłony, których trzyma się wielu hinduistów, zakorzenione w panowaniu nad sobą (brahmaćarja) i czystości (śauća).</translation>
     </message>
     <message id="Sabbath rest">
         <source></source>
@@ -884,7 +884,7 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Zablokowane do %@</translation>
+        <translation>Zabezpieczone do %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
@@ -1012,7 +1012,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>Dotrzymałeś jej. +%lld Essence.</translation>
+        <translation>Dotrzymałeś jej. +%lld Esencji.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1020,7 +1020,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Przeszedłeś część drogi. +%lld Essence.</translation>
+        <translation>Przeszedłeś część drogi. +%lld Esencji.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1108,7 +1108,7 @@
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>Zablokuj swoje blokady</translation>
+        <translation>Zabezpiecz swoje blokady</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
@@ -1124,7 +1124,7 @@
     </message>
     <message id="Pick what pulls you off course: switch on a guard below, or block an app. Every guard stays your choice.">
         <source></source>
-        <translation>Wybierz, co sprowadza cię z kursu: włącz osłonę poniżej albo zablokuj aplikację. Każda osłona pozostaje twoim wyborem.</translation>
+        <translation>Wybierz, co sprowadza Cię z kursu: włącz osłonę poniżej albo zablokuj aplikację. Każda osłona pozostaje Twoim wyborem.</translation>
     </message>
     <message id="All %@ guards on">
         <source></source>
@@ -1144,11 +1144,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Zablokuj media społecznościowe, wideo i moje blokady na %lld godz.</translation>
+        <translation>Zabezpiecz media społecznościowe, wideo i moje blokady na %lld godz.</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Blokowanie aplikacji wymaga sesji X11. W tej sesji zablokowane aplikacje nie są ukrywane; zablokowane strony i blokada czasowa nadal działają.</translation>
+        <translation>Blokowanie aplikacji wymaga sesji X11. W tej sesji zablokowane aplikacje nie są ukrywane; zablokowane strony i zabezpieczenie nadal działają.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1156,7 +1156,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Zablokowane</translation>
+        <translation>Zabezpieczone</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1216,7 +1216,7 @@
     </message>
     <message id="Quibra at your screen, from anywhere">
         <source></source>
-        <translation>Quibra na twoim ekranie, z dowolnego miejsca</translation>
+        <translation>Quibra na Twoim ekranie, z dowolnego miejsca</translation>
     </message>
     <message id="Step through Wisdom Scroll">
         <source></source>
@@ -1256,7 +1256,7 @@
     </message>
     <message id="Guard what your faith asks you to guard. Optional, and every guard stays your choice.">
         <source></source>
-        <translation>Strzeż tego, czego twoja wiara każe ci strzec. To opcjonalne, a każda osłona pozostaje twoim wyborem.</translation>
+        <translation>Strzeż tego, czego Twoja wiara każe Ci strzec. To opcjonalne, a każda osłona pozostaje Twoim wyborem.</translation>
     </message>
     <message id="Practice varies by community and by person. These are common guards, not rulings.">
         <source></source>
@@ -1268,7 +1268,7 @@
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
-        <translation>Zablokowane aplikacje znikają w chwili otwarcia. Zablokowane strony się zamykają. Vellmora wkracza, by cię przekierować.</translation>
+        <translation>Zablokowane aplikacje znikają w chwili otwarcia. Zablokowane strony się zamykają. Vellmora wkracza, by Cię przekierować.</translation>
     </message>
     <message id="Till morning">
         <source></source>
@@ -1592,7 +1592,7 @@
     </message>
     <message id="Did you do it for the work, or for what it would get you?">
         <source></source>
-        <translation>Zrobiłeś to dla samej pracy czy dla tego, co ci przyniesie?</translation>
+        <translation>Zrobiłeś to dla samej pracy czy dla tego, co Ci przyniesie?</translation>
     </message>
     <message id="The work">
         <source></source>
@@ -1624,7 +1624,7 @@
     </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
-        <translation>Twój Vellmora nie mógł odpowiedzieć. Kliknij, aby spróbować ponownie.</translation>
+        <translation>Twoja Vellmora nie mogła odpowiedzieć. Kliknij, aby spróbować ponownie.</translation>
     </message>
     <message id="%1 at %2, in %3">
         <source></source>

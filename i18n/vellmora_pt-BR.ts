@@ -175,7 +175,7 @@
     <message id="Check your connection and try again.">
         <location line="+1"/>
         <source></source>
-        <translation>Verifique sua conexão e tente novamente.</translation>
+        <translation>Verifique sua conexão e tente de novo.</translation>
     </message>
     <message id="Ostrelle OS %@ is ready" numerus="yes">
         <location line="+3"/>
@@ -470,7 +470,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>Proteção</translation>
+        <translation>Guarda</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -478,7 +478,7 @@
     </message>
     <message id="Settings">
         <source></source>
-        <translation>Ajustes</translation>
+        <translation>Configurações</translation>
     </message>
     <message id="Talk">
         <source></source>
@@ -878,15 +878,15 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Bloqueado até %@</translation>
+        <translation>Travado até %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
-        <translation>Vellmora ativa · Ctrl+Alt+Space</translation>
+        <translation>Vellmora ativo · Ctrl+Alt+Espaço</translation>
     </message>
     <message id="Ready">
         <source></source>
-        <translation>Pronta</translation>
+        <translation>Pronto</translation>
     </message>
     <message id="No intention yet">
         <source></source>
@@ -926,7 +926,7 @@
     </message>
     <message id="Action · Ctrl+Alt+Space">
         <source></source>
-        <translation>Ação · Ctrl+Alt+Space</translation>
+        <translation>Ação · Ctrl+Alt+Espaço</translation>
     </message>
     <message id="Set today's intention">
         <source></source>
@@ -1006,7 +1006,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>Você cumpriu. +%lld Essence.</translation>
+        <translation>Você cumpriu. +%lld Essência.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1014,7 +1014,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Você chegou a uma parte. +%lld Essence.</translation>
+        <translation>Você chegou a uma parte. +%lld Essência.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1082,7 +1082,7 @@
     </message>
     <message id="Call your Vellmora">
         <source></source>
-        <translation>Ligar para sua Vellmora</translation>
+        <translation>Ligar para seu Vellmora</translation>
     </message>
     <message id="Quibra at my screen">
         <source></source>
@@ -1102,7 +1102,7 @@
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>Tranque seus bloqueios</translation>
+        <translation>Trave seus bloqueios</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
@@ -1138,11 +1138,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Trancar redes, vídeo e meus bloqueios por %lld horas</translation>
+        <translation>Travar redes, vídeo e meus bloqueios por %lld horas</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Bloquear apps exige uma sessão X11. Nesta sessão os apps bloqueados não são ocultados; os sites bloqueados e o bloqueio continuam funcionando.</translation>
+        <translation>Bloquear apps exige uma sessão X11. Nesta sessão os apps bloqueados não são ocultados; os sites bloqueados e a trava continuam funcionando.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1150,7 +1150,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Bloqueado</translation>
+        <translation>Travado</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1166,7 +1166,7 @@
     </message>
     <message id="Your Vellmora">
         <source></source>
-        <translation>Sua Vellmora</translation>
+        <translation>Seu Vellmora</translation>
     </message>
     <message id="On a page">
         <source></source>
@@ -1206,7 +1206,7 @@
     </message>
     <message id="Talk to your Vellmora">
         <source></source>
-        <translation>Converse com sua Vellmora</translation>
+        <translation>Converse com seu Vellmora</translation>
     </message>
     <message id="Quibra at your screen, from anywhere">
         <source></source>
@@ -1218,7 +1218,7 @@
     </message>
     <message id="Step through Vellmoras">
         <source></source>
-        <translation>Percorrer as Vellmoras</translation>
+        <translation>Percorrer os Vellmoras</translation>
     </message>
     <message id="The page's main action">
         <source></source>
@@ -1234,7 +1234,7 @@
     </message>
     <message id="Tab moves between buttons and fields when keyboard navigation is on in your desktop's settings.">
         <source></source>
-        <translation>Tab alterna entre botões e campos quando a navegação pelo teclado está ativada nos ajustes da sua área de trabalho.</translation>
+        <translation>Tab alterna entre botões e campos quando a navegação pelo teclado está ativada nas configurações da sua área de trabalho.</translation>
     </message>
     <message id="This page is on its way.">
         <source></source>
@@ -1258,11 +1258,11 @@
     </message>
     <message id="Guard me from">
         <source></source>
-        <translation>Proteja-me de</translation>
+        <translation>Guarde-me de</translation>
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
-        <translation>Apps bloqueados se ocultam assim que abrem. Sites bloqueados se fecham. A Vellmora entra em ação para redirecionar você.</translation>
+        <translation>Apps bloqueados se ocultam assim que abrem. Sites bloqueados se fecham. O Vellmora entra em ação para redirecionar você.</translation>
     </message>
     <message id="Till morning">
         <source></source>
@@ -1306,7 +1306,7 @@
     </message>
     <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
         <source></source>
-        <translation>O bloqueio de sites precisa do controle do navegador: Ajustes → Permissões → Controle do navegador.</translation>
+        <translation>O bloqueio de sites precisa do controle do navegador: Configurações → Permissões → Controle do navegador.</translation>
     </message>
     <message id="Lamp">
         <source></source>
@@ -1638,7 +1638,7 @@
     </message>
     <message id="Hide voice button (bring it back in Settings)">
         <source></source>
-        <translation>Ocultar o botão de voz (reative-o em Ajustes)</translation>
+        <translation>Ocultar o botão de voz (reative-o em Configurações)</translation>
     </message>
     <message id="Talk to %1">
         <source></source>

@@ -476,7 +476,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>Pază</translation>
+        <translation>Strajă</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -884,11 +884,11 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Blocat până la %@</translation>
+        <translation>Încuiat până la %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
-        <translation>Vellmora pornită · Ctrl+Alt+Space</translation>
+        <translation>Vellmora pornită · Ctrl+Alt+Spațiu</translation>
     </message>
     <message id="Ready">
         <source></source>
@@ -932,7 +932,7 @@
     </message>
     <message id="Action · Ctrl+Alt+Space">
         <source></source>
-        <translation>Acțiune · Ctrl+Alt+Space</translation>
+        <translation>Acțiune · Ctrl+Alt+Spațiu</translation>
     </message>
     <message id="Set today's intention">
         <source></source>
@@ -964,7 +964,7 @@
     </message>
     <message id="Open Today">
         <source></source>
-        <translation>Deschide Azi</translation>
+        <translation>Deschide Astăzi</translation>
     </message>
     <message id="Your Vellmora couldn't answer right now (HTTP %lld).">
         <source></source>
@@ -1012,7 +1012,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>Ai respectat-o. +%lld Essence.</translation>
+        <translation>Ai respectat-o. +%lld Esență.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1020,7 +1020,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Ai făcut o parte din drum. +%lld Essence.</translation>
+        <translation>Ai făcut o parte din drum. +%lld Esență.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1108,7 +1108,7 @@
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>Blochează-ți blocările</translation>
+        <translation>Încuie-ți blocările</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
@@ -1144,11 +1144,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Blochează rețelele, video și blocările mele timp de %lld ore</translation>
+        <translation>Încuie rețelele, video și blocările mele timp de %lld ore</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Blocarea aplicațiilor necesită o sesiune X11. În această sesiune aplicațiile blocate nu sunt ascunse; site-urile blocate și blocarea temporară funcționează în continuare.</translation>
+        <translation>Blocarea aplicațiilor necesită o sesiune X11. În această sesiune aplicațiile blocate nu sunt ascunse; site-urile blocate și încuierea funcționează în continuare.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1156,7 +1156,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Blocat</translation>
+        <translation>Încuiat</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>

@@ -476,7 +476,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>Защита</translation>
+        <translation>Ограда</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -884,7 +884,7 @@
     </message>
     <message id="Locked until %@">
         <source></source>
-        <translation>Заблокировано до %@</translation>
+        <translation>Закреплено до %@</translation>
     </message>
     <message id="Vellmora on · Ctrl+Alt+Space">
         <source></source>
@@ -1012,7 +1012,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>Вы выполнили намерение. +%lld Essence.</translation>
+        <translation>Вы выполнили намерение. +%lld Сути.</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1020,7 +1020,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>Вы прошли часть пути. +%lld Essence.</translation>
+        <translation>Вы прошли часть пути. +%lld Сути.</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1108,7 +1108,7 @@
     </message>
     <message id="Lock your blocks">
         <source></source>
-        <translation>Заблокируйте блокировки</translation>
+        <translation>Закрепите блокировки</translation>
     </message>
     <message id="No unblocking or quitting until the time's up. Keep it and earn Essence.">
         <source></source>
@@ -1144,11 +1144,11 @@
     </message>
     <message id="Lock social, video and my blocks for %lld hours">
         <source></source>
-        <translation>Заблокировать соцсети, видео и мои блокировки на %lld ч</translation>
+        <translation>Закрепить соцсети, видео и мои блокировки на %lld ч</translation>
     </message>
     <message id="Blocking apps needs an X11 session. In this session blocked apps are not hidden; blocked sites and the lock still work.">
         <source></source>
-        <translation>Для блокировки приложений нужен сеанс X11. В этом сеансе заблокированные приложения не скрываются; заблокированные сайты и замок продолжают работать.</translation>
+        <translation>Для блокировки приложений нужен сеанс X11. В этом сеансе заблокированные приложения не скрываются; заблокированные сайты и закрепление продолжают работать.</translation>
     </message>
     <message id="stop asking for your password to unblock">
         <source></source>
@@ -1156,7 +1156,7 @@
     </message>
     <message id="Locked">
         <source></source>
-        <translation>Заблокировано</translation>
+        <translation>Закреплено</translation>
     </message>
     <message id="Choose apps to block">
         <source></source>
@@ -1264,7 +1264,7 @@
     </message>
     <message id="Guard me from">
         <source></source>
-        <translation>Оберегай меня от</translation>
+        <translation>Оберегать меня от</translation>
     </message>
     <message id="Blocked apps hide the moment they open. Blocked sites close. The Vellmora steps in to redirect you.">
         <source></source>
@@ -1624,7 +1624,7 @@
     </message>
     <message id="Your Vellmora couldn't answer. Tap to try again.">
         <source></source>
-        <translation>Ваш Vellmora не смог ответить. Нажмите, чтобы попробовать снова.</translation>
+        <translation>Ваша Vellmora не смогла ответить. Нажмите, чтобы попробовать снова.</translation>
     </message>
     <message id="%1 at %2, in %3">
         <source></source>

@@ -123,7 +123,7 @@
     <message id="Your Vellmora answers, listens and speaks in it from now on. Library quotes stay as written.">
         <location filename="../src/design/LanguagePicker.qml" line="+24"/>
         <source></source>
-        <translation>从现在起，你的 Vellmora 将用这种语言回答、聆听和说话。资料库中的引文保持原文。</translation>
+        <translation>从现在起，你的 Vellmora 将用这种语言回答、聆听和说话。文库中的引文保持原文。</translation>
     </message>
     <message id="The app's words change when it reopens.">
         <location line="+12"/>
@@ -464,7 +464,7 @@
     </message>
     <message id="Guard">
         <source></source>
-        <translation>守护</translation>
+        <translation>防护</translation>
     </message>
     <message id="Account">
         <source></source>
@@ -708,27 +708,27 @@
     </message>
     <message id="Guards many Muslims keep, from lowering the gaze to avoiding khamr and maysir.">
         <source></source>
-        <translation>许多穆斯林坚守的防线：从低垂目光，到远离 khamr（酒）与 maysir（赌）。</translation>
+        <translation>许多穆斯林坚守的防护：从低垂目光，到远离 khamr（酒）与 maysir（赌）。</translation>
     </message>
     <message id="Guards many Christians keep, from purity of heart to a Sabbath rest.">
         <source></source>
-        <translation>许多基督徒坚守的防线：从清心到安息日的休息。</translation>
+        <translation>许多基督徒坚守的防护：从清心到安息日的休息。</translation>
     </message>
     <message id="Guards many Jews keep: tzniut (modesty), and Shabbat as a day apart.">
         <source></source>
-        <translation>许多犹太人坚守的防线：tzniut（端庄），以及作为分别之日的安息日。</translation>
+        <translation>许多犹太人坚守的防护：tzniut（端庄），以及作为分别之日的安息日。</translation>
     </message>
     <message id="Guards from the Sikh Rehat Maryada, including two of the four kurehits.">
         <source></source>
-        <translation>出自《锡克行为准则》（Sikh Rehat Maryada）的防线，包括四大 kurehit 中的两条。</translation>
+        <translation>出自《锡克行为准则》（Sikh Rehat Maryada）的防护，包括四大 kurehit 中的两条。</translation>
     </message>
     <message id="Guards from the five precepts and the Buddha's advice to lay followers.">
         <source></source>
-        <translation>出自五戒以及佛陀对在家信众之教诲的防线。</translation>
+        <translation>出自五戒以及佛陀对在家信众之教诲的防护。</translation>
     </message>
     <message id="Guards many Hindus keep, rooted in self-restraint (brahmacharya) and purity (shaucha).">
         <source></source>
-        <translation>许多印度教徒坚守的防线，根植于自制（brahmacharya）与洁净（shaucha）。</translation>
+        <translation>许多印度教徒坚守的防护，根植于自制（brahmacharya）与洁净（shaucha）。</translation>
     </message>
     <message id="Sabbath rest">
         <source></source>
@@ -928,7 +928,7 @@
     </message>
     <message id="Close the day">
         <source></source>
-        <translation>结束这一天</translation>
+        <translation>结束今天</translation>
     </message>
     <message id="Call your Vellmora">
         <source></source>
@@ -1484,7 +1484,7 @@
     </message>
     <message id="You kept it. +%lld Essence.">
         <source></source>
-        <translation>你做到了。+%lld Essence。</translation>
+        <translation>你做到了。+%lld 精华。</translation>
     </message>
     <message id="You kept it.">
         <source></source>
@@ -1492,7 +1492,7 @@
     </message>
     <message id="You got partway. +%lld Essence.">
         <source></source>
-        <translation>你完成了一部分。+%lld Essence。</translation>
+        <translation>你完成了一部分。+%lld 精华。</translation>
     </message>
     <message id="You got partway.">
         <source></source>
@@ -1636,7 +1636,7 @@
     </message>
     <message id="Talk to %1">
         <source></source>
-        <translation>和 %1 说话</translation>
+        <translation>和 %1 交谈</translation>
     </message>
     <message id="%1 is listening · click to open">
         <source></source>

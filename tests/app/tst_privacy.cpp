@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
 #include "PolkitDeviceAuthenticator.h"
+#include "PrivateBus.h"
 #include "RecordingFileRevealer.h"
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedSavePanel.h"
@@ -302,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, errorMessage);
         QFETCH(DeviceAuthenticator::Outcome, expected);
 
-        PrivateBus bus;
+        PolkitBus bus;
         QVERIFY2(bus.start(), "dbus-daemon did not start");
         FakeAuthority authority;
         authority.authorized = authorized;
@@ -328,7 +329,7 @@ private Q_SLOTS:
 
     void polkitQuietCheck()
     {
-        PrivateBus bus;
+        PolkitBus bus;
         QVERIFY2(bus.start(), "dbus-daemon did not start");
         QDBusConnection client = QDBusConnection::connectToBus(bus.address, QStringLiteral("privacy-client"));
         {
@@ -604,26 +605,9 @@ private Q_SLOTS:
     }
 
 private:
-    // A private message bus (dbus-daemon) for the polkit stand-in; stopped when the test ends.
-    struct PrivateBus
+    // A private message bus for the polkit stand-in; stopped when the test ends.
+    struct PolkitBus : PrivateBus
     {
-        QProcess daemon;
-        QString address;
-
-        bool start()
-        {
-            daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                         QStringLiteral("--print-address=1")});
-            if (!daemon.waitForStarted(5000))
-                return false;
-            while (!daemon.canReadLine()) {
-                if (!daemon.waitForReadyRead(5000))
-                    return false;
-            }
-            address = QString::fromUtf8(daemon.readLine()).trimmed();
-            return !address.isEmpty();
-        }
-
         bool serve(FakeAuthority *authority)
         {
             QDBusConnection server = QDBusConnection::connectToBus(address, QStringLiteral("privacy-authority"));
@@ -631,12 +615,7 @@ private:
                    server.registerVirtualObject(QStringLiteral("/org/freedesktop/PolicyKit1/Authority"), authority);
         }
 
-        ~PrivateBus()
-        {
-            QDBusConnection::disconnectFromBus(QStringLiteral("privacy-authority"));
-            daemon.terminate();
-            daemon.waitForFinished(5000);
-        }
+        ~PolkitBus() { QDBusConnection::disconnectFromBus(QStringLiteral("privacy-authority")); }
     };
 
     // LocalData with fakes around it; hooks record what they were asked to do.

@@ -2,12 +2,12 @@
 #include "FakeMotionSettings.h"
 #include "Looping.h"
 #include "MotionState.h"
+#include "PrivateBus.h"
 #include "TracksWindowVisibility.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -293,13 +293,10 @@ void TstMotion::windowVisibilityFollowsTheWindow()
 
 void TstMotion::portalAndPowerDaemonOverDBus()
 {
-    QProcess daemon;
-    daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!daemon.waitForStarted(5000))
+    PrivateBus bus;
+    if (!bus.start())
         QSKIP("dbus-daemon is not available");
-    QTRY_VERIFY(daemon.canReadLine());
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    const QString address = bus.address;
 
     QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("motion-service"));
     QDBusConnection client = QDBusConnection::connectToBus(address, QStringLiteral("motion-client"));
@@ -359,8 +356,6 @@ void TstMotion::portalAndPowerDaemonOverDBus()
     service.unregisterService(QStringLiteral("net.hadess.PowerProfiles"));
     QDBusConnection::disconnectFromBus(QStringLiteral("motion-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("motion-service"));
-    daemon.terminate();
-    daemon.waitForFinished(5000);
 }
 
 void TstMotion::dbusRules_data()

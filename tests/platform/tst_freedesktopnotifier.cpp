@@ -1,10 +1,11 @@
 #include "FreedesktopNotifier.h"
 
+#include "PrivateBus.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
@@ -62,22 +63,14 @@ class TestFreedesktopNotifier : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_daemon.waitForStarted(5000))
+        if (!m_bus.start())
             QSKIP("dbus-daemon is not available");
-        QTRY_VERIFY(m_daemon.canReadLine());
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    void cleanupTestCase()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished();
     }
 
     void showsReplacesAndRoutesClicks()
     {
-        QDBusConnection serviceBus = QDBusConnection::connectToBus(m_address, u"notify-service"_s);
-        QDBusConnection client = QDBusConnection::connectToBus(m_address, u"notify-client"_s);
+        QDBusConnection serviceBus = QDBusConnection::connectToBus(m_bus.address, u"notify-service"_s);
+        QDBusConnection client = QDBusConnection::connectToBus(m_bus.address, u"notify-client"_s);
         FakeNotificationService service;
         QVERIFY(serviceBus.registerObject(u"/org/freedesktop/Notifications"_s, &service,
                                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
@@ -165,8 +158,7 @@ private:
         return spy.size() > before || spy.wait();
     }
 
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 QTEST_GUILESS_MAIN(TestFreedesktopNotifier)

@@ -1,8 +1,9 @@
 #include "LogindWakeEvents.h"
 
+#include "PrivateBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,22 +17,14 @@ class TestWakeEvents : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        if (!m_daemon.waitForStarted(5000))
+        if (!m_bus.start())
             QSKIP("dbus-daemon is not available");
-        QTRY_VERIFY(m_daemon.canReadLine());
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    void cleanupTestCase()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished();
     }
 
     void onlyTheEndOfSleepCounts()
     {
-        QDBusConnection manager = QDBusConnection::connectToBus(m_address, u"logind-standin"_s);
-        QDBusConnection client = QDBusConnection::connectToBus(m_address, u"wake-client"_s);
+        QDBusConnection manager = QDBusConnection::connectToBus(m_bus.address, u"logind-standin"_s);
+        QDBusConnection client = QDBusConnection::connectToBus(m_bus.address, u"wake-client"_s);
         QVERIFY(manager.registerService(u"org.freedesktop.login1"_s));
 
         LogindWakeEvents events(client);
@@ -65,8 +58,7 @@ private:
         return message;
     }
 
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 QTEST_GUILESS_MAIN(TestWakeEvents)
