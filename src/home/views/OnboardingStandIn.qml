@@ -1,6 +1,5 @@
 import VellmoraQuibra.Design
 import QtQuick
-import QtQuick.Controls
 import VellmoraQuibra.Language
 
 // Stands where the first-run steps go until they are built: the mark, a welcome and one way on.
@@ -26,10 +25,11 @@ Item {
             font: Font.serif(34, Font.SerifMedium)
             color: Appearance.gold
         }
-        Button {
+        PrimaryButtonStyle {
             objectName: "beginButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Texts.tr("Begin")
+            large: true
+            text: QT_TRID_NOOP("Begin") // translated by the button
             onClicked: root.model.onboarded = true
         }
     }
