@@ -6,7 +6,7 @@
 
 QString QuitDecision::lockedUntilText(const QDateTime &end)
 {
-    return QStringLiteral("Locked until ") + QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat);
+    return trf("Locked until %@", QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QuitDecision QuitDecision::decide(bool isLocked, bool systemIsQuitting, const std::optional<QDateTime> &lockedUntil)

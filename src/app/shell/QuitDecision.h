@@ -14,6 +14,6 @@ struct QuitDecision
     std::optional<Alert> alert;
 
     static QuitDecision decide(bool isLocked, bool systemIsQuitting, const std::optional<QDateTime> &lockedUntil);
-    // "Locked until " and the end's local time in the short format.
+    // "Locked until %@" in the interface language, with the end's local time in the short format.
     static QString lockedUntilText(const QDateTime &end);
 };

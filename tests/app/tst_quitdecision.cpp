@@ -1,0 +1,64 @@
+#include "QuitDecision.h"
+
+#include "Language.h"
+#include "MemoryDefaults.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Quitting while the blocks are locked: refused with an alert naming the end, in the interface language.
+class TestQuitDecision : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decision_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("systemQuitting");
+        QTest::addColumn<bool>("hasEnd");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("not locked") << false << false << true << true;
+        QTest::newRow("locked") << true << false << true << false;
+        QTest::newRow("locked, the system shuts down") << true << true << true << true;
+        QTest::newRow("locked without an end") << true << false << false << true;
+    }
+    void decision()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, systemQuitting);
+        QFETCH(bool, hasEnd);
+        QFETCH(bool, quits);
+        const QDateTime end(QDate(2026, 1, 15), QTime(22, 30), Qt::LocalTime);
+        const QuitDecision decision =
+            QuitDecision::decide(locked, systemQuitting, hasEnd ? std::optional<QDateTime>(end) : std::nullopt);
+        QCOMPARE(decision.terminate, quits);
+        QCOMPARE(decision.alert.has_value(), !quits);
+        if (decision.alert)
+            QCOMPARE(decision.alert->title, QuitDecision::lockedUntilText(end));
+    }
+
+    // The alert's title is translated as one sentence with the time in it.
+    void titleInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("en") << u"en"_s << u"Locked until "_s;
+        QTest::newRow("de") << u"de"_s << u"Verriegelt bis "_s;
+    }
+    void titleInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, words);
+        MemoryDefaults defaults;
+        AppLanguage::setChoice(defaults, language);
+        AppLanguage::loadInterface(defaults);
+        const QDateTime end(QDate(2026, 1, 15), QTime(22, 30), Qt::LocalTime);
+        QCOMPARE(QuitDecision::lockedUntilText(end), words + QLocale().toString(QTime(22, 30), QLocale::ShortFormat));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuitDecision)
+#include "tst_quitdecision.moc"
