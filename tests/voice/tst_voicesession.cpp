@@ -88,6 +88,13 @@ struct Rig
             },
             [this] { ++speechStops; });
     }
+    // A request still waiting ends without a reply once the session is gone, so that none outlives the test.
+    ~Rig()
+    {
+        session.reset();
+        chat.answer(std::nullopt);
+        QCoreApplication::sendPostedEvents(&chat, QEvent::MetaCall);
+    }
 
     // One step of a script: a word, optionally followed by ":" and an argument.
     void run(const QString &step)
