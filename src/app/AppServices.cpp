@@ -41,7 +41,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     })
     , m_design(m_defaults, m_motion)
     , m_scene(&m_defaults)
-    , m_languagePicker(m_defaults)
+    , m_languagePicker(m_defaults, *this)
     , m_warmUp([this] { m_textReader.warmUp(); })
     , m_keys(X11GlobalKeys::forSession())
     , m_model(m_defaults, Servers::production())
@@ -119,8 +119,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   &Relaunch::startThisProgram, instance, [this] { m_delegate.willTerminate(); },
                   [] { QCoreApplication::exit(0); }, m_alerts})
 {
-    SceneSetting::setShared(&m_scene);
-    LanguagePickerModel::setShared(&m_languagePicker);
+    // The root view's engine reaches the user's scene and the language picker of this run.
+    SceneSetting::provide(m_engine, m_scene);
+    LanguagePickerModel::provide(m_engine, m_languagePicker);
 
     // Settings that cannot be saved are told once per run, from the event loop.
     if (!m_defaults.savesChanges())
@@ -155,13 +156,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     // No window is asked first: nothing may hold up the end of a session.
     QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
-    AppLanguage::setRelaunch([this] { m_relaunch.run(); });
 }
 
-AppServices::~AppServices()
-{
-    AppLanguage::setRelaunch({});
-}
+AppServices::~AppServices() = default;
 
 void AppServices::launch()
 {

@@ -54,6 +54,7 @@
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
 #include "RedirectController.h"
+#include "AppRelaunch.h"
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
@@ -91,7 +92,7 @@ class SingleInstance;
 
 // The composition root: builds every long-lived service of the running application once, in dependency order,
 // and hands each the references it needs. Lives for the whole run, on the GUI thread.
-class AppServices
+class AppServices : private AppRelaunch
 {
 public:
     // instance has already made this process the running one; arguments are the command line without the
@@ -105,6 +106,9 @@ public:
     void launch();
 
 private:
+    // The language picker's reopen: the relaunch decision, built late since it needs the delegate.
+    void relaunch() override { m_relaunch.run(); }
+
     // Runs a piece of the start that must happen between two members' construction.
     struct Step
     {

@@ -1,15 +1,16 @@
 #include "LanguagePickerModel.h"
 
+#include "AppRelaunch.h"
 #include "Defaults.h"
 #include "Language.h"
 #include "MemoryDefaults.h"
 
 #include <QJSEngine>
-#include <QPointer>
+#include <QQmlEngine>
 #include <QVariantMap>
 
 namespace {
-QPointer<LanguagePickerModel> sharedModel;
+const char *const providedProperty = "vqLanguagePickerModel";
 const QString choiceKey = QStringLiteral("appLanguage");
 
 QVariantMap entry(const QString &value, const QString &label, bool divider = false)
@@ -34,6 +35,12 @@ LanguagePickerModel::LanguagePickerModel(Defaults &defaults, QObject *parent)
         m_choice = stored;
         Q_EMIT choiceChanged();
     });
+}
+
+LanguagePickerModel::LanguagePickerModel(Defaults &defaults, AppRelaunch &relaunch, QObject *parent)
+    : LanguagePickerModel(defaults, parent)
+{
+    m_relaunch = &relaunch;
 }
 
 LanguagePickerModel::~LanguagePickerModel() = default;
@@ -81,9 +88,9 @@ void LanguagePickerModel::choose(const QString &code)
 
 void LanguagePickerModel::reopen()
 {
-    if (m_locked)
+    if (m_locked || !m_relaunch)
         return;
-    AppLanguage::relaunch();
+    m_relaunch->relaunch();
 }
 
 void LanguagePickerModel::setLocked(bool locked)
@@ -94,23 +101,20 @@ void LanguagePickerModel::setLocked(bool locked)
     Q_EMIT lockedChanged();
 }
 
-LanguagePickerModel *LanguagePickerModel::shared()
+void LanguagePickerModel::provide(QQmlEngine &engine, LanguagePickerModel &model)
 {
-    return sharedModel;
+    engine.setProperty(providedProperty, QVariant::fromValue(&model));
 }
 
-void LanguagePickerModel::setShared(LanguagePickerModel *model)
+LanguagePickerModel *LanguagePickerModel::create(QQmlEngine *engine, QJSEngine *)
 {
-    sharedModel = model;
-}
-
-LanguagePickerModel *LanguagePickerModel::create(QQmlEngine *, QJSEngine *)
-{
-    if (!sharedModel) {
-        // Nobody set one up (a view test): choices live in memory only.
-        static MemoryDefaults memory;
-        sharedModel = new LanguagePickerModel(memory);
+    if (auto *provided = engine->property(providedProperty).value<LanguagePickerModel *>()) {
+        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
+        return provided;
     }
-    QJSEngine::setObjectOwnership(sharedModel, QJSEngine::CppOwnership);
-    return sharedModel;
+    // Nobody provided one (a view test): choices live in memory only, and the engine owns both.
+    auto *memory = new MemoryDefaults;
+    auto *model = new LanguagePickerModel(*memory);
+    memory->setParent(model);
+    return model;
 }

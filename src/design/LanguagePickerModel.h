@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class AppRelaunch;
 class Defaults;
 class QQmlEngine;
 class QJSEngine;
@@ -29,7 +30,9 @@ class LanguagePickerModel : public QObject
 public:
     static inline const QString automatic = QStringLiteral("auto");
 
+    // Without a relaunch (a view test) reopening does nothing.
     explicit LanguagePickerModel(Defaults &defaults, QObject *parent = nullptr);
+    LanguagePickerModel(Defaults &defaults, AppRelaunch &relaunch, QObject *parent = nullptr);
     ~LanguagePickerModel() override;
 
     QString choice() const { return m_choice; }
@@ -48,8 +51,9 @@ public:
     bool locked() const { return m_locked; }
     void setLocked(bool locked);
 
-    static LanguagePickerModel *shared();
-    static void setShared(LanguagePickerModel *model);
+    // The model views of this engine reach as the LanguagePickerModel singleton; it must outlive the engine's
+    // views. An engine without one gives its views a model of their own, with choices in memory only.
+    static void provide(QQmlEngine &engine, LanguagePickerModel &model);
     static LanguagePickerModel *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
 Q_SIGNALS:
@@ -59,6 +63,7 @@ Q_SIGNALS:
 
 private:
     Defaults &m_defaults;
+    AppRelaunch *m_relaunch = nullptr;
     QString m_choice;
     bool m_locked = false;
 };

@@ -4,10 +4,10 @@
 #include "Theme.h"
 
 #include <QJSEngine>
-#include <QPointer>
+#include <QQmlEngine>
 
 namespace {
-QPointer<SceneSetting> sharedSetting;
+const char *const providedProperty = "vqSceneSetting";
 
 SceneSetting::Catalogue &catalogue()
 {
@@ -56,20 +56,17 @@ void SceneSetting::setCatalogue(Catalogue look)
     catalogue() = std::move(look);
 }
 
-SceneSetting *SceneSetting::shared()
+void SceneSetting::provide(QQmlEngine &engine, SceneSetting &setting)
 {
-    return sharedSetting;
+    engine.setProperty(providedProperty, QVariant::fromValue(&setting));
 }
 
-void SceneSetting::setShared(SceneSetting *setting)
+SceneSetting *SceneSetting::create(QQmlEngine *engine, QJSEngine *)
 {
-    sharedSetting = setting;
-}
-
-SceneSetting *SceneSetting::create(QQmlEngine *, QJSEngine *)
-{
-    if (!sharedSetting)
-        sharedSetting = new SceneSetting(nullptr);
-    QJSEngine::setObjectOwnership(sharedSetting, QJSEngine::CppOwnership);
-    return sharedSetting;
+    if (auto *provided = engine->property(providedProperty).value<SceneSetting *>()) {
+        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
+        return provided;
+    }
+    // The engine owns a setting it made.
+    return new SceneSetting(nullptr);
 }

@@ -48,8 +48,9 @@ public:
     static BackdropScene sceneFor(const QString &raw);
     static void setCatalogue(Catalogue catalogue);
 
-    static SceneSetting *shared();
-    static void setShared(SceneSetting *setting);
+    // The setting views of this engine reach as the SceneSetting singleton; it must outlive the engine's views.
+    // An engine without one gives its views a setting of their own without settings: always the starfield.
+    static void provide(QQmlEngine &engine, SceneSetting &setting);
     static SceneSetting *create(QQmlEngine *engine, QJSEngine *scriptEngine);
 
 Q_SIGNALS:

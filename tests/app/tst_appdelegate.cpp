@@ -320,7 +320,7 @@ private Q_SLOTS:
         QVERIFY(!rig.speaker.made());
         QVERIFY(!rig.homeWindow.made());
         QVERIFY(!rig.redirect.made());
-        QCOMPARE(AppDelegate::current(), nullptr);
+        QVERIFY(!rig.delegate.isRunning());
 
         rig.delegate.didFinishLaunching();
 
@@ -339,7 +339,7 @@ private Q_SLOTS:
             u"home.show n1 u1 k3 r1 b1 s1 x1"_s,
         };
         QCOMPARE(rig.trace.lines, expected);
-        QCOMPARE(AppDelegate::current(), &rig.delegate);
+        QVERIFY(rig.delegate.isRunning());
         // Rudiz Ov is made on its first use only.
         QVERIFY(!rig.rudizOv.made());
         QCOMPARE(rig.delegate.hotKeyCount(), 3);

@@ -3,6 +3,7 @@
 #include "DesignSystem.h"
 #include "DesktopShell.h"
 #include "FakeMotionSettings.h"
+#include "FakePortalSetting.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
 #include "Immersive.h"
@@ -20,6 +21,7 @@
 
 #include <QClipboard>
 #include <QDBusConnection>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QQmlExpression>
 #include <QQuickWindow>
@@ -55,7 +57,8 @@ class TestHomeWindow : public QObject
         FakeMotionSettings motion;
         DesignSystem design{defaults, motion};
         AppModel model{defaults, QUrl(u"http://127.0.0.1:9"_s)};
-        SystemAppearance system{QDBusConnection(u"none"_s)};
+        FakePortalSetting colorScheme;
+        SystemAppearance system{colorScheme};
         HomeEvents events;
         StatPresenter stats;
         RankPresenter ranks;
@@ -374,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(!Appearance::isDark(window));
         rig.model.setAppearance(u"system"_s);
         QVERIFY(!Appearance::isDark(window));
-        rig.system.report(1u); // the desktop turns dark
+        rig.colorScheme.report(1u); // the desktop turns dark
         QVERIFY(Appearance::isDark(window));
         rig.model.setAppearance(u"light"_s);
         rig.system.report(0u);
@@ -384,6 +387,35 @@ private Q_SLOTS:
         QVERIFY(Theme::shared()->dark());
         QQuickWindow other;
         QVERIFY(Appearance::isDark(&other));
+    }
+
+    void systemAppearanceReadsTheColorScheme_data()
+    {
+        QTest::addColumn<QVariant>("colorScheme");
+        QTest::addColumn<bool>("dark");
+
+        QTest::newRow("dark") << QVariant(1u) << true;
+        QTest::newRow("dark, wrapped") << QVariant::fromValue(QDBusVariant(1u)) << true;
+        QTest::newRow("no preference") << QVariant(0u) << false;
+        QTest::newRow("light") << QVariant(2u) << false;
+        QTest::newRow("not a number") << QVariant(u"dark"_s) << false;
+        QTest::newRow("unset") << QVariant() << false;
+    }
+
+    void systemAppearanceReadsTheColorScheme()
+    {
+        QFETCH(QVariant, colorScheme);
+        QFETCH(bool, dark);
+
+        FakePortalSetting setting;
+        SystemAppearance system(setting);
+        QSignalSpy changed(&system, &SystemAppearance::changed);
+        setting.report(colorScheme);
+        QCOMPARE(system.prefersDark(), dark);
+        QCOMPARE(changed.count(), dark ? 1 : 0);
+        // Told the same again, it stays quiet.
+        setting.report(colorScheme);
+        QCOMPARE(changed.count(), dark ? 1 : 0);
     }
 
     void immersiveAndEscape()

@@ -287,18 +287,6 @@ private Q_SLOTS:
         QCOMPARE(trf("%2$@ %1$@", QStringLiteral("b"), QStringLiteral("a")), QStringLiteral("a b"));
     }
 
-    void relaunchRunsTheInstalledAction()
-    {
-        AppLanguage::relaunch(); // nothing installed: does nothing
-        int runs = 0;
-        AppLanguage::setRelaunch([&runs] { ++runs; });
-        AppLanguage::relaunch();
-        QCOMPARE(runs, 1);
-        AppLanguage::setRelaunch(nullptr);
-        AppLanguage::relaunch();
-        QCOMPARE(runs, 1);
-    }
-
     void viewsReachTheSameTexts()
     {
         QTemporaryDir folder;

@@ -260,7 +260,7 @@ private Q_SLOTS:
         rig.guard.setSearch(search);
         QStringList shown;
         for (const QVariant &app : rig.guard.shownApps())
-            shown.append(app.toMap().value(u"name"_s).toString());
+            shown.append(app.value<AppPickerEntry>().name);
         QCOMPARE(shown, names);
     }
 
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(rig.blocking.calls.last(), u"blockApp org.example.Game.desktop Game"_s);
         // Blocked by the hot key under another name: still on, and unblocked by that entry.
         rig.model.setBlockedApps({{u"org.example.Game.desktop"_s, u"The Game"_s}});
-        QVERIFY(rig.guard.shownApps().first().toMap().value(u"blocked"_s).toBool());
+        QVERIFY(rig.guard.shownApps().first().value<AppPickerEntry>().blocked);
         rig.guard.setAppBlocked(u"org.example.Game.desktop"_s, false);
         QCOMPARE(rig.blocking.calls.last(), u"unblockApp org.example.Game.desktop The Game"_s);
     }

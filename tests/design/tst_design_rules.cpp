@@ -12,8 +12,12 @@
 
 #include "MemoryDefaults.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 // The rules behind the design system's components: star field, scenes, the maker's mark, path
 // trimming, button states, calm rows, input controls and loop keyframes.
@@ -29,6 +33,7 @@ private Q_SLOTS:
     void backdropColours_data();
     void backdropColours();
     void sceneSettingFollowsTheStoredName();
+    void sceneSettingReachesTheViewsOfItsEngine();
     void markGeometry();
     void markSizes_data();
     void markSizes();
@@ -163,6 +168,31 @@ void TstDesignRules::sceneSettingFollowsTheStoredName()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(setting.sceneID(), QStringLiteral("aurora"));
     QCOMPARE(SceneSetting(nullptr).sceneID(), QStringLiteral("starfield"));
+}
+
+void TstDesignRules::sceneSettingReachesTheViewsOfItsEngine()
+{
+    // The scene a view of the engine reads through the SceneSetting singleton.
+    const auto sceneIn = [](QQmlEngine &engine) {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import VellmoraQuibra.Design\nimport QtQml\nQtObject { property string scene: "
+                          "SceneSetting.sceneID }",
+                          QUrl(QStringLiteral("qrc:/scene.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        if (!view)
+            qWarning("%s", qPrintable(component.errorString()));
+        return view ? view->property("scene").toString() : QString();
+    };
+    MemoryDefaults defaults;
+    defaults.setText(QStringLiteral("scene"), QStringLiteral("aurora"));
+    SceneSetting setting(&defaults);
+    QQmlEngine provided;
+    SceneSetting::provide(provided, setting);
+    QCOMPARE(sceneIn(provided), QStringLiteral("aurora"));
+    // An engine given nothing draws the starfield, whatever another engine was given.
+    QQmlEngine other;
+    QCOMPARE(sceneIn(other), QStringLiteral("starfield"));
 }
 
 void TstDesignRules::markGeometry()

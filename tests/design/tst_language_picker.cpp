@@ -1,9 +1,14 @@
+#include "AppRelaunch.h"
 #include "Language.h"
 #include "LanguagePickerModel.h"
 #include "MemoryDefaults.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 // The language picker's rules: entries, the chosen one, storing a choice at once and the reopen
 // notice, which shows while the language in effect differs from the launch language.
@@ -18,7 +23,32 @@ private Q_SLOTS:
     void choiceComesFromTheStoredText();
     void choosingStoresAtOnceAndTogglesTheNotice();
     void reopenIsRefusedWhileLocked();
+    void reopenWithoutRelaunchDoesNothing();
+    void eachEngineReachesItsOwnModel();
 };
+
+namespace {
+struct CountedRelaunch : AppRelaunch
+{
+    int runs = 0;
+    void relaunch() override { ++runs; }
+};
+
+// The LanguagePickerModel singleton as a view of this engine reaches it.
+QObject *pickerOf(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import VellmoraQuibra.Design\nimport QtQml\nQtObject { property QtObject picker: "
+                      "LanguagePickerModel }",
+                      QUrl(QStringLiteral("qrc:/picker.qml")));
+    std::unique_ptr<QObject> view(component.create());
+    if (!view) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    return view->property("picker").value<QObject *>();
+}
+} // namespace
 
 void TstLanguagePicker::initTestCase()
 {
@@ -98,18 +128,48 @@ void TstLanguagePicker::choosingStoresAtOnceAndTogglesTheNotice()
 void TstLanguagePicker::reopenIsRefusedWhileLocked()
 {
     MemoryDefaults defaults;
-    LanguagePickerModel model(defaults);
-    int relaunches = 0;
-    AppLanguage::setRelaunch([&] { ++relaunches; });
+    CountedRelaunch relaunch;
+    LanguagePickerModel model(defaults, relaunch);
     model.setLocked(true);
     QVERIFY(!model.reopenEnabled());
     model.reopen();
-    QCOMPARE(relaunches, 0);
+    QCOMPARE(relaunch.runs, 0);
     model.setLocked(false);
     QVERIFY(model.reopenEnabled());
     model.reopen();
-    QCOMPARE(relaunches, 1);
-    AppLanguage::setRelaunch({});
+    QCOMPARE(relaunch.runs, 1);
+}
+
+void TstLanguagePicker::reopenWithoutRelaunchDoesNothing()
+{
+    MemoryDefaults defaults;
+    LanguagePickerModel model(defaults);
+    QVERIFY(model.reopenEnabled());
+    model.reopen(); // nothing to run, nothing breaks
+}
+
+void TstLanguagePicker::eachEngineReachesItsOwnModel()
+{
+    MemoryDefaults defaults;
+    CountedRelaunch relaunch;
+    LanguagePickerModel given(defaults, relaunch);
+    QQmlEngine provided;
+    provided.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    LanguagePickerModel::provide(provided, given);
+    QCOMPARE(pickerOf(provided), &given);
+
+    // Another engine, given nothing, has a model of its own whose choices stay in memory.
+    QQmlEngine other;
+    other.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto *own = qobject_cast<LanguagePickerModel *>(pickerOf(other));
+    QVERIFY(own);
+    QVERIFY(own != &given);
+    own->choose(QStringLiteral("fr"));
+    QCOMPARE(own->choice(), QStringLiteral("fr"));
+    QCOMPARE(given.choice(), QStringLiteral("auto"));
+    QVERIFY(!defaults.contains(QStringLiteral("appLanguage")));
+    own->reopen();
+    QCOMPARE(relaunch.runs, 0);
 }
 
 QTEST_MAIN(TstLanguagePicker)

@@ -122,6 +122,25 @@ class LookEndToEnd : public QObject
     // xdotool on the test's display.
     bool xdotool(const QStringList &arguments) { return tool(QStringLiteral("xdotool"), arguments).has_value(); }
 
+    // Without a compositor the canvas's window is cut to its hint pill and the strokes, so the extents of its shape
+    // reach a point once the application has drawn the stroke there. A window with no shape (a compositor dims the
+    // whole screen) has nothing to read: the point counts as reached.
+    bool drawnThrough(const QString &canvas, QPoint point)
+    {
+        const std::optional<QString> info =
+            tool(QStringLiteral("xwininfo"), {QStringLiteral("-shape"), QStringLiteral("-id"), canvas});
+        if (!info)
+            return false;
+        static const QRegularExpression extents(
+            QStringLiteral("Window shape extents:\\s+(\\d+)x(\\d+)([+-]\\d+)([+-]\\d+)"));
+        const QRegularExpressionMatch match = extents.match(*info);
+        if (!match.hasMatch())
+            return info->contains(QStringLiteral("No window shape defined"));
+        const QRect shape(match.captured(3).toInt(), match.captured(4).toInt(), match.captured(1).toInt(),
+                          match.captured(2).toInt());
+        return shape.contains(point);
+    }
+
     bool appRunning() const { return m_app.state() == QProcess::Running; }
     // The log written since an earlier length of it.
     QString logSince(qsizetype length) const { return m_home->logText().mid(length); }
@@ -450,14 +469,16 @@ private Q_SLOTS:
         const auto moveTo = [&](QPoint point) {
             return xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
         };
-        bool drawn = moveTo(path.first()) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        // Each move waits until the stroke has reached it, so that the application never folds queued moves into
+        // one and skips a corner. A point already inside the extents is passed at once; the bottom right corner lies
+        // beyond all before it, and with the press at the top left it holds the box.
+        const std::optional<QString> canvas = visibleWindow(QStringLiteral("^Draw( |$)"));
+        bool drawn = canvas && moveTo(path.first()) && xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
         for (const QPoint &point : path.mid(1)) {
-            QTest::qWait(30);
-            drawn = drawn && moveTo(point);
+            drawn = drawn && moveTo(point) && waitUntil([&] { return drawnThrough(*canvas, point); }, 10000);
         }
-        QTest::qWait(30);
+        // A release does nothing on the canvas: letting go of the key next asks about the stroke as drawn.
         drawn = drawn && xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        QTest::qWait(200);
         // Letting go of the key asks.
         QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")}));
         QVERIFY(drawn);

@@ -378,7 +378,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 10000);
         voice.stop();
         QVERIFY(!voice.isSpeaking());
-        QTest::qWait(3000);
+        // Another voice speaks a sentence to its end through the same engine: a late end would have come by then.
+        settleVoice();
         QCOMPARE(finished.size(), 0);
     }
 

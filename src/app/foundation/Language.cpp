@@ -27,7 +27,6 @@ struct State
     QStringList interfaceLocalisations;
     std::optional<QString> launchedIn;
     std::unique_ptr<QTranslator> translator;
-    std::function<void()> relaunch;
     std::function<QStringList()> systemLanguages;
 };
 
@@ -186,25 +185,6 @@ QString launchedIn(const Defaults &defaults)
     State &s = state();
     QMutexLocker lock(&s.mutex);
     return s.launchedIn.value_or(english);
-}
-
-void relaunch()
-{
-    std::function<void()> action;
-    {
-        State &s = state();
-        QMutexLocker lock(&s.mutex);
-        action = s.relaunch;
-    }
-    if (action)
-        action();
-}
-
-void setRelaunch(std::function<void()> action)
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    s.relaunch = std::move(action);
 }
 
 QStringList systemLanguages()

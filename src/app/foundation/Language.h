@@ -72,11 +72,6 @@ Option autoMatch();
 // The code of current() at its first use in the process, unchanged afterwards.
 QString launchedIn(const Defaults &defaults);
 
-// Starts a new instance and ends this one, so that a new choice takes hold. The shell installs the
-// real relaunch; until then it does nothing.
-void relaunch();
-void setRelaunch(std::function<void()> action);
-
 // The system's preferred languages, first choice first (QLocale::system().uiLanguages() unless
 // replaced, as tests do).
 QStringList systemLanguages();

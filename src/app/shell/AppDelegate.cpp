@@ -42,12 +42,6 @@
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
 
-namespace {
-
-QPointer<AppDelegate> running;
-
-} // namespace
-
 AppDelegate::AppDelegate(Services services, Controllers controllers, Neighbours &neighbours, ShellSurface &shell,
                          AppModel &model, AccountLink &accountLink, Account *account, QObject *parent)
     : QObject(parent)
@@ -62,17 +56,12 @@ AppDelegate::AppDelegate(Services services, Controllers controllers, Neighbours 
 
 AppDelegate::~AppDelegate() = default;
 
-AppDelegate *AppDelegate::current()
-{
-    return running.data();
-}
-
 void AppDelegate::didFinishLaunching()
 {
     QPointer<AppDelegate> self(this);
 
     // 1-3: who is running, the default appearance, the menu bar.
-    running = this;
+    m_running = true;
     m_shell.setDarkAppearance();
     m_shell.buildMainMenu();
 

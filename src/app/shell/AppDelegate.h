@@ -79,8 +79,8 @@ public:
                 AppModel &model, AccountLink &accountLink, Account *account, QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    // The running delegate, for the intents; null before launch and after it is gone.
-    static AppDelegate *current();
+    // Launching has begun: this delegate is the one running.
+    bool isRunning() const { return m_running; }
 
     // Decided before launching finishes: the session's autostart entry started the app.
     void setLaunchedAtLogin(bool atLogin) { m_launchedAtLogin = atLogin; }
@@ -147,6 +147,7 @@ private:
     std::vector<std::unique_ptr<HotKey>> m_hotKeys;
     bool m_systemIsQuitting = false;
     bool m_launchedAtLogin = false;
+    bool m_running = false;
     bool m_aligning = false;
     bool m_terminated = false;
 };

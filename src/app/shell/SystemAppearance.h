@@ -1,7 +1,8 @@
 #pragma once
 
+#include "PortalSetting.h"
+
 #include <QDBusConnection>
-#include <QDBusVariant>
 #include <QObject>
 
 // The desktop's light or dark preference: xdg-desktop-portal's "org.freedesktop.appearance"
@@ -12,6 +13,8 @@ class SystemAppearance : public QObject
 
 public:
     explicit SystemAppearance(QDBusConnection sessionBus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    // With "color-scheme" from elsewhere (a fake in tests); it must outlive this.
+    explicit SystemAppearance(PortalSetting &colorScheme, QObject *parent = nullptr);
 
     bool prefersDark() const { return m_dark; }
     // For tests and other sources: records a reported color-scheme value.
@@ -20,9 +23,8 @@ public:
 Q_SIGNALS:
     void changed();
 
-private Q_SLOTS:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
+    void follow(PortalSetting &colorScheme);
+
     bool m_dark = false;
 };

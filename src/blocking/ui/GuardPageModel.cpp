@@ -382,11 +382,8 @@ QVariantList GuardPageModel::shownApps() const
         // Only the name is searched, with the text as typed.
         if (!m_search.isEmpty() && !app.name.contains(m_search, Qt::CaseInsensitive))
             continue;
-        list.append(QVariantMap{{u"bundleID"_s, app.bundleID},
-                                {u"name"_s, app.name},
-                                {u"url"_s, app.url},
-                                {u"iconSource"_s, iconSource(app.icon)},
-                                {u"blocked"_s, isAppBlocked(app.bundleID)}});
+        list.append(QVariant::fromValue(
+            AppPickerEntry{app.bundleID, app.name, app.url, iconSource(app.icon), isAppBlocked(app.bundleID)}));
     }
     return list;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppPickerEntry.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -76,6 +78,7 @@ public:
     bool hasChosen() const { return chosen().isValid(); }
     QString search() const { return m_search; }
     void setSearch(const QString &search);
+    // The installed apps whose names hold the search, each an AppPickerEntry.
     QVariantList shownApps() const;
 
     bool anythingOn() const;

@@ -1,14 +1,13 @@
 #include "DBusMotionSettings.h"
 
+#include "DBusPortalSetting.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString portalSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString interfaceGroup = QStringLiteral("org.gnome.desktop.interface");
 const QString animationsKey = QStringLiteral("enable-animations");
 
@@ -22,31 +21,42 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 
 DBusMotionSettings::DBusMotionSettings(QDBusConnection sessionBus, QDBusConnection systemBus, QObject *parent)
     : MotionSettings(parent)
-    , m_session(std::move(sessionBus))
     , m_system(std::move(systemBus))
 {
-    if (m_session.isConnected()) {
-        m_session.connect(portalService, portalPath, portalSettings, QStringLiteral("SettingChanged"), this,
-                          SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-        readReduceMotion();
-    }
-    if (m_system.isConnected()) {
-        m_system.connect(powerService, powerPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
-                         SLOT(onPowerPropertiesChanged(QString, QVariantMap, QStringList)));
-        readPowerProfile();
-    }
+    followAnimations(*new DBusPortalSetting(std::move(sessionBus), interfaceGroup, animationsKey, this));
+    followPower();
+}
+
+DBusMotionSettings::DBusMotionSettings(PortalSetting &enableAnimations, QDBusConnection systemBus, QObject *parent)
+    : MotionSettings(parent)
+    , m_system(std::move(systemBus))
+{
+    followAnimations(enableAnimations);
+    followPower();
 }
 
 DBusMotionSettings::DBusMotionSettings(QObject *parent)
     : DBusMotionSettings(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), parent)
 {}
 
+void DBusMotionSettings::followAnimations(PortalSetting &enableAnimations)
+{
+    connect(&enableAnimations, &PortalSetting::valueChanged, this,
+            [this, &enableAnimations] { setReduceMotion(reduceMotionFrom(enableAnimations.value())); });
+}
+
+void DBusMotionSettings::followPower()
+{
+    if (!m_system.isConnected())
+        return;
+    m_system.connect(powerService, powerPath, propertiesInterface, QStringLiteral("PropertiesChanged"), this,
+                     SLOT(onPowerPropertiesChanged(QString, QVariantMap, QStringList)));
+    readPowerProfile();
+}
+
 QVariant DBusMotionSettings::unwrap(const QVariant &value)
 {
-    QVariant inner = value;
-    while (inner.metaType() == QMetaType::fromType<QDBusVariant>())
-        inner = qvariant_cast<QDBusVariant>(inner).variant();
-    return inner;
+    return DBusPortalSetting::unwrap(value);
 }
 
 bool DBusMotionSettings::reduceMotionFrom(const QVariant &enableAnimations)
@@ -62,20 +72,6 @@ bool DBusMotionSettings::lowPowerFrom(const QVariant &activeProfile)
     return value.metaType() == QMetaType::fromType<QString>() && value.toString() == QLatin1String("power-saver");
 }
 
-void DBusMotionSettings::readReduceMotion()
-{
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(portalService, portalPath, portalSettings, QStringLiteral("Read"));
-    call << interfaceGroup << animationsKey;
-    auto *watcher = new QDBusPendingCallWatcher(m_session.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
-        const QDBusPendingReply<QDBusVariant> reply = *finished;
-        finished->deleteLater();
-        if (!reply.isError())
-            setReduceMotion(reduceMotionFrom(QVariant::fromValue(reply.value())));
-    });
-}
-
 void DBusMotionSettings::readPowerProfile()
 {
     QDBusMessage call =
@@ -88,12 +84,6 @@ void DBusMotionSettings::readPowerProfile()
         if (!reply.isError())
             setLowPowerMode(lowPowerFrom(QVariant::fromValue(reply.value())));
     });
-}
-
-void DBusMotionSettings::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
-{
-    if (group == interfaceGroup && key == animationsKey)
-        setReduceMotion(reduceMotionFrom(value.variant()));
 }
 
 void DBusMotionSettings::onPowerPropertiesChanged(const QString &interface, const QVariantMap &changed,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MotionSettings.h"
+#include "PortalSetting.h"
 
 #include <QDBusConnection>
-#include <QDBusVariant>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -20,6 +20,8 @@ public:
     // The portal lives on the session bus, power-profiles-daemon on the system bus.
     DBusMotionSettings(QDBusConnection sessionBus, QDBusConnection systemBus, QObject *parent = nullptr);
     explicit DBusMotionSettings(QObject *parent = nullptr);
+    // With the portal's "enable-animations" from elsewhere (a fake in tests); it must outlive this.
+    DBusMotionSettings(PortalSetting &enableAnimations, QDBusConnection systemBus, QObject *parent = nullptr);
 
     bool reduceMotion() const override { return m_reduceMotion; }
     bool lowPowerMode() const override { return m_lowPowerMode; }
@@ -31,16 +33,15 @@ public:
     static bool lowPowerFrom(const QVariant &activeProfile);
 
 private Q_SLOTS:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
     void onPowerPropertiesChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
 
 private:
-    void readReduceMotion();
+    void followAnimations(PortalSetting &enableAnimations);
+    void followPower();
     void readPowerProfile();
     void setReduceMotion(bool on);
     void setLowPowerMode(bool on);
 
-    QDBusConnection m_session;
     QDBusConnection m_system;
     bool m_reduceMotion = false;
     bool m_lowPowerMode = false;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "InterfaceSoundPreference.h"
+#include "PortalSetting.h"
 
 #include <QDBusConnection>
-#include <QDBusVariant>
-#include <QString>
 #include <QVariant>
 
 // The event-sounds switch from the desktop portal's settings ("org.gnome.desktop.sound" "event-sounds"),
@@ -17,16 +16,14 @@ class PortalInterfaceSoundPreference : public InterfaceSoundPreference
 public:
     explicit PortalInterfaceSoundPreference(QDBusConnection sessionBus, QObject *parent = nullptr);
     explicit PortalInterfaceSoundPreference(QObject *parent = nullptr);
+    // With "event-sounds" from elsewhere (a fake in tests); it must outlive this.
+    explicit PortalInterfaceSoundPreference(PortalSetting &eventSounds, QObject *parent = nullptr);
 
-    bool allowed() const override { return m_allowed; }
+    bool allowed() const override { return allowedFrom(m_eventSounds.value()); }
 
     // The rule, apart from the transport: only a boolean false turns the sounds off.
     static bool allowedFrom(const QVariant &eventSounds);
 
-private Q_SLOTS:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
-    QDBusConnection m_session;
-    bool m_allowed = true;
+    PortalSetting &m_eventSounds;
 };
