@@ -31,7 +31,7 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
-// Scrolls the page so that the row of the section is near the top.
+// Scrolls the page so that the row of the section is near the top, or as far as the page goes.
 void scrollTo(QQuickItem &scroller, QQuickItem &row)
 {
     QQuickItem *content = scroller.property("contentItem").value<QQuickItem *>();
@@ -122,6 +122,8 @@ private Q_SLOTS:
             if (!pictured.contains(id))
                 continue;
             time.step(std::chrono::milliseconds(400));
+            // A drawn frame lays the opened section out, so the page knows its new height.
+            harness.window()->grabWindow();
             scrollTo(*scroller, *findItem(page, u"row_"_s + id));
             QVERIFY(!harness.snapshot(u"settings-"_s + tag + u'-' + id + u".png"_s).isNull());
         }

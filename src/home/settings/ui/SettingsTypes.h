@@ -7,7 +7,7 @@
 #include "SettingsPageModel.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 // The settings page's models by their own names in QML; the composition root makes them.
 
