@@ -52,7 +52,8 @@ Column {
     }
     GlassField {
         objectName: "nicknameField"
-        width: Math.min(parent.width, 360)
+        // Wide enough for the placeholder at the largest text size.
+        width: Math.min(parent.width, 460)
         placeholderText: Texts.tr("Call them something else (optional)")
         text: root.persona.nickname
         onTextEdited: root.persona.nickname = text
