@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>Größer</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · ab Stufe %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Eigene Art von %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Eigene Stimme von %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld von %lld erlaubt</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld Dinge</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Über Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Google-Konto hinzufügen …</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Füge deinem Browser die Erweiterung von Ostrelle OS hinzu und erlaube sie, wenn der Browser fragt.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Füge dein Google-Konto in den Online-Konten deiner Desktop-Einstellungen hinzu.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Erlauben</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>%@ erlauben</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Vollen Kalenderzugriff erlauben …</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Immer</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Morgen &amp; Abend</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Ein Drang kann dir ein Versprechen ausreden. Dein Passwort schafft eine ehrliche Pause. Sperren lassen sich trotzdem erst nach Ablauf ihrer Zeit aufheben.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Antworten</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Wie es passt</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>In jedem Gespräch fragen</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automatisch · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Bring die innere und die äußere Welt ins Gleichgewicht.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Browsersteuerung</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Kalender</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Kalender</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Anders nennen (optional)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel nicht erreichbar</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel nicht erreichbar</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Prüfe in den Klangeinstellungen deines Desktops, ob ein Mikrofon angeschlossen und nicht stummgeschaltet ist.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Vellmora wählen</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Klassische Seitenleiste mit allen Seiten in einer Liste</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>Abschluss um %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Schließ dieses Fenster, und Vellmora läuft im Infobereich (das Auge) weiter, mit allen Tastenkürzeln.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>verbunden</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Tief und bedacht</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa ist dein menschliches Selbst. orlin ist dein höheres Selbst. Torvanel ist das System, das dir hilft, beide zusammenzubringen. Revivovud ist das Ergebnis.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Alles auf diesem Computer löschen …</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>Abend beginnt um</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Abend: sagen, ob du ihn gehalten hast</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Alles eingerichtet. Dein Vellmora hat alles, was nötig ist.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Meine Daten exportieren …</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Schwebende Sprachtaste</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Torvanel fürs iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Kalender: Füge dein Google-Konto in den Online-Konten deines Desktops hinzu, dann erscheinen seine Kalender hier, für „Plan my day“ und die Terminplanung.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Zuerst der Kopf</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>%@ anhören</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Zuerst das Herz</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Hallo, ich bin %@. Ich bin da, wann immer du mich brauchst.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Höheres Selbst (innere Welt)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Wie %@ spricht</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Menschliches Selbst (äußere Welt)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>Im Hintergrund</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Oberflächenklänge</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Hell</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Konto verwalten</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>So wie ich rede</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Wie das System</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Erinnerungen aus anderen KI-Apps</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>Morgenvorsatz</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>Morgenvorsatz, Abschluss um %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Morgenerinnerung um</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Morgen: beim ersten Benutzen des Computers am Tag einen Vorsatz setzen</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Nie</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Auf diesem Computer ist noch kein Kalenderdienst verbunden.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>keine zusätzliche Pause</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>noch nicht erlaubt</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>nicht angemeldet</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Noch nicht</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Noch nichts importiert. Was andere KI-Apps über dich wissen, lässt sich in einer kommenden Version hierher holen.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Aus</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>aus</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Aus zeigt die vier Bereiche: Heute, Vellmora, Bibliothek und Du. Jede Seite gibt es in beiden.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Ein</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>an</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>Auf einem X11-Desktop darf die App den Bildschirm unter deinem Zeiger immer sehen. Unter Wayland geht das nicht, und das Tastenkürzel sagt es dir.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Beim Anmelden öffnen</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Morgen jetzt öffnen</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Mitteilungseinstellungen öffnen …</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>öffnet beim Anmelden</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>Passwort zum Entsperren</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Persönlichkeit</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Schutz</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, der Sprachmodus und Rudiz Ov bleiben dunkel: Sie schweben über allem, was du gerade tust.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Passwort verlangen, um zu entsperren oder den Schutz auszuschalten</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Gleiches Konto, gleicher Vellmora, gleiche Edelsteine. Dein Computer und dein iPhone teilen Plan und Edelsteine.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Einmal einstellen, dann vergessen</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Mit der SI (KI) von Vellmora teilen</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>teilt nur, wenn du fragst</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>Teilen aus</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Kurz und direkt</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>zuerst anmelden</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Melde dich zuerst an: Der Abgleich läuft über dein Torvanel-Konto.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Melde dich an, damit alles beisammen bleibt</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Abmelden</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>angemeldet</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Sanfte Klänge, wenn ein Schritt weitergeht oder etwas ankommt. Sie bleiben still, wenn die Ereignisklänge deines Desktops aus sind.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Klänge</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Spracherkennung</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>Die Spracherkennung läuft auf diesem Computer mit ihrem englischen Modell. Installiere die App neu, falls es fehlt.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>startet, wenn du sie öffnest</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Support</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Mit dem iPhone abgleichen</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Textgröße</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Dieselben Vellmoras wie in der Torvanel-App fürs iPhone, mit denselben Stimmen. %@ beantwortet deine Chats und den Sprachmodus und liest Antworten vor. Deine Wahl bleibt vorerst auf diesem Computer.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Um Aufgaben hinzuzufügen und deinen Tag um deinen Kalender zu planen.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Um laut zu fragen. Audio wird nie gespeichert.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Um gesperrte Seiten zu schließen, über die Browsererweiterung.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Um zu sehen, worauf du zeigst. Nur wenn du das Tastenkürzel drückst.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Macht aus deinen Worten Text, auf diesem Computer.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Stimme</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Was ist Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Wenn du fragst, gehen ein Bildschirmfoto des Bildschirms unter deinem Zeiger, der Text in der Nähe und deine Frage an den Torvanel-Server und ein SI-Modell, das antwortet. Antworten auf dein Tagebuch senden, was du geschrieben hast. Nichts wird gespeichert oder zum Training verwendet, und nichts verlässt den Computer, bevor du fragst.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>Weisheit ohne Handeln ist Dekoration. Handeln ohne Weisheit ist nur Lärm.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Konto, Plan und Edelsteine teilst du mit der Torvanel-App fürs iPhone. Das Konto löschst du im Web, und es verschwindet überall.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Dein Konto, Datenschutz, Schutz und Berechtigungen. Nichts hier fragt zweimal.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Deine Check-ins, dein Tagebuch, deine Ziele, Essenz und Sperren bleiben auf diesem Computer. Protokolle halten nur Zahlen und Fehler fest, nie was auf dem Bildschirm war oder gesagt wurde.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Deine Check-ins, drei Dinge und Ziele</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>Die Mitteilungseinstellungen deines Desktops bestimmen, wie Erinnerungen erscheinen.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Dein Vorsatz wartet bis zum Abend oben am Bildschirm. Beides bleibt auf diesem Computer.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Deine Tagebucheinträge</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Plan und Edelsteine folgen deinem Konto in die Torvanel-App fürs iPhone, abgeglichen alle 15 Minuten.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Dein Plan, deine Edelsteine und die Stimme deines Vellmora kommen mit deinem Torvanel-Konto.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Dein Ridid Score zeigt dir täglich, wie sehr die beiden im Einklang sind. Nicht dein Wert, nur dein aktuelles Signal.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Deine Gedanken, Gewohnheiten, Gefühle, Bedürfnisse, Beziehungen, Entscheidungen, Handlungen und deine gelebte menschliche Erfahrung.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Dein Vellmora ist SI (KI). Er ist kein zugelassener Therapeut, Arzt oder Berater und gibt keinen medizinischen, psychologischen, rechtlichen oder finanziellen Rat. Er kann sich irren. Wenn du in einer Krise bist oder daran denkst, dir etwas anzutun, wende dich jetzt an den örtlichen Notruf oder eine Krisenhotline (in den USA: Anruf oder SMS an 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Deine Weisheit, Intuition, Werte, dein Sinn, deine Sicht, Präsenz und wer du, wie du weißt, sein kannst.</translation>
+    </message>
 </context>
 </TS>

@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>Más grande</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · se desbloquea en el nivel %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Estilo propio de %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Voz propia de %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld de %lld permitidos</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld cosas</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Acerca de Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Añadir cuenta de Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Añade la extensión de Ostrelle OS a tu navegador y permítela cuando el navegador lo pregunte.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Añade tu cuenta de Google en las cuentas en línea de la configuración de tu escritorio.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Permitir</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Permitir %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Permitir acceso completo al calendario…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Siempre</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Mañana y noche</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Un impulso puede hacerte romper una promesa. Tu contraseña añade una pausa honesta. Los bloqueos siguen sin poder deshacerse hasta que acabe su tiempo.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Respuestas</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Apariencia</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Según convenga</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Preguntar en cada conversación</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automático · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Equilibra el mundo interior y el exterior.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Control del navegador</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Calendario</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Calendarios</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Llámalo de otra forma (opcional)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>No se puede conectar con Torvanel</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>sin conexión con Torvanel</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Comprueba en la configuración de sonido de tu escritorio que haya un micrófono conectado y sin silenciar.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Elegir Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Barra lateral clásica, con todas las páginas en una lista</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>cierre a las %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Cierra esta ventana y Vellmora seguirá funcionando en la bandeja (el ojo) con todos los atajos.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Conectado</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Profundas y reflexivas</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa es tu yo humano. orlin es tu yo superior. Torvanel es el sistema que te ayuda a unir a los dos. Revivovud es el resultado.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Borrar todo en este ordenador…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>La noche empieza a las</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Noche: di si la cumpliste</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Todo listo. Tu Vellmora tiene lo que necesita.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Exportar mis datos…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Botón de voz flotante</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Consigue Torvanel para iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Calendar: añade tu cuenta de Google en las cuentas en línea de tu escritorio y sus calendarios aparecerán aquí, para «Plan my day» y la programación.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Primero la cabeza</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Escuchar a %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Primero el corazón</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Hola, soy %@. Estoy aquí siempre que me necesites.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Yo superior (mundo interior)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Cómo habla %@</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Yo humano (mundo exterior)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>En segundo plano</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Sonidos de la interfaz</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Claro</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Gestionar cuenta</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Como hablo yo</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Como el sistema</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Memoria de otras apps de IA</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Micrófono</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>intención matutina</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>intención matutina, cierre a las %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Recordatorio matutino a las</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Mañana: fija una intención la primera vez que uses el ordenador cada día</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Nunca</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Todavía no hay ningún servicio de calendario conectado en este ordenador.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>sin pausa adicional</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>aún no permitido</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Sin iniciar sesión</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>sin iniciar sesión</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Todavía no</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Todavía no se ha importado nada. Lo que otras apps de IA saben de ti podrá traerse aquí en una próxima versión.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Desactivados</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>desactivado</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Desactivado muestra los cuatro espacios: Hoy, Vellmora, Biblioteca y Tú. Todas las páginas están en ambos.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Activados</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>activada</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>En un escritorio X11 la app siempre puede ver la pantalla bajo tu puntero. En Wayland no puede, y el atajo te lo indica.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Abrir la mañana ahora</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Abrir ajustes de notificaciones…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>se abre al iniciar sesión</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>contraseña para desbloquear</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Permisos</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Personalidad</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Privacidad</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Protección</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, el modo de voz y Rudiz Ov siguen oscuros: flotan sobre lo que estés haciendo.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Pedir tu contraseña para desbloquear o desactivar la protección</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Misma cuenta, mismo Vellmora, mismas gemas. Tu ordenador y tu iPhone comparten tu plan y tus gemas.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Grabación de pantalla</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Configúralo una vez y olvídate</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Compartir con la SI (IA) de Vellmora</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>solo comparte cuando preguntas</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>compartir desactivado</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Cortas y directas</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>inicia sesión primero</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Primero inicia sesión: la sincronización pasa por tu cuenta de Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Inicia sesión para tenerlo todo junto</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>sesión iniciada</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Sonidos suaves cuando un paso avanza o llega algo. Se callan si los sonidos de eventos de tu escritorio están desactivados.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Sonidos</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Reconocimiento de voz</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>El reconocimiento de voz funciona en este ordenador con su modelo en inglés. Reinstala la app si falta.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>se inicia cuando la abres</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Soporte</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Sincronizar con iPhone</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Términos</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Tamaño del texto</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Los mismos Vellmoras que en la app de Torvanel para iPhone, con las mismas voces. %@ responde tus chats y el modo de voz y lee las respuestas en voz alta. Por ahora tu elección se queda en este ordenador.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Para añadir tareas y planificar tu día según tu calendario.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Para preguntar en voz alta. El audio nunca se guarda.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Para cerrar sitios bloqueados, mediante la extensión del navegador.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Para ver lo que señalas. Solo cuando pulsas el atajo.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Convierte tus palabras en texto, en este ordenador.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Versión %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Voz</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Qué es Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Cuando preguntas, una captura de la pantalla bajo tu cursor, el texto cercano y tu pregunta van al servidor de Torvanel y a un modelo de SI para la respuesta. Las respuestas al diario envían lo que escribiste. Nada se guarda ni se usa para entrenar, y nada sale hasta que preguntas.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>La sabiduría sin acción es decoración. La acción sin sabiduría es solo ruido.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Tu cuenta, tu plan y tus gemas se comparten con la app de Torvanel para iPhone. La cuenta se elimina en la web y desaparece en todas partes.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Tu cuenta, privacidad, protección y permisos. Aquí nada pregunta dos veces.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Tus check-ins, diario, metas, Esencia y bloqueos se quedan en este ordenador. Los registros solo guardan recuentos y errores, nunca lo que había en pantalla ni lo que se dijo.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Tus check-ins, tres cosas y metas</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>La configuración de notificaciones de tu escritorio decide cómo aparecen los recordatorios.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Tu intención espera en la parte superior de la pantalla hasta la noche. Ambas se quedan en este ordenador.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Tus entradas del diario</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Tu plan y tus gemas siguen a tu cuenta en la app de Torvanel para iPhone; se comprueban cada 15 minutos.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Tu plan, tus gemas y la voz de tu Vellmora vienen con tu cuenta de Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Tu Ridid Score es tu lectura diaria de cuán en sintonía están los dos. No es tu valor, solo tu señal del momento.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Tus pensamientos, hábitos, emociones, necesidades, relaciones, decisiones, acciones y experiencia humana vivida.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Tu Vellmora es SI (IA). No es terapeuta, médico ni consejero titulado, y no da consejos médicos, psicológicos, legales ni financieros. Puede equivocarse. Si estás en crisis o piensas en hacerte daño, contacta ahora con los servicios de emergencia locales o una línea de crisis (en EE. UU., llama o escribe al 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Tu sabiduría, intuición, valores, propósito, perspectiva, presencia y quien sabes que puedes ser.</translation>
+    </message>
 </context>
 </TS>

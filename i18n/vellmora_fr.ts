@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>Plus grand</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · débloqué au niveau %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Style propre de %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Voix propre de %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld sur %lld autorisées</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld éléments</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>À propos de Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Ajouter un compte Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Ajoutez l'extension Ostrelle OS à votre navigateur et autorisez-la quand il le demande.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Ajoutez votre compte Google dans les comptes en ligne des paramètres de votre bureau.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Autoriser</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Autoriser : %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Autoriser l'accès complet au calendrier…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Toujours</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Matin &amp; soir</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Une envie peut vous faire renoncer à une promesse. Votre mot de passe ajoute une pause honnête. Les verrous ne se lèvent toujours qu'à la fin de leur durée.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Réponses</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Apparence</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Selon le besoin</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Demander à chaque conversation</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automatique · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Équilibrez le monde intérieur et extérieur.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Contrôle du navigateur</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Calendrier</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Calendriers</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Lui donner un autre nom (facultatif)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel est injoignable</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel injoignable</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Vérifiez dans les paramètres son de votre bureau qu'un micro est branché et non coupé.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Choisir un Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Barre latérale classique, toutes les pages dans une liste</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>clôture à %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Fermez cette fenêtre et Vellmora continue dans la zone de notification (l'œil), avec tous les raccourcis.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Connecté</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>connecté</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Contacter l'assistance</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Sombre</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Profondes et réfléchies</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa est votre moi humain. orlin est votre moi supérieur. Torvanel est le système qui vous aide à réunir les deux. Revivovud en est le résultat.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Tout effacer sur cet ordinateur…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>Le soir commence à</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Soir : dire si vous l'avez tenue</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Tout est prêt. Votre Vellmora a ce qu'il lui faut.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Exporter mes données…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Bouton vocal flottant</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Obtenir Torvanel pour iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Agenda : ajoutez votre compte Google dans les comptes en ligne de votre bureau, et ses calendriers apparaîtront ici, pour « Plan my day » et la planification.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>La tête d'abord</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Écouter %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Le cœur d'abord</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Bonjour, je suis %@. Je suis là dès que vous avez besoin de moi.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Moi supérieur (monde intérieur)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Comment %@ parle</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Moi humain (monde extérieur)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>En arrière-plan</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Sons de l'interface</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Langue</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Clair</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Gérer le compte</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Comme je parle</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Comme le système</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Mémoire d'autres apps d'IA</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Microphone</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>intention du matin</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>intention du matin, clôture à %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Rappel du matin à</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Matin : fixer une intention à la première utilisation de l'ordinateur chaque jour</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Jamais</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Aucun service de calendrier n'est encore connecté sur cet ordinateur.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>pas de pause en plus</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>pas encore autorisé</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Non connecté</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>non connecté</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Pas encore</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Rien d'importé pour l'instant. Ce que d'autres apps d'IA savent de vous pourra être apporté ici dans une prochaine version.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Désactivés</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>désactivé</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Désactivé, vous voyez les quatre espaces : Aujourd'hui, Vellmora, Bibliothèque et Vous. Chaque page est dans les deux.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Activés</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>activée</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>Sur un bureau X11, l'app peut toujours voir l'écran sous votre pointeur. Sous Wayland, elle ne le peut pas, et le raccourci vous le dit.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Ouvrir le matin maintenant</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Ouvrir les réglages des notifications…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>s'ouvre à la connexion</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>mot de passe pour débloquer</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Autorisations</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Personnalité</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Protection</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, le mode vocal et Rudiz Ov restent sombres : ils flottent au-dessus de ce que vous faites.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Demander votre mot de passe pour débloquer ou désactiver la protection</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Même compte, même Vellmora, mêmes gemmes. Votre ordinateur et votre iPhone partagent votre forfait et vos gemmes.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Enregistrement de l'écran</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Réglez une fois, puis oubliez</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Partager avec la SI (IA) de Vellmora</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>ne partage que lorsque vous demandez</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>partage désactivé</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Courtes et directes</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>connectez-vous d'abord</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Connectez-vous d'abord : la synchronisation passe par votre compte Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Connectez-vous pour tout garder ensemble</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Connecté</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>connecté</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>De doux carillons quand une étape avance ou que quelque chose arrive. Ils se taisent si les sons d'événements de votre bureau sont coupés.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Sons</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Reconnaissance vocale</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>La reconnaissance vocale fonctionne sur cet ordinateur avec son modèle anglais. Réinstallez l'app s'il manque.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>démarre quand vous l'ouvrez</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Assistance</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Synchroniser avec l'iPhone</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Conditions</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Les mêmes Vellmoras que dans l'app Torvanel pour iPhone, avec les mêmes voix. %@ répond à vos discussions et au mode vocal, et lit les réponses à voix haute. Votre choix reste sur cet ordinateur pour l'instant.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Pour ajouter des tâches et organiser votre journée autour de votre calendrier.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Pour demander à voix haute. L'audio n'est jamais conservé.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Pour fermer les sites bloqués, via l'extension du navigateur.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Pour voir ce que vous désignez. Seulement quand vous appuyez sur le raccourci.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Transforme vos paroles en texte, sur cet ordinateur.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Version %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Voix</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Qu'est-ce que Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Quand vous demandez, une capture de l'écran sous votre curseur, le texte voisin et votre question partent vers le serveur Torvanel et un modèle de SI pour la réponse. Les réponses au journal envoient ce que vous avez écrit. Rien n'est conservé ni utilisé pour l'entraînement, et rien ne part avant que vous demandiez.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>La sagesse sans action est un décor. L'action sans sagesse n'est que du bruit.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Votre compte, votre forfait et vos gemmes sont partagés avec l'app Torvanel pour iPhone. La suppression du compte se fait sur le web et l'efface partout.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Votre compte, votre confidentialité, votre protection et vos autorisations. Rien ici ne demande deux fois.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Vos bilans, votre journal, vos objectifs, votre Essence et vos blocages restent sur cet ordinateur. Les journaux ne gardent que des comptes et des erreurs, jamais ce qui était à l'écran ni ce qui a été dit.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Vos bilans, trois choses et objectifs</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>Les paramètres de notification de votre bureau décident de l'affichage des rappels.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Votre intention attend en haut de l'écran jusqu'au soir. Les deux restent sur cet ordinateur.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Vos entrées de journal</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Votre forfait et vos gemmes suivent votre compte dans l'app Torvanel pour iPhone, vérifiés toutes les 15 minutes.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Votre forfait, vos gemmes et la voix de votre Vellmora viennent avec votre compte Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Votre Ridid Score est votre lecture quotidienne de l'accord entre les deux. Pas votre valeur, juste votre signal du moment.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Vos pensées, habitudes, émotions, besoins, relations, choix, actions et votre expérience humaine vécue.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Votre Vellmora est une SI (IA). Ce n'est ni un thérapeute, ni un médecin, ni un conseiller agréé, et il ne donne aucun conseil médical, psychologique, juridique ou financier. Il peut se tromper. Si vous êtes en crise ou pensez à vous faire du mal, contactez maintenant les services d'urgence locaux ou une ligne d'écoute (aux États-Unis, appelez ou écrivez au 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Votre sagesse, intuition, valeurs, raison d'être, perspective, présence, et qui vous savez pouvoir être.</translation>
+    </message>
 </context>
 </TS>

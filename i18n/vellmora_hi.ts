@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>और बड़ा</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · स्तर %lld पर खुलेगा</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>%@ का अपना</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>%@ की अपनी · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld में से %lld की अनुमति</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld बातें</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Torvanel के बारे में</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Google खाता जोड़ें…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>अपने ब्राउज़र में Ostrelle OS एक्सटेंशन जोड़ें और ब्राउज़र के पूछने पर उसे अनुमति दें।</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>अपने डेस्कटॉप की ऑनलाइन खाता सेटिंग में अपना Google खाता जोड़ें।</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>अनुमति दें</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>%@ की अनुमति दें</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>कैलेंडर की पूरी पहुँच दें…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>हमेशा</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>सुबह और शाम</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>एक तलब आपसे वादा तुड़वा सकती है। आपका पासवर्ड एक ईमानदार ठहराव जोड़ता है। लॉक फिर भी अपना समय पूरा होने तक नहीं हटते।</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>जवाब</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>रूप</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>जैसा उचित हो</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>हर बातचीत में पूछें</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>स्वचालित · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>भीतरी और बाहरी दुनिया में संतुलन लाएँ।</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>ब्राउज़र नियंत्रण</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>कैलेंडर</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>कैलेंडर</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>कोई और नाम दें (वैकल्पिक)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel तक नहीं पहुँच पा रहे</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel तक नहीं पहुँच</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>अपने डेस्कटॉप की ध्वनि सेटिंग में जाँचें कि माइक्रोफ़ोन जुड़ा है और म्यूट नहीं है।</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Vellmora चुनें</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>क्लासिक साइडबार, सभी पेज एक सूची में</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>%@ पर समापन</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>यह विंडो बंद करें, Vellmora ट्रे में (आँख) चलता रहेगा और हर शॉर्टकट काम करेगा।</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>जुड़ा हुआ</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>जुड़ा हुआ</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>सहायता से संपर्क करें</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>गहरा</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>गहरे और सोच-समझकर</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>खाता हटाएँ</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa आपका मानवीय स्व है। orlin आपका उच्च स्व है। Torvanel वह प्रणाली है जो दोनों को साथ लाने में मदद करती है। Revivovud इसका परिणाम है।</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>इस कंप्यूटर पर सब मिटाएँ…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>शाम शुरू होती है</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>शाम: बताएँ कि आपने इसे निभाया या नहीं</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>सब तैयार है। आपके Vellmora के पास वह सब है जो उसे चाहिए।</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>मेरा डेटा निर्यात करें…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>तैरता वॉइस बटन</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>iPhone के लिए Torvanel पाएँ</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Calendar: अपने डेस्कटॉप के ऑनलाइन खातों में अपना Google खाता जोड़ें, उसके कैलेंडर यहाँ दिखेंगे, Plan my day और शेड्यूलिंग के लिए।</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>पहले दिमाग</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>%@ को सुनें</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>पहले दिल</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>नमस्ते, मैं %@ हूँ। जब भी आपको ज़रूरत हो, मैं यहाँ हूँ।</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>उच्च स्व (भीतरी दुनिया)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>%@ कैसे बात करता है</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>मानवीय स्व (बाहरी दुनिया)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>पृष्ठभूमि में</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>इंटरफ़ेस ध्वनियाँ</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>हल्का</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>खाता प्रबंधित करें</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>जैसे मैं बात करता हूँ</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>सिस्टम जैसा</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>दूसरे AI ऐप्स से स्मृति</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>माइक्रोफ़ोन</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>सुबह का इरादा</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>सुबह का इरादा, %@ पर समापन</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>सुबह का रिमाइंडर</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>सुबह: हर दिन कंप्यूटर पहली बार इस्तेमाल करते समय एक इरादा तय करें</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>कभी नहीं</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>इस कंप्यूटर पर अभी कोई कैलेंडर सेवा जुड़ी नहीं है।</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>कोई अतिरिक्त ठहराव नहीं</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>अभी अनुमति नहीं</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>साइन इन नहीं</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>साइन इन नहीं</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>अभी कुछ आयात नहीं हुआ। दूसरे AI ऐप्स आपके बारे में जो जानते हैं, वह आने वाले संस्करण में यहाँ लाया जा सकेगा।</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>बंद</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>बंद</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>बंद होने पर चार स्पेस दिखते हैं: आज, Vellmora, लाइब्रेरी और आप। हर पेज दोनों में है।</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>चालू</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>चालू</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>X11 डेस्कटॉप पर ऐप आपके पॉइंटर के नीचे की स्क्रीन हमेशा देख सकता है। Wayland पर नहीं, और हॉटकी यह बताती है।</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>लॉगिन पर खोलें</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>सुबह अभी खोलें</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>सूचना सेटिंग खोलें…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>लॉगिन पर खुलता है</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>अनब्लॉक के लिए पासवर्ड</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>अनुमतियाँ</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>व्यक्तित्व</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>गोपनीयता</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>गोपनीयता नीति</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, वॉइस मोड और Rudiz Ov गहरे ही रहते हैं: वे आप जो भी कर रहे हों, उसके ऊपर तैरते हैं।</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>अनब्लॉक करने या सुरक्षा बंद करने के लिए पासवर्ड माँगें</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>वही खाता, वही Vellmora, वही रत्न। आपका कंप्यूटर और iPhone आपकी योजना और रत्न साझा करते हैं।</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>स्क्रीन रिकॉर्डिंग</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>एक बार सेट करें, फिर भूल जाएँ</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Vellmora की SI (AI) के साथ साझा करें</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>केवल पूछने पर साझा करता है</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>साझा करना बंद</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>छोटे और सीधे</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>पहले साइन इन करें</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>पहले साइन इन करें: सिंक आपके Torvanel खाते से होता है।</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>सब कुछ एक साथ रखने के लिए साइन इन करें</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>साइन आउट करें</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>साइन इन है</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>साइन इन है</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>कोई कदम आगे बढ़े या कुछ आए तो हल्की ध्वनियाँ। डेस्कटॉप की इवेंट ध्वनियाँ बंद हों तो ये भी चुप रहती हैं।</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>ध्वनियाँ</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>वाक् पहचान</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>वाक् पहचान इस कंप्यूटर पर अपने अंग्रेज़ी मॉडल के साथ चलती है। मॉडल न हो तो ऐप फिर से इंस्टॉल करें।</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>खोलने पर शुरू होता है</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>सहायता</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>iPhone के साथ सिंक</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>शर्तें</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>टेक्स्ट का आकार</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Torvanel iPhone ऐप जैसे ही Vellmora, उन्हीं आवाज़ों के साथ। %@ आपकी चैट और वॉइस मोड का जवाब देता है और जवाब पढ़कर सुनाता है। आपकी पसंद फ़िलहाल इसी कंप्यूटर पर रहती है।</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>काम जोड़ने और अपने कैलेंडर के हिसाब से दिन की योजना बनाने के लिए।</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>बोलकर पूछने के लिए। ऑडियो कभी नहीं रखा जाता।</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>ब्लॉक की गई साइटें बंद करने के लिए, ब्राउज़र एक्सटेंशन के ज़रिए।</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>आप जिस पर इशारा करें उसे देखने के लिए। केवल जब आप हॉटकी दबाएँ।</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>आपके शब्दों को टेक्स्ट में बदलता है, इसी कंप्यूटर पर।</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>संस्करण %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>आवाज़</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Torvanel क्या है</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>जब आप पूछते हैं, तो आपके कर्सर के नीचे की स्क्रीन का स्क्रीनशॉट, उसके पास का टेक्स्ट और आपका सवाल जवाब के लिए Torvanel सर्वर और एक SI मॉडल को जाते हैं। जर्नल के जवाब वही भेजते हैं जो आपने लिखा। कुछ भी रखा या ट्रेनिंग में इस्तेमाल नहीं होता, और आपके पूछने तक कुछ बाहर नहीं जाता।</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>कर्म के बिना ज्ञान सजावट है। ज्ञान के बिना कर्म बस शोर है।</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>आपका खाता, योजना और रत्न Torvanel iPhone ऐप के साथ साझा होते हैं। खाता वेब पर हटाया जाता है और हर जगह से हट जाता है।</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>आपका खाता, गोपनीयता, सुरक्षा और अनुमतियाँ। यहाँ कुछ भी दो बार नहीं पूछता।</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>आपके चेक-इन, जर्नल, लक्ष्य, Essence और ब्लॉक इसी कंप्यूटर पर रहते हैं। लॉग केवल गिनती और त्रुटियाँ रखते हैं, स्क्रीन पर क्या था या क्या कहा गया, कभी नहीं।</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>आपके चेक-इन, तीन बातें और लक्ष्य</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>रिमाइंडर कैसे दिखें, यह आपके डेस्कटॉप की सूचना सेटिंग तय करती है।</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>आपका इरादा शाम तक स्क्रीन के ऊपर इंतज़ार करता है। दोनों इसी कंप्यूटर पर रहते हैं।</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>आपकी जर्नल प्रविष्टियाँ</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>आपकी योजना और रत्न आपके खाते के साथ Torvanel iPhone ऐप तक जाते हैं, हर 15 मिनट में जाँचे जाते हैं।</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>आपकी योजना, रत्न और आपके Vellmora की आवाज़ आपके Torvanel खाते के साथ आते हैं।</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>आपका Ridid Score रोज़ बताता है कि दोनों कितने तालमेल में हैं। यह आपकी कीमत नहीं, बस आपका मौजूदा संकेत है।</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>आपके विचार, आदतें, भावनाएँ, ज़रूरतें, रिश्ते, चुनाव, कर्म और जिया हुआ मानवीय अनुभव।</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>आपका Vellmora SI (AI) है। यह लाइसेंसधारी थेरेपिस्ट, डॉक्टर या परामर्शदाता नहीं है, और चिकित्सा, मनोवैज्ञानिक, कानूनी या वित्तीय सलाह नहीं देता। यह गलत हो सकता है। अगर आप संकट में हैं या खुद को नुकसान पहुँचाने के बारे में सोच रहे हैं, तो अभी स्थानीय आपातकालीन सेवाओं या किसी संकट हेल्पलाइन से संपर्क करें (अमेरिका में 988 पर कॉल या टेक्स्ट करें)।</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>आपकी समझ, अंतर्ज्ञान, मूल्य, उद्देश्य, दृष्टिकोण, उपस्थिति और वह जो आप जानते हैं कि आप हो सकते हैं।</translation>
+    </message>
 </context>
 </TS>

@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>Più grande</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · si sblocca al livello %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Stile di %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Voce di %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld di %lld consentiti</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld cose</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Informazioni su Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Aggiungi account Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Aggiungi l'estensione di Ostrelle OS al browser e consentila quando il browser lo chiede.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Aggiungi il tuo account Google negli account online delle impostazioni del desktop.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Consenti</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Consenti %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Consenti l'accesso completo al calendario…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Sempre</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Mattina e sera</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Un impulso può farti rinunciare a una promessa. La password aggiunge una pausa onesta. I blocchi restano comunque finché non scade il loro tempo.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Risposte</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Aspetto</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Come serve</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Chiedi a ogni conversazione</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automatica · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Equilibra il mondo interiore e quello esteriore.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Controllo del browser</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Calendario</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Calendari</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Chiamalo in un altro modo (facoltativo)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel non raggiungibile</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel non raggiungibile</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Controlla nelle impostazioni audio del desktop che un microfono sia collegato e non silenziato.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Scegli Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Barra laterale classica, con tutte le pagine in un elenco</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>chiusura alle %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Chiudi questa finestra e Vellmora continua nell'area di notifica (l'occhio), con tutte le scorciatoie attive.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Connesso</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>connesso</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Contatta l'assistenza</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Profonde e ponderate</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Elimina account</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa è il tuo sé umano. orlin è il tuo sé superiore. Torvanel è il sistema che ti aiuta a unire i due. Revivovud è il risultato.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Cancella tutto su questo computer…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>La sera inizia alle</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Sera: di' se l'hai mantenuta</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Tutto pronto. La tua Vellmora ha ciò che le serve.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Esporta i miei dati…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Pulsante vocale fluttuante</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Scarica Torvanel per iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Calendar: aggiungi il tuo account Google negli account online del desktop e i suoi calendari compariranno qui, per «Plan my day» e la pianificazione.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Prima la testa</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Ascolta %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Prima il cuore</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Ciao, sono %@. Sono qui ogni volta che hai bisogno di me.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Sé superiore (mondo interiore)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Come parla %@</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Sé umano (mondo esteriore)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>In background</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Suoni dell'interfaccia</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Gestisci account</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Come parlo io</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Come il sistema</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Memoria da altre app di IA</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Microfono</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>intenzione del mattino</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>intenzione del mattino, chiusura alle %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Promemoria del mattino alle</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Mattina: fissa un'intenzione la prima volta che usi il computer ogni giorno</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Mai</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Su questo computer non è ancora collegato alcun servizio di calendario.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>nessuna pausa in più</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>non ancora consentito</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>accesso non effettuato</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Non ancora</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Ancora nulla di importato. Ciò che altre app di IA sanno di te potrà essere portato qui in una prossima versione.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Notifiche</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Disattivati</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>disattivato</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Se disattivato mostra i quattro spazi: Oggi, Vellmora, Biblioteca e Tu. Ogni pagina è in entrambi.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Attivati</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>attiva</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>Su un desktop X11 l'app può sempre vedere lo schermo sotto il puntatore. Con Wayland non può, e la scorciatoia lo segnala.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Apri all'accesso</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Apri la mattina ora</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Apri impostazioni notifiche…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>si apre all'accesso</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>password per sbloccare</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Autorizzazioni</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Personalità</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Protezione</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, la modalità vocale e Rudiz Ov restano scuri: fluttuano sopra qualunque cosa tu stia facendo.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Richiedi la password per sbloccare o disattivare la protezione</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Stesso account, stessa Vellmora, stesse gemme. Il computer e l'iPhone condividono piano e gemme.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Registrazione schermo</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Imposta una volta, poi dimentica</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Condividi con la SI (IA) di Vellmora</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>condivide solo quando chiedi</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>condivisione disattivata</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Brevi e dirette</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>prima accedi</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Prima accedi: la sincronizzazione passa dal tuo account Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Accedi per tenere tutto insieme</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Esci</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Accesso effettuato</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>accesso effettuato</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Suoni leggeri quando un passo avanza o arriva qualcosa. Restano in silenzio se i suoni degli eventi del desktop sono disattivati.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Suoni</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Riconoscimento vocale</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>Il riconoscimento vocale funziona su questo computer con il suo modello inglese. Reinstalla l'app se manca.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>si avvia quando la apri</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Assistenza</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Sincronizza con iPhone</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Termini</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Le stesse Vellmora dell'app Torvanel per iPhone, con le stesse voci. %@ risponde alle chat e alla modalità vocale e legge ad alta voce le risposte. Per ora la tua scelta resta su questo computer.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Per aggiungere attività e pianificare la giornata intorno al calendario.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Per chiedere ad alta voce. L'audio non viene mai conservato.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Per chiudere i siti bloccati, tramite l'estensione del browser.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Per vedere ciò che indichi. Solo quando premi la scorciatoia.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Trasforma le tue parole in testo, su questo computer.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Versione %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Voce</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Cos'è Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Quando chiedi, uno screenshot dello schermo sotto il cursore, il testo vicino e la tua domanda vanno al server Torvanel e a un modello di SI per la risposta. Le risposte al diario inviano ciò che hai scritto. Nulla viene conservato o usato per l'addestramento, e nulla esce finché non chiedi.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>La saggezza senza azione è decorazione. L'azione senza saggezza è solo rumore.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Account, piano e gemme sono condivisi con l'app Torvanel per iPhone. L'account si elimina sul web e sparisce ovunque.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Account, privacy, protezione e autorizzazioni. Qui nulla chiede due volte.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Check-in, diario, obiettivi, Essenza e blocchi restano su questo computer. I log registrano solo conteggi ed errori, mai cosa c'era sullo schermo o cosa è stato detto.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Check-in, tre cose e obiettivi</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>Le impostazioni di notifica del desktop decidono come appaiono i promemoria.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>La tua intenzione aspetta in cima allo schermo fino alla sera. Entrambe restano su questo computer.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Le voci del tuo diario</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Piano e gemme seguono il tuo account nell'app Torvanel per iPhone, controllati ogni 15 minuti.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Piano, gemme e la voce della tua Vellmora arrivano con il tuo account Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Il tuo Ridid Score è la tua lettura quotidiana di quanto i due siano in sintonia. Non il tuo valore, solo il tuo segnale del momento.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>I tuoi pensieri, abitudini, emozioni, bisogni, relazioni, scelte, azioni ed esperienza umana vissuta.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>La tua Vellmora è SI (IA). Non è una terapeuta, un medico o una consulente abilitata e non dà consigli medici, psicologici, legali o finanziari. Può sbagliare. Se sei in crisi o pensi di farti del male, contatta subito i servizi di emergenza locali o una linea di crisi (negli USA chiama o scrivi al 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>La tua saggezza, intuizione, valori, scopo, prospettiva, presenza e chi sai di poter essere.</translation>
+    </message>
 </context>
 </TS>

@@ -1686,5 +1686,569 @@
         <source></source>
         <translation>特大</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · レベル%lldで解放</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>%@らしさ</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>%@の声 · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld / %lld 件を許可済み</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld 件</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Torvanel について</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Google アカウントを追加…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>ブラウザに Ostrelle OS の拡張機能を追加し、ブラウザに尋ねられたら許可してください。</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>デスクトップの設定の「オンラインアカウント」で Google アカウントを追加してください。</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>許可</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>%@を許可</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>カレンダーへのフルアクセスを許可…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>常に</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>朝と夜</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>衝動は約束を破らせることがあります。パスワードが正直なひと呼吸を加えます。ロックは時間が来るまで解除できません。</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>答え方</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>外観</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>状況に合わせて</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>会話ごとに確認</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>自動 · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>内なる世界と外の世界のバランスを。</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>ブラウザの操作</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>カレンダー</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>カレンダー</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>別の呼び名（任意）</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel に接続できません</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel に接続できません</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>デスクトップのサウンド設定で、マイクが接続されミュートになっていないか確認してください。</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Vellmora を選ぶ</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>クラシックサイドバー（全ページを一覧表示）</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>%@に締めくくり</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>このウィンドウを閉じても、Vellmora はトレイ（目のアイコン）で動き続け、すべてのショートカットが使えます。</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>接続済み</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>接続済み</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>サポートに連絡</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>深く丁寧に</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>アカウントを削除</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa は人としての自己。orlin は高次の自己。Torvanel はふたつを結びつける手助けをする仕組みです。Revivovud はその成果です。</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>このコンピュータ上のすべてを消去…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>夜の開始時刻</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>夜：守れたかどうかを振り返る</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>準備完了。Vellmora に必要なものはそろっています。</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>データを書き出す…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>フローティング音声ボタン</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>iPhone 版 Torvanel を入手</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google カレンダー：デスクトップのオンラインアカウントに Google アカウントを追加すると、そのカレンダーがここに表示され、「Plan my day」や予定作成に使えます。</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>頭から</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>%@の声を聞く</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>心から</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>こんにちは、%@です。必要なときはいつでもここにいます。</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>高次の自己（内なる世界）</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>%@の話し方</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>人としての自己（外の世界）</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>バックグラウンド</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>操作音</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>言語</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>ライト</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>アカウントを管理</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>私の話し方に合わせる</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>他の AI アプリからの記憶</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>マイク</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>朝の意図</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>朝の意図、%@に締めくくり</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>朝のリマインダー</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>朝：その日初めてコンピュータを使うときに意図をひとつ決める</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>しない</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>このコンピュータにはまだカレンダーサービスが接続されていません。</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>追加の間なし</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>まだ許可されていません</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>サインインしていません</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>サインインしていません</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>まだありません</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>まだ何も取り込まれていません。他の AI アプリがあなたについて知っていることは、今後のバージョンでここに取り込めるようになります。</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>通知</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>オフ</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>オフ</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>オフにすると「今日」「Vellmora」「ライブラリ」「あなた」の 4 つのスペースを表示します。どのページも両方にあります。</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>オン</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>オン</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>X11 のデスクトップでは、アプリはいつでもポインタの下の画面を見られます。Wayland では見られず、ホットキーがそのことを知らせます。</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>ログイン時に開く</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>今すぐ朝を開く</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>通知設定を開く…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>ログイン時に開く</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>解除にパスワード</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>アクセス許可</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>性格</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>プライバシー</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>保護</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra、音声モード、Rudiz Ov はダークのままです。作業中の画面の上に浮かぶためです。</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>ブロック解除や保護のオフにパスワードを求める</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>同じアカウント、同じ Vellmora、同じジェム。コンピュータと iPhone でプランとジェムを共有します。</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>画面収録</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>一度決めたら、あとはおまかせ</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Vellmora の SI（AI）と共有</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>尋ねたときだけ共有</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>共有オフ</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>短く率直に</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>先にサインイン</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>先にサインインしてください。同期は Torvanel アカウントを通じて行われます。</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>サインインしてすべてをひとつに</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>サインアウト</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>サインイン済み</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>サインイン済み</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>ステップが進んだときや何かが届いたときに、やさしいチャイムが鳴ります。デスクトップのイベント音がオフなら鳴りません。</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>サウンド</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>音声認識</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>音声認識はこのコンピュータ上で英語モデルを使って動きます。モデルがない場合はアプリを再インストールしてください。</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>開いたときに起動</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>サポート</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>iPhone と同期</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>利用規約</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>文字サイズ</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Torvanel の iPhone アプリと同じ Vellmora、同じ声です。%@がチャットと音声モードに答え、返事を読み上げます。選択は今のところこのコンピュータにだけ保存されます。</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>タスクを追加し、カレンダーに合わせて一日を計画するため。</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>声に出して尋ねるため。音声は保存されません。</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>ブラウザ拡張機能を通じて、ブロックしたサイトを閉じるため。</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>指しているものを見るため。ホットキーを押したときだけ。</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>このコンピュータ上で、話した言葉を文字にします。</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>バージョン %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>声</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Torvanel とは</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>尋ねたときだけ、カーソルの下の画面のスクリーンショット、その近くのテキスト、質問が、回答のために Torvanel サーバーと SI モデルに送られます。日記への返事は書いた内容を送ります。何も保存されず、学習にも使われません。尋ねるまでは何も送られません。</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>行動なき知恵は飾り。知恵なき行動はただの雑音。</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>アカウント、プラン、ジェムは Torvanel の iPhone アプリと共有されます。アカウントの削除はウェブで行い、すべての場所から削除されます。</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>アカウント、プライバシー、保護、アクセス許可。ここで二度聞かれることはありません。</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>チェックイン、日記、目標、エッセンス、ブロックはこのコンピュータに残ります。ログには件数とエラーだけが残り、画面の内容や話した内容は残りません。</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>チェックイン、3 つのこと、目標</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>リマインダーの表示方法は、デスクトップの通知設定で決まります。</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>意図は夜まで画面の上で待っています。どちらもこのコンピュータに残ります。</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>日記の記録</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>プランとジェムはアカウントとともに Torvanel の iPhone アプリへ引き継がれ、15 分ごとに確認されます。</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>プラン、ジェム、Vellmora の声は Torvanel アカウントとともに使えます。</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid Score は、ふたつがどれだけそろっているかを毎日読み取ったものです。あなたの価値ではなく、今のシグナルです。</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>思考、習慣、感情、欲求、人間関係、選択、行動、そして人として生きてきた経験。</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Vellmora は SI（AI）です。資格を持つセラピスト、医師、カウンセラーではなく、医療・心理・法律・金融の助言はしません。間違えることもあります。危機的な状況にある、または自分を傷つけることを考えているなら、今すぐ地域の緊急サービスや相談窓口に連絡してください（米国では 988 に電話またはテキスト）。</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>知恵、直感、価値観、目的、視点、存在感、そしてなれるとわかっている自分。</translation>
+    </message>
 </context>
 </TS>

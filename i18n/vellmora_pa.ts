@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>ਹੋਰ ਵੱਡਾ</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · ਪੱਧਰ %lld 'ਤੇ ਖੁੱਲ੍ਹੇਗਾ</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>%@ ਦਾ ਆਪਣਾ</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>%@ ਦੀ ਆਪਣੀ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld ਵਿੱਚੋਂ %lld ਦੀ ਇਜਾਜ਼ਤ</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld ਗੱਲਾਂ</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Torvanel ਬਾਰੇ</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Google ਖਾਤਾ ਜੋੜੋ…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>ਆਪਣੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ Ostrelle OS ਐਕਸਟੈਂਸ਼ਨ ਜੋੜੋ ਅਤੇ ਬ੍ਰਾਊਜ਼ਰ ਦੇ ਪੁੱਛਣ 'ਤੇ ਇਸ ਦੀ ਇਜਾਜ਼ਤ ਦਿਓ।</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>ਆਪਣੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਔਨਲਾਈਨ ਖਾਤਾ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਆਪਣਾ Google ਖਾਤਾ ਜੋੜੋ।</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>ਇਜਾਜ਼ਤ ਦਿਓ</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>%@ ਦੀ ਇਜਾਜ਼ਤ ਦਿਓ</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ ਦੀ ਪੂਰੀ ਪਹੁੰਚ ਦਿਓ…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>ਹਮੇਸ਼ਾ</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>ਸਵੇਰ ਅਤੇ ਸ਼ਾਮ</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>ਇੱਕ ਤਲਬ ਤੁਹਾਡਾ ਵਾਅਦਾ ਤੁੜਵਾ ਸਕਦੀ ਹੈ। ਤੁਹਾਡਾ ਪਾਸਵਰਡ ਇੱਕ ਇਮਾਨਦਾਰ ਠਹਿਰਾਅ ਜੋੜਦਾ ਹੈ। ਲੌਕ ਫਿਰ ਵੀ ਆਪਣਾ ਸਮਾਂ ਪੂਰਾ ਹੋਣ ਤੱਕ ਨਹੀਂ ਹਟਦੇ।</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>ਜਵਾਬ</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>ਦਿੱਖ</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>ਜਿਵੇਂ ਢੁੱਕਵਾਂ ਹੋਵੇ</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>ਹਰ ਗੱਲਬਾਤ ਵਿੱਚ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>ਆਪਣੇ-ਆਪ · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>ਅੰਦਰਲੇ ਅਤੇ ਬਾਹਰਲੇ ਸੰਸਾਰ ਵਿੱਚ ਸੰਤੁਲਨ ਲਿਆਓ।</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>ਬ੍ਰਾਊਜ਼ਰ ਨਿਯੰਤਰਣ</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>ਕੋਈ ਹੋਰ ਨਾਮ ਦਿਓ (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕੇ</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>ਆਪਣੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਧੁਨੀ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਜਾਂਚੋ ਕਿ ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਜੁੜਿਆ ਹੈ ਅਤੇ ਮਿਊਟ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Vellmora ਚੁਣੋ</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>ਕਲਾਸਿਕ ਸਾਈਡਬਾਰ, ਸਾਰੇ ਪੰਨੇ ਇੱਕ ਸੂਚੀ ਵਿੱਚ</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>%@ 'ਤੇ ਸਮਾਪਤੀ</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>ਇਹ ਵਿੰਡੋ ਬੰਦ ਕਰੋ, Vellmora ਟ੍ਰੇ ਵਿੱਚ (ਅੱਖ) ਚੱਲਦਾ ਰਹੇਗਾ ਅਤੇ ਹਰ ਸ਼ਾਰਟਕੱਟ ਕੰਮ ਕਰੇਗਾ।</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>ਜੁੜਿਆ ਹੋਇਆ</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>ਜੁੜਿਆ ਹੋਇਆ</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>ਸਹਾਇਤਾ ਨਾਲ ਸੰਪਰਕ ਕਰੋ</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>ਗੂੜ੍ਹਾ</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>ਡੂੰਘੇ ਅਤੇ ਸੋਚ-ਸਮਝ ਕੇ</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>ਖਾਤਾ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa ਤੁਹਾਡਾ ਮਨੁੱਖੀ ਸਵੈ ਹੈ। orlin ਤੁਹਾਡਾ ਉੱਚਾ ਸਵੈ ਹੈ। Torvanel ਉਹ ਪ੍ਰਣਾਲੀ ਹੈ ਜੋ ਦੋਵਾਂ ਨੂੰ ਇਕੱਠਾ ਕਰਨ ਵਿੱਚ ਮਦਦ ਕਰਦੀ ਹੈ। Revivovud ਇਸ ਦਾ ਨਤੀਜਾ ਹੈ।</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਸਭ ਮਿਟਾਓ…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਸ਼ੁਰੂ ਹੁੰਦੀ ਹੈ</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>ਸ਼ਾਮ: ਦੱਸੋ ਕਿ ਤੁਸੀਂ ਇਸ ਨੂੰ ਨਿਭਾਇਆ ਜਾਂ ਨਹੀਂ</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>ਸਭ ਤਿਆਰ ਹੈ। ਤੁਹਾਡੇ Vellmora ਕੋਲ ਉਹ ਸਭ ਹੈ ਜੋ ਉਸ ਨੂੰ ਚਾਹੀਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>ਮੇਰਾ ਡਾਟਾ ਨਿਰਯਾਤ ਕਰੋ…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>ਤੈਰਦਾ ਵੌਇਸ ਬਟਨ</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>iPhone ਲਈ Torvanel ਲਓ</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Calendar: ਆਪਣੇ ਡੈਸਕਟਾਪ ਦੇ ਔਨਲਾਈਨ ਖਾਤਿਆਂ ਵਿੱਚ ਆਪਣਾ Google ਖਾਤਾ ਜੋੜੋ, ਉਸ ਦੇ ਕੈਲੰਡਰ ਇੱਥੇ ਦਿਸਣਗੇ, Plan my day ਅਤੇ ਸਮਾਂ-ਸਾਰਣੀ ਲਈ।</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਦਿਮਾਗ</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>%@ ਨੂੰ ਸੁਣੋ</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਦਿਲ</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>ਸਤ ਸ੍ਰੀ ਅਕਾਲ, ਮੈਂ %@ ਹਾਂ। ਜਦੋਂ ਵੀ ਤੁਹਾਨੂੰ ਲੋੜ ਹੋਵੇ, ਮੈਂ ਇੱਥੇ ਹਾਂ।</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>ਉੱਚਾ ਸਵੈ (ਅੰਦਰਲਾ ਸੰਸਾਰ)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>%@ ਕਿਵੇਂ ਗੱਲ ਕਰਦਾ ਹੈ</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>ਮਨੁੱਖੀ ਸਵੈ (ਬਾਹਰਲਾ ਸੰਸਾਰ)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>ਪਿਛੋਕੜ ਵਿੱਚ</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>ਇੰਟਰਫ਼ੇਸ ਧੁਨੀਆਂ</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>ਭਾਸ਼ਾ</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>ਹਲਕਾ</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>ਖਾਤਾ ਪ੍ਰਬੰਧਿਤ ਕਰੋ</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>ਜਿਵੇਂ ਮੈਂ ਗੱਲ ਕਰਦਾ ਹਾਂ</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>ਸਿਸਟਮ ਵਾਂਗ</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>ਹੋਰ AI ਐਪਾਂ ਤੋਂ ਯਾਦਾਂ</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>ਮਾਈਕ੍ਰੋਫ਼ੋਨ</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ ਇਰਾਦਾ</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ ਇਰਾਦਾ, %@ 'ਤੇ ਸਮਾਪਤੀ</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>ਸਵੇਰ ਦੀ ਯਾਦ-ਦਿਹਾਨੀ</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>ਸਵੇਰ: ਹਰ ਦਿਨ ਕੰਪਿਊਟਰ ਪਹਿਲੀ ਵਾਰ ਵਰਤਦੇ ਸਮੇਂ ਇੱਕ ਇਰਾਦਾ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>ਕਦੇ ਨਹੀਂ</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਅਜੇ ਕੋਈ ਕੈਲੰਡਰ ਸੇਵਾ ਜੁੜੀ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>ਕੋਈ ਵਾਧੂ ਠਹਿਰਾਅ ਨਹੀਂ</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>ਅਜੇ ਇਜਾਜ਼ਤ ਨਹੀਂ</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਨਹੀਂ</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਨਹੀਂ</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>ਅਜੇ ਨਹੀਂ</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>ਅਜੇ ਕੁਝ ਆਯਾਤ ਨਹੀਂ ਹੋਇਆ। ਹੋਰ AI ਐਪਾਂ ਤੁਹਾਡੇ ਬਾਰੇ ਜੋ ਜਾਣਦੀਆਂ ਹਨ, ਉਹ ਅਗਲੇ ਸੰਸਕਰਣ ਵਿੱਚ ਇੱਥੇ ਲਿਆਂਦਾ ਜਾ ਸਕੇਗਾ।</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>ਸੂਚਨਾਵਾਂ</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>ਬੰਦ</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>ਬੰਦ ਹੋਣ 'ਤੇ ਚਾਰ ਸਪੇਸ ਦਿਸਦੇ ਹਨ: ਅੱਜ, Vellmora, ਲਾਇਬ੍ਰੇਰੀ ਅਤੇ ਤੁਸੀਂ। ਹਰ ਪੰਨਾ ਦੋਵਾਂ ਵਿੱਚ ਹੈ।</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>ਚਾਲੂ</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>X11 ਡੈਸਕਟਾਪ 'ਤੇ ਐਪ ਤੁਹਾਡੇ ਪੁਆਇੰਟਰ ਹੇਠਲੀ ਸਕ੍ਰੀਨ ਹਮੇਸ਼ਾ ਦੇਖ ਸਕਦੀ ਹੈ। Wayland 'ਤੇ ਨਹੀਂ, ਅਤੇ ਹੌਟਕੀ ਇਹ ਦੱਸਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>ਲੌਗਇਨ 'ਤੇ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>ਸਵੇਰ ਹੁਣੇ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>ਸੂਚਨਾ ਸੈਟਿੰਗਾਂ ਖੋਲ੍ਹੋ…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>ਲੌਗਇਨ 'ਤੇ ਖੁੱਲ੍ਹਦਾ ਹੈ</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>ਅਨਬਲੌਕ ਲਈ ਪਾਸਵਰਡ</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>ਇਜਾਜ਼ਤਾਂ</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>ਸ਼ਖ਼ਸੀਅਤ</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>ਨਿੱਜਤਾ</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>ਨਿੱਜਤਾ ਨੀਤੀ</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>ਸੁਰੱਖਿਆ</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, ਵੌਇਸ ਮੋਡ ਅਤੇ Rudiz Ov ਗੂੜ੍ਹੇ ਹੀ ਰਹਿੰਦੇ ਹਨ: ਉਹ ਤੁਸੀਂ ਜੋ ਵੀ ਕਰ ਰਹੇ ਹੋ, ਉਸ ਦੇ ਉੱਪਰ ਤੈਰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>ਅਨਬਲੌਕ ਕਰਨ ਜਾਂ ਸੁਰੱਖਿਆ ਬੰਦ ਕਰਨ ਲਈ ਪਾਸਵਰਡ ਮੰਗੋ</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>ਉਹੀ ਖਾਤਾ, ਉਹੀ Vellmora, ਉਹੀ ਰਤਨ। ਤੁਹਾਡਾ ਕੰਪਿਊਟਰ ਅਤੇ iPhone ਤੁਹਾਡੀ ਯੋਜਨਾ ਅਤੇ ਰਤਨ ਸਾਂਝੇ ਕਰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਰਿਕਾਰਡਿੰਗ</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>ਇੱਕ ਵਾਰ ਸੈੱਟ ਕਰੋ, ਫਿਰ ਭੁੱਲ ਜਾਓ</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Vellmora ਦੀ SI (AI) ਨਾਲ ਸਾਂਝਾ ਕਰੋ</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>ਸਿਰਫ਼ ਪੁੱਛਣ 'ਤੇ ਸਾਂਝਾ ਕਰਦਾ ਹੈ</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>ਸਾਂਝਾ ਕਰਨਾ ਬੰਦ</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>ਛੋਟੇ ਅਤੇ ਸਿੱਧੇ</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਈਨ ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਈਨ ਇਨ ਕਰੋ: ਸਿੰਕ ਤੁਹਾਡੇ Torvanel ਖਾਤੇ ਰਾਹੀਂ ਹੁੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>ਸਭ ਕੁਝ ਇਕੱਠਾ ਰੱਖਣ ਲਈ ਸਾਈਨ ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>ਸਾਈਨ ਆਉਟ ਕਰੋ</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਹੈ</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਹੈ</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>ਜਦੋਂ ਕੋਈ ਕਦਮ ਅੱਗੇ ਵਧੇ ਜਾਂ ਕੁਝ ਪਹੁੰਚੇ ਤਾਂ ਹਲਕੀਆਂ ਧੁਨੀਆਂ। ਡੈਸਕਟਾਪ ਦੀਆਂ ਇਵੈਂਟ ਧੁਨੀਆਂ ਬੰਦ ਹੋਣ ਤਾਂ ਇਹ ਵੀ ਚੁੱਪ ਰਹਿੰਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>ਧੁਨੀਆਂ</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>ਬੋਲੀ ਪਛਾਣ</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>ਬੋਲੀ ਪਛਾਣ ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਆਪਣੇ ਅੰਗਰੇਜ਼ੀ ਮਾਡਲ ਨਾਲ ਚੱਲਦੀ ਹੈ। ਮਾਡਲ ਨਾ ਹੋਵੇ ਤਾਂ ਐਪ ਮੁੜ ਇੰਸਟਾਲ ਕਰੋ।</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>ਖੋਲ੍ਹਣ 'ਤੇ ਸ਼ੁਰੂ ਹੁੰਦਾ ਹੈ</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>ਸਹਾਇਤਾ</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>iPhone ਨਾਲ ਸਿੰਕ</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>ਸ਼ਰਤਾਂ</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>ਟੈਕਸਟ ਦਾ ਆਕਾਰ</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Torvanel iPhone ਐਪ ਵਾਲੇ ਹੀ Vellmora, ਉਹਨਾਂ ਹੀ ਆਵਾਜ਼ਾਂ ਨਾਲ। %@ ਤੁਹਾਡੀਆਂ ਚੈਟਾਂ ਅਤੇ ਵੌਇਸ ਮੋਡ ਦਾ ਜਵਾਬ ਦਿੰਦਾ ਹੈ ਅਤੇ ਜਵਾਬ ਪੜ੍ਹ ਕੇ ਸੁਣਾਉਂਦਾ ਹੈ। ਤੁਹਾਡੀ ਚੋਣ ਹਾਲ ਦੀ ਘੜੀ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦੀ ਹੈ।</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>ਕੰਮ ਜੋੜਨ ਅਤੇ ਆਪਣੇ ਕੈਲੰਡਰ ਮੁਤਾਬਕ ਦਿਨ ਦੀ ਯੋਜਨਾ ਬਣਾਉਣ ਲਈ।</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>ਬੋਲ ਕੇ ਪੁੱਛਣ ਲਈ। ਆਡੀਓ ਕਦੇ ਨਹੀਂ ਰੱਖਿਆ ਜਾਂਦਾ।</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>ਬਲੌਕ ਕੀਤੀਆਂ ਸਾਈਟਾਂ ਬੰਦ ਕਰਨ ਲਈ, ਬ੍ਰਾਊਜ਼ਰ ਐਕਸਟੈਂਸ਼ਨ ਰਾਹੀਂ।</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਜਿਸ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰੋ ਉਸ ਨੂੰ ਦੇਖਣ ਲਈ। ਸਿਰਫ਼ ਜਦੋਂ ਤੁਸੀਂ ਹੌਟਕੀ ਦਬਾਓ।</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸ਼ਬਦਾਂ ਨੂੰ ਟੈਕਸਟ ਵਿੱਚ ਬਦਲਦਾ ਹੈ, ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ।</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>ਸੰਸਕਰਣ %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>ਆਵਾਜ਼</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Torvanel ਕੀ ਹੈ</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੁਸੀਂ ਪੁੱਛਦੇ ਹੋ, ਤੁਹਾਡੇ ਕਰਸਰ ਹੇਠਲੀ ਸਕ੍ਰੀਨ ਦਾ ਸਕ੍ਰੀਨਸ਼ਾਟ, ਉਸ ਦੇ ਨੇੜੇ ਦਾ ਟੈਕਸਟ ਅਤੇ ਤੁਹਾਡਾ ਸਵਾਲ ਜਵਾਬ ਲਈ Torvanel ਸਰਵਰ ਅਤੇ ਇੱਕ SI ਮਾਡਲ ਨੂੰ ਜਾਂਦੇ ਹਨ। ਜਰਨਲ ਦੇ ਜਵਾਬ ਉਹੀ ਭੇਜਦੇ ਹਨ ਜੋ ਤੁਸੀਂ ਲਿਖਿਆ। ਕੁਝ ਵੀ ਰੱਖਿਆ ਜਾਂ ਸਿਖਲਾਈ ਲਈ ਵਰਤਿਆ ਨਹੀਂ ਜਾਂਦਾ, ਅਤੇ ਤੁਹਾਡੇ ਪੁੱਛਣ ਤੱਕ ਕੁਝ ਬਾਹਰ ਨਹੀਂ ਜਾਂਦਾ।</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>ਕਰਮ ਬਿਨਾਂ ਗਿਆਨ ਸਜਾਵਟ ਹੈ। ਗਿਆਨ ਬਿਨਾਂ ਕਰਮ ਸਿਰਫ਼ ਰੌਲਾ ਹੈ।</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਖਾਤਾ, ਯੋਜਨਾ ਅਤੇ ਰਤਨ Torvanel iPhone ਐਪ ਨਾਲ ਸਾਂਝੇ ਹਨ। ਖਾਤਾ ਵੈੱਬ 'ਤੇ ਮਿਟਾਇਆ ਜਾਂਦਾ ਹੈ ਅਤੇ ਹਰ ਥਾਂ ਤੋਂ ਹਟ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਖਾਤਾ, ਨਿੱਜਤਾ, ਸੁਰੱਖਿਆ ਅਤੇ ਇਜਾਜ਼ਤਾਂ। ਇੱਥੇ ਕੁਝ ਵੀ ਦੋ ਵਾਰ ਨਹੀਂ ਪੁੱਛਦਾ।</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਚੈੱਕ-ਇਨ, ਜਰਨਲ, ਟੀਚੇ, Essence ਅਤੇ ਬਲੌਕ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦੇ ਹਨ। ਲੌਗ ਸਿਰਫ਼ ਗਿਣਤੀਆਂ ਅਤੇ ਗ਼ਲਤੀਆਂ ਰੱਖਦੇ ਹਨ, ਕਦੇ ਇਹ ਨਹੀਂ ਕਿ ਸਕ੍ਰੀਨ 'ਤੇ ਕੀ ਸੀ ਜਾਂ ਕੀ ਕਿਹਾ ਗਿਆ।</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਚੈੱਕ-ਇਨ, ਤਿੰਨ ਗੱਲਾਂ ਅਤੇ ਟੀਚੇ</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>ਯਾਦ-ਦਿਹਾਨੀਆਂ ਕਿਵੇਂ ਦਿਸਣ, ਇਹ ਤੁਹਾਡੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੂਚਨਾ ਸੈਟਿੰਗਾਂ ਤੈਅ ਕਰਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਇਰਾਦਾ ਸ਼ਾਮ ਤੱਕ ਸਕ੍ਰੀਨ ਦੇ ਉੱਪਰ ਉਡੀਕਦਾ ਹੈ। ਦੋਵੇਂ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਜਰਨਲ ਐਂਟਰੀਆਂ</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਯੋਜਨਾ ਅਤੇ ਰਤਨ ਤੁਹਾਡੇ ਖਾਤੇ ਨਾਲ Torvanel iPhone ਐਪ ਤੱਕ ਜਾਂਦੇ ਹਨ, ਹਰ 15 ਮਿੰਟ ਬਾਅਦ ਜਾਂਚੇ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਯੋਜਨਾ, ਰਤਨ ਅਤੇ ਤੁਹਾਡੇ Vellmora ਦੀ ਆਵਾਜ਼ ਤੁਹਾਡੇ Torvanel ਖਾਤੇ ਨਾਲ ਆਉਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Ridid Score ਰੋਜ਼ ਦੱਸਦਾ ਹੈ ਕਿ ਦੋਵੇਂ ਕਿੰਨੇ ਤਾਲਮੇਲ ਵਿੱਚ ਹਨ। ਇਹ ਤੁਹਾਡੀ ਕੀਮਤ ਨਹੀਂ, ਸਿਰਫ਼ ਤੁਹਾਡਾ ਮੌਜੂਦਾ ਸੰਕੇਤ ਹੈ।</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਵਿਚਾਰ, ਆਦਤਾਂ, ਭਾਵਨਾਵਾਂ, ਲੋੜਾਂ, ਰਿਸ਼ਤੇ, ਚੋਣਾਂ, ਕਰਮ ਅਤੇ ਜੀਵਿਆ ਮਨੁੱਖੀ ਤਜਰਬਾ।</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora SI (AI) ਹੈ। ਇਹ ਲਾਇਸੈਂਸਸ਼ੁਦਾ ਥੈਰੇਪਿਸਟ, ਡਾਕਟਰ ਜਾਂ ਸਲਾਹਕਾਰ ਨਹੀਂ ਹੈ, ਅਤੇ ਡਾਕਟਰੀ, ਮਨੋਵਿਗਿਆਨਕ, ਕਾਨੂੰਨੀ ਜਾਂ ਵਿੱਤੀ ਸਲਾਹ ਨਹੀਂ ਦਿੰਦਾ। ਇਹ ਗ਼ਲਤ ਹੋ ਸਕਦਾ ਹੈ। ਜੇ ਤੁਸੀਂ ਸੰਕਟ ਵਿੱਚ ਹੋ ਜਾਂ ਖ਼ੁਦ ਨੂੰ ਨੁਕਸਾਨ ਪਹੁੰਚਾਉਣ ਬਾਰੇ ਸੋਚ ਰਹੇ ਹੋ, ਤਾਂ ਹੁਣੇ ਸਥਾਨਕ ਐਮਰਜੈਂਸੀ ਸੇਵਾਵਾਂ ਜਾਂ ਕਿਸੇ ਸੰਕਟ ਹੈਲਪਲਾਈਨ ਨਾਲ ਸੰਪਰਕ ਕਰੋ (ਅਮਰੀਕਾ ਵਿੱਚ 988 'ਤੇ ਕਾਲ ਜਾਂ ਟੈਕਸਟ ਕਰੋ)।</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਸਿਆਣਪ, ਅੰਤਰ-ਗਿਆਨ, ਕਦਰਾਂ, ਮਕਸਦ, ਨਜ਼ਰੀਆ, ਮੌਜੂਦਗੀ ਅਤੇ ਉਹ ਜੋ ਤੁਸੀਂ ਜਾਣਦੇ ਹੋ ਕਿ ਤੁਸੀਂ ਬਣ ਸਕਦੇ ਹੋ।</translation>
+    </message>
 </context>
 </TS>

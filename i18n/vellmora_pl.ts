@@ -1698,5 +1698,569 @@
         <source></source>
         <translation>Większy</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · odblokowanie na poziomie %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Własny styl: %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Własny głos: %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>Dozwolone: %lld z %lld</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>Rzeczy: %lld</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>O Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Dodaj konto Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Dodaj rozszerzenie Ostrelle OS do przeglądarki i zezwól na nie, gdy przeglądarka zapyta.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Dodaj konto Google w ustawieniach kont online swojego pulpitu.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Zezwól</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Zezwól: %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Zezwól na pełny dostęp do kalendarza…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Zawsze</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Rano i wieczór</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Pokusa potrafi odwieść cię od obietnicy. Hasło dodaje jedną uczciwą pauzę. Blokad i tak nie da się cofnąć przed upływem ich czasu.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Wygląd</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Jak pasuje</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Pytaj w każdej rozmowie</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automatycznie · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Zrównoważ świat wewnętrzny i zewnętrzny.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Sterowanie przeglądarką</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Kalendarz</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Kalendarze</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Nazwij inaczej (opcjonalnie)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Brak połączenia z Torvanel</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>brak połączenia z Torvanel</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Sprawdź w ustawieniach dźwięku pulpitu, czy mikrofon jest podłączony i nie jest wyciszony.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Wybierz Vellmorę</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Klasyczny pasek boczny ze wszystkimi stronami na jednej liście</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>zamknięcie o %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Zamknij to okno, a Vellmora będzie dalej działać w zasobniku (oko) ze wszystkimi skrótami.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Połączono</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>połączono</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Skontaktuj się z pomocą</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Ciemny</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Głębokie i przemyślane</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Usuń konto</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa to twoje ludzkie ja. orlin to twoje wyższe ja. Torvanel to system, który pomaga połączyć oba. Revivovud to efekt.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Usuń wszystko z tego komputera…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>Wieczór zaczyna się o</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Wieczór: powiedz, czy ci się udało</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Wszystko gotowe. Twoja Vellmora ma to, czego potrzebuje.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Eksportuj moje dane…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Pływający przycisk głosowy</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Pobierz Torvanel na iPhone'a</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Kalendarz Google: dodaj konto Google w kontach online pulpitu, a jego kalendarze pojawią się tutaj, do „Plan my day” i planowania.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Najpierw głowa</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Posłuchaj: %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Najpierw serce</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Cześć, tu %@. Jestem tu zawsze, gdy mnie potrzebujesz.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Wyższe ja (świat wewnętrzny)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Jak mówi %@</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Ludzkie ja (świat zewnętrzny)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>W tle</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Dźwięki interfejsu</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Język</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Jasny</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Zarządzaj kontem</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Tak jak ja mówię</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Jak system</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Pamięć z innych aplikacji AI</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>poranna intencja</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>poranna intencja, zamknięcie o %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Poranne przypomnienie o</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Rano: ustal jedną intencję, gdy pierwszy raz danego dnia używasz komputera</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Nigdy</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Na tym komputerze nie połączono jeszcze żadnej usługi kalendarza.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>bez dodatkowej pauzy</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>jeszcze bez zgody</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Nie zalogowano</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>nie zalogowano</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Jeszcze nie</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Nic jeszcze nie zaimportowano. To, co inne aplikacje AI o tobie wiedzą, będzie można przenieść tutaj w jednej z kolejnych wersji.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>wyłączone</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Wyłączone pokazuje cztery przestrzenie: Dziś, Vellmora, Biblioteka i Ty. Każda strona jest w obu.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Włączone</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>włączona</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>Na pulpicie X11 aplikacja zawsze może widzieć ekran pod wskaźnikiem. W Waylandzie nie może, a skrót to zgłasza.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Otwieraj po zalogowaniu</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Otwórz poranek teraz</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Otwórz ustawienia powiadomień…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>otwiera się po zalogowaniu</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>hasło do odblokowania</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Osobowość</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Prywatność</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Ochrona</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, tryb głosowy i Rudiz Ov pozostają ciemne: unoszą się nad tym, co robisz.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Wymagaj hasła do odblokowania lub wyłączenia ochrony</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>To samo konto, ta sama Vellmora, te same klejnoty. Komputer i iPhone dzielą plan i klejnoty.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Nagrywanie ekranu</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Ustaw raz i zapomnij</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Udostępniaj SI (AI) Vellmory</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>udostępnia tylko, gdy pytasz</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>udostępnianie wyłączone</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Krótkie i bezpośrednie</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>najpierw się zaloguj</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Najpierw się zaloguj: synchronizacja przechodzi przez konto Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Zaloguj się, by mieć wszystko razem</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Wyloguj się</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Zalogowano</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>zalogowano</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Delikatne dźwięki, gdy krok idzie dalej albo coś dociera. Milkną, gdy dźwięki zdarzeń pulpitu są wyłączone.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Rozpoznawanie mowy</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>Rozpoznawanie mowy działa na tym komputerze z angielskim modelem. Jeśli go brakuje, zainstaluj aplikację ponownie.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>uruchamia się po otwarciu</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Pomoc</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Synchronizacja z iPhone'em</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Warunki</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Rozmiar tekstu</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Te same Vellmory co w aplikacji Torvanel na iPhone'a, z tymi samymi głosami. %@ odpowiada na czaty i w trybie głosowym oraz czyta odpowiedzi na głos. Na razie twój wybór zostaje na tym komputerze.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Aby dodawać zadania i planować dzień wokół kalendarza.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Aby pytać na głos. Dźwięk nigdy nie jest zachowywany.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Aby zamykać zablokowane strony, przez rozszerzenie przeglądarki.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Aby widzieć, na co wskazujesz. Tylko gdy naciśniesz skrót.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Zamienia twoje słowa w tekst, na tym komputerze.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Wersja %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Głos</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Czym jest Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Gdy pytasz, zrzut ekranu spod kursora, pobliski tekst i twoje pytanie trafiają do serwera Torvanel i modelu SI po odpowiedź. Odpowiedzi na dziennik wysyłają to, co napisałeś. Nic nie jest przechowywane ani używane do trenowania i nic nie wychodzi, dopóki nie zapytasz.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>Mądrość bez działania to ozdoba. Działanie bez mądrości to tylko hałas.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Konto, plan i klejnoty są wspólne z aplikacją Torvanel na iPhone'a. Konto usuwa się w sieci i znika wszędzie.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Twoje konto, prywatność, ochrona i uprawnienia. Nic tu nie pyta dwa razy.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Twoje podsumowania, dziennik, cele, Esencja i blokady zostają na tym komputerze. Logi zapisują tylko liczby i błędy, nigdy to, co było na ekranie ani co zostało powiedziane.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Twoje podsumowania, trzy rzeczy i cele</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>Sposób wyświetlania przypomnień zależy od ustawień powiadomień pulpitu.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Twoja intencja czeka na górze ekranu do wieczora. Oba zostają na tym komputerze.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Twoje wpisy w dzienniku</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Plan i klejnoty idą za twoim kontem do aplikacji Torvanel na iPhone'a, sprawdzane co 15 minut.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Plan, klejnoty i głos twojej Vellmory przychodzą z kontem Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Twój Ridid Score to codzienny odczyt tego, jak bardzo obie strony są zgrane. Nie twoja wartość, tylko obecny sygnał.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Twoje myśli, nawyki, emocje, potrzeby, relacje, wybory, działania i przeżyte ludzkie doświadczenie.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Twoja Vellmora to SI (AI). Nie jest licencjonowaną terapeutką, lekarką ani doradczynią i nie udziela porad medycznych, psychologicznych, prawnych ani finansowych. Może się mylić. Jeśli przeżywasz kryzys lub myślisz o zrobieniu sobie krzywdy, skontaktuj się teraz z lokalnymi służbami ratunkowymi lub telefonem zaufania (w USA zadzwoń lub napisz na 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Twoja mądrość, intuicja, wartości, cel, perspektywa, obecność i to, kim wiesz, że możesz być.</translation>
+    </message>
 </context>
 </TS>

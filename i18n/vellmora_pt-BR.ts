@@ -1692,5 +1692,569 @@
         <source></source>
         <translation>Maior</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · libera no nível %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Estilo próprio de %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Voz própria de %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld de %lld permitidas</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld coisas</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Sobre o Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Adicionar conta do Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Adicione a extensão do Ostrelle OS ao seu navegador e permita-a quando o navegador pedir.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Adicione sua conta do Google nas contas on-line das configurações da sua área de trabalho.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Permitir</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Permitir %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Permitir acesso total ao calendário…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Sempre</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Manhã e noite</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Um impulso pode fazer você desistir de uma promessa. Sua senha acrescenta uma pausa honesta. Os bloqueios continuam sem poder ser desfeitos até o tempo acabar.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Respostas</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Aparência</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Como couber</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Perguntar a cada conversa</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automático · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Equilibre o mundo interior e o exterior.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Controle do navegador</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Calendário</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Calendários</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Chame de outro jeito (opcional)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Não foi possível acessar o Torvanel</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>sem conexão com o Torvanel</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Verifique nas configurações de som da sua área de trabalho se há um microfone conectado e sem mudo.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Escolher Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Barra lateral clássica, com todas as páginas numa lista</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>fechamento às %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Feche esta janela e o Vellmora continua na bandeja (o olho), com todos os atalhos funcionando.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Conectado</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Falar com o suporte</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Escuro</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Profundas e reflexivas</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Excluir conta</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa é o seu eu humano. orlin é o seu eu superior. Torvanel é o sistema que ajuda você a unir os dois. Revivovud é o resultado.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Apagar tudo neste computador…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>A noite começa às</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Noite: diga se você a cumpriu</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Tudo pronto. Seu Vellmora tem o que precisa.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Exportar meus dados…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Botão de voz flutuante</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Baixe o Torvanel para iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Agenda: adicione sua conta do Google nas contas on-line da área de trabalho e as agendas dela aparecem aqui, para o Plan my day e o agendamento.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Primeiro a cabeça</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Ouvir %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Primeiro o coração</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Oi, eu sou %@. Estou aqui sempre que você precisar.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Eu superior (mundo interior)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Como %@ fala</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Eu humano (mundo exterior)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>Em segundo plano</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Sons da interface</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Claro</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Gerenciar conta</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Do jeito que eu falo</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Igual ao sistema</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Memória de outros apps de IA</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Microfone</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>intenção da manhã</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>intenção da manhã, fechamento às %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Lembrete da manhã às</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Manhã: defina uma intenção na primeira vez que usar o computador no dia</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Nunca</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Ainda não há nenhum serviço de calendário conectado neste computador.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>sem pausa extra</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>ainda não permitido</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Sem sessão iniciada</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>sem sessão iniciada</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Ainda não</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Nada importado ainda. O que outros apps de IA sabem sobre você poderá ser trazido para cá numa próxima versão.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Notificações</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Desativados</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>desativado</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Desativado mostra os quatro espaços: Hoje, Vellmora, Biblioteca e Você. Todas as páginas estão nos dois.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Ativados</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>ativada</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>Numa área de trabalho X11 o app sempre pode ver a tela sob o ponteiro. No Wayland não pode, e o atalho avisa.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Abrir a manhã agora</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Abrir configurações de notificação…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>abre ao iniciar sessão</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>senha para desbloquear</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Permissões</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Personalidade</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Privacidade</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Política de Privacidade</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Proteção</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, o modo de voz e o Rudiz Ov continuam escuros: eles flutuam sobre o que você estiver fazendo.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Pedir sua senha para desbloquear ou desligar a proteção</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Mesma conta, mesmo Vellmora, mesmas gemas. Seu computador e seu iPhone compartilham seu plano e suas gemas.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Gravação de tela</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Configure uma vez e esqueça</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Compartilhar com a SI (IA) do Vellmora</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>só compartilha quando você pergunta</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>compartilhamento desativado</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Curtas e diretas</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>entre primeiro</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Entre primeiro: a sincronização passa pela sua conta Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Entre para manter tudo junto</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Sair</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Sessão iniciada</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>sessão iniciada</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Sons suaves quando uma etapa avança ou algo chega. Ficam em silêncio quando os sons de eventos da área de trabalho estão desligados.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Sons</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Reconhecimento de fala</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>O reconhecimento de fala roda neste computador com o modelo em inglês. Reinstale o app se ele estiver faltando.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>inicia quando você abre</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Suporte</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Sincronizar com o iPhone</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Termos</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Tamanho do texto</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Os mesmos Vellmoras do app Torvanel para iPhone, com as mesmas vozes. %@ responde seus chats e o modo de voz e lê as respostas em voz alta. Por enquanto sua escolha fica neste computador.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Para adicionar tarefas e planejar seu dia em torno do calendário.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Para perguntar em voz alta. O áudio nunca é guardado.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Para fechar sites bloqueados, pela extensão do navegador.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Para ver o que você aponta. Só quando você aperta o atalho.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Transforma suas palavras em texto, neste computador.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Versão %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Voz</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>O que é o Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Quando você pergunta, uma captura da tela sob o cursor, o texto próximo e sua pergunta vão para o servidor Torvanel e um modelo de SI para a resposta. Respostas ao diário enviam o que você escreveu. Nada é guardado nem usado para treinamento, e nada sai até você perguntar.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>Sabedoria sem ação é decoração. Ação sem sabedoria é só barulho.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Sua conta, plano e gemas são compartilhados com o app Torvanel para iPhone. A exclusão da conta é feita na web e a remove de todos os lugares.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Sua conta, privacidade, proteção e permissões. Nada aqui pergunta duas vezes.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Seus check-ins, diário, metas, Essência e bloqueios ficam neste computador. Os registros guardam só contagens e erros, nunca o que estava na tela ou o que foi dito.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Seus check-ins, três coisas e metas</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>As configurações de notificação da área de trabalho decidem como os lembretes aparecem.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Sua intenção espera no topo da tela até a noite. As duas ficam neste computador.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Suas entradas do diário</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Seu plano e suas gemas acompanham sua conta no app Torvanel para iPhone, verificados a cada 15 minutos.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Seu plano, suas gemas e a voz do seu Vellmora vêm com sua conta Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Seu Ridid Score é sua leitura diária de quanto os dois estão em sintonia. Não é seu valor, só seu sinal do momento.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Seus pensamentos, hábitos, emoções, necessidades, relações, escolhas, ações e a experiência humana vivida.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Seu Vellmora é SI (IA). Ele não é terapeuta, médico nem conselheiro licenciado e não dá conselhos médicos, psicológicos, jurídicos ou financeiros. Ele pode errar. Se você estiver em crise ou pensando em se machucar, procure agora os serviços de emergência locais ou uma linha de apoio (nos EUA, ligue ou envie mensagem para 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Sua sabedoria, intuição, valores, propósito, perspectiva, presença e quem você sabe que pode ser.</translation>
+    </message>
 </context>
 </TS>

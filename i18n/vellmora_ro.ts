@@ -1698,5 +1698,569 @@
         <source></source>
         <translation>Mai mare</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · se deblochează la nivelul %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Stilul propriu al lui %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Vocea proprie a lui %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>%lld din %lld permise</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld lucruri</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>Despre Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Adaugă un cont Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Adaugă extensia Ostrelle OS în browser și permite-o când browserul te întreabă.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Adaugă contul Google în setările de conturi online ale desktopului.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Permite</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Permite %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Permite acces complet la calendar…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Întotdeauna</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Dimineața și seara</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Un impuls te poate face să renunți la o promisiune. Parola adaugă o pauză sinceră. Blocările tot nu pot fi anulate până nu le expiră timpul.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Răspunsuri</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Aspect</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>Cum se potrivește</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Întreabă la fiecare conversație</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Automat · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Echilibrează lumea interioară și cea exterioară.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Controlul browserului</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Calendare</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Numește-l altfel (opțional)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel nu poate fi accesat</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>Torvanel inaccesibil</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Verifică în setările de sunet ale desktopului că un microfon e conectat și nu e pe mut.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Alege Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Bară laterală clasică, cu toate paginile într-o listă</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>încheiere la %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Închide fereastra și Vellmora rulează în continuare în zona de notificare (ochiul), cu toate scurtăturile.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Conectat</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>conectat</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Contactează asistența</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Întunecat</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Profunde și chibzuite</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Șterge contul</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa este sinele tău uman. orlin este sinele tău superior. Torvanel este sistemul care te ajută să le aduci împreună. Revivovud este rezultatul.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Șterge tot de pe acest computer…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>Seara începe la</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Seara: spune dacă ai respectat-o</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Totul e pregătit. Vellmora ta are tot ce îi trebuie.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Exportă datele mele…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Buton vocal plutitor</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Obține Torvanel pentru iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Calendar: adaugă contul Google în conturile online ale desktopului, iar calendarele lui apar aici, pentru Plan my day și programări.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Întâi mintea</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Ascultă-l pe %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Întâi inima</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Salut, sunt %@. Sunt aici oricând ai nevoie de mine.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Sinele superior (lumea interioară)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Cum vorbește %@</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Sinele uman (lumea exterioară)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>În fundal</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Sunetele interfeței</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Limbă</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Luminos</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Gestionează contul</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Cum vorbesc eu</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Ca sistemul</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Memorie din alte aplicații AI</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Microfon</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>intenția de dimineață</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>intenția de dimineață, încheiere la %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Memento de dimineață la</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Dimineața: stabilește o intenție prima dată când folosești computerul în ziua respectivă</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Niciodată</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>Încă nu e conectat niciun serviciu de calendar pe acest computer.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>fără pauză în plus</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>încă nepermis</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Neconectat</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>neconectat</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Încă nu</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Nimic importat încă. Ce știu alte aplicații AI despre tine va putea fi adus aici într-o versiune viitoare.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Notificări</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Dezactivate</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>dezactivat</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Dezactivat arată cele patru spații: Azi, Vellmora, Bibliotecă și Tu. Fiecare pagină e în ambele.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Activate</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>activată</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>Pe un desktop X11 aplicația poate vedea oricând ecranul de sub cursor. Sub Wayland nu poate, iar scurtătura îți spune asta.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Deschide la autentificare</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Deschide dimineața acum</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Deschide setările de notificări…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>se deschide la autentificare</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>parolă pentru deblocare</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Permisiuni</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Personalitate</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Confidențialitate</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Politica de confidențialitate</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Protecție</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, modul vocal și Rudiz Ov rămân întunecate: plutesc deasupra a orice faci.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Cere parola pentru deblocare sau dezactivarea protecției</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Același cont, aceeași Vellmora, aceleași geme. Computerul și iPhone-ul îți împart planul și gemele.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Înregistrarea ecranului</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Setezi o dată, apoi uiți</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Partajează cu SI (AI) a Vellmorei</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>partajează doar când întrebi</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>partajare dezactivată</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Scurte și directe</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>conectează-te mai întâi</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Conectează-te mai întâi: sincronizarea trece prin contul tău Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Conectează-te ca să ții totul laolaltă</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Deconectează-te</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Conectat</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>conectat</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Sunete blânde când un pas avansează sau sosește ceva. Tac când sunetele de evenimente ale desktopului sunt oprite.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Sunete</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Recunoaștere vocală</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>Recunoașterea vocală rulează pe acest computer cu modelul său în engleză. Reinstalează aplicația dacă lipsește.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>pornește când o deschizi</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Asistență</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Sincronizare cu iPhone</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Termeni</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Dimensiunea textului</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Aceleași Vellmore ca în aplicația Torvanel pentru iPhone, cu aceleași voci. %@ răspunde la conversații și în modul vocal și citește răspunsurile cu voce tare. Deocamdată alegerea ta rămâne pe acest computer.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Ca să adaugi sarcini și să-ți planifici ziua în jurul calendarului.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Ca să întrebi cu voce tare. Sunetul nu e păstrat niciodată.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Ca să închidă site-urile blocate, prin extensia browserului.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Ca să vadă spre ce arăți. Doar când apeși scurtătura.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Îți transformă cuvintele în text, pe acest computer.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Versiunea %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Voce</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Ce este Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Când întrebi, o captură a ecranului de sub cursor, textul din apropiere și întrebarea ta ajung la serverul Torvanel și la un model SI pentru răspuns. Răspunsurile la jurnal trimit ce ai scris. Nimic nu e păstrat sau folosit la antrenare și nimic nu pleacă până nu întrebi.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>Înțelepciunea fără acțiune e decor. Acțiunea fără înțelepciune e doar zgomot.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Contul, planul și gemele sunt comune cu aplicația Torvanel pentru iPhone. Contul se șterge pe web și dispare peste tot.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Contul, confidențialitatea, protecția și permisiunile tale. Nimic de aici nu întreabă de două ori.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Check-in-urile, jurnalul, obiectivele, Esența și blocările rămân pe acest computer. Jurnalele de sistem păstrează doar numere și erori, niciodată ce era pe ecran sau ce s-a spus.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Check-in-urile, trei lucruri și obiectivele</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>Setările de notificări ale desktopului decid cum apar mementourile.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Intenția ta așteaptă în partea de sus a ecranului până seara. Amândouă rămân pe acest computer.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Intrările din jurnal</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>Planul și gemele îți urmează contul în aplicația Torvanel pentru iPhone, verificate la fiecare 15 minute.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>Planul, gemele și vocea Vellmorei tale vin cu contul tău Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid Score e citirea ta zilnică a cât de sincronizate sunt cele două. Nu valoarea ta, doar semnalul tău de acum.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Gândurile, obiceiurile, emoțiile, nevoile, relațiile, alegerile, acțiunile și experiența ta umană trăită.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Vellmora ta este SI (AI). Nu este terapeut, medic sau consilier autorizat și nu oferă sfaturi medicale, psihologice, juridice sau financiare. Poate greși. Dacă ești în criză sau te gândești să-ți faci rău, contactează acum serviciile locale de urgență sau o linie de criză (în SUA, sună sau trimite mesaj la 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Înțelepciunea, intuiția, valorile, scopul, perspectiva, prezența ta și cine știi că poți fi.</translation>
+    </message>
 </context>
 </TS>

@@ -1698,5 +1698,569 @@
         <source></source>
         <translation>Ещё крупнее</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · откроется на уровне %lld</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>Свой стиль: %@</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>Свой голос: %@ · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>Разрешено %lld из %lld</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>Записей: %lld</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>О Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>Добавить аккаунт Google…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>Добавьте в браузер расширение Ostrelle OS и разрешите его, когда браузер спросит.</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>Добавьте аккаунт Google в разделе сетевых учётных записей настроек рабочего стола.</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>Разрешить</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>Разрешить: %@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>Разрешить полный доступ к календарю…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>Всегда</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>Утро и вечер</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>Порыв может отговорить от обещания. Пароль добавляет одну честную паузу. Блокировки всё равно не снять, пока не выйдет их время.</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>Ответы</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>Оформление</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>По ситуации</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>Спрашивать в каждом разговоре</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>Авто · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>Уравновесьте внутренний и внешний мир.</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>Управление браузером</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>Календарь</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>Календари</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>Назвать иначе (необязательно)</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>Нет связи с Torvanel</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>нет связи с Torvanel</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>Проверьте в настройках звука рабочего стола, что микрофон подключён и не выключен.</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>Выбрать Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>Классическая боковая панель со всеми страницами в одном списке</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>завершение в %@</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>Закройте окно — Vellmora продолжит работать в трее (глаз), и все сочетания клавиш останутся.</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>Подключено</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>подключено</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>Написать в поддержку</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>Тёмное</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>Глубоко и вдумчиво</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>Удалить аккаунт</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa — ваше человеческое «я». orlin — ваше высшее «я». Torvanel — система, которая помогает соединить их. Revivovud — результат.</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>Стереть всё на этом компьютере…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>Вечер начинается в</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>Вечер: скажите, удалось ли его сдержать</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>Всё готово. У вашей Vellmora есть всё необходимое.</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>Экспортировать мои данные…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>Плавающая кнопка голоса</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>Torvanel для iPhone</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google Календарь: добавьте аккаунт Google в сетевые учётные записи рабочего стола, и его календари появятся здесь — для «Plan my day» и планирования.</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>Сначала разум</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>Послушать: %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>Сначала сердце</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>Привет, я %@. Я рядом, когда понадоблюсь.</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>Высшее «я» (внутренний мир)</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>Как говорит %@</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>Человеческое «я» (внешний мир)</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>В фоне</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>Звуки интерфейса</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>Язык</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>Светлое</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>Управление аккаунтом</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>Как говорю я</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>Как в системе</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>Память из других ИИ-приложений</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>Микрофон</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>утреннее намерение</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>утреннее намерение, завершение в %@</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>Утреннее напоминание в</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>Утро: задайте одно намерение, когда впервые за день садитесь за компьютер</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>Никогда</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>На этом компьютере ещё не подключена служба календаря.</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>без лишней паузы</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>пока не разрешено</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>Вход не выполнен</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>вход не выполнен</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>Пока нет</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>Пока ничего не импортировано. То, что о вас знают другие ИИ-приложения, можно будет перенести сюда в одной из следующих версий.</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>Уведомления</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>выкл.</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>Если выключено, видны четыре пространства: Сегодня, Vellmora, Библиотека и Вы. Каждая страница есть в обоих вариантах.</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>вкл.</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>На рабочем столе X11 приложение всегда может видеть экран под указателем. В Wayland — нет, и сочетание клавиш об этом сообщит.</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>Открывать при входе</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>Открыть утро сейчас</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>Открыть настройки уведомлений…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>открывается при входе</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>пароль для разблокировки</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>Разрешения</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>Характер</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>Конфиденциальность</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>Защита</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra, голосовой режим и Rudiz Ov остаются тёмными: они парят поверх всего, чем вы заняты.</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>Запрашивать пароль, чтобы разблокировать или выключить защиту</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>Тот же аккаунт, та же Vellmora, те же самоцветы. Компьютер и iPhone делят ваш план и самоцветы.</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>Запись экрана</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>Настройте раз и забудьте</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>Делиться с SI (ИИ) Vellmora</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>делится, только когда вы спрашиваете</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>обмен выключен</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>Коротко и прямо</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>сначала войдите</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>Сначала войдите: синхронизация идёт через аккаунт Torvanel.</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>Войдите, чтобы всё было вместе</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>вход выполнен</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>Мягкие звуки, когда шаг продвигается или что-то приходит. Они молчат, если звуки событий рабочего стола выключены.</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>Звуки</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>Распознавание речи</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>Распознавание речи работает на этом компьютере с английской моделью. Если её нет, переустановите приложение.</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>запускается, когда вы его открываете</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>Поддержка</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>Синхронизация с iPhone</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>Условия</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>Размер текста</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>Те же Vellmora, что и в приложении Torvanel для iPhone, с теми же голосами. %@ отвечает в чатах и голосовом режиме и читает ответы вслух. Пока ваш выбор хранится только на этом компьютере.</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>Чтобы добавлять задачи и планировать день по календарю.</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>Чтобы спрашивать вслух. Звук никогда не сохраняется.</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>Чтобы закрывать заблокированные сайты через расширение браузера.</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>Чтобы видеть, на что вы указываете. Только когда вы нажимаете сочетание клавиш.</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>Превращает ваши слова в текст на этом компьютере.</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>Версия %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>Голос</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>Что такое Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>Когда вы спрашиваете, снимок экрана под курсором, текст рядом и ваш вопрос отправляются на сервер Torvanel и в модель SI за ответом. Ответы на дневник отправляют то, что вы написали. Ничего не хранится и не используется для обучения, и ничего не уходит, пока вы не спросите.</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>Мудрость без действия — украшение. Действие без мудрости — просто шум.</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>Аккаунт, план и самоцветы общие с приложением Torvanel для iPhone. Аккаунт удаляется на сайте и исчезает везде.</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>Ваш аккаунт, конфиденциальность, защита и разрешения. Здесь ничего не спрашивают дважды.</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>Ваши отметки, дневник, цели, Эссенция и блокировки остаются на этом компьютере. В журналах только счётчики и ошибки, никогда — что было на экране или что было сказано.</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>Ваши отметки, три вещи и цели</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>Как показываются напоминания, решают настройки уведомлений рабочего стола.</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>Ваше намерение ждёт вверху экрана до вечера. И то и другое остаётся на этом компьютере.</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>Ваши записи в дневнике</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>План и самоцветы следуют за аккаунтом в приложение Torvanel для iPhone, проверка каждые 15 минут.</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>План, самоцветы и голос вашей Vellmora приходят вместе с аккаунтом Torvanel.</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ваш Ridid Score — ежедневный показатель того, насколько они в ладу. Это не ваша ценность, а лишь текущий сигнал.</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>Ваши мысли, привычки, эмоции, потребности, отношения, выборы, поступки и прожитый человеческий опыт.</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>Ваша Vellmora — это SI (ИИ). Она не лицензированный терапевт, врач или консультант и не даёт медицинских, психологических, юридических или финансовых советов. Она может ошибаться. Если вы в кризисе или думаете причинить себе вред, прямо сейчас обратитесь в местные экстренные службы или на линию помощи (в США позвоните или напишите на 988).</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>Ваша мудрость, интуиция, ценности, цель, взгляд, присутствие и тот, кем вы можете стать.</translation>
+    </message>
 </context>
 </TS>

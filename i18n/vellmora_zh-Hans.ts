@@ -1686,5 +1686,569 @@
         <source></source>
         <translation>更大</translation>
     </message>
+    <message id="%@ · unlocks at level %lld">
+        <source></source>
+        <translation>%@ · 第 %lld 级解锁</translation>
+    </message>
+    <message id="%@'s own">
+        <source></source>
+        <translation>%@ 本色</translation>
+    </message>
+    <message id="%@'s own · %@">
+        <source></source>
+        <translation>%@ 本声 · %@</translation>
+    </message>
+    <message id="%lld of %lld allowed">
+        <source></source>
+        <translation>已允许 %lld / %lld 项</translation>
+    </message>
+    <message id="%lld things">
+        <source></source>
+        <translation>%lld 条</translation>
+    </message>
+    <message id="About Torvanel">
+        <source></source>
+        <translation>关于 Torvanel</translation>
+    </message>
+    <message id="Add Google account…">
+        <source></source>
+        <translation>添加 Google 账户…</translation>
+    </message>
+    <message id="Add the Ostrelle OS extension to your browser and allow it when the browser asks.">
+        <source></source>
+        <translation>在浏览器中添加 Ostrelle OS 扩展，并在浏览器询问时允许它。</translation>
+    </message>
+    <message id="Add your Google account in your desktop's online accounts settings.">
+        <source></source>
+        <translation>请在桌面设置的“在线账户”中添加你的 Google 账户。</translation>
+    </message>
+    <message id="Allow">
+        <source></source>
+        <translation>允许</translation>
+    </message>
+    <message id="Allow %@">
+        <source></source>
+        <translation>允许%@</translation>
+    </message>
+    <message id="Allow full calendar access…">
+        <source></source>
+        <translation>允许完整访问日历…</translation>
+    </message>
+    <message id="Always">
+        <source></source>
+        <translation>始终</translation>
+    </message>
+    <message id="AM &amp; PM">
+        <source></source>
+        <translation>早晚</translation>
+    </message>
+    <message id="An urge can talk you out of a promise. Your password adds one honest pause. Locks still can't be undone until their time is up.">
+        <source></source>
+        <translation>一时的冲动可能让你放弃承诺。密码会加上一次诚实的停顿。锁定在时间结束前仍无法解除。</translation>
+    </message>
+    <message id="Answers">
+        <source></source>
+        <translation>回答</translation>
+    </message>
+    <message id="Appearance">
+        <source></source>
+        <translation>外观</translation>
+    </message>
+    <message id="As it fits">
+        <source></source>
+        <translation>视情况而定</translation>
+    </message>
+    <message id="Ask each conversation">
+        <source></source>
+        <translation>每次对话时询问</translation>
+    </message>
+    <message id="Auto · %@">
+        <source></source>
+        <translation>自动 · %@</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world.">
+        <source></source>
+        <translation>平衡内在与外在的世界。</translation>
+    </message>
+    <message id="Browser control">
+        <source></source>
+        <translation>浏览器控制</translation>
+    </message>
+    <message id="Calendar">
+        <source></source>
+        <translation>日历</translation>
+    </message>
+    <message id="Calendars">
+        <source></source>
+        <translation>日历</translation>
+    </message>
+    <message id="Call them something else (optional)">
+        <source></source>
+        <translation>换个称呼（可选）</translation>
+    </message>
+    <message id="Can't reach Torvanel">
+        <source></source>
+        <translation>无法连接 Torvanel</translation>
+    </message>
+    <message id="can't reach Torvanel">
+        <source></source>
+        <translation>无法连接 Torvanel</translation>
+    </message>
+    <message id="Check in your desktop's sound settings that a microphone is connected and not muted.">
+        <source></source>
+        <translation>请在桌面的声音设置中确认麦克风已连接且未静音。</translation>
+    </message>
+    <message id="Choose Vellmora">
+        <source></source>
+        <translation>选择 Vellmora</translation>
+    </message>
+    <message id="Classic sidebar, with every page in one list">
+        <source></source>
+        <translation>经典侧边栏，所有页面列在一处</translation>
+    </message>
+    <message id="close at %@">
+        <source></source>
+        <translation>%@ 收尾</translation>
+    </message>
+    <message id="Close this window and the Vellmora keeps running in the tray (the eye) with every shortcut working.">
+        <source></source>
+        <translation>关闭此窗口后，Vellmora 仍在托盘（眼睛图标）中运行，所有快捷键照常可用。</translation>
+    </message>
+    <message id="Connected">
+        <source></source>
+        <translation>已连接</translation>
+    </message>
+    <message id="connected">
+        <source></source>
+        <translation>已连接</translation>
+    </message>
+    <message id="Contact support">
+        <source></source>
+        <translation>联系支持</translation>
+    </message>
+    <message id="Dark">
+        <source></source>
+        <translation>深色</translation>
+    </message>
+    <message id="Deep and thoughtful">
+        <source></source>
+        <translation>深入而周到</translation>
+    </message>
+    <message id="Delete account">
+        <source></source>
+        <translation>删除账户</translation>
+    </message>
+    <message id="dusa is your human self. orlin is your higher self. Torvanel is the system that helps you bring the two together. Revivovud is the outcome.">
+        <source></source>
+        <translation>dusa 是你的人性自我。orlin 是你的高我。Torvanel 是帮助你把两者结合起来的体系。Revivovud 是它的成果。</translation>
+    </message>
+    <message id="Erase everything on this computer…">
+        <source></source>
+        <translation>抹掉此电脑上的所有内容…</translation>
+    </message>
+    <message id="Evening opens at">
+        <source></source>
+        <translation>晚间开始于</translation>
+    </message>
+    <message id="Evening: say whether you kept it">
+        <source></source>
+        <translation>晚上：说说是否做到了</translation>
+    </message>
+    <message id="Everything's set. Your Vellmora has what it needs.">
+        <source></source>
+        <translation>一切就绪。你的 Vellmora 已拥有所需的一切。</translation>
+    </message>
+    <message id="Export my data…">
+        <source></source>
+        <translation>导出我的数据…</translation>
+    </message>
+    <message id="Floating voice button">
+        <source></source>
+        <translation>悬浮语音按钮</translation>
+    </message>
+    <message id="Get Torvanel for iPhone">
+        <source></source>
+        <translation>获取 iPhone 版 Torvanel</translation>
+    </message>
+    <message id="Google Calendar: add your Google account in your desktop's online accounts and its calendars appear here, for Plan my day and scheduling.">
+        <source></source>
+        <translation>Google 日历：在桌面的在线账户中添加你的 Google 账户，它的日历就会出现在这里，可用于“Plan my day”和日程安排。</translation>
+    </message>
+    <message id="Head first">
+        <source></source>
+        <translation>理性优先</translation>
+    </message>
+    <message id="Hear %@">
+        <source></source>
+        <translation>试听 %@</translation>
+    </message>
+    <message id="Heart first">
+        <source></source>
+        <translation>感性优先</translation>
+    </message>
+    <message id="Hi, I'm %@. I'm here whenever you need me.">
+        <source></source>
+        <translation>你好，我是 %@。你需要时我随时都在。</translation>
+    </message>
+    <message id="Higher Self (Inner World)">
+        <source></source>
+        <translation>高我（内在世界）</translation>
+    </message>
+    <message id="How %@ talks">
+        <source></source>
+        <translation>%@ 的说话方式</translation>
+    </message>
+    <message id="Human Self (Outer World)">
+        <source></source>
+        <translation>人性自我（外在世界）</translation>
+    </message>
+    <message id="In the background">
+        <source></source>
+        <translation>后台运行</translation>
+    </message>
+    <message id="Interface sounds">
+        <source></source>
+        <translation>界面音效</translation>
+    </message>
+    <message id="Language">
+        <source></source>
+        <translation>语言</translation>
+    </message>
+    <message id="Light">
+        <source></source>
+        <translation>浅色</translation>
+    </message>
+    <message id="Manage account">
+        <source></source>
+        <translation>管理账户</translation>
+    </message>
+    <message id="Match how I talk">
+        <source></source>
+        <translation>跟随我的说话方式</translation>
+    </message>
+    <message id="Match system">
+        <source></source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="Memory from other AI apps">
+        <source></source>
+        <translation>来自其他 AI 应用的记忆</translation>
+    </message>
+    <message id="Microphone">
+        <source></source>
+        <translation>麦克风</translation>
+    </message>
+    <message id="morning intention">
+        <source></source>
+        <translation>早晨意图</translation>
+    </message>
+    <message id="morning intention, close at %@">
+        <source></source>
+        <translation>早晨意图，%@ 收尾</translation>
+    </message>
+    <message id="Morning reminder at">
+        <source></source>
+        <translation>早晨提醒时间</translation>
+    </message>
+    <message id="Morning: set one intention the first time you use your computer each day">
+        <source></source>
+        <translation>早晨：每天第一次使用电脑时设定一个意图</translation>
+    </message>
+    <message id="Never">
+        <source></source>
+        <translation>从不</translation>
+    </message>
+    <message id="No calendar service is connected on this computer yet.">
+        <source></source>
+        <translation>此电脑尚未连接任何日历服务。</translation>
+    </message>
+    <message id="no extra pause">
+        <source></source>
+        <translation>无额外停顿</translation>
+    </message>
+    <message id="not allowed yet">
+        <source></source>
+        <translation>尚未允许</translation>
+    </message>
+    <message id="Not signed in">
+        <source></source>
+        <translation>未登录</translation>
+    </message>
+    <message id="not signed in">
+        <source></source>
+        <translation>未登录</translation>
+    </message>
+    <message id="Not yet">
+        <source></source>
+        <translation>暂无</translation>
+    </message>
+    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
+        <source></source>
+        <translation>尚未导入任何内容。其他 AI 应用对你的了解，将在后续版本中可以导入到这里。</translation>
+    </message>
+    <message id="Notifications">
+        <source></source>
+        <translation>通知</translation>
+    </message>
+    <message id="Off">
+        <source></source>
+        <translation>关闭</translation>
+    </message>
+    <message id="off">
+        <source></source>
+        <translation>关闭</translation>
+    </message>
+    <message id="Off shows the four spaces: Today, Vellmora, Library and You. Every page is in both.">
+        <source></source>
+        <translation>关闭时显示四个空间：今天、Vellmora、资料库和你。每个页面在两种方式中都有。</translation>
+    </message>
+    <message id="On">
+        <source></source>
+        <translation>开启</translation>
+    </message>
+    <message id="on">
+        <source></source>
+        <translation>开启</translation>
+    </message>
+    <message id="On an X11 desktop the app may always see the screen under your pointer. Under Wayland it can't, and the hotkey says so.">
+        <source></source>
+        <translation>在 X11 桌面上，应用始终可以看到指针下方的屏幕。在 Wayland 下不行，快捷键会提示这一点。</translation>
+    </message>
+    <message id="Open at login">
+        <source></source>
+        <translation>登录时打开</translation>
+    </message>
+    <message id="Open Morning now">
+        <source></source>
+        <translation>立即打开早晨</translation>
+    </message>
+    <message id="Open notification settings…">
+        <source></source>
+        <translation>打开通知设置…</translation>
+    </message>
+    <message id="opens at login">
+        <source></source>
+        <translation>登录时打开</translation>
+    </message>
+    <message id="password to unblock">
+        <source></source>
+        <translation>解除需密码</translation>
+    </message>
+    <message id="Permissions">
+        <source></source>
+        <translation>权限</translation>
+    </message>
+    <message id="Personality">
+        <source></source>
+        <translation>性格</translation>
+    </message>
+    <message id="Privacy">
+        <source></source>
+        <translation>隐私</translation>
+    </message>
+    <message id="Privacy Policy">
+        <source></source>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="Protection">
+        <source></source>
+        <translation>保护</translation>
+    </message>
+    <message id="Quibra, voice mode and Rudiz Ov stay dark: they float over whatever you're doing.">
+        <source></source>
+        <translation>Quibra、语音模式和 Rudiz Ov 保持深色：它们浮在你正在做的事情之上。</translation>
+    </message>
+    <message id="Require your password to unblock or switch protection off">
+        <source></source>
+        <translation>解除屏蔽或关闭保护时需要密码</translation>
+    </message>
+    <message id="Revivovud">
+        <source></source>
+        <translation>Revivovud</translation>
+    </message>
+    <message id="Same account, same Vellmora, same gems. Your computer and iPhone share your plan and gems.">
+        <source></source>
+        <translation>同一账户、同一个 Vellmora、同样的宝石。你的电脑和 iPhone 共享套餐和宝石。</translation>
+    </message>
+    <message id="Screen Recording">
+        <source></source>
+        <translation>屏幕录制</translation>
+    </message>
+    <message id="Set once, then forget">
+        <source></source>
+        <translation>设置一次，然后忘掉</translation>
+    </message>
+    <message id="Share with the Vellmora's SI (AI)">
+        <source></source>
+        <translation>与 Vellmora 的 SI（AI）共享</translation>
+    </message>
+    <message id="shares only when you ask">
+        <source></source>
+        <translation>仅在你提问时共享</translation>
+    </message>
+    <message id="sharing off">
+        <source></source>
+        <translation>共享已关闭</translation>
+    </message>
+    <message id="Short and direct">
+        <source></source>
+        <translation>简短直接</translation>
+    </message>
+    <message id="sign in first">
+        <source></source>
+        <translation>请先登录</translation>
+    </message>
+    <message id="Sign in first: the sync goes through your Torvanel account.">
+        <source></source>
+        <translation>请先登录：同步通过你的 Torvanel 账户进行。</translation>
+    </message>
+    <message id="Sign in to keep it all together">
+        <source></source>
+        <translation>登录以便一切都在一起</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>退出登录</translation>
+    </message>
+    <message id="Signed in">
+        <source></source>
+        <translation>已登录</translation>
+    </message>
+    <message id="signed in">
+        <source></source>
+        <translation>已登录</translation>
+    </message>
+    <message id="Soft chimes when a step moves on or something lands. They stay quiet when your desktop's event sounds are off.">
+        <source></source>
+        <translation>步骤推进或有内容到达时会有轻柔的提示音。桌面的事件声音关闭时它们也保持安静。</translation>
+    </message>
+    <message id="Sounds">
+        <source></source>
+        <translation>声音</translation>
+    </message>
+    <message id="Speech Recognition">
+        <source></source>
+        <translation>语音识别</translation>
+    </message>
+    <message id="Speech recognition runs on this computer with its English model. Reinstall the app if it is missing.">
+        <source></source>
+        <translation>语音识别在此电脑上使用其英语模型运行。如果缺少模型，请重新安装应用。</translation>
+    </message>
+    <message id="starts when you open it">
+        <source></source>
+        <translation>打开时启动</translation>
+    </message>
+    <message id="Support">
+        <source></source>
+        <translation>支持</translation>
+    </message>
+    <message id="Sync with iPhone">
+        <source></source>
+        <translation>与 iPhone 同步</translation>
+    </message>
+    <message id="Terms">
+        <source></source>
+        <translation>条款</translation>
+    </message>
+    <message id="Text size">
+        <source></source>
+        <translation>文字大小</translation>
+    </message>
+    <message id="The same Vellmoras as the Torvanel iPhone app, with the same voices. %@ answers your chats and voice mode and reads replies aloud. Your choice stays on this computer for now.">
+        <source></source>
+        <translation>与 Torvanel iPhone 应用相同的 Vellmora，相同的声音。%@ 会回复你的聊天和语音模式，并朗读回复。你的选择目前只保存在这台电脑上。</translation>
+    </message>
+    <message id="To add tasks and plan your day around your calendar.">
+        <source></source>
+        <translation>用于添加任务，并围绕日历规划你的一天。</translation>
+    </message>
+    <message id="To ask out loud. Audio is never kept.">
+        <source></source>
+        <translation>用于出声提问。音频从不保存。</translation>
+    </message>
+    <message id="To close blocked sites, through the browser extension.">
+        <source></source>
+        <translation>通过浏览器扩展关闭被屏蔽的网站。</translation>
+    </message>
+    <message id="To see what you point at. Only when you press the hotkey.">
+        <source></source>
+        <translation>用于查看你指向的内容。仅在你按下快捷键时。</translation>
+    </message>
+    <message id="Turns your words into text, on this computer.">
+        <source></source>
+        <translation>在这台电脑上把你的话转成文字。</translation>
+    </message>
+    <message id="Version %@ (%@)">
+        <source></source>
+        <translation>版本 %@ (%@)</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>声音</translation>
+    </message>
+    <message id="What is Torvanel">
+        <source></source>
+        <translation>什么是 Torvanel</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it and your question go to the Torvanel server and an SI model for the answer. Journal replies send what you wrote. Nothing is stored or used for training, and nothing leaves until you ask.">
+        <source></source>
+        <translation>当你提问时，光标下方屏幕的截图、附近的文字和你的问题会发送到 Torvanel 服务器和一个 SI 模型以获取回答。日记回复会发送你写的内容。不会存储任何内容，也不会用于训练；在你提问之前，什么都不会发出。</translation>
+    </message>
+    <message id="Wisdom without action is decoration. Action without wisdom is just noise.">
+        <source></source>
+        <translation>没有行动的智慧只是装饰。没有智慧的行动只是噪音。</translation>
+    </message>
+    <message id="Your account, plan and gems are shared with the Torvanel iPhone app. Deleting your account happens on the web and removes it everywhere.">
+        <source></source>
+        <translation>你的账户、套餐和宝石与 Torvanel iPhone 应用共享。账户需在网页上删除，删除后各处都会移除。</translation>
+    </message>
+    <message id="Your account, privacy, protection and permissions. Nothing here asks twice.">
+        <source></source>
+        <translation>你的账户、隐私、保护和权限。这里不会重复询问。</translation>
+    </message>
+    <message id="Your check-ins, journal, goals, Essence and blocks stay on this computer. Logs keep counts and errors only, never what was on screen or what was said.">
+        <source></source>
+        <translation>你的签到、日记、目标、精华和屏蔽都保存在这台电脑上。日志只记录次数和错误，从不记录屏幕内容或说过的话。</translation>
+    </message>
+    <message id="Your check-ins, three things and goals">
+        <source></source>
+        <translation>你的签到、三件事和目标</translation>
+    </message>
+    <message id="Your desktop's notification settings decide how reminders appear.">
+        <source></source>
+        <translation>提醒的显示方式由桌面的通知设置决定。</translation>
+    </message>
+    <message id="Your intention waits at the top of the screen until Evening. Both stay on this computer.">
+        <source></source>
+        <translation>你的意图会在屏幕顶部等到晚上。两者都保存在这台电脑上。</translation>
+    </message>
+    <message id="Your journal entries">
+        <source></source>
+        <translation>你的日记条目</translation>
+    </message>
+    <message id="Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.">
+        <source></source>
+        <translation>你的套餐和宝石随账户同步到 Torvanel iPhone 应用，每 15 分钟检查一次。</translation>
+    </message>
+    <message id="Your plan, gems and your Vellmora's voice come with your Torvanel account.">
+        <source></source>
+        <translation>你的套餐、宝石和 Vellmora 的声音都随你的 Torvanel 账户而来。</translation>
+    </message>
+    <message id="Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your current signal.">
+        <source></source>
+        <translation>你的 Ridid Score 是每天对两者同步程度的读数。它不是你的价值，只是你当下的信号。</translation>
+    </message>
+    <message id="Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human experience.">
+        <source></source>
+        <translation>你的想法、习惯、情绪、需求、关系、选择、行动，以及亲历的人生经验。</translation>
+    </message>
+    <message id="Your Vellmora is SI (AI). It isn't a licensed therapist, doctor or counsellor, and it doesn't give medical, psychological, legal or financial advice. It can be wrong. If you're in crisis or thinking about harming yourself, contact local emergency services or a crisis line now (in the US, call or text 988).">
+        <source></source>
+        <translation>你的 Vellmora 是 SI（AI）。它不是持证的治疗师、医生或咨询师，也不提供医疗、心理、法律或财务建议。它可能出错。如果你正处于危机中或有伤害自己的念头，请立即联系当地紧急服务或危机热线（在美国，可拨打或发短信至 988）。</translation>
+    </message>
+    <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
+        <source></source>
+        <translation>你的智慧、直觉、价值观、目标、视角、临在，以及你知道自己可以成为的人。</translation>
+    </message>
 </context>
 </TS>

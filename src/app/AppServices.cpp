@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "NetworkReachability.h"
 #include "Servers.h"
+#include "SettingsPages.h"
 #include "SingleInstance.h"
 #include "StoredJson.h"
 #include "SystemVoice.h"
@@ -118,6 +119,16 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, [this] { m_today.flush(); },
                   &Relaunch::startThisProgram, instance, [this] { m_delegate.willTerminate(); },
                   [] { QCoreApplication::exit(0); }, m_alerts})
+    , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
+    , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
+                      m_keys->isAvailable() ? QString() : m_keys->unavailableReason()})
+    , m_privacySettings(m_model, m_defaults,
+                        {[this] { m_localData.exportData(); },
+                         [this] { m_localData.eraseAndQuit([this] { m_model.callSignOut(); }); }})
+    , m_daySettings({m_defaults, m_rhythm, m_notifications, [this] { m_sounds.play(SoundEffect::Success); },
+                     [this] { return m_today.today().intention.has_value(); }})
+    , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
+    , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
 {
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);
@@ -137,6 +148,20 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
         m_pageViews.add(Page::Id::GuardPage, {*guard,
                                               {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
                                                {QStringLiteral("guard"), QVariant::fromValue(&m_guardPage)}}});
+    if (const std::optional<QUrl> settings = SettingsPages::view(Page::Id::Settings))
+        m_pageViews.add(Page::Id::Settings, {*settings,
+                                             {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
+                                              {QStringLiteral("settings"), QVariant::fromValue(&m_settingsPage)},
+                                              {QStringLiteral("privacy"), QVariant::fromValue(&m_privacySettings)},
+                                              {QStringLiteral("day"), QVariant::fromValue(&m_daySettings)},
+                                              {QStringLiteral("persona"), QVariant::fromValue(&m_personaSettings)},
+                                              {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)}}});
+    // The settings' summaries follow what the companion remembers and whether today has an intention.
+    QObject::connect(&m_chat, &ChatStore::profileChanged, &m_settingsPage, [this] {
+        m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));
+    });
+    m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));
+    QObject::connect(&m_today, &TodayStore::daysChanged, &m_daySettings, &DaySettings::rhythmChanged);
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };

@@ -79,6 +79,15 @@
 #include "VoiceModeController.h"
 #include "VoiceButtonWindow.h"
 #include "VoiceModeWindow.h"
+#include "AboutSettings.h"
+#include "DaySettings.h"
+#include "DesktopSettings.h"
+#include "MediaClipPlayer.h"
+#include "PersonaSettings.h"
+#include "PortalInterfaceSoundPreference.h"
+#include "PrivacySettings.h"
+#include "SettingsPageModel.h"
+#include "Sounds.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -229,4 +238,15 @@ private:
     TerminationSignals m_termination;
     // A new language takes hold in a new instance.
     Relaunch m_relaunch;
+
+    // The interface chimes, quiet while the desktop's event sounds are off.
+    PortalInterfaceSoundPreference m_soundPreference;
+    Sounds m_sounds;
+    // The settings page's models; the root view shows SettingsPage.qml (SettingsPages::view) with them.
+    DesktopSettings m_desktopSettings;
+    SettingsPageModel m_settingsPage;
+    PrivacySettings m_privacySettings;
+    DaySettings m_daySettings;
+    PersonaSettings m_personaSettings;
+    AboutSettings m_aboutSettings;
 };

@@ -4,7 +4,7 @@ import VellmoraQuibra.Language
 import QtQuick.Controls
 
 // A menu picker in a glass capsule: an optional secondary title, then the current choice in
-// goldSoft with an up-down chevron. options: [{value, label, divider}]; choosing an entry emits
+// goldSoft with an up-down chevron. options: [{value, label, divider, enabled}]; choosing an entry emits
 // chosen(value). The caller keeps current in step with its selection.
 Item {
     id: root
@@ -81,7 +81,8 @@ Item {
                                                               : item.createObject(null, {
                                                                                       "text": Texts.tr(modelData.label),
                                                                                       "entryIndex": index,
-                                                                                      "value": modelData.value
+                                                                                      "value": modelData.value,
+                                                                                      "enabled": modelData.enabled !== false
                                                                                   })
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object.entry)

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void rendersEveryComponent();
     void rowClicksToggleOutsideTheAccessory();
     void segmentsEmitTheClickedValue();
+    void pickerEntriesCanBeDisabled();
     void textSizePickerChoosesThroughTextSize();
 };
 
@@ -204,6 +205,41 @@ Item {
     }
     // The selected segment emits its value again too.
     QCOMPARE(root->property("picked").toStringList(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+// An entry marked enabled: false (a choice not unlocked yet) is listed but cannot be chosen.
+void TstComponentsRender::pickerEntriesCanBeDisabled()
+{
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Item {
+    width: 300; height: 60
+    GlassPicker {
+        objectName: "picker"
+        current: "Open"
+        options: [{ value: 1, label: "Open" }, { divider: true }, { value: 2, label: "Locked", enabled: false }]
+        selection: 1
+    }
+}
+)");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QObject *menu = harness.item(QStringLiteral("picker"))->findChild<QObject *>(QStringLiteral("pickerMenu"));
+    QVERIFY(menu);
+    QTRY_COMPARE(menu->property("count").toInt(), 3);
+    QList<bool> enabled;
+    for (int i : {0, 2}) {
+        QQuickItem *entry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i)));
+        QVERIFY(entry);
+        enabled.append(entry->property("enabled").toBool());
+    }
+    QCOMPARE(enabled, (QList<bool>{true, false}));
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

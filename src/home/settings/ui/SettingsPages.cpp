@@ -1,0 +1,8 @@
+#include "SettingsPages.h"
+
+std::optional<QUrl> SettingsPages::view(Page::Id page)
+{
+    if (page == Page::Id::Settings)
+        return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Settings/SettingsPage.qml"));
+    return std::nullopt;
+}

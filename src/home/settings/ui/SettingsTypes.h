@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AboutSettings.h"
+#include "DaySettings.h"
+#include "PersonaSettings.h"
+#include "PrivacySettings.h"
+#include "SettingsPageModel.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+
+// The settings page's models by their own names in QML; the composition root makes them.
+
+struct SettingsPageModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingsPageModel)
+    QML_NAMED_ELEMENT(SettingsPageModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct PrivacySettingsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PrivacySettings)
+    QML_NAMED_ELEMENT(PrivacySettings)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct DaySettingsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DaySettings)
+    QML_NAMED_ELEMENT(DaySettings)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct PersonaSettingsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PersonaSettings)
+    QML_NAMED_ELEMENT(PersonaSettings)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct AboutSettingsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AboutSettings)
+    QML_NAMED_ELEMENT(AboutSettings)
+    QML_UNCREATABLE("made by the composition root")
+};

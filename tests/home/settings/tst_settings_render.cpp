@@ -1,0 +1,140 @@
+#include "SettingsRig.h"
+
+#include "Appearance.h"
+#include "DesignSystem.h"
+#include "FakeMotionSettings.h"
+#include "MemoryDefaults.h"
+#include "QmlHarness.h"
+#include "SteppedAnimations.h"
+#include "TextSize.h"
+#include "Typography.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The item with the name in the visual tree under root: delegates of repeaters are found there.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// Scrolls the page so that the row of the section is near the top, or as far as the page goes.
+void scrollTo(QQuickItem &scroller, QQuickItem &row)
+{
+    QQuickItem *content = scroller.property("contentItem").value<QQuickItem *>();
+    const double y = row.mapToItem(content, QPointF(0, 0)).y() - 16;
+    const double end = std::max(0.0, scroller.property("contentHeight").toDouble() - scroller.height());
+    scroller.setProperty("contentY", std::clamp(y, 0.0, end));
+}
+
+} // namespace
+
+class TestSettingsRender : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Typography::registerFonts(); }
+
+    // Every section opens without a QML warning; the page is drawn scrolled to a few of them, for a person to
+    // look at, in both appearances and at two text sizes.
+    void everySectionLoads_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("textSize");
+
+        QTest::newRow("dark") << true << u"standard"_s;
+        QTest::newRow("light") << false << u"standard"_s;
+        QTest::newRow("dark, larger") << true << u"larger"_s;
+        QTest::newRow("light, larger") << false << u"larger"_s;
+    }
+    void everySectionLoads()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, textSize);
+
+        MemoryDefaults designDefaults;
+        designDefaults.setText(TextSize::key, textSize);
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        SettingsRig rig;
+        rig.model.setSignedIn(true);
+        rig.model.setAccountEmail(u"ada@example.org"_s);
+        rig.model.setScreenRecording(true);
+        rig.model.setSpeech(true);
+        rig.model.setCalendar(false);
+        rig.model.setDeniedBrowsers({u"firefox-esr.desktop"_s});
+        rig.model.setServerOK(true);
+        rig.rhythm.setDawnOn(true);
+        rig.rhythm.setEveningOn(true);
+        rig.settings.setMemoryCount(4);
+        rig.settings.setNotification(u"dawn"_s, true);
+        rig.essencePoints = 300;
+
+        QmlHarness harness;
+        QObject *root =
+            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Settings\n"
+                             "Item {\n id: root\n width: 760; height: 980\n"
+                             " required property QtObject model\n required property SettingsPageModel settings\n"
+                             " required property PrivacySettings privacy\n required property DaySettings day\n"
+                             " required property PersonaSettings persona\n required property AboutSettings about\n"
+                             " SpaceBackdrop {}\n"
+                             " SettingsPage { anchors.fill: parent; model: root.model; settings: root.settings;"
+                             " privacy: root.privacy; day: root.day; persona: root.persona; about: root.about }\n}\n",
+                             {{u"model"_s, QVariant::fromValue(&rig.model)},
+                              {u"settings"_s, QVariant::fromValue(&rig.settings)},
+                              {u"privacy"_s, QVariant::fromValue(&rig.privacy)},
+                              {u"day"_s, QVariant::fromValue(&rig.day)},
+                              {u"persona"_s, QVariant::fromValue(&rig.persona)},
+                              {u"about"_s, QVariant::fromValue(&rig.about)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"settingsPage"_s);
+        QVERIFY(page);
+        auto *scroller = page->property("scroller").value<QQuickItem *>();
+        QVERIFY(scroller);
+        SteppedAnimations time;
+
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
+        QVERIFY(!harness.snapshot(u"settings-"_s + tag + u"-top.png"_s).isNull());
+
+        const QStringList pictured{u"account"_s, u"vellmora"_s, u"day"_s, u"privacy"_s, u"permissions"_s, u"about"_s};
+        for (const QString &id : rig.settings.sectionIds()) {
+            rig.settings.setOpen(id);
+            QTRY_VERIFY2(findItem(page, u"detail_"_s + id) &&
+                             findItem(page, u"detail_"_s + id)->property("status").toInt() == 1 /* Loader.Ready */,
+                         qPrintable(id));
+            QVERIFY2(findItem(page, u"detail_"_s + id)->height() > 0, qPrintable(id));
+            if (!pictured.contains(id))
+                continue;
+            time.step(std::chrono::milliseconds(400));
+            // A drawn frame lays the opened section out, so the page knows its new height.
+            harness.window()->grabWindow();
+            scrollTo(*scroller, *findItem(page, u"row_"_s + id));
+            QVERIFY(!harness.snapshot(u"settings-"_s + tag + u'-' + id + u".png"_s).isNull());
+        }
+        // Opening one section closes the one before.
+        int open = 0;
+        for (const QString &id : rig.settings.sectionIds())
+            open += findItem(page, u"detail_"_s + id)->property("active").toBool() ? 1 : 0;
+        QCOMPARE(open, 1);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+};
+
+QTEST_MAIN(TestSettingsRender)
+#include "tst_settings_render.moc"
