@@ -30,6 +30,8 @@ PACKAGES=(
     libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxcb-damage0-dev libxkbcommon-dev libxkbcommon-x11-dev
     fonts-jetbrains-mono
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
+    # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
+    qt6-webengine-dev qt6-webchannel-dev
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
