@@ -1,7 +1,8 @@
 // The live call against a WebRTC peer on this machine: time from start() to the page's offer (offer_ms=) and to
 // the call going live (live_ms=), and resident memory of this process and of the web engine's processes before,
 // during and after a call. Needs node with the npm package werift, and a display (run it under xvfb-run).
-#include "CallFakes.h"
+#include "CallChat.h"
+#include "CallPanel.h"
 #include "CallScheme.h"
 #include "Clock.h"
 #include "FakeHttpServer.h"
@@ -29,6 +30,23 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The bench shows no window and records no conversation.
+class NoPanel : public CallPanel
+{
+public:
+    bool exists() const override { return false; }
+    void show() override {}
+    void glide(bool) override {}
+    void hide() override {}
+};
+
+class NoChat : public CallChat
+{
+public:
+    QJsonArray callLeads() override { return {}; }
+    void recordCall(const QList<CallCaption> &, int) override {}
+};
 
 // The resident set of one process in KiB, 0 when it is gone.
 qint64 residentKiB(qint64 pid)
@@ -156,8 +174,8 @@ int main(int argc, char *argv[])
         return FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, !answer.isEmpty()}, {u"sdp"_s, answer}});
     });
     WebEngineCallPages pages;
-    FakeCallPanel panel;
-    FakeCallChat chat;
+    NoPanel panel;
+    NoChat chat;
     VellmoraCall call({defaults,
                        clock,
                        network,
