@@ -118,6 +118,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_relaunch({m_lock, [this] { return m_delegate.systemIsQuitting(); }, [this] { m_today.flush(); },
                   &Relaunch::startThisProgram, instance, [this] { m_delegate.willTerminate(); },
                   [] { QCoreApplication::exit(0); }, m_alerts})
+    , m_callChat(m_chat)
+    , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
+    , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
+              [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
+              [this] { return m_vellmoras.currentVoice(); }, [this] { m_accountHooks.refreshCredits(); }})
+    , m_callFace(m_call, [this] { return companionName(); })
 {
     SceneSetting::setShared(&m_scene);
     LanguagePickerModel::setShared(&m_languagePicker);
@@ -156,6 +162,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
     AppLanguage::setRelaunch([this] { m_relaunch.run(); });
+    m_callWindow.attach(m_call, m_callFace);
 }
 
 AppServices::~AppServices()
