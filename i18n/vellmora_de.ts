@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Deine Weisheit, Intuition, Werte, dein Sinn, deine Sicht, Präsenz und wer du, wie du weißt, sein kannst.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>Der Anruf konnte nicht starten.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Anrufe laufen auf diesem Computer nicht: Ihre Web-Engine (Qt WebEngine) fehlt oder startet nicht.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>Der Anruf konnte keine Verbindung herstellen. Versuche es noch einmal.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Erlaube Ostrelle OS das Mikrofon in den Datenschutzeinstellungen deines Desktops.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um deinen Vellmora anzurufen.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Anrufe kosten Edelsteine: 1 pro Minute. Mehr bekommst du unter „Edelsteine“ in der Seitenleiste.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>Der Anruf konnte nicht starten (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Verbindet …</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Anruf beendet · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Verbindet</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Stumm</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Sagt Hallo</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Spricht</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Anruf beendet</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Sprich jederzeit. Du kannst unterbrechen, während %1 Hallo sagt.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Anruf öffnen</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Anruf beenden</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Zu einer kleinen Kugel einklappen, die du überallhin schieben kannst</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>Stille ist in Ordnung. Lass dir Zeit.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Tu sabiduría, intuición, valores, propósito, perspectiva, presencia y quien sabes que puedes ser.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>No se pudo iniciar la llamada.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Las llamadas no funcionan en este ordenador: su motor web (Qt WebEngine) falta o no arranca.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>La llamada no pudo conectarse. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Permite el micrófono para Ostrelle OS en los ajustes de privacidad de tu escritorio.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para llamar a tu Vellmora.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Las llamadas usan gemas: 1 por minuto. Consigue más en Gemas, en la barra lateral.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>No se pudo iniciar la llamada (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Llamada finalizada · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Conectando</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Silenciado</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Saludando</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Hablando</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Llamada finalizada</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Habla cuando quieras. Puedes interrumpir mientras %1 saluda.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Abrir la llamada</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Terminar la llamada</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Reducir a una pequeña esfera que puedes mover a cualquier parte</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>El silencio está bien. Tómate tu tiempo.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Activar micrófono</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Silenciar</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Colgar</translation>
     </message>
 </context>
 </TS>

@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Votre sagesse, intuition, valeurs, raison d'être, perspective, présence, et qui vous savez pouvoir être.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>L’appel n’a pas pu démarrer.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Les appels ne peuvent pas fonctionner sur cet ordinateur : leur moteur web (Qt WebEngine) est absent ou ne démarre pas.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>L’appel n’a pas pu se connecter. Réessayez.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Autorisez le micro pour Ostrelle OS dans les réglages de confidentialité de votre bureau.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour appeler votre Vellmora.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Les appels coûtent des gemmes : 1 par minute. Obtenez-en d’autres dans Gemmes, dans la barre latérale.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>L’appel n’a pas pu démarrer (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Connexion…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Appel terminé · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Micro coupé</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Dit bonjour</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Parle</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Appel terminé</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Parlez quand vous voulez. Vous pouvez interrompre pendant que %1 dit bonjour.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Ouvrir l’appel</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Terminer l’appel</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Réduire en une petite sphère à placer où vous voulez</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>Le silence, c’est bien aussi. Prenez votre temps.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Réactiver le micro</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Raccrocher</translation>
     </message>
 </context>
 </TS>

@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>आपकी समझ, अंतर्ज्ञान, मूल्य, उद्देश्य, दृष्टिकोण, उपस्थिति और वह जो आप जानते हैं कि आप हो सकते हैं।</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>कॉल शुरू नहीं हो सकी।</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>इस कंप्यूटर पर कॉल नहीं चल सकतीं: उनका वेब इंजन (Qt WebEngine) मौजूद नहीं है या शुरू नहीं हो पा रहा।</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>कॉल कनेक्ट नहीं हो सकी। फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>अपने डेस्कटॉप की निजता सेटिंग्स में Ostrelle OS के लिए माइक्रोफ़ोन की अनुमति दें।</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>अपने Vellmora को कॉल करने के लिए खाता में साइन इन करें।</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>कॉल में रत्न लगते हैं: हर मिनट 1। और रत्न साइडबार में “रत्न” से पाएँ।</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>कॉल शुरू नहीं हो सकी (HTTP %1)।</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>कनेक्ट हो रहा है…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%2 में से %1</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>कॉल समाप्त · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>कनेक्ट नहीं हो सका</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>कनेक्ट हो रहा है</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>म्यूट</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>नमस्ते कह रहा है</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>बोल रहा है</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>कॉल समाप्त</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>कभी भी बोलें। जब %1 नमस्ते कह रहा हो, तब भी आप बीच में बोल सकते हैं।</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>कॉल खोलें</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>कॉल समाप्त करें</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>एक छोटे गोले में समेटें जिसे आप कहीं भी ले जा सकते हैं</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>चुप रहना भी ठीक है। अपना समय लें।</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>अनम्यूट करें</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>म्यूट करें</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>समाप्त करें</translation>
     </message>
 </context>
 </TS>

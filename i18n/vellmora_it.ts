@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>La tua saggezza, intuizione, valori, scopo, prospettiva, presenza e chi sai di poter essere.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>Non è stato possibile avviare la chiamata.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Le chiamate non possono funzionare su questo computer: il loro motore web (Qt WebEngine) manca o non si avvia.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>Non è stato possibile collegare la chiamata. Riprova.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Consenti il microfono a Ostrelle OS nelle impostazioni della privacy del tuo desktop.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Accedi in Account per chiamare Vellmora.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Le chiamate usano gemme: 1 al minuto. Ottienine altre da Gemme nella barra laterale.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>Non è stato possibile avviare la chiamata (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Connessione…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Chiamata terminata · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Connessione</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Muto</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Sta salutando</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Sta parlando</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Chiamata terminata</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Parla quando vuoi. Puoi interrompere mentre %1 saluta.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Apri la chiamata</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Termina la chiamata</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Riduci a una piccola sfera da spostare ovunque</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>Il silenzio va bene. Prenditi il tuo tempo.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Riattiva audio</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Disattiva audio</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Termina</translation>
     </message>
 </context>
 </TS>

@@ -2249,6 +2249,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>知恵、直感、価値観、目的、視点、存在感、そしてなれるとわかっている自分。</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>通話を開始できませんでした。</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>このコンピューターでは通話を利用できません。通話に使う Web エンジン（Qt WebEngine）がないか、起動できません。</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>通話を接続できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>デスクトップのプライバシー設定で Ostrelle OS にマイクを許可してください。</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Vellmora に電話するには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>通話にはジェムを使います（1 分につき 1 個）。サイドバーの「ジェム」で入手できます。</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>通話を開始できませんでした（HTTP %1）。</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>接続中…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>通話終了 · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>接続中</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>ミュート中</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>あいさつ中</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>話しています</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>通話終了</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>いつでも話しかけてください。%1 のあいさつ中でも割り込めます。</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>通話を開く</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>通話を終了</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>どこにでも動かせる小さな球にたたむ</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>黙っていても大丈夫。ゆっくりどうぞ。</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>ミュート解除</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>ミュート</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>終了</translation>
     </message>
 </context>
 </TS>

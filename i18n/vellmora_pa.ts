@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>ਤੁਹਾਡੀ ਸਿਆਣਪ, ਅੰਤਰ-ਗਿਆਨ, ਕਦਰਾਂ, ਮਕਸਦ, ਨਜ਼ਰੀਆ, ਮੌਜੂਦਗੀ ਅਤੇ ਉਹ ਜੋ ਤੁਸੀਂ ਜਾਣਦੇ ਹੋ ਕਿ ਤੁਸੀਂ ਬਣ ਸਕਦੇ ਹੋ।</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>ਕਾਲ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕੀ।</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਕਾਲਾਂ ਨਹੀਂ ਚੱਲ ਸਕਦੀਆਂ: ਉਹਨਾਂ ਦਾ ਵੈੱਬ ਇੰਜਣ (Qt WebEngine) ਮੌਜੂਦ ਨਹੀਂ ਜਾਂ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਰਿਹਾ।</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>ਕਾਲ ਕਨੈਕਟ ਨਹੀਂ ਹੋ ਸਕੀ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>ਆਪਣੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਨਿੱਜਤਾ ਸੈਟਿੰਗਾਂ ਵਿੱਚ Ostrelle OS ਲਈ ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਦੀ ਇਜਾਜ਼ਤ ਦਿਓ।</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨੂੰ ਕਾਲ ਕਰਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>ਕਾਲਾਂ ਵਿੱਚ ਰਤਨ ਲੱਗਦੇ ਹਨ: ਹਰ ਮਿੰਟ 1। ਹੋਰ ਰਤਨ ਸਾਈਡਬਾਰ ਵਿੱਚ “ਰਤਨ” ਤੋਂ ਲਓ।</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>ਕਾਲ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕੀ (HTTP %1)।</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>ਕਨੈਕਟ ਹੋ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%2 ਵਿੱਚੋਂ %1</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>ਕਾਲ ਖ਼ਤਮ · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>ਕਨੈਕਟ ਨਹੀਂ ਹੋ ਸਕਿਆ</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>ਕਨੈਕਟ ਹੋ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>ਮਿਊਟ</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>ਸਤ ਸ੍ਰੀ ਅਕਾਲ ਕਹਿ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>ਬੋਲ ਰਿਹਾ ਹੈ</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>ਕਾਲ ਖ਼ਤਮ</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>ਕਦੇ ਵੀ ਬੋਲੋ। ਜਦੋਂ %1 ਸਤ ਸ੍ਰੀ ਅਕਾਲ ਕਹਿ ਰਿਹਾ ਹੋਵੇ, ਤੁਸੀਂ ਵਿੱਚੋਂ ਟੋਕ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>ਕਾਲ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>ਕਾਲ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>ਇੱਕ ਛੋਟੇ ਗੋਲੇ ਵਿੱਚ ਸਮੇਟੋ ਜਿਸਨੂੰ ਤੁਸੀਂ ਕਿਤੇ ਵੀ ਲਿਜਾ ਸਕਦੇ ਹੋ</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>ਚੁੱਪ ਰਹਿਣਾ ਵੀ ਠੀਕ ਹੈ। ਆਪਣਾ ਸਮਾਂ ਲਓ।</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>ਅਨਮਿਊਟ ਕਰੋ</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>ਮਿਊਟ ਕਰੋ</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>ਖ਼ਤਮ ਕਰੋ</translation>
     </message>
 </context>
 </TS>

@@ -2261,6 +2261,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Twoja mądrość, intuicja, wartości, cel, perspektywa, obecność i to, kim wiesz, że możesz być.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>Nie udało się rozpocząć rozmowy.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Rozmowy nie działają na tym komputerze: ich silnik WWW (Qt WebEngine) nie jest zainstalowany albo się nie uruchamia.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>Nie udało się połączyć rozmowy. Spróbuj ponownie.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Zezwól Ostrelle OS na mikrofon w ustawieniach prywatności swojego pulpitu.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby zadzwonić do swojej Vellmory.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Rozmowy kosztują klejnoty: 1 za minutę. Więcej zdobędziesz w sekcji Klejnoty na pasku bocznym.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>Nie udało się rozpocząć rozmowy (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Łączenie…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Rozmowa zakończona · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Nie udało się połączyć</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Łączenie</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Wyciszono</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Wita się</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Mówi</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Rozmowa zakończona</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Mów, kiedy chcesz. Możesz wejść w słowo, gdy %1 się wita.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Otwórz rozmowę</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Zakończ rozmowę</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Zwiń do małej kulki, którą przesuniesz w dowolne miejsce</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>Cisza też jest w porządku. Nie spiesz się.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Wyłącz wyciszenie</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Wycisz</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 </TS>

@@ -2255,6 +2255,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Sua sabedoria, intuição, valores, propósito, perspectiva, presença e quem você sabe que pode ser.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>Não foi possível iniciar a chamada.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>As chamadas não funcionam neste computador: o motor web delas (Qt WebEngine) está ausente ou não inicia.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>Não foi possível conectar a chamada. Tente de novo.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Permita o microfone para o Ostrelle OS nas configurações de privacidade da sua área de trabalho.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Entre em Conta para ligar para seu Vellmora.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Chamadas usam gemas: 1 por minuto. Consiga mais em Gemas, na barra lateral.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>Não foi possível iniciar a chamada (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Chamada encerrada · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Não foi possível conectar</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Conectando</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Sem som</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Dizendo oi</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Falando</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Chamada encerrada</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Fale quando quiser. Você pode interromper enquanto %1 diz oi.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Abrir a chamada</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Encerrar a chamada</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Recolher em uma pequena esfera que você pode mover para qualquer lugar</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>Silêncio também é bom. Não tenha pressa.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Ativar som</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Silenciar</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Encerrar</translation>
     </message>
 </context>
 </TS>

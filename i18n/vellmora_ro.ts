@@ -2261,6 +2261,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Înțelepciunea, intuiția, valorile, scopul, perspectiva, prezența ta și cine știi că poți fi.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>Apelul nu a putut porni.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Apelurile nu pot rula pe acest computer: motorul lor web (Qt WebEngine) lipsește sau nu pornește.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>Apelul nu s-a putut conecta. Încearcă din nou.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Permite microfonul pentru Ostrelle OS în setările de confidențialitate ale desktopului tău.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Conectează-te din Cont ca să-ți suni Vellmora.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Apelurile folosesc geme: 1 pe minut. Ia mai multe din Geme, în bara laterală.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>Apelul nu a putut porni (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Se conectează…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 din %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Apel încheiat · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Conectare eșuată</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Se conectează</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Microfon oprit</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Salută</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Vorbește</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Apel încheiat</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Vorbește oricând. Poți interveni cât timp %1 salută.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Deschide apelul</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Încheie apelul</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Strânge într-un glob mic pe care îl poți muta oriunde</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>E în regulă și să taci. Ia-ți timp.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Pornește microfonul</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Oprește microfonul</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Închide</translation>
     </message>
 </context>
 </TS>

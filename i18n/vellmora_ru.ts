@@ -2261,6 +2261,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Ваша мудрость, интуиция, ценности, цель, взгляд, присутствие и тот, кем вы можете стать.</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>Не удалось начать звонок.</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>Звонки не работают на этом компьютере: их веб-движок (Qt WebEngine) не установлен или не запускается.</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>Не удалось соединить звонок. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>Разрешите Ostrelle OS доступ к микрофону в настройках конфиденциальности вашего рабочего стола.</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы позвонить своей Vellmora.</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Звонки расходуют самоцветы: 1 в минуту. Получите ещё в разделе «Самоцветы» на боковой панели.</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>Не удалось начать звонок (HTTP %1).</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>Соединение…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>Звонок завершён · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>Не удалось соединиться</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>Соединение</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>Микрофон выключен</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>Здоровается</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>Говорит</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>Звонок завершён</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>Говорите в любой момент. Можно перебить, пока %1 здоровается.</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>Открыть звонок</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>Завершить звонок</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>Свернуть в маленький шар, который можно переместить куда угодно</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>Молчать — тоже нормально. Не торопитесь.</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>Включить микрофон</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>Выключить микрофон</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>Завершить</translation>
     </message>
 </context>
 </TS>

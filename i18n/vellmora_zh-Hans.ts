@@ -2249,6 +2249,101 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>你的智慧、直觉、价值观、目标、视角、临在，以及你知道自己可以成为的人。</translation>
+    <message id="The call couldn't start.">
+        <source></source>
+        <translation>通话无法开始。</translation>
+    </message>
+    <message id="Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.">
+        <source></source>
+        <translation>此电脑无法进行通话：通话所用的网页引擎（Qt WebEngine）缺失或无法启动。</translation>
+    </message>
+    <message id="The call couldn't connect. Try again.">
+        <source></source>
+        <translation>通话无法接通。请再试一次。</translation>
+    </message>
+    <message id="Allow the microphone for Ostrelle OS in your desktop's privacy settings.">
+        <source></source>
+        <translation>请在桌面的隐私设置中允许 Ostrelle OS 使用麦克风。</translation>
+    </message>
+    <message id="Sign in under Account to call your Vellmora.">
+        <source></source>
+        <translation>请在“账户”中登录，以便给你的 Vellmora 打电话。</translation>
+    </message>
+    <message id="Calls use gems: 1 a minute. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>通话会消耗宝石：每分钟 1 颗。可在侧边栏的“宝石”中获取更多。</translation>
+    </message>
+    <message id="The call couldn't start (HTTP %1).">
+        <source></source>
+        <translation>通话无法开始（HTTP %1）。</translation>
+    </message>
+    <message id="Connecting…">
+        <source></source>
+        <translation>正在连接…</translation>
+    </message>
+    <message id="%1 of %2">
+        <source></source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="Call ended · %1">
+        <source></source>
+        <translation>通话已结束 · %1</translation>
+    </message>
+    <message id="Couldn't connect">
+        <source></source>
+        <translation>无法连接</translation>
+    </message>
+    <message id="Connecting">
+        <source></source>
+        <translation>正在连接</translation>
+    </message>
+    <message id="Muted">
+        <source></source>
+        <translation>已静音</translation>
+    </message>
+    <message id="Saying hello">
+        <source></source>
+        <translation>正在问好</translation>
+    </message>
+    <message id="Speaking">
+        <source></source>
+        <translation>正在说话</translation>
+    </message>
+    <message id="Call ended">
+        <source></source>
+        <translation>通话已结束</translation>
+    </message>
+    <message id="Talk any time. You can cut in while %1 says hello.">
+        <source></source>
+        <translation>随时都可以说话。%1 问好时，你也可以打断。</translation>
+    </message>
+    <message id="Open the call">
+        <source></source>
+        <translation>打开通话</translation>
+    </message>
+    <message id="End the call">
+        <source></source>
+        <translation>结束通话</translation>
+    </message>
+    <message id="Tuck into a small orb you can move anywhere">
+        <source></source>
+        <translation>收起为可随意移动的小球</translation>
+    </message>
+    <message id="Quiet is fine. Take your time.">
+        <source></source>
+        <translation>安静也没关系。慢慢来。</translation>
+    </message>
+    <message id="Unmute">
+        <source></source>
+        <translation>取消静音</translation>
+    </message>
+    <message id="Mute">
+        <source></source>
+        <translation>静音</translation>
+    </message>
+    <message id="End">
+        <source></source>
+        <translation>结束</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,8 @@ PACKAGES=(
     fonts-jetbrains-mono
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
     x11-utils  # xwininfo: the look's end-to-end test reads the drawing canvas's window shape
+    # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
+    qt6-webengine-dev qt6-webchannel-dev
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

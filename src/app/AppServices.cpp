@@ -129,6 +129,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
+    , m_callChat(m_chat)
+    , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
+    , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
+              [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
+              [this] { return m_vellmoras.currentVoice(); }, [this] { m_accountHooks.refreshCredits(); }})
+    , m_callFace(m_call, [this] { return companionName(); })
 {
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);
@@ -181,6 +187,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     // No window is asked first: nothing may hold up the end of a session.
     QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
+    m_callWindow.attach(m_call, m_callFace);
 }
 
 AppServices::~AppServices() = default;

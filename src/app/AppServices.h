@@ -9,9 +9,12 @@
 #include "AppModel.h"
 #include "BlockingHooks.h"
 #include "Blocker.h"
+#include "CallFace.h"
+#include "CallWindow.h"
 #include "Celebrations.h"
 #include "ChatContext.h"
 #include "ChatStore.h"
+#include "ChatStoreCallChat.h"
 #include "Clock.h"
 #include "ConditionalSpeech.h"
 #include "DBusMotionSettings.h"
@@ -40,6 +43,8 @@
 #include "IslandWindow.h"
 #include "LiveIsland.h"
 #include "QtIslandScreens.h"
+#include "VellmoraCall.h"
+#include "WebEngineCallPage.h"
 #include "X11WindowList.h"
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
@@ -249,4 +254,10 @@ private:
     DaySettings m_daySettings;
     PersonaSettings m_personaSettings;
     AboutSettings m_aboutSettings;
+    // The live voice call; its page runs in the web engine, which starts only when a call begins.
+    ChatStoreCallChat m_callChat;
+    WebEngineCallPages m_callPages;
+    CallWindow m_callWindow;
+    VellmoraCall m_call;
+    CallFace m_callFace;
 };

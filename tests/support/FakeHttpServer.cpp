@@ -152,6 +152,11 @@ bool FakeHttpServer::roundTrip(QNetworkAccessManager &network)
     return answered && reply->error() == QNetworkReply::NoError;
 }
 
+void FakeHttpServer::respond(const QByteArray &method, const QString &path, Responder responder)
+{
+    m_responders.insert(routeKey(method, path), std::move(responder));
+}
+
 bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     if (request.url().path() == roundTripPath) {
@@ -169,7 +174,9 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket
 
     const QString key = routeKey(recorded.method, recorded.path);
     Reply reply;
-    if (auto queued = m_queued.find(key); queued != m_queued.end() && !queued->isEmpty())
+    if (auto responder = m_responders.constFind(key); responder != m_responders.constEnd())
+        reply = (*responder)(recorded);
+    else if (auto queued = m_queued.find(key); queued != m_queued.end() && !queued->isEmpty())
         reply = queued->takeFirst();
     else if (auto standing = m_standing.constFind(key); standing != m_standing.constEnd())
         reply = *standing;

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <functional>
 #include <optional>
 
 // A stand-in for the maker's server and the authentication service on loopback: it records every
@@ -68,6 +69,10 @@ public:
     // A reply used once, before the standing one; several queue up in order.
     void enqueue(const QByteArray &method, const QString &path, const Reply &reply);
 
+    // A reply made from the request itself, for a route whose answer depends on what was sent; it comes
+    // before the queued and standing replies of that route.
+    using Responder = std::function<Reply(const Request &)>;
+    void respond(const QByteArray &method, const QString &path, Responder responder);
     QList<Request> requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &path) const;
     int count(const QString &path) const { return int(requestsTo(path).size()); }
@@ -92,5 +97,6 @@ private:
     quint16 m_port = 0;
     QHash<QString, Reply> m_standing;
     QHash<QString, QList<Reply>> m_queued;
+    QHash<QString, Responder> m_responders;
     QList<Request> m_requests;
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CallChat.h"
+#include "CallPage.h"
+#include "CallPages.h"
+#include "CallPanel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+// A call page that records the scripts it is given; the test posts its messages.
+// The scripts go to a list that outlives the page, so a test can read them after the call dropped it.
+class FakeCallPage : public CallPage
+{
+    Q_OBJECT
+
+public:
+    explicit FakeCallPage(std::shared_ptr<QStringList> scripts)
+        : scripts(std::move(scripts))
+    {}
+
+    void load() override { loaded = true; }
+    void run(const QString &script) override { *scripts << script; }
+    void post(const QJsonObject &message) { Q_EMIT posted(message); }
+
+    bool loaded = false;
+    std::shared_ptr<QStringList> scripts;
+};
+
+// Makes fake pages and keeps a weak hold of each, or makes none when the web engine "cannot run".
+class FakeCallPages : public CallPages
+{
+public:
+    std::unique_ptr<CallPage> make() override
+    {
+        if (!canRun)
+            return nullptr;
+        scripts << std::make_shared<QStringList>();
+        auto page = std::make_unique<FakeCallPage>(scripts.last());
+        made << page.get();
+        return page;
+    }
+    FakeCallPage *last() const { return made.isEmpty() ? nullptr : made.last().data(); }
+    // The scripts the last page was given.
+    const QStringList &lastScripts() const { return *scripts.last(); }
+
+    bool canRun = true;
+    QList<QPointer<FakeCallPage>> made;
+    QList<std::shared_ptr<QStringList>> scripts;
+};
+
+class FakeCallPanel : public CallPanel
+{
+public:
+    bool exists() const override { return made; }
+    void show() override
+    {
+        made = true;
+        visible = true;
+        ++shows;
+    }
+    void glide(bool tucked) override { glides << tucked; }
+    void hide() override { visible = false; }
+
+    bool made = false;
+    bool visible = false;
+    int shows = 0;
+    QList<bool> glides;
+};
+
+class FakeCallChat : public CallChat
+{
+public:
+    QJsonArray callLeads() override { return leads; }
+    void recordCall(const QList<CallCaption> &captions, int seconds) override
+    {
+        recorded << captions;
+        recordedSeconds << seconds;
+    }
+
+    QJsonArray leads;
+    QList<QList<CallCaption>> recorded;
+    QList<int> recordedSeconds;
+};

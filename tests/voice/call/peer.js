@@ -1,0 +1,47 @@
+// A WebRTC peer on this machine standing in for the realtime voice service in the call test. It reads the
+// call page's offer as one JSON line on stdin ({"sdp": ...}), prints its answer as one JSON line
+// ({"sdp": ...}), then plays the service's part on the "oai-events" channel: when "response.create" arrives
+// it sends a transcription of the user, the start of its audio output, a transcript of its reply and the end
+// of its audio output. Every step is printed as a JSON line ({"step": ...}) for the test to follow.
+"use strict";
+const readline = require("readline");
+const { RTCPeerConnection } = require("werift");
+
+function say(object) {
+  process.stdout.write(JSON.stringify(object) + "\n");
+}
+
+const events = [
+  { type: "response.created" },
+  { type: "conversation.item.input_audio_transcription.completed", item_id: "item-user-1", transcript: "Hello there" },
+  { type: "output_audio_buffer.started" },
+  { type: "response.output_audio_transcript.done", item_id: "item-assistant-1", transcript: "Hi, good to hear you." },
+  { type: "output_audio_buffer.stopped" },
+];
+
+async function answer(offerSdp) {
+  const pc = new RTCPeerConnection({ iceServers: [] });
+  pc.onDataChannel.subscribe((channel) => {
+    say({ step: "channel", label: channel.label });
+    channel.onMessage.subscribe((data) => {
+      let event;
+      try { event = JSON.parse(data.toString()); } catch (_) { return; }
+      say({ step: "received", type: event.type });
+      if (event.type !== "response.create") return;
+      // Spaced out so the page and the app see each event on its own.
+      events.forEach((e, i) => setTimeout(() => channel.send(JSON.stringify(e)), 100 * (i + 1)));
+    });
+  });
+  pc.connectionStateChange.subscribe((state) => say({ step: "state", state }));
+  await pc.setRemoteDescription({ type: "offer", sdp: offerSdp });
+  await pc.setLocalDescription(await pc.createAnswer());
+  say({ sdp: pc.localDescription.sdp });
+}
+
+const lines = readline.createInterface({ input: process.stdin });
+lines.on("line", (line) => {
+  let offer;
+  try { offer = JSON.parse(line); } catch (_) { return; }
+  answer(offer.sdp).catch((error) => { say({ step: "error", message: String(error) }); process.exit(1); });
+});
+lines.on("close", () => process.exit(0));
