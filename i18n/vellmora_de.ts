@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>Beenden</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Du hast mich gebeten, dich vor %@ zu schützen. Lass uns eine Minute mit etwas verbringen, das dir etwas zurückgibt.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld von %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 Hampelmänner</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Leicht auf den Füßen · Arme ganz nach oben</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 Kniebeugen</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Füße hüftbreit · Brust aufrecht · langsam runter, langsam hoch (oder Stuhlkniebeugen)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 Liegestütze</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Hände unter den Schultern · oder Liegestütze an der Wand</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 langsame Atemzüge</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Durch die Nase ein · länger aus · Schultern sinken lassen</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Geborgenheit</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Wärme, Leichtigkeit, gehalten werden</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Erleichterung</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>Druck, der den Körper verlässt</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Verbindung</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Gesehen oder angenommen werden</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Ruhe</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Das Nervensystem herunterfahren</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Neues</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Etwas Neues, um die Schleife zu durchbrechen</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Anregung</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Energie oder Intensität</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Vorhersehbarkeit, Kontrolle, Halt</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Eine Aufgabe beginnen</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Wasser trinken</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Rausgehen</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Meinen Platz aufräumen</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Jemandem schreiben</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Meine Praxis fortsetzen</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Einatmen</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Langes Ausatmen</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Der Drang steigt.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Der Drang erreicht den Gipfel.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Der Drang vergeht.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Bis %@ verriegeln?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Bis morgen %@ verriegeln?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Bis %1$@, %2$@ verriegeln?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Nicht das. Nicht jetzt.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Eine Minute, lange Ausatmungen</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Bewegen</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Hampelmänner, Kniebeugen, Liegestütze</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Neu ausrichten</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Die Aufgabe benennen, dann los</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Den Drang aussurfen</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Aufsteigen und vergehen lassen</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Mir geht's gut, zurück an die Arbeit</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>Das ist es</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Los</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>Es ist vorbei</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>Wofür warst du hier?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Eine Aufgabe, in wenigen Worten</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>JETZT</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Nur die nächsten zehn Minuten. Sonst nichts.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>Was brauchst du wirklich?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Dein nächster stimmiger Schritt</translation>
     </message>
 </context>
 </TS>

@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>Colgar</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Me pediste que te protegiera de %@. Dediquemos un minuto a algo que te devuelva algo.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld de %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 saltos de tijera</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Ligero sobre los pies · brazos bien arriba</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 sentadillas</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Pies al ancho de la cadera · pecho erguido · bajar despacio, subir despacio (o sentadillas con silla)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 flexiones</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Manos bajo los hombros · o flexiones contra la pared</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 respiraciones lentas</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Inhala por la nariz · exhala más largo · suelta los hombros</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Consuelo</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Calidez, calma, sentirse sostenido</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Alivio</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>La presión que sale del cuerpo</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Conexión</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Ser visto o encontrado</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Descanso</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Bajar las revoluciones del sistema nervioso</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Novedad</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Algo nuevo para romper el bucle</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Estímulo</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Energía o intensidad</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Seguridad</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Previsibilidad, control, suelo firme</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Empezar una tarea</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Beber agua</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Salir afuera</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Ordenar mi espacio</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Escribir a alguien</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Seguir con mi práctica</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Inhala</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Exhalación larga</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Los impulsos suben.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Los impulsos llegan al máximo.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Los impulsos pasan.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>¿Blindar hasta las %@?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>¿Blindar hasta mañana a las %@?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>¿Blindar hasta el %1$@ a las %2$@?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Esto no. Ahora no.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Un minuto, exhalaciones largas</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Moverse</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Saltos de tijera, sentadillas, flexiones</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Reenfocarse</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Nombra la tarea y adelante</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Surfear el impulso</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Deja que suba y pase</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Estoy bien, vuelvo a lo mío</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>Eso es</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Adelante</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>Ya pasó</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>¿Qué venías a hacer aquí?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Una tarea, en pocas palabras</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>AHORA</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Solo los próximos diez minutos. Nada más.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>¿Qué necesitas de verdad?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Tu siguiente acción alineada</translation>
     </message>
 </context>
 </TS>

@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>Raccrocher</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Tu m'as demandé de te protéger de %@. Prenons une minute pour quelque chose qui te fait du bien.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld sur %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 jumping jacks</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Léger sur les pieds · bras tendus jusqu'en haut</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 squats</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Pieds à largeur de hanches · buste droit · descendre lentement, remonter lentement (ou squats sur chaise)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 pompes</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Mains sous les épaules · ou pompes contre le mur</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 respirations lentes</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Inspire par le nez · expire plus longtemps · relâche les épaules</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Réconfort</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Chaleur, douceur, se sentir entouré</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Soulagement</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>La pression qui quitte le corps</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Lien</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Être vu ou rejoint</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Repos</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Apaiser le système nerveux</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Nouveauté</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Quelque chose de neuf pour casser la boucle</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Stimulation</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Énergie ou intensité</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Sécurité</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Prévisibilité, contrôle, ancrage</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Commencer une tâche</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Boire de l'eau</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Sortir dehors</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Ranger mon espace</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Écrire à quelqu'un</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Reprendre ma pratique</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Inspire</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Longue expiration</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>L'envie monte.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>L'envie culmine.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>L'envie passe.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Verrouiller jusqu'à %@ ?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Verrouiller jusqu'à demain %@ ?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Verrouiller jusqu'au %1$@, %2$@ ?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Pas ça. Pas maintenant.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Une minute, de longues expirations</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Bouger</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Jumping jacks, squats, pompes</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Se recentrer</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Nomme la tâche, puis vas-y</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Surfer sur l'envie</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>La laisser monter et passer</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Ça va, je m'y remets</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>C'est ça</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>C'est parti</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>C'est passé</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>Qu'étais-tu venu faire ici ?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Une tâche, en quelques mots</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>MAINTENANT</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Juste les dix prochaines minutes. Rien d'autre.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>De quoi as-tu vraiment besoin ?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Ta prochaine action alignée</translation>
     </message>
 </context>
 </TS>

@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>समाप्त करें</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>आपने मुझसे %@ से आपकी रक्षा करने को कहा था। आइए एक मिनट किसी ऐसी चीज़ पर लगाएँ जो आपको कुछ लौटाए।</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld में से %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld से॰</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 जंपिंग जैक</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>पैरों पर हल्के · बाँहें पूरी ऊपर तक</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 स्क्वैट</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>पैर कूल्हों की चौड़ाई पर · सीना सीधा · धीरे नीचे, धीरे ऊपर (या कुर्सी वाले स्क्वैट)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 पुश-अप</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>हाथ कंधों के नीचे · या दीवार पर पुश-अप</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 धीमी साँसें</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>नाक से अंदर · लंबी साँस बाहर · कंधे ढीले</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>सुकून</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>गर्माहट, सहजता, थामे जाने का एहसास</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>राहत</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>शरीर से दबाव निकलना</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>जुड़ाव</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>देखा या समझा जाना</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>आराम</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>तंत्रिका तंत्र को धीमा करना</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>नयापन</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>चक्र तोड़ने के लिए कुछ नया</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>उत्तेजना</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>ऊर्जा या तीव्रता</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>पूर्वानुमान, नियंत्रण, ठहराव</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>एक काम शुरू करें</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>पानी पिएँ</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>बाहर जाएँ</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>अपनी जगह साफ़ करें</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>किसी को संदेश भेजें</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>अपना अभ्यास जारी रखें</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>साँस अंदर</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>लंबी साँस बाहर</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>इच्छा उठती है।</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>इच्छा चरम पर पहुँचती है।</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>इच्छा गुज़र जाती है।</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>%@ तक लॉक करें?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>कल %@ तक लॉक करें?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>%1$@, %2$@ तक लॉक करें?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>यह नहीं। अभी नहीं।</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>एक मिनट, लंबी साँस बाहर</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>हिलें-डुलें</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>जंपिंग जैक, स्क्वैट, पुश-अप</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>फिर से ध्यान दें</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>काम का नाम लें, फिर शुरू करें</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>इच्छा की लहर पार करें</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>उसे उठने और गुज़रने दें</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>मैं ठीक हूँ, वापस काम पर</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>बस यही</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>चलिए</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>गुज़र गई</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>आप यहाँ क्या करने आए थे?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>एक काम, कुछ शब्दों में</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>अभी</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>बस अगले दस मिनट। और कुछ नहीं।</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>आपको सच में क्या चाहिए?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>आपका अगला सधा हुआ कदम</translation>
     </message>
 </context>
 </TS>

@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>Termina</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Mi hai chiesto di proteggerti da %@. Dedichiamo un minuto a qualcosa che ti restituisce qualcosa.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld di %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 jumping jack</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Leggero sui piedi · braccia fino in alto</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 squat</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Piedi alla larghezza dei fianchi · petto alto · giù piano, su piano (o squat sulla sedia)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 piegamenti</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Mani sotto le spalle · o piegamenti al muro</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 respiri lenti</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Dentro dal naso · fuori più a lungo · spalle giù</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Conforto</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Calore, agio, sentirsi accolti</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Sollievo</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>La tensione che lascia il corpo</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Legame</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Essere visti o raggiunti</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Riposo</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Far rallentare il sistema nervoso</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Novità</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Qualcosa di nuovo per spezzare il circolo</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Stimolo</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Energia o intensità</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Prevedibilità, controllo, radici</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Iniziare un compito</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Bere acqua</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Uscire all'aperto</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Riordinare il mio spazio</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Scrivere a qualcuno</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Continuare la mia pratica</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Inspira</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Espira a lungo</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Gli impulsi salgono.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Gli impulsi raggiungono il culmine.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Gli impulsi passano.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Blindare fino alle %@?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Blindare fino a domani alle %@?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Blindare fino al %1$@ alle %2$@?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Non questo. Non ora.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Un minuto, espirazioni lunghe</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Muoviti</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Jumping jack, squat, piegamenti</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Rimettiti a fuoco</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Dai un nome al compito, poi vai</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Cavalca l'impulso</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Lascialo salire e passare</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Sto bene, torno a quello che facevo</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>Ecco</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Vai</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>È passato</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>Cosa eri venuto a fare qui?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Un compito, in poche parole</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>ORA</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Solo i prossimi dieci minuti. Nient'altro.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>Di cosa hai davvero bisogno?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>La tua prossima azione allineata</translation>
     </message>
 </context>
 </TS>

@@ -2344,6 +2344,233 @@
     <message id="End">
         <source></source>
         <translation>終了</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>%@ から守ってほしいと頼まれました。1 分だけ、あなたに何かを返してくれることに使いましょう。</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld / %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld秒</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>ジャンピングジャック 20 回</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>足は軽やかに · 腕は上まで伸ばして</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>スクワット 10 回</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>足は腰幅 · 胸を張って · ゆっくり下りて、ゆっくり上がる（椅子スクワットでも）</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>腕立て伏せ 10 回</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>手は肩の真下に · 壁腕立て伏せでも</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>ゆっくり 10 呼吸</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>鼻から吸って · 長く吐いて · 肩を下ろして</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>安らぎ</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>ぬくもり、くつろぎ、包まれる感覚</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>解放</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>体から圧が抜けていくこと</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>つながり</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>見てもらうこと、受け止めてもらうこと</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>休息</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>神経を落ち着かせる</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>新しさ</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>ループを断ち切る新しい何か</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>刺激</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>エネルギーや強さ</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>安心</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>見通し、コントロール、足場</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>タスクを一つ始める</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>水を飲む</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>外に出る</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>身の回りを片づける</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>誰かにメッセージを送る</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>習慣の続きをする</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>吸って</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>長く吐いて</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>衝動は高まる。</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>衝動は頂点に達する。</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>衝動は過ぎ去る。</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>%@ までロックしますか？</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>明日の %@ までロックしますか？</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>%1$@ %2$@ までロックしますか？</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>これじゃない。今じゃない。</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>1 分間、長く吐く呼吸</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>体を動かす</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>ジャンピングジャック、スクワット、腕立て伏せ</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>集中し直す</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>タスクを言葉にして、始める</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>衝動の波に乗る</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>高まって過ぎるのを待つ</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>大丈夫、戻ります</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>これにする</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>始める</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>過ぎ去った</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>ここで何をするつもりでしたか？</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>タスクを一つ、短い言葉で</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>今</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>次の 10 分だけ。ほかには何も。</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>本当に必要なものは何ですか？</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>次の、自分に沿った行動</translation>
     </message>
 </context>
 </TS>

@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>ਖ਼ਤਮ ਕਰੋ</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਮੈਨੂੰ %@ ਤੋਂ ਤੁਹਾਡੀ ਰਾਖੀ ਕਰਨ ਲਈ ਕਿਹਾ ਸੀ। ਆਓ ਇੱਕ ਮਿੰਟ ਕਿਸੇ ਅਜਿਹੀ ਚੀਜ਼ 'ਤੇ ਲਾਈਏ ਜੋ ਤੁਹਾਨੂੰ ਕੁਝ ਵਾਪਸ ਦੇਵੇ।</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld ਵਿੱਚੋਂ %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld ਸਕਿੰਟ</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 ਜੰਪਿੰਗ ਜੈਕ</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>ਪੈਰਾਂ 'ਤੇ ਹਲਕੇ · ਬਾਹਾਂ ਪੂਰੀਆਂ ਉੱਪਰ</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 ਸਕੁਐਟ</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>ਪੈਰ ਕੁੱਲ੍ਹਿਆਂ ਜਿੰਨੇ ਖੁੱਲ੍ਹੇ · ਛਾਤੀ ਸਿੱਧੀ · ਹੌਲੀ ਹੇਠਾਂ, ਹੌਲੀ ਉੱਪਰ (ਜਾਂ ਕੁਰਸੀ ਵਾਲੇ ਸਕੁਐਟ)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 ਪੁਸ਼-ਅੱਪ</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>ਹੱਥ ਮੋਢਿਆਂ ਹੇਠਾਂ · ਜਾਂ ਕੰਧ ਵਾਲੇ ਪੁਸ਼-ਅੱਪ</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 ਹੌਲੀ ਸਾਹ</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>ਨੱਕ ਰਾਹੀਂ ਅੰਦਰ · ਲੰਮਾ ਬਾਹਰ · ਮੋਢੇ ਢਿੱਲੇ</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>ਸਕੂਨ</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>ਨਿੱਘ, ਸਹਿਜ, ਸੰਭਾਲੇ ਜਾਣ ਦਾ ਅਹਿਸਾਸ</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>ਰਾਹਤ</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>ਸਰੀਰ ਵਿੱਚੋਂ ਦਬਾਅ ਨਿਕਲਣਾ</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>ਜੁੜਾਅ</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>ਵੇਖੇ ਜਾਂ ਸਮਝੇ ਜਾਣਾ</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>ਆਰਾਮ</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>ਨਸਾਂ ਨੂੰ ਸ਼ਾਂਤ ਕਰਨਾ</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>ਨਵਾਂਪਣ</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>ਚੱਕਰ ਤੋੜਨ ਲਈ ਕੁਝ ਨਵਾਂ</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>ਉਤੇਜਨਾ</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>ਊਰਜਾ ਜਾਂ ਤੀਬਰਤਾ</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>ਸੁਰੱਖਿਆ</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>ਅਗਾਊਂ ਪਤਾ, ਕਾਬੂ, ਟਿਕਾਅ</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>ਇੱਕ ਕੰਮ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>ਪਾਣੀ ਪੀਓ</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>ਬਾਹਰ ਜਾਓ</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>ਆਪਣੀ ਥਾਂ ਸਾਫ਼ ਕਰੋ</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>ਕਿਸੇ ਨੂੰ ਸੁਨੇਹਾ ਭੇਜੋ</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>ਆਪਣਾ ਅਭਿਆਸ ਜਾਰੀ ਰੱਖੋ</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>ਸਾਹ ਅੰਦਰ</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>ਲੰਮਾ ਸਾਹ ਬਾਹਰ</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>ਤਲਬ ਉੱਠਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>ਤਲਬ ਸਿਖਰ 'ਤੇ ਪਹੁੰਚਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>ਤਲਬ ਲੰਘ ਜਾਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>%@ ਤੱਕ ਲੌਕ ਕਰਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ %@ ਤੱਕ ਲੌਕ ਕਰਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>%1$@, %2$@ ਤੱਕ ਲੌਕ ਕਰਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>ਇਹ ਨਹੀਂ। ਹੁਣ ਨਹੀਂ।</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>ਇੱਕ ਮਿੰਟ, ਲੰਮੇ ਸਾਹ ਬਾਹਰ</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>ਹਿੱਲੋ-ਜੁੱਲੋ</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>ਜੰਪਿੰਗ ਜੈਕ, ਸਕੁਐਟ, ਪੁਸ਼-ਅੱਪ</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>ਮੁੜ ਧਿਆਨ ਲਾਓ</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>ਕੰਮ ਦਾ ਨਾਂ ਲਓ, ਫਿਰ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>ਤਲਬ ਦੀ ਲਹਿਰ ਪਾਰ ਕਰੋ</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਉੱਠਣ ਤੇ ਲੰਘਣ ਦਿਓ</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>ਮੈਂ ਠੀਕ ਹਾਂ, ਵਾਪਸ ਕੰਮ 'ਤੇ</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>ਬੱਸ ਇਹੀ</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>ਚੱਲੋ</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>ਲੰਘ ਗਈ</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇੱਥੇ ਕੀ ਕਰਨ ਆਏ ਸੀ?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>ਇੱਕ ਕੰਮ, ਕੁਝ ਸ਼ਬਦਾਂ ਵਿੱਚ</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>ਹੁਣ</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>ਬੱਸ ਅਗਲੇ ਦਸ ਮਿੰਟ। ਹੋਰ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>ਤੁਹਾਨੂੰ ਸੱਚਮੁੱਚ ਕੀ ਚਾਹੀਦਾ ਹੈ?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਅਗਲਾ ਸੁਰ ਵਾਲਾ ਕਦਮ</translation>
     </message>
 </context>
 </TS>

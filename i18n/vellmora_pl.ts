@@ -2356,6 +2356,233 @@
     <message id="End">
         <source></source>
         <translation>Zakończ</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Prosiłeś, żebym chronił cię przed %@. Poświęćmy minutę czemuś, co coś ci odda.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld z %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 pajacyków</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Lekko na stopach · ręce wysoko w górę</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 przysiadów</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Stopy na szerokość bioder · klatka wyprostowana · powoli w dół, powoli w górę (albo przysiady z krzesłem)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 pompek</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Dłonie pod barkami · albo pompki przy ścianie</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 powolnych oddechów</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Wdech nosem · dłuższy wydech · barki w dół</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Ukojenie</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Ciepło, swoboda, bycie otulonym</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Ulga</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>Napięcie opuszczające ciało</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Więź</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Być zauważonym lub wysłuchanym</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Odpoczynek</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Wyciszenie układu nerwowego</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Nowość</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Coś nowego, by przerwać pętlę</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Pobudzenie</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Energia lub intensywność</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Bezpieczeństwo</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Przewidywalność, kontrola, grunt pod nogami</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Zacząć jedno zadanie</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Napić się wody</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Wyjść na zewnątrz</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Posprzątać swoje miejsce</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Napisać do kogoś</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Wrócić do swojej praktyki</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Wdech</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Długi wydech</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Pokusa narasta.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Pokusa sięga szczytu.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Pokusa mija.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Zabezpieczyć do %@?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Zabezpieczyć do jutra, %@?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Zabezpieczyć do %1$@, %2$@?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Nie to. Nie teraz.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Jedna minuta, długie wydechy</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Ruch</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Pajacyki, przysiady, pompki</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Skup się na nowo</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Nazwij zadanie i ruszaj</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Przeczekaj pokusę</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Pozwól jej narosnąć i minąć</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Wszystko dobrze, wracam do swojego</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>To jest to</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Ruszaj</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>Minęło</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>Po co tu przyszedłeś?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Jedno zadanie, w kilku słowach</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>TERAZ</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Tylko najbliższe dziesięć minut. Nic więcej.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>Czego naprawdę potrzebujesz?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Twój następny zgodny z tobą krok</translation>
     </message>
 </context>
 </TS>

@@ -2350,6 +2350,233 @@
     <message id="End">
         <source></source>
         <translation>Encerrar</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Você me pediu para te proteger de %@. Vamos passar um minuto com algo que te devolva alguma coisa.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld de %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 polichinelos</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Leve nos pés · braços lá em cima</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 agachamentos</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Pés na largura do quadril · peito aberto · desce devagar, sobe devagar (ou agachamento na cadeira)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 flexões</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Mãos sob os ombros · ou flexões na parede</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 respirações lentas</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Inspire pelo nariz · expire mais longo · ombros soltos</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Conforto</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Calor, leveza, sentir-se acolhido</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Alívio</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>A pressão saindo do corpo</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Conexão</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Ser visto ou encontrado</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Descanso</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Desacelerar o sistema nervoso</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Novidade</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Algo novo para quebrar o ciclo</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Estímulo</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Energia ou intensidade</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Segurança</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Previsibilidade, controle, chão firme</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Começar uma tarefa</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Beber água</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Sair ao ar livre</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Arrumar meu espaço</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Mandar mensagem para alguém</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Continuar minha prática</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Inspire</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Expiração longa</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Os impulsos sobem.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Os impulsos chegam ao pico.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Os impulsos passam.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Travar até %@?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Travar até amanhã, %@?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Travar até %1$@, %2$@?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Isso não. Agora não.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Um minuto, expirações longas</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Mexer-se</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Polichinelos, agachamentos, flexões</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Refocar</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Diga a tarefa e vá</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Surfar o impulso</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Deixe subir e passar</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Estou bem, voltando ao que fazia</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>É isso</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Vai</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>Passou</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>O que você veio fazer aqui?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Uma tarefa, em poucas palavras</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>AGORA</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Só os próximos dez minutos. Nada mais.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>Do que você realmente precisa?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Sua próxima ação alinhada</translation>
     </message>
 </context>
 </TS>

@@ -2356,6 +2356,233 @@
     <message id="End">
         <source></source>
         <translation>Închide</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Mi-ai cerut să te feresc de %@. Hai să petrecem un minut cu ceva care îți dă înapoi.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld din %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld s</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 de jumping jacks</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Ușor pe picioare · brațele sus de tot</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 genuflexiuni</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Picioarele la lățimea șoldurilor · pieptul drept · încet în jos, încet în sus (sau genuflexiuni pe scaun)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 flotări</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Palmele sub umeri · sau flotări la perete</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 respirații lente</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Inspiră pe nas · expiră mai lung · lasă umerii jos</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Alinare</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Căldură, liniște, să fii ținut în brațe</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Ușurare</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>Presiunea care iese din corp</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Apropiere</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Să fii văzut sau întâmpinat</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Odihnă</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Sistemul nervos care se domolește</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Noutate</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Ceva nou care rupe cercul</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Stimulare</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Energie sau intensitate</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Siguranță</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Previzibilitate, control, teren stabil</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Încep o sarcină</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Beau apă</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Ies afară</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Fac ordine în jurul meu</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Îi scriu cuiva</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Îmi continui practica</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Inspiră</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Expiră lung</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Impulsurile cresc.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Impulsurile ating vârful.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Impulsurile trec.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Încui până la %@?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Încui până mâine la %@?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Încui până pe %1$@, la %2$@?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Nu asta. Nu acum.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Un minut, expirații lungi</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Mișcare</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Jumping jacks, genuflexiuni, flotări</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Reorientare</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Numește sarcina, apoi pornește</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Lasă impulsul să treacă</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Lasă-l să crească și să treacă</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Sunt bine, mă întorc la treabă</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>Asta e</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Pornește</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>A trecut</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>Ce voiai să faci aici?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>O sarcină, în câteva cuvinte</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>ACUM</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Doar următoarele zece minute. Nimic altceva.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>De ce ai nevoie cu adevărat?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Următorul tău pas în acord cu tine</translation>
     </message>
 </context>
 </TS>

@@ -2356,6 +2356,233 @@
     <message id="End">
         <source></source>
         <translation>Завершить</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>Вы просили меня оберегать вас от %@. Давайте потратим минуту на то, что даёт силы, а не забирает.</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>%lld из %lld</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld с</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 прыжков «звёздочкой»</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>Легко на носках · руки до самого верха</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 приседаний</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>Стопы на ширине бёдер · грудь расправлена · медленно вниз, медленно вверх (или приседания со стулом)</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 отжиманий</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>Ладони под плечами · или отжимания от стены</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 медленных вдохов</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>Вдох через нос · выдох длиннее · плечи вниз</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>Утешение</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>Тепло, лёгкость, чувство опоры</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>Облегчение</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>Напряжение уходит из тела</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>Близость</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>Быть увиденным или услышанным</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>Отдых</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>Дать нервной системе успокоиться</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>Новизна</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>Что-то новое, чтобы разорвать круг</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>Встряска</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>Энергия или интенсивность</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>Безопасность</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>Предсказуемость, контроль, опора</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>Начать одно дело</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>Выпить воды</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>Выйти на улицу</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>Прибраться вокруг</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>Написать кому-нибудь</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>Продолжить свою практику</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>Вдох</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>Долгий выдох</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>Желание нарастает.</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>Желание достигает пика.</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>Желание проходит.</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>Закрепить до %@?</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>Закрепить до завтра, %@?</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>Закрепить до %1$@, %2$@?</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>Не это. Не сейчас.</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>Одна минута, долгие выдохи</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>Движение</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>Прыжки, приседания, отжимания</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>Сосредоточиться</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>Назовите дело — и вперёд</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>Переждать желание</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>Пусть нарастёт и пройдёт</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>Всё в порядке, возвращаюсь к делу</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>Вот оно</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>Вперёд</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>Прошло</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>Зачем вы сюда пришли?</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>Одно дело, в нескольких словах</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>СЕЙЧАС</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>Только следующие десять минут. Больше ничего.</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>Что вам на самом деле нужно?</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>Ваш следующий созвучный шаг</translation>
     </message>
 </context>
 </TS>

@@ -2344,6 +2344,233 @@
     <message id="End">
         <source></source>
         <translation>结束</translation>
+    <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
+        <source></source>
+        <translation>你让我帮你挡住 %@。我们花一分钟，做点能给你带来回馈的事吧。</translation>
+    </message>
+    <message id="%lld of %lld">
+        <source></source>
+        <translation>第 %lld 个，共 %lld 个</translation>
+    </message>
+    <message id="%llds">
+        <source></source>
+        <translation>%lld 秒</translation>
+    </message>
+    <message id="20 jumping jacks">
+        <source></source>
+        <translation>20 个开合跳</translation>
+    </message>
+    <message id="Light on your feet · arms all the way up">
+        <source></source>
+        <translation>脚步轻盈 · 手臂举到最高</translation>
+    </message>
+    <message id="10 squats">
+        <source></source>
+        <translation>10 个深蹲</translation>
+    </message>
+    <message id="Feet hip-width · chest tall · slow down, slow up (or chair squats)">
+        <source></source>
+        <translation>双脚与髋同宽 · 挺胸 · 慢慢下，慢慢起（或扶椅深蹲）</translation>
+    </message>
+    <message id="10 push-ups">
+        <source></source>
+        <translation>10 个俯卧撑</translation>
+    </message>
+    <message id="Hands under shoulders · or wall push-ups">
+        <source></source>
+        <translation>双手在肩膀正下方 · 或扶墙俯卧撑</translation>
+    </message>
+    <message id="10 slow breaths">
+        <source></source>
+        <translation>10 次缓慢呼吸</translation>
+    </message>
+    <message id="In through the nose · longer out · shoulders drop">
+        <source></source>
+        <translation>用鼻子吸气 · 呼气更长 · 放松肩膀</translation>
+    </message>
+    <message id="Comfort">
+        <source></source>
+        <translation>安慰</translation>
+    </message>
+    <message id="Warmth, ease, being held">
+        <source></source>
+        <translation>温暖、自在、被拥抱</translation>
+    </message>
+    <message id="Relief">
+        <source></source>
+        <translation>释放</translation>
+    </message>
+    <message id="Pressure leaving the body">
+        <source></source>
+        <translation>压力离开身体</translation>
+    </message>
+    <message id="Connection">
+        <source></source>
+        <translation>连结</translation>
+    </message>
+    <message id="To be seen or met">
+        <source></source>
+        <translation>被看见或被回应</translation>
+    </message>
+    <message id="Rest">
+        <source></source>
+        <translation>休息</translation>
+    </message>
+    <message id="Nervous system downshift">
+        <source></source>
+        <translation>让神经系统慢下来</translation>
+    </message>
+    <message id="Novelty">
+        <source></source>
+        <translation>新鲜感</translation>
+    </message>
+    <message id="Something new to break the loop">
+        <source></source>
+        <translation>用新东西打破循环</translation>
+    </message>
+    <message id="Stimulation">
+        <source></source>
+        <translation>刺激</translation>
+    </message>
+    <message id="Energy or intensity">
+        <source></source>
+        <translation>能量或强度</translation>
+    </message>
+    <message id="Safety">
+        <source></source>
+        <translation>安全感</translation>
+    </message>
+    <message id="Predictability, control, ground">
+        <source></source>
+        <translation>可预期、可掌控、脚踏实地</translation>
+    </message>
+    <message id="Start one task">
+        <source></source>
+        <translation>开始一项任务</translation>
+    </message>
+    <message id="Drink water">
+        <source></source>
+        <translation>喝水</translation>
+    </message>
+    <message id="Go outside">
+        <source></source>
+        <translation>出门走走</translation>
+    </message>
+    <message id="Clean my space">
+        <source></source>
+        <translation>整理我的空间</translation>
+    </message>
+    <message id="Message someone">
+        <source></source>
+        <translation>给某人发消息</translation>
+    </message>
+    <message id="Continue my practice">
+        <source></source>
+        <translation>继续我的修习</translation>
+    </message>
+    <message id="Breathe in">
+        <source></source>
+        <translation>吸气</translation>
+    </message>
+    <message id="Long exhale">
+        <source></source>
+        <translation>长长呼气</translation>
+    </message>
+    <message id="Urges rise.">
+        <source></source>
+        <translation>冲动升起。</translation>
+    </message>
+    <message id="Urges peak.">
+        <source></source>
+        <translation>冲动到顶。</translation>
+    </message>
+    <message id="Urges pass.">
+        <source></source>
+        <translation>冲动消退。</translation>
+    </message>
+    <message id="Lock until %@?">
+        <source></source>
+        <translation>锁定至 %@？</translation>
+    </message>
+    <message id="Lock until tomorrow %@?">
+        <source></source>
+        <translation>锁定至明天 %@？</translation>
+    </message>
+    <message id="Lock until %1$@, %2$@?">
+        <source></source>
+        <translation>锁定至 %1$@ %2$@？</translation>
+    </message>
+    <message id="Not this. Not now.">
+        <source></source>
+        <translation>不是这个。不是现在。</translation>
+    </message>
+    <message id="One minute, long exhales">
+        <source></source>
+        <translation>一分钟，长长呼气</translation>
+    </message>
+    <message id="Move">
+        <source></source>
+        <translation>动一动</translation>
+    </message>
+    <message id="Jumping jacks, squats, push-ups">
+        <source></source>
+        <translation>开合跳、深蹲、俯卧撑</translation>
+    </message>
+    <message id="Refocus">
+        <source></source>
+        <translation>重新聚焦</translation>
+    </message>
+    <message id="Name the task, then go">
+        <source></source>
+        <translation>说出任务，然后开始</translation>
+    </message>
+    <message id="Ride the urge">
+        <source></source>
+        <translation>驾驭冲动</translation>
+    </message>
+    <message id="Let it rise and pass">
+        <source></source>
+        <translation>让它升起，再让它过去</translation>
+    </message>
+    <message id="I'm okay, back to it">
+        <source></source>
+        <translation>我没事，回去做事</translation>
+    </message>
+    <message id="That's it">
+        <source></source>
+        <translation>就是这个</translation>
+    </message>
+    <message id="Go">
+        <source></source>
+        <translation>开始</translation>
+    </message>
+    <message id="It's passed">
+        <source></source>
+        <translation>过去了</translation>
+    </message>
+    <message id="What were you here to do?">
+        <source></source>
+        <translation>你来这里本来要做什么？</translation>
+    </message>
+    <message id="One task, in a few words">
+        <source></source>
+        <translation>一项任务，几个字就好</translation>
+    </message>
+    <message id="NOW">
+        <source></source>
+        <translation>现在</translation>
+    </message>
+    <message id="Just the next ten minutes. Nothing else.">
+        <source></source>
+        <translation>只管接下来的十分钟。别的都不管。</translation>
+    </message>
+    <message id="What do you actually need?">
+        <source></source>
+        <translation>你真正需要的是什么？</translation>
+    </message>
+    <message id="Your next aligned action">
+        <source></source>
+        <translation>你下一个契合自己的行动</translation>
     </message>
 </context>
 </TS>

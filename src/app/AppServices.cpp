@@ -97,8 +97,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_dayPanels(m_rhythm, m_today, m_panelWindow)
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
-    , m_lock(m_defaults, m_clock)
-    , m_redirect([this] { return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn); })
+    , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
+    , m_lock(m_defaults, m_clock, m_essence, m_lockAgent)
+    , m_redirectWindow(m_engine)
+    , m_redirectPanel(m_redirectWindow)
+    , m_redirect([this] {
+        return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn, m_redirectPanel);
+    })
     , m_blocking(BlockingHooks::Parts{m_model, m_blocker, m_lock, m_look.overlay(), m_island, m_today, m_defaults,
                                       m_clock, m_alerts},
                  [this]() -> RedirectController & { return *m_redirect; })

@@ -49,6 +49,7 @@
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
 #include "Lock.h"
+#include "LockAgent.h"
 #include "LogindWakeEvents.h"
 #include "MacNotifications.h"
 #include "MainMenuModel.h"
@@ -58,8 +59,10 @@
 #include "PhoneSync.h"
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
+#include "ProcessRunner.h"
 #include "RedirectController.h"
 #include "AppRelaunch.h"
+#include "RedirectPanel.h"
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
@@ -213,7 +216,13 @@ private:
     // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
     std::unique_ptr<WindowSystem> m_windows;
     Blocker m_blocker;
+    // The lock's user agent, managed through systemctl.
+    SystemProcessRunner m_processes;
+    LockAgent m_lockAgent;
     Lock m_lock;
+    // The redirect panel, full-screen over every window.
+    FullScreenPanel m_redirectWindow;
+    RedirectPanel m_redirectPanel;
     Lazy<RedirectController> m_redirect;
     BlockingHooks m_blocking;
     // Unblocking asks for the owner's password when the user chose so.

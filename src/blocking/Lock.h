@@ -9,35 +9,44 @@
 
 class Clock;
 class Defaults;
+class EssenceLedger;
+class LockAgent;
 class Timer;
 
-// The self-lock of the blocks: an end time stored in the settings. Until the launch agent that keeps it
-// in force lands, this stores, restores and ends the lock; nothing guards against removal yet.
+// The self-lock of the blocks: a promise that they stay on until a chosen time. The end is stored under
+// "lockUntil"; while it lies ahead the shell refuses every unblock and quitting, and the user agent restarts
+// the application if it is closed. At the end the lock clears itself and credits essence once for the end.
 class Lock : public QObject
 {
     Q_OBJECT
 
 public:
-    Lock(Defaults &defaults, Clock &clock, QObject *parent = nullptr);
+    Lock(Defaults &defaults, Clock &clock, EssenceLedger &essence, LockAgent &agent, QObject *parent = nullptr);
     ~Lock() override;
 
     // Run when the lock starts or ends.
     std::function<void()> onChange;
 
-    // The stored end when it lies in the future.
+    // The stored end when it lies in the future; read afresh every time.
     std::optional<QDateTime> until() const;
     bool isLocked() const { return until().has_value(); }
 
-    // Locks until now plus the seconds, schedules the end and runs onChange.
+    // Locks until now plus the seconds, replacing any lock in force.
     void lock(double seconds);
-    // At launch: schedules the end of a lock still ahead, or clears an expired one.
+    // At launch: re-arms a lock still ahead, or clears the traces of one that has passed (crediting nothing).
     void resume();
 
+    // The key that makes the essence for keeping the lock to this end count once.
+    static QString onceKey(const QDateTime &end);
+
 private:
-    void schedule(const QDateTime &end);
-    void ended();
+    void scheduleEnd(const QDateTime &end);
+    void ended(const QDateTime &end);
+    void clearTraces();
 
     Defaults &m_defaults;
     Clock &m_clock;
+    EssenceLedger &m_essence;
+    LockAgent &m_agent;
     std::unique_ptr<Timer> m_endTimer;
 };

@@ -1,36 +1,45 @@
 #pragma once
 
+#include "RedirectFlow.h"
+
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class Clock;
+class RedirectSurface;
 class SpeechOutput;
 
-// The redirect panel's owner. Until the panel lands it only records when it was asked to show.
+// The redirect panel's owner: puts a fresh flow up for a blocked app or site, takes it down when the flow ends
+// and reports how the user left ("dismissed", "refocus" or "aligned").
 class RedirectController : public QObject
 {
     Q_OBJECT
 
 public:
-    // speech speaks only while the user lets the companion speak aloud.
-    RedirectController(Clock &clock, SpeechOutput &speech, QObject *parent = nullptr);
+    // speech speaks only while the user lets the companion speak aloud; stopping always passes on.
+    RedirectController(Clock &clock, SpeechOutput &speech, RedirectSurface &surface, QObject *parent = nullptr);
+    ~RedirectController() override;
 
-    bool hasPanel() const { return m_open; }
-    // Initially the distant past.
+    bool hasPanel() const { return !m_flow.isNull(); }
+    // The flow on screen, if any.
+    RedirectFlow *flow() const { return m_flow.data(); }
+    // When a panel was last put up; initially the distant past.
     QDateTime lastShown() const { return m_lastShown; }
     std::function<void(QString outcome)> onOutcome;
 
-    // Does nothing while the panel is open; otherwise records now and opens the panel for the name.
+    // Does nothing while a panel is up; otherwise records now and puts a new flow up for the name.
     void present(const QString &blocked);
-    // Closes the panel and reports the outcome.
+    // Takes the panel down, silences speech and reports the outcome.
     void close(const QString &outcome = QStringLiteral("dismissed"));
 
 private:
     Clock &m_clock;
     SpeechOutput &m_speech;
+    RedirectSurface &m_surface;
     QDateTime m_lastShown;
-    bool m_open = false;
+    QPointer<RedirectFlow> m_flow;
 };

@@ -9,6 +9,9 @@ T.Button {
     id: control
 
     readonly property int style: ButtonLook.Quiet
+    // The text's colour and how strongly it shows, for a quiet button over a dark panel.
+    property color tint: Appearance.goldSoft
+    property real tintOpacity: 1
 
     hoverEnabled: true
     padding: 0
@@ -24,7 +27,7 @@ T.Button {
         font.pointSize: control.font.pointSize
         font.weight: control.font.weight
         font.underline: ButtonLook.quietUnderline(control.hovered)
-        color: Qt.alpha(Appearance.goldSoft, ButtonLook.quietTextOpacity(control.enabled, control.hovered))
+        color: Qt.alpha(control.tint, control.tintOpacity * ButtonLook.quietTextOpacity(control.enabled, control.hovered))
         maximumLineCount: 1
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
     }

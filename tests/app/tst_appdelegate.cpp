@@ -28,7 +28,10 @@
 #include "Neighbours.h"
 #include "PhoneSync.h"
 #include "QuitDecision.h"
+#include "RecordingProcessRunner.h"
+#include "RecordingRedirectSurface.h"
 #include "RedirectController.h"
+#include "LockAgent.h"
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
@@ -231,9 +234,12 @@ struct Rig
                                              [this] { shell.hideApplication(); }}};
     FakeWindowSystem windows;
     Blocker blocker{defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s};
-    Lock lock{defaults, clock};
+    RecordingProcessRunner runner;
+    LockAgent lockAgent{runner, home.paths().systemdUserDir(), u"/opt/Vellmora/VellmoraQuibra"_s};
+    Lock lock{defaults, clock, essence, lockAgent};
+    RecordingRedirectSurface redirectSurface;
     Lazy<RedirectController> redirect{
-        [this] { return std::make_unique<RedirectController>(clock, speechWhenVoiceOn); }};
+        [this] { return std::make_unique<RedirectController>(clock, speechWhenVoiceOn, redirectSurface); }};
     BlockingHooks blocking{BlockingHooks::Parts{model, blocker, lock, overlay, island, today, defaults, clock, alerts},
                            [this]() -> RedirectController & { return *redirect; }};
     UpdatePrompt updatePrompt{updates, alerts, [this](const QUrl &url) { shell.openUrl(url); }};

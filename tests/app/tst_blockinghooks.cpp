@@ -12,7 +12,10 @@
 #include "OverlayController.h"
 #include "QuitDecision.h"
 #include "RecordingSpeech.h"
+#include "RecordingProcessRunner.h"
+#include "RecordingRedirectSurface.h"
 #include "RedirectController.h"
+#include "LockAgent.h"
 #include "ScriptedAlertPresenter.h"
 #include "TempHome.h"
 #include "TodayStore.h"
@@ -87,11 +90,14 @@ struct Rig
     TodayStore today{defaults, clock, home.paths(), essence};
     FakeWindowSystem windows;
     Blocker blocker{defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s};
-    Lock lock{defaults, clock};
+    RecordingProcessRunner runner;
+    LockAgent lockAgent{runner, home.paths().systemdUserDir(), u"/opt/Vellmora/VellmoraQuibra"_s};
+    Lock lock{defaults, clock, essence, lockAgent};
     OverlayController overlay{clock};
     LiveIsland island{clock};
     RecordingSpeech speech;
-    RedirectController redirect{clock, speech};
+    RecordingRedirectSurface surface;
+    RedirectController redirect{clock, speech, surface};
     std::unique_ptr<BlockingHooks> hooks;
 };
 
@@ -344,6 +350,19 @@ private Q_SLOTS:
         QCOMPARE(rig.lock.until(), std::optional<QDateTime>(asked.addSecs(660)));
     }
 
+    // "Till morning" asked for after midnight runs to the next day's morning: the question says so.
+    void aLockPastTodayNamesTheDay()
+    {
+        Rig rig;
+        rig.clock.setNow(QDateTime(QDate(2026, 1, 16), QTime(1, 0), Qt::LocalTime));
+        const QDateTime morning(QDate(2026, 1, 17), QTime(7, 0), Qt::LocalTime);
+        rig.alerts.answers = {0};
+        rig.model.blocking().lockFor(rig.clock.now().secsTo(morning));
+        QCOMPARE(rig.alerts.shown.first().title, u"Lock until tomorrow "_s + shortTime(morning) + u'?');
+        // The end itself stays where it was asked for.
+        QCOMPARE(rig.lock.until(), std::optional<QDateTime>(morning));
+    }
+
     void theLockEndingClearsTheIsland()
     {
         Rig rig;
@@ -361,13 +380,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("justAdded");
         QTest::addColumn<bool>("looking");
-        QTest::addColumn<int>("secondsSincePanel"); // -1: no panel shown since launch
+        QTest::addColumn<int>("secondsSincePanel"); // -1: no panel shown since launch, -2: one is up
         QTest::addColumn<QString>("shows");         // "panel", "closed", "added" or "nothing"
 
         QTest::newRow("first block after launch") << false << false << -1 << u"panel"_s;
         QTest::newRow("two minutes after the panel") << false << false << 120 << u"closed"_s;
         QTest::newRow("just under three minutes") << false << false << 179 << u"closed"_s;
         QTest::newRow("three minutes after the panel") << false << false << 180 << u"panel"_s;
+        QTest::newRow("while the panel is up") << false << false << -2 << u"nothing"_s;
         QTest::newRow("just added, panel long ago") << true << false << 600 << u"added"_s;
         QTest::newRow("just added, never a panel") << true << false << -1 << u"added"_s;
         QTest::newRow("during a look") << false << true << -1 << u"nothing"_s;
@@ -383,7 +403,12 @@ private Q_SLOTS:
         rig.hooks->lookInProgress = [looking] { return looking; };
         if (secondsSincePanel >= 0) {
             rig.redirect.present(u"Game"_s);
+            rig.redirect.close();
             rig.clock.advance(std::chrono::seconds(secondsSincePanel));
+        }
+        if (secondsSincePanel == -2) {
+            rig.redirect.present(u"Chat"_s);
+            rig.clock.advance(std::chrono::seconds(600));
         }
         const QDateTime lastPanel = rig.redirect.lastShown();
 

@@ -58,6 +58,40 @@ private Q_SLOTS:
         const QDateTime end(QDate(2026, 1, 15), QTime(22, 30), Qt::LocalTime);
         QCOMPARE(QuitDecision::lockedUntilText(end), words + QLocale().toString(QTime(22, 30), QLocale::ShortFormat));
     }
+
+    // The day is named whenever the end is not today, so a lock asked for after midnight never runs a day
+    // longer than the question says.
+    void lockQuestionNamesTheDay_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QString>("expected");
+        const auto at = [](int day, int hour, int minute) {
+            return QDateTime(QDate(2026, 1, day), QTime(hour, minute), Qt::LocalTime);
+        };
+        const auto time = [](int hour, int minute) {
+            return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat);
+        };
+        QTest::newRow("later today") << at(15, 14, 0) << at(15, 16, 0) << u"Lock until "_s + time(16, 0) + u"?"_s;
+        QTest::newRow("till morning, asked in the evening")
+            << at(15, 22, 0) << at(16, 7, 0) << u"Lock until tomorrow "_s + time(7, 0) + u"?"_s;
+        QTest::newRow("till morning, asked after midnight")
+            << at(16, 1, 0) << at(17, 7, 0) << u"Lock until tomorrow "_s + time(7, 0) + u"?"_s;
+        QTest::newRow("two days ahead") << at(15, 9, 0) << at(17, 9, 0)
+                                        << u"Lock until "_s +
+                                               QLocale().toString(QDate(2026, 1, 17), QLocale::ShortFormat) + u", "_s +
+                                               time(9, 0) + u"?"_s;
+    }
+    void lockQuestionNamesTheDay()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, end);
+        QFETCH(QString, expected);
+        MemoryDefaults defaults;
+        AppLanguage::setChoice(defaults, u"en"_s);
+        AppLanguage::loadInterface(defaults);
+        QCOMPARE(QuitDecision::lockQuestion(end, now), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuitDecision)

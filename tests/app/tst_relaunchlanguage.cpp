@@ -1,6 +1,9 @@
 #include "FakeClock.h"
 #include "Language.h"
+#include "EssenceLedger.h"
 #include "Lock.h"
+#include "LockAgent.h"
+#include "RecordingProcessRunner.h"
 #include "Relaunch.h"
 #include "ScriptedAlertPresenter.h"
 #include "SingleInstance.h"
@@ -27,7 +30,10 @@ private Q_SLOTS:
         SqliteDefaults defaults(m_home.paths().settingsDatabase());
         QVERIFY(defaults.savesChanges());
         FakeClock clock;
-        Lock lock(defaults, clock);
+        EssenceLedger essence(defaults, clock);
+        RecordingProcessRunner runner;
+        LockAgent agent(runner, m_home.paths().systemdUserDir(), u"/opt/Vellmora/VellmoraQuibra"_s);
+        Lock lock(defaults, clock, essence, agent);
         ScriptedAlertPresenter alerts;
         SingleInstance instance(m_runtime.path());
         QVERIFY(instance.claim({}));

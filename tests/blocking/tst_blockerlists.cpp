@@ -1,10 +1,14 @@
 #include "Blocker.h"
+#include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeWindowSystem.h"
 #include "Lock.h"
+#include "LockAgent.h"
 #include "MemoryDefaults.h"
+#include "RecordingProcessRunner.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,8 +74,12 @@ private Q_SLOTS:
     {
         MemoryDefaults defaults;
         FakeClock clock;
+        EssenceLedger essence(defaults, clock);
+        QTemporaryDir units;
+        RecordingProcessRunner runner;
+        LockAgent agent(runner, units.path(), u"/opt/Vellmora/VellmoraQuibra"_s);
         {
-            Lock lock(defaults, clock);
+            Lock lock(defaults, clock, essence, agent);
             int changes = 0;
             lock.onChange = [&] { ++changes; };
             lock.lock(600);
@@ -80,7 +88,7 @@ private Q_SLOTS:
             QCOMPARE(changes, 1);
         }
         // A new start resumes the running lock and ends it on time.
-        Lock resumed(defaults, clock);
+        Lock resumed(defaults, clock, essence, agent);
         int changes = 0;
         resumed.onChange = [&] { ++changes; };
         resumed.resume();

@@ -196,8 +196,7 @@ void BlockingHooks::confirmLock(double seconds)
 {
     const QDateTime end = m_parts.clock.now().addMSecs(qint64(seconds * 1000));
     Alert alert;
-    alert.title = QStringLiteral("Lock until ") + QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat) +
-                  QStringLiteral("?");
+    alert.title = QuitDecision::lockQuestion(end, m_parts.clock.now());
     alert.text = ::tr("Until then you can't unblock anything, switch a category off or quit Ostrelle OS. It reopens "
                       "itself if closed.");
     alert.buttons = {::tr("Lock"), ::tr("Cancel")};

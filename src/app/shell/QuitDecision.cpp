@@ -9,6 +9,18 @@ QString QuitDecision::lockedUntilText(const QDateTime &end)
     return trf("Locked until %@", QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat));
 }
 
+QString QuitDecision::lockQuestion(const QDateTime &end, const QDateTime &now)
+{
+    const QDateTime localEnd = end.toLocalTime();
+    const QDate today = now.toLocalTime().date();
+    const QString time = QLocale().toString(localEnd.time(), QLocale::ShortFormat);
+    if (localEnd.date() == today)
+        return trf("Lock until %@?", time);
+    if (localEnd.date() == today.addDays(1))
+        return trf("Lock until tomorrow %@?", time);
+    return trf("Lock until %1$@, %2$@?", QLocale().toString(localEnd.date(), QLocale::ShortFormat), time);
+}
+
 QuitDecision QuitDecision::decide(bool isLocked, bool systemIsQuitting, const std::optional<QDateTime> &lockedUntil)
 {
     if (!isLocked || systemIsQuitting || !lockedUntil)

@@ -16,4 +16,7 @@ struct QuitDecision
     static QuitDecision decide(bool isLocked, bool systemIsQuitting, const std::optional<QDateTime> &lockedUntil);
     // "Locked until %@" in the interface language, with the end's local time in the short format.
     static QString lockedUntilText(const QDateTime &end);
+    // The question before a lock starts: its end's local time, and its day whenever that is not today (a lock
+    // "till morning" asked for after midnight runs to the next morning, not this one).
+    static QString lockQuestion(const QDateTime &end, const QDateTime &now);
 };
