@@ -30,6 +30,7 @@ PACKAGES=(
     libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxcb-damage0-dev libxkbcommon-dev libxkbcommon-x11-dev
     fonts-jetbrains-mono
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
+    chromium # the browser extension's end-to-end run
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

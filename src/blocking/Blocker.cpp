@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "DesktopEntries.h"
+#include "SitePages.h"
 #include "WindowSystem.h"
 
 #include <QJsonArray>
@@ -102,7 +103,8 @@ void Blocker::enforceApp(const std::optional<RunningApp> &app)
 
 void Blocker::enforceSite()
 {
-    // The pages of browsers are reported by the browser bridge; without it there is no page to look at.
+    if (m_pages)
+        m_pages->enforceSite();
 }
 
 QSet<QString> Blocker::activeCategories() const

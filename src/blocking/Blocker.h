@@ -18,6 +18,7 @@
 
 class Clock;
 class Defaults;
+class SitePages;
 class Timer;
 class WindowSystem;
 
@@ -70,8 +71,10 @@ public:
     void hideRunningBlockedApps();
     // The activation handler: hides a blocked app and reports it.
     void enforceApp(const std::optional<RunningApp> &app);
-    // The page poll's work; pages are the browser bridge's, so there is nothing to look at without it.
+    // The page poll's work, done by the browser half; there is nothing to look at without it.
     void enforceSite();
+    // Installs the browser half once, before start(); it must outlive the blocker's polling.
+    void setSitePages(SitePages &pages) { m_pages = &pages; }
 
     // The categories in force now: the user's, and a focus session's until it ends.
     QSet<QString> activeCategories() const;
@@ -97,4 +100,5 @@ private:
     QString m_ownAppID;
     std::unique_ptr<Timer> m_timer;
     bool m_started = false;
+    SitePages *m_pages = nullptr;
 };
