@@ -78,6 +78,8 @@
 #include "VoiceModeController.h"
 #include "VoiceButtonWindow.h"
 #include "VoiceModeWindow.h"
+#include "ExtensionBridge.h"
+#include "PageEnforcer.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -195,6 +197,9 @@ private:
     // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
     std::unique_ptr<WindowSystem> m_windows;
     Blocker m_blocker;
+    // The pages of the user's browsers, through our browser extension; the blocker's page checks go to the enforcer.
+    ExtensionBridge m_browserBridge;
+    PageEnforcer m_pages;
     Lock m_lock;
     Lazy<RedirectController> m_redirect;
     BlockingHooks m_blocking;

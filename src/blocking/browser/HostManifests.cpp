@@ -44,6 +44,15 @@ QJsonObject HostManifests::manifest(const QString &hostPath, bool firefox)
     return manifest;
 }
 
+QString HostManifests::extensionFolder(const QString &appDir)
+{
+    const QString installed = QDir::cleanPath(appDir + u"/../share/vellmora-quibra/browser-extension"_s);
+    const QString built = QDir::cleanPath(appDir + u"/../extension"_s);
+    if (!QFileInfo(installed).isDir() && QFileInfo(built + u"/manifest.json"_s).isFile())
+        return built;
+    return installed;
+}
+
 QStringList HostManifests::install(const Paths &paths, const QString &hostPath)
 {
     QStringList written;

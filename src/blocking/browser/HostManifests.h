@@ -27,4 +27,7 @@ public:
     // Writes the manifest of every browser found whose manifest is missing or different, and returns the
     // files written. Failures are logged and skipped.
     static QStringList install(const Paths &paths, const QString &hostPath);
+    // The folder of our browser extension's files for the program in appDir: the install's shared data, or
+    // the build folder's copy when the program runs from the build.
+    static QString extensionFolder(const QString &appDir);
 };
