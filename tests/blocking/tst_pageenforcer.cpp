@@ -155,6 +155,9 @@ private Q_SLOTS:
 
         rig.browsers.answer(page(u"https://elsewhere.org/"_s));
         QVERIFY(!rig.pages.checking());
+        // Nothing had queued up behind the read.
+        QCOMPARE(rig.browsers.sent.size(), 1);
+        QVERIFY(rig.browsers.waiting.isEmpty());
         rig.clock.advance(std::chrono::milliseconds(2500));
         QCOMPARE(rig.browsers.sent, (QList{BrowserScript::read(chromium), BrowserScript::read(chromium)}));
     }

@@ -10,6 +10,7 @@
 #include "TempHome.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,6 +39,23 @@ QString findChromium()
     return {};
 }
 
+// Chromium leaves read-only files in its profile: they are made writable on the way out, so that the temporary
+// home can be removed.
+struct WritableOnExit
+{
+    QString root;
+    ~WritableOnExit()
+    {
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile::setPermissions(path,
+                                  QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+};
+
 } // namespace
 
 class TestBrowserE2E : public QObject
@@ -54,6 +72,7 @@ private Q_SLOTS:
             QSKIP("chromium is not installed");
 
         TempHome home;
+        const WritableOnExit writable{home.root()};
         const QString profile = home.paths().configHome() + u"/chromium"_s;
         QVERIFY(QDir().mkpath(profile));
         QVERIFY(QDir().mkpath(home.paths().runtimeDir()));
