@@ -56,7 +56,8 @@ public:
     const QString &ownAppID() const { return m_ownAppID; }
 
     // Blocks the app in front and returns its name; none for nothing in front, our own app, the desktop
-    // shell, an app without a desktop entry and a browser (a browser's page is blocked, never the browser).
+    // shell and an app without a desktop entry. For a browser, blocks the host of the page it shows and returns
+    // the host (none when the page cannot be read or has no host): a browser's page is blocked, never the browser.
     std::optional<QString> blockFrontmost();
     // Trims and lower-cases the text, reads its host ("https://" added when no scheme is given), drops one
     // leading "www.", stores the host and returns it; none when the host has no dot or has a blank.

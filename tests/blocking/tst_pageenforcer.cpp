@@ -49,6 +49,8 @@ struct Rig
 
 } // namespace
 
+Q_DECLARE_METATYPE(ScriptOutcome)
+
 class TestPageEnforcer : public QObject
 {
     Q_OBJECT
@@ -223,6 +225,48 @@ private Q_SLOTS:
         rig.browsers.answer({});
         QVERIFY(rig.blocker.deniedBrowsers.isEmpty());
         QCOMPARE(rig.changes, 2);
+    }
+
+    // The block hot key over a browser blocks the host of its page at once and sends the page away.
+    void blockingTheBrowserInFrontBlocksItsPage_data()
+    {
+        QTest::addColumn<ScriptOutcome>("page");
+        QTest::addColumn<QString>("blocked"); // empty: nothing
+
+        QTest::newRow("a page") << page(u"https://www.News.Example.com/today"_s) << u"news.example.com"_s;
+        QTest::newRow("no tab") << ScriptOutcome{} << QString();
+        QTest::newRow("blank page") << page(blank) << QString();
+        QTest::newRow("extension missing") << failed(BrowserScripting::notAllowed) << QString();
+    }
+
+    void blockingTheBrowserInFrontBlocksItsPage()
+    {
+        QFETCH(ScriptOutcome, page);
+        QFETCH(QString, blocked);
+        Rig rig;
+        RunningApp browser;
+        browser.appID = u"chromium.desktop"_s;
+        browser.name = u"Chromium"_s;
+        rig.windows.front = browser;
+        rig.browsers.pageNow = page;
+
+        const std::optional<QString> result = rig.blocker.blockFrontmost();
+        QVERIFY(rig.windows.hidden.isEmpty());
+        QCOMPARE(rig.blocker.deniedBrowsers.contains(chromium), page.error.has_value());
+        if (blocked.isEmpty()) {
+            QCOMPARE(result, std::nullopt);
+            QVERIFY(rig.blocker.sites.isEmpty());
+            QCOMPARE(rig.browsers.sent.size(), 1);
+            return;
+        }
+        QCOMPARE(result, blocked);
+        QCOMPARE(rig.blocker.sites, QStringList{blocked});
+        QCOMPARE(rig.changes, 1);
+        // And the page is looked at again at once, through the queue, and sent away.
+        QCOMPARE(rig.browsers.sent.size(), 2);
+        rig.browsers.answer(page);
+        QCOMPARE(rig.browsers.sent.last(), BrowserScript::sendAway(chromium, blank));
+        QCOMPARE(rig.reported, QStringList{blocked});
     }
 
     // An answer arriving after the enforcer is gone touches nothing.

@@ -28,6 +28,8 @@ public:
     // Runs one request; done is called exactly once, later, on this object's thread. Requests run in any
     // order the caller issues them, so the caller queues them.
     virtual void execute(const BrowserScript &script, Done done) = 0;
+    // Runs one read at once and returns its outcome; only for a caller that must know before it returns.
+    virtual ScriptOutcome readNow(const QString &browser) = 0;
 
 Q_SIGNALS:
     // A browser's tab in front showed another page, or another tab or window came to the front.

@@ -155,14 +155,22 @@ void ExtensionBridge::execute(const BrowserScript &script, Done done)
         return;
     }
     if (script.kind == BrowserScript::Kind::readPage) {
-        // The extension reports every change of the tab in front, so its last report is the page.
-        const QString url = connection->page.url;
-        answerLater(std::move(done), {url.isEmpty() ? std::nullopt : std::optional(url), std::nullopt});
+        answerLater(std::move(done), readNow(script.browser));
         return;
     }
     QLocalSocket *socket = m_connections.key(connection);
     socket->write(NativeMessaging::frame(NativeMessaging::redirectMessage(script.target)));
     answerLater(std::move(done), {});
+}
+
+ScriptOutcome ExtensionBridge::readNow(const QString &browser)
+{
+    const Connection *connection = find(browser);
+    if (!connection)
+        return {std::nullopt, notAllowed};
+    // The extension reports every change of the tab in front, so its last report is the page.
+    const QString url = connection->page.url;
+    return {url.isEmpty() ? std::nullopt : std::optional(url), std::nullopt};
 }
 
 void ExtensionBridge::answerLater(Done done, const ScriptOutcome &outcome)

@@ -3,7 +3,6 @@
 #include "BrowserScripting.h"
 
 #include <QHash>
-#include <QPointer>
 
 class QLocalServer;
 class QLocalSocket;
@@ -31,6 +30,8 @@ public:
     // browser, by its desktop entry id.
     std::optional<QString> frontBrowser() const override;
     void execute(const BrowserScript &script, Done done) override;
+    // The extension reports every change, so its last report is read without waiting.
+    ScriptOutcome readNow(const QString &browser) override;
 
     // The browsers whose extension is connected, by the names their hosts gave.
     QStringList connectedBrowsers() const;

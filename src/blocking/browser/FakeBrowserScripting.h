@@ -22,6 +22,12 @@ public:
         waiting.append(std::move(done));
     }
 
+    ScriptOutcome readNow(const QString &browser) override
+    {
+        sent.append(BrowserScript::read(browser));
+        return pageNow;
+    }
+
     // Answers the oldest request still waiting.
     void answer(const ScriptOutcome &outcome)
     {
@@ -36,4 +42,5 @@ public:
     std::optional<QString> front;
     QList<BrowserScript> sent;
     QList<Done> waiting;
+    ScriptOutcome pageNow; // what readNow() finds
 };

@@ -38,6 +38,16 @@ void PageEnforcer::enforceSite()
     });
 }
 
+std::optional<QString> PageEnforcer::frontPage()
+{
+    const std::optional<QString> browser = m_scripting.frontBrowser();
+    if (!browser)
+        return std::nullopt;
+    const ScriptOutcome outcome = m_scripting.readNow(*browser);
+    note(outcome.error, *browser);
+    return outcome.text;
+}
+
 void PageEnforcer::checkPage(const ScriptOutcome &outcome, const QString &browser)
 {
     if (!outcome.text)

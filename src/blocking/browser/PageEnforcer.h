@@ -30,6 +30,8 @@ public:
 
     // Reads the page of the browser in front, unless a read is already waiting for its answer.
     void enforceSite() override;
+    // Reads the page of the browser in front at once, noting the outcome like any other request.
+    std::optional<QString> frontPage() override;
     // Sends that browser's tab in front to the blank page.
     void redirect(const QString &browser);
     // Keeps deniedBrowsers up to date from a request's outcome: none takes the browser out, notAllowed puts it
