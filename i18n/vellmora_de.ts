@@ -1304,9 +1304,9 @@
         <source></source>
         <translation>Sperren</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>Das Sperren von Websites braucht die Browsersteuerung: Einstellungen → Berechtigungen → Browsersteuerung.</translation>
+        <translation>Das Sperren von Websites braucht unsere Browsererweiterung. Füge die Erweiterung Ostrelle OS zu deinem Browser hinzu: Sie liegt im Ordner %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

@@ -1316,9 +1316,9 @@
         <source></source>
         <translation>Bloquear</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>El bloqueo de sitios necesita el control del navegador: Ajustes → Permisos → Control del navegador.</translation>
+        <translation>El bloqueo de sitios necesita nuestra extensión del navegador. Añade la extensión de Ostrelle OS a tu navegador: está en la carpeta %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

@@ -1316,9 +1316,9 @@
         <source></source>
         <translation>Bloquer</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>Le blocage des sites nécessite le contrôle du navigateur : Réglages → Autorisations → Contrôle du navigateur.</translation>
+        <translation>Le blocage des sites nécessite notre extension de navigateur. Ajoutez l’extension Ostrelle OS à votre navigateur : elle se trouve dans le dossier %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

@@ -1160,9 +1160,9 @@
         <source></source>
         <translation>ब्लॉक करें</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>साइट ब्लॉक करने के लिए ब्राउज़र नियंत्रण चाहिए: सेटिंग्स → अनुमतियाँ → ब्राउज़र नियंत्रण।</translation>
+        <translation>साइट ब्लॉक करने के लिए हमारा ब्राउज़र एक्सटेंशन चाहिए। अपने ब्राउज़र में Ostrelle OS एक्सटेंशन जोड़ें: यह %@ फ़ोल्डर में है।</translation>
     </message>
     <message id="Lamp">
         <source></source>

@@ -1304,9 +1304,9 @@
         <source></source>
         <translation>Blocca</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>Il blocco dei siti richiede il controllo del browser: Impostazioni → Permessi → Controllo del browser.</translation>
+        <translation>Il blocco dei siti richiede la nostra estensione del browser. Aggiungi l’estensione Ostrelle OS al tuo browser: si trova nella cartella %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

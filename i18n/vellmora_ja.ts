@@ -1310,9 +1310,9 @@
         <source></source>
         <translation>ブロック</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>サイトのブロックにはブラウザ制御が必要です：設定 → 権限 → ブラウザ制御。</translation>
+        <translation>サイトのブロックには専用のブラウザ拡張機能が必要です。Ostrelle OS 拡張機能をブラウザに追加してください：フォルダー %@ にあります。</translation>
     </message>
     <message id="Lamp">
         <source></source>

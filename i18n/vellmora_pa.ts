@@ -1160,9 +1160,9 @@
         <source></source>
         <translation>ਬਲੌਕ ਕਰੋ</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>ਸਾਈਟਾਂ ਬਲੌਕ ਕਰਨ ਲਈ ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ ਚਾਹੀਦਾ ਹੈ: ਸੈਟਿੰਗਾਂ → ਇਜਾਜ਼ਤਾਂ → ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ।</translation>
+        <translation>ਸਾਈਟਾਂ ਬਲੌਕ ਕਰਨ ਲਈ ਸਾਡਾ ਬ੍ਰਾਊਜ਼ਰ ਐਕਸਟੈਂਸ਼ਨ ਚਾਹੀਦਾ ਹੈ। ਆਪਣੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ Ostrelle OS ਐਕਸਟੈਂਸ਼ਨ ਜੋੜੋ: ਇਹ %@ ਫੋਲਡਰ ਵਿੱਚ ਹੈ।</translation>
     </message>
     <message id="Lamp">
         <source></source>

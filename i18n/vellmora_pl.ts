@@ -1310,9 +1310,9 @@
         <source></source>
         <translation>Zablokuj</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>Blokowanie stron wymaga kontroli przeglądarki: Ustawienia → Uprawnienia → Kontrola przeglądarki.</translation>
+        <translation>Blokowanie stron wymaga naszego rozszerzenia przeglądarki. Dodaj rozszerzenie Ostrelle OS do swojej przeglądarki: znajdziesz je w folderze %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

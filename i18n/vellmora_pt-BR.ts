@@ -1304,9 +1304,9 @@
         <source></source>
         <translation>Bloquear</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>O bloqueio de sites precisa do controle do navegador: Configurações → Permissões → Controle do navegador.</translation>
+        <translation>O bloqueio de sites precisa da nossa extensão de navegador. Adicione a extensão do Ostrelle OS ao seu navegador: ela está na pasta %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

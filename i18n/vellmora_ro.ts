@@ -1322,9 +1322,9 @@
         <source></source>
         <translation>Blochează</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>Blocarea site-urilor necesită controlul browserului: Setări → Permisiuni → Controlul browserului.</translation>
+        <translation>Blocarea site-urilor necesită extensia noastră de browser. Adaugă extensia Ostrelle OS în browserul tău: se află în dosarul %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

@@ -1310,9 +1310,9 @@
         <source></source>
         <translation>Заблокировать</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>Для блокировки сайтов нужно управление браузером: Настройки → Разрешения → Управление браузером.</translation>
+        <translation>Для блокировки сайтов нужно наше расширение для браузера. Добавьте расширение Ostrelle OS в свой браузер: оно находится в папке %@.</translation>
     </message>
     <message id="Lamp">
         <source></source>

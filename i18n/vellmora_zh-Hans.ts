@@ -1154,9 +1154,9 @@
         <source></source>
         <translation>屏蔽</translation>
     </message>
-    <message id="Site blocking needs browser control: Settings → Permissions → Browser control.">
+    <message id="Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in the folder %@.">
         <source></source>
-        <translation>屏蔽网站需要浏览器控制权限：设置 → 权限 → 浏览器控制。</translation>
+        <translation>屏蔽网站需要我们的浏览器扩展。请将 Ostrelle OS 扩展添加到你的浏览器：它位于文件夹 %@ 中。</translation>
     </message>
     <message id="Lamp">
         <source></source>

@@ -33,6 +33,7 @@ PACKAGES=(
     x11-utils  # xwininfo: the look's end-to-end test reads the drawing canvas's window shape
     # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
     qt6-webengine-dev qt6-webchannel-dev
+    chromium # the browser extension's end-to-end run
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

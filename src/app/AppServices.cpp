@@ -4,6 +4,7 @@
 #include "BuildInfo.h"
 #include "ClipPlayer.h"
 #include "HomeWindowController.h"
+#include "HostManifests.h"
 #include "Language.h"
 #include "LaunchArguments.h"
 #include "Log.h"
@@ -98,6 +99,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
+    , m_browserBridge(paths.runtimeDir(), *m_windows)
+    , m_pages(m_blocker, m_browserBridge)
     , m_lock(m_defaults, m_clock, m_essence, m_lockAgent)
     , m_redirectWindow(m_engine)
     , m_redirectPanel(m_redirectWindow)
@@ -108,7 +111,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                       m_clock, m_alerts},
                  [this]() -> RedirectController & { return *m_redirect; })
     , m_deviceAuth(m_defaults, m_authenticator)
-    , m_guardPage(m_model, m_defaults, m_clock, m_alerts, m_blocker.canEnforceApps())
+    , m_guardPage(m_model, m_defaults, m_clock, m_alerts, m_blocker.canEnforceApps(),
+                  HostManifests::extensionFolder(QCoreApplication::applicationDirPath()))
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -153,6 +157,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
         &m_defaults, &SqliteDefaults::writeFailed, &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
 
     m_today.setHabitTally(&m_habits);
+    // Site blocking in browsers: our extension's host, found by the browsers through their manifests, relays
+    // the tab in front to the bridge.
+    m_blocker.setSitePages(m_pages);
+    m_browserBridge.listen();
+    HostManifests::install(paths,
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-browser-host"));
 
     // The pages subsystems draw, shown by the home window's root view in place of their placeholders.
     if (const std::optional<QUrl> guard = BlockingPages::view(Page::Id::GuardPage))

@@ -96,6 +96,8 @@
 #include "PrivacySettings.h"
 #include "SettingsPageModel.h"
 #include "Sounds.h"
+#include "ExtensionBridge.h"
+#include "PageEnforcer.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -219,6 +221,9 @@ private:
     // The lock's user agent, managed through systemctl.
     SystemProcessRunner m_processes;
     LockAgent m_lockAgent;
+    // The pages of the user's browsers, through our browser extension; the blocker's page checks go to the enforcer.
+    ExtensionBridge m_browserBridge;
+    PageEnforcer m_pages;
     Lock m_lock;
     // The redirect panel, full-screen over every window.
     FullScreenPanel m_redirectWindow;

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "DesktopEntries.h"
+#include "SitePages.h"
 #include "WindowSystem.h"
 
 #include <QJsonArray>
@@ -102,7 +103,8 @@ void Blocker::enforceApp(const std::optional<RunningApp> &app)
 
 void Blocker::enforceSite()
 {
-    // The pages of browsers are reported by the browser bridge; without it there is no page to look at.
+    if (m_pages)
+        m_pages->enforceSite();
 }
 
 QSet<QString> Blocker::activeCategories() const
@@ -143,8 +145,21 @@ std::optional<QString> Blocker::blockFrontmost()
     const std::optional<RunningApp> front = m_windows.frontmost();
     if (!front || front->appID.isEmpty() || isExempt(*front))
         return std::nullopt;
-    if (isBrowser(front->appID))
-        return std::nullopt; // its page would be blocked, and no page can be read without the browser bridge
+    if (isBrowser(front->appID)) {
+        // The browser's page is blocked, never the browser; without a page there is nothing to block.
+        const std::optional<QString> address = m_pages ? m_pages->frontPage() : std::nullopt;
+        const QUrl url(address.value_or(QString()));
+        if (!url.isValid() || url.host().isEmpty())
+            return std::nullopt;
+        QString host = url.host().toLower();
+        if (host.startsWith(u"www."_s))
+            host.remove(0, 4);
+        if (!sites.contains(host))
+            sites.append(host);
+        save();
+        enforceSite();
+        return host;
+    }
     const QString name = front->name.isEmpty() ? front->appID : front->name;
     if (!isListed(front->appID))
         apps.append({front->appID, name});

@@ -18,6 +18,7 @@
 
 class Clock;
 class Defaults;
+class SitePages;
 class Timer;
 class WindowSystem;
 
@@ -55,7 +56,8 @@ public:
     const QString &ownAppID() const { return m_ownAppID; }
 
     // Blocks the app in front and returns its name; none for nothing in front, our own app, the desktop
-    // shell, an app without a desktop entry and a browser (a browser's page is blocked, never the browser).
+    // shell and an app without a desktop entry. For a browser, blocks the host of the page it shows and returns
+    // the host (none when the page cannot be read or has no host): a browser's page is blocked, never the browser.
     std::optional<QString> blockFrontmost();
     // Trims and lower-cases the text, reads its host ("https://" added when no scheme is given), drops one
     // leading "www.", stores the host and returns it; none when the host has no dot or has a blank.
@@ -70,8 +72,10 @@ public:
     void hideRunningBlockedApps();
     // The activation handler: hides a blocked app and reports it.
     void enforceApp(const std::optional<RunningApp> &app);
-    // The page poll's work; pages are the browser bridge's, so there is nothing to look at without it.
+    // The page poll's work, done by the browser half; there is nothing to look at without it.
     void enforceSite();
+    // Installs the browser half once, before start(); it must outlive the blocker's polling.
+    void setSitePages(SitePages &pages) { m_pages = &pages; }
 
     // The categories in force now: the user's, and a focus session's until it ends.
     QSet<QString> activeCategories() const;
@@ -97,4 +101,5 @@ private:
     QString m_ownAppID;
     std::unique_ptr<Timer> m_timer;
     bool m_started = false;
+    SitePages *m_pages = nullptr;
 };

@@ -49,7 +49,7 @@ struct Rig
     ScriptedAlertPresenter alerts;
     RecordingBlocking blocking;
     AppModel model{defaults, QUrl(u"http://127.0.0.1:9"_s)};
-    GuardPageModel guard{model, defaults, clock, alerts, true};
+    GuardPageModel guard{model, defaults, clock, alerts, true, u"/usr/share/vellmora-quibra/browser-extension"_s};
 };
 
 QList<BlockedApp> apps(int n)
@@ -295,6 +295,17 @@ private Q_SLOTS:
     }
 
     // The page in its states, drawn for a person to look at; no QML warning is allowed.
+    // A browser without our extension shows the note, which says where the extension is.
+    void browserNoteNamesTheExtensionFolder()
+    {
+        Rig rig;
+        QVERIFY(!rig.guard.browserNoteShown());
+        rig.model.setDeniedBrowsers({u"chromium"_s});
+        QVERIFY(rig.guard.browserNoteShown());
+        QVERIFY(rig.guard.browserNote().contains(u"Ostrelle OS extension"_s));
+        QVERIFY(rig.guard.browserNote().endsWith(u"/usr/share/vellmora-quibra/browser-extension."_s));
+    }
+
     void rendersWithoutWarnings_data()
     {
         QTest::addColumn<QString>("state");

@@ -251,7 +251,7 @@ Item {
                         Text {
                             visible: page.guard.browserNoteShown
                             width: parent.width
-                            text: Texts.tr("Site blocking needs browser control: Settings → Permissions → Browser control.")
+                            text: page.guard.browserNote
                             font: Font.sans(12)
                             color: "orange"
                             wrapMode: Text.WordWrap

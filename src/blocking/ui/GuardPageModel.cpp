@@ -83,13 +83,14 @@ QVariantMap forViews(const FaithGuard &faith, const QSet<QString> &on, bool lock
 const QString GuardPageModel::faithKey = u"faithGuard"_s;
 
 GuardPageModel::GuardPageModel(AppModel &model, Defaults &defaults, Clock &clock, AlertPresenter &alerts,
-                               bool appsEnforceable, QObject *parent)
+                               bool appsEnforceable, QString extensionFolder, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_defaults(defaults)
     , m_clock(clock)
     , m_alerts(alerts)
     , m_appsEnforceable(appsEnforceable)
+    , m_extensionFolder(std::move(extensionFolder))
 {
     connect(&m_model, &AppModel::installedAppsChanged, this, &GuardPageModel::shownAppsChanged);
     connect(&m_model, &AppModel::blockedAppsChanged, this, &GuardPageModel::shownAppsChanged);
@@ -218,6 +219,13 @@ QVariantMap GuardPageModel::focusCard() const
 bool GuardPageModel::browserNoteShown() const
 {
     return !m_model.deniedBrowsers().isEmpty();
+}
+
+QString GuardPageModel::browserNote() const
+{
+    return trf("Site blocking needs our browser extension. Add the Ostrelle OS extension to your browser: it is in "
+               "the folder %@.",
+               m_extensionFolder);
 }
 
 bool GuardPageModel::allOn() const

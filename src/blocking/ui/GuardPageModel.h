@@ -43,6 +43,8 @@ class GuardPageModel : public QObject
     // The focus card: kind ("locked", "lock" or "start"), eyebrow, headline, hint, symbol.
     Q_PROPERTY(QVariantMap focusCard READ focusCard NOTIFY listsChanged)
     Q_PROPERTY(bool browserNoteShown READ browserNoteShown NOTIFY listsChanged)
+    // What to do when a browser in front has not got our extension, and where the extension is.
+    Q_PROPERTY(QString browserNote READ browserNote CONSTANT)
 
     // The all-on button and the rest day of the chosen tradition.
     Q_PROPERTY(bool allOn READ allOn NOTIFY chosenStateChanged)
@@ -66,8 +68,9 @@ class GuardPageModel : public QObject
 public:
     static const QString faithKey; // "faithGuard"
 
+    // extensionFolder: where our browser extension's files are, for the browser note.
     GuardPageModel(AppModel &model, Defaults &defaults, Clock &clock, AlertPresenter &alerts, bool appsEnforceable,
-                   QObject *parent = nullptr);
+                   QString extensionFolder = {}, QObject *parent = nullptr);
 
     QVariantList categories() const;
     QVariantList traditions() const;
@@ -87,6 +90,7 @@ public:
     bool isLocked() const;
     QVariantMap focusCard() const;
     bool browserNoteShown() const;
+    QString browserNote() const;
 
     bool allOn() const;
     QString allOnTitle() const;
@@ -141,5 +145,6 @@ private:
     Clock &m_clock;
     AlertPresenter &m_alerts;
     bool m_appsEnforceable;
+    QString m_extensionFolder;
     QString m_search;
 };

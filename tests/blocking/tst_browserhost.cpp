@@ -1,0 +1,179 @@
+#include "ChildProcess.h"
+#include "ExtensionBridge.h"
+#include "FakeWindowSystem.h"
+#include "NativeMessaging.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ourOrigin = u"chrome-extension://%1/"_s.arg(QStringLiteral(VQ_EXTENSION_CHROMIUM_ID));
+
+QByteArray framed(const QByteArray &body, std::uint32_t length)
+{
+    QByteArray bytes(sizeof length, Qt::Uninitialized);
+    std::memcpy(bytes.data(), &length, sizeof length);
+    return bytes + body;
+}
+
+QByteArray framed(const QByteArray &body)
+{
+    return framed(body, std::uint32_t(body.size()));
+}
+
+QByteArray pageOf(const QString &url)
+{
+    return NativeMessaging::frame(NativeMessaging::pageMessage({url, true}));
+}
+
+// The app's end in a private runtime folder, and the host program a browser would start.
+struct Rig
+{
+    Rig()
+        : bridge(runtime.path(), windows)
+    {
+        windows.available = false;
+        QObject::connect(&bridge, &ExtensionBridge::pageReported, &bridge,
+                         [this](const QString &, const QString &url) { pages.append(url); });
+        host.setProgram(QStringLiteral(VQ_BROWSER_HOST));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        host.setProcessEnvironment(environment);
+        ChildProcess::endsWithTest(host);
+    }
+
+    QTemporaryDir runtime;
+    FakeWindowSystem windows;
+    ExtensionBridge bridge;
+    QProcess host;
+    QStringList pages;
+};
+
+} // namespace
+
+class TestBrowserHost : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // What the extension sends reaches the app checked, or ends the host where the stream breaks.
+    void messagesAreRelayedChecked_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("relayed");
+        QTest::addColumn<bool>("connected");
+
+        const QByteArray good = pageOf(u"https://example.com/"_s);
+        QTest::newRow("good") << QStringList{ourOrigin} << good + pageOf(u"about:blank"_s) << 0
+                              << QStringList{u"https://example.com/"_s, u"about:blank"_s} << true;
+        QTest::newRow("oversized ends the host")
+            << QStringList{ourOrigin} << good + framed("{}", std::uint32_t(NativeMessaging::maxMessage + 1)) + good << 1
+            << QStringList{u"https://example.com/"_s} << true;
+        QTest::newRow("truncated is not relayed")
+            << QStringList{ourOrigin} << good + pageOf(u"https://other.example/"_s).chopped(3) << 1
+            << QStringList{u"https://example.com/"_s} << true;
+        QTest::newRow("ill-formed and odd shapes are dropped")
+            << QStringList{ourOrigin}
+            << framed("{\"type\":\"page\",") + framed("{\"type\":\"page\",\"url\":7}") +
+                   framed("{\"type\":\"redirect\",\"url\":\"https://example.com/\"}") + good
+            << 0 << QStringList{u"https://example.com/"_s} << true;
+        QTest::newRow("a foreign extension gets nothing")
+            << QStringList{u"chrome-extension://aaaabbbbccccddddeeeeffffgggghhhh/"_s} << good << 1 << QStringList()
+            << false;
+        QTest::newRow("started by no extension") << QStringList() << good << 1 << QStringList() << false;
+    }
+
+    void messagesAreRelayedChecked()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, relayed);
+        QFETCH(bool, connected);
+        Rig rig;
+        QVERIFY(rig.bridge.listen());
+        QSignalSpy connections(&rig.bridge, &ExtensionBridge::connectedBrowsersChanged);
+
+        rig.host.setArguments(arguments);
+        rig.host.start();
+        QVERIFY(rig.host.waitForStarted());
+        if (connected)
+            QTRY_VERIFY(!rig.bridge.connectedBrowsers().isEmpty());
+        rig.host.write(input);
+        rig.host.closeWriteChannel();
+        QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
+
+        QCOMPARE(rig.host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(rig.host.exitCode(), exitCode);
+        // The host has finished, its last bytes are on their way: the bridge ends with its disconnection.
+        if (connected)
+            QTRY_VERIFY(rig.bridge.connectedBrowsers().isEmpty());
+        QCOMPARE(rig.pages, relayed);
+        QCOMPARE(connections.isEmpty(), !connected);
+    }
+
+    // The app's request reaches the browser as one framed redirect.
+    void redirectReachesTheBrowser()
+    {
+        Rig rig;
+        QVERIFY(rig.bridge.listen());
+        rig.host.setArguments({ourOrigin});
+        rig.host.start();
+        rig.host.write(pageOf(u"https://example.com/"_s));
+        QTRY_COMPARE(rig.pages.size(), 1);
+        const std::optional<QString> browser = rig.bridge.frontBrowser();
+        QVERIFY(browser);
+
+        std::optional<ScriptOutcome> outcome;
+        rig.bridge.execute(BrowserScript::sendAway(*browser, u"about:blank"_s),
+                           [&outcome](const ScriptOutcome &o) { outcome = o; });
+        QTRY_VERIFY(outcome);
+        QCOMPARE(*outcome, ScriptOutcome{});
+        const QByteArray expected = NativeMessaging::frame(NativeMessaging::redirectMessage(u"about:blank"_s));
+        QTRY_COMPARE(rig.host.bytesAvailable(), qint64(expected.size()));
+        QCOMPARE(rig.host.readAll(), expected);
+
+        // The page read is the last one reported.
+        std::optional<ScriptOutcome> read;
+        rig.bridge.execute(BrowserScript::read(*browser), [&read](const ScriptOutcome &o) { read = o; });
+        QTRY_VERIFY(read);
+        QCOMPARE(read->text, u"https://example.com/"_s);
+        rig.host.closeWriteChannel();
+        QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
+    }
+
+    // A browser without a connected extension cannot be driven; the app in front stands in for it.
+    void browserWithoutExtensionIsNotAllowed()
+    {
+        Rig rig;
+        QVERIFY(rig.bridge.listen());
+        QCOMPARE(rig.bridge.frontBrowser(), std::nullopt);
+        rig.windows.available = true;
+        rig.windows.front = RunningApp{};
+        rig.windows.front->appID = u"firefox-esr.desktop"_s;
+        QCOMPARE(rig.bridge.frontBrowser(), u"firefox-esr.desktop"_s);
+
+        std::optional<ScriptOutcome> outcome;
+        rig.bridge.execute(BrowserScript::read(u"firefox-esr.desktop"_s),
+                           [&outcome](const ScriptOutcome &o) { outcome = o; });
+        QVERIFY(!outcome); // answered later, never inside the call
+        QTRY_VERIFY(outcome);
+        QCOMPARE(outcome->error, BrowserScripting::notAllowed);
+
+        rig.windows.front->appID = u"org.gnome.TextEditor.desktop"_s;
+        QCOMPARE(rig.bridge.frontBrowser(), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrowserHost)
+#include "tst_browserhost.moc"

@@ -1,0 +1,180 @@
+#include "Blocker.h"
+#include "ChildProcess.h"
+#include "ExtensionBridge.h"
+#include "FakeClock.h"
+#include "FakeHttpServer.h"
+#include "FakeWindowSystem.h"
+#include "HostManifests.h"
+#include "MemoryDefaults.h"
+#include "PageEnforcer.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Debian's browser program itself, without its launcher script (which appends flags of its own).
+QString findChromium()
+{
+    const QFileInfo program(u"/usr/lib/chromium/chromium"_s);
+    if (program.isExecutable())
+        return program.filePath();
+    for (const QString &name : {u"chromium"_s, u"chromium-browser"_s}) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+// Chromium leaves read-only files in its profile: they are made writable on the way out, so that the temporary
+// home can be removed.
+struct WritableOnExit
+{
+    QString root;
+    ~WritableOnExit()
+    {
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile::setPermissions(path,
+                                  QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+};
+
+} // namespace
+
+class TestBrowserE2E : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Chromium, headless, with our extension from the build folder and our host found through the manifest the
+    // app writes: a page on a blocked host is sent to the blank page, pages elsewhere are left alone.
+    void blockedPageIsSentAway()
+    {
+        const QString chromium = findChromium();
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed");
+
+        TempHome home;
+        const WritableOnExit writable{home.root()};
+        const QString profile = home.paths().configHome() + u"/chromium"_s;
+        QVERIFY(QDir().mkpath(profile));
+        QVERIFY(QDir().mkpath(home.paths().runtimeDir()));
+        QVERIFY(
+            QFile::setPermissions(home.paths().runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(HostManifests::install(home.paths(), QStringLiteral(VQ_BROWSER_HOST)).size(), 1);
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        const QByteArray html = "<!doctype html><title>page</title><p>page</p>";
+        for (const QString &path : {u"/allowed"_s, u"/blocked"_s, u"/again"_s})
+            server.on("GET", path, FakeHttpServer::Reply::text(200, html, "text/html"));
+        const int port = server.url().port();
+        const auto at = [port](const QString &host, const QString &path) {
+            return u"http://%1:%2%3"_s.arg(host).arg(port).arg(path);
+        };
+
+        MemoryDefaults defaults;
+        FakeClock clock;
+        FakeWindowSystem windows;
+        windows.available = false; // the extension alone says which browser is in front
+        Blocker blocker(defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s);
+        blocker.sites = {u"blocked.example"_s};
+        QStringList blocked;
+        blocker.onBlocked = [&blocked](const QString &name) { blocked.append(name); };
+        ExtensionBridge bridge(home.paths().runtimeDir(), windows);
+        QVERIFY(bridge.listen());
+        PageEnforcer pages(blocker, bridge);
+        blocker.setSitePages(pages);
+
+        QStringList reports;
+        QElapsedTimer sinceNavigation;
+        qint64 redirectedAfter = -1;
+        qint64 navigationSeenAfter = -1; // the browser's report of the blocked address
+        connect(&bridge, &ExtensionBridge::pageReported, this, [&](const QString &, const QString &url) {
+            reports.append(url);
+            if (url.contains(u"blocked.example"_s) && sinceNavigation.isValid() && navigationSeenAfter < 0)
+                navigationSeenAfter = sinceNavigation.elapsed();
+            if (url == QLatin1String(PageEnforcer::blankPage) && sinceNavigation.isValid() && redirectedAfter < 0)
+                redirectedAfter = sinceNavigation.elapsed();
+        });
+
+        QProcess browser;
+        ChildProcess::endsWithTest(browser);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, home.root());
+        environment.insert(u"XDG_CONFIG_HOME"_s, home.paths().configHome());
+        environment.insert(u"XDG_CACHE_HOME"_s, home.paths().cacheHome());
+        environment.insert(u"XDG_RUNTIME_DIR"_s, home.paths().runtimeDir());
+        browser.setProcessEnvironment(environment);
+        browser.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments{u"--headless=new"_s,
+                              u"--disable-gpu"_s,
+                              u"--no-first-run"_s,
+                              u"--no-default-browser-check"_s,
+                              u"--disable-background-networking"_s,
+                              u"--user-data-dir="_s + profile,
+                              u"--load-extension="_s + QStringLiteral(VQ_EXTENSION_DIR),
+                              u"--host-resolver-rules=MAP * 127.0.0.1"_s,
+                              at(u"allowed.example"_s, u"/allowed"_s)};
+        if (::geteuid() == 0)
+            arguments.prepend(u"--no-sandbox"_s); // chromium's sandbox refuses to run as root
+        browser.start(chromium, arguments);
+        QVERIFY2(browser.waitForStarted(), qPrintable(browser.errorString()));
+
+        // The allowed page is reported and looked at, and stays.
+        QTRY_VERIFY_WITH_TIMEOUT(reports.contains(at(u"allowed.example"_s, u"/allowed"_s)) ||
+                                     browser.state() == QProcess::NotRunning,
+                                 40000);
+        const QString output = QString::fromLocal8Bit(browser.readAll());
+        if (!reports.contains(at(u"allowed.example"_s, u"/allowed"_s)) && output.contains(u"--load-extension"_s))
+            QSKIP(qPrintable(u"chromium refuses to load the extension: "_s + output.left(300)));
+        QVERIFY2(reports.contains(at(u"allowed.example"_s, u"/allowed"_s)), qPrintable(output.right(2000)));
+        QTRY_VERIFY(!pages.checking());
+        QVERIFY(blocked.isEmpty());
+        const std::optional<QString> front = bridge.frontBrowser();
+        QVERIFY2(front, "the extension reported no focused window");
+
+        // The tab goes to a blocked host (as the extension obeys any address): it is sent to the blank page.
+        sinceNavigation.start();
+        bridge.execute(BrowserScript::sendAway(*front, at(u"blocked.example"_s, u"/blocked"_s)),
+                       [](const ScriptOutcome &) {});
+        QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
+        QCOMPARE(blocked, QStringList{u"blocked.example"_s});
+        QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
+        std::printf("navigation to redirect: %lld ms (%lld ms after the browser reported the blocked page)\n",
+                    static_cast<long long>(redirectedAfter),
+                    static_cast<long long>(redirectedAfter - navigationSeenAfter));
+        std::fflush(stdout);
+
+        // And to an allowed host again: left alone.
+        bridge.execute(BrowserScript::sendAway(*front, at(u"allowed.example"_s, u"/again"_s)),
+                       [](const ScriptOutcome &) {});
+        QTRY_VERIFY_WITH_TIMEOUT(reports.contains(at(u"allowed.example"_s, u"/again"_s)), 15000);
+        QTRY_VERIFY(!pages.checking());
+        QTRY_COMPARE(server.count(u"/again"_s), 1);
+        QCOMPARE(blocked.size(), 1);
+        QCOMPARE(reports.last(), at(u"allowed.example"_s, u"/again"_s));
+
+        ChildProcess::stop(browser);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrowserE2E)
+#include "tst_browser_e2e.moc"
