@@ -10,6 +10,8 @@
 
 namespace {
 const QString untilKey = QStringLiteral("lockUntil");
+// Where earlier versions kept the end; a lock set there still holds after an update.
+const QString earlierUntilKey = QStringLiteral("lockedUntil");
 }
 
 Lock::Lock(Defaults &defaults, Clock &clock, EssenceLedger &essence, LockAgent &agent, QObject *parent)
@@ -51,6 +53,11 @@ void Lock::lock(double seconds)
 
 void Lock::resume()
 {
+    if (!m_defaults.contains(untilKey) && m_defaults.contains(earlierUntilKey)) {
+        if (const std::optional<QDateTime> earlier = m_defaults.date(earlierUntilKey))
+            m_defaults.setDate(untilKey, *earlier);
+        m_defaults.remove(earlierUntilKey);
+    }
     if (const std::optional<QDateTime> end = until()) {
         scheduleEnd(*end);
         return;
