@@ -2111,6 +2111,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Melde dich an, damit alles beisammen bleibt</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Sieh in deinen E-Mails nach und klicke auf diesem Computer auf den Link. Enthält die E-Mail einen 6-stelligen Code, kannst du ihn stattdessen hier eingeben.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Wir schicken dir einen Anmeldelink per E-Mail.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld Edelsteine</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Edelsteine</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Mehr Quibras mit Desktop-Vantor · Tarife ansehen</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Desktop-%@ · %@noch %lld SI-Bilder</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Kostenlose Testphase · %lld Edelsteine jetzt, %lld jeden Monat, sobald dein Tarif beginnt</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · %lld Edelsteine jeden Monat</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor holen · %lld Edelsteine jeden Monat</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>Tarif verwalten</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>vantor holen</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>zephra holen</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>zu vantor wechseln</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>zu zephra wechseln</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>pro Monat, jederzeit kündbar</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>gratis</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Fang mit der Gewohnheit an.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>ideal für einen täglichen Check-in</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>für immer kostenlos, keine Karte nötig</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>%lld Quibras am Tag</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>%lld Rudiz-Ov-Lesungen am Tag</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>Edelsteine für alles Weitere</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>inklusive</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>dein Tarif</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Platz für jeden Tag.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>ideal für den täglichen Fokus</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>%lld Quibras und Rudiz Ov im Monat</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>%lld Vellmora-Chats im Monat</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>%lld SI-Bilder im Monat</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Reden ohne Grenzen.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>ideal, wenn es deine Arbeit wird</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>unbegrenzt Quibras und Rudiz Ov</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>unbegrenzt Vellmora-Chat</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>%@ SI-Bilder im Monat</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>%lld von %@ SI-Bildern in diesem Monat genutzt</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld von %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>endet am %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>verlängert sich am %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Öffnet die sichere Bezahlseite in deinem Browser. Dein Torvanel Vantor auf dem iPhone ist davon getrennt und bringt weiterhin seine Edelsteine.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um einen Tarif zu wählen.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Dein Torvanel-Konto</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>Dasselbe Konto wie in der Torvanel-App. Mit der Anmeldung bekommt der Vellmora seine echte Stimme.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>Die Anmeldung ist in diesem Build noch nicht enthalten.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Dein Vellmora spricht mit der Torvanel-Stimme.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2187,6 +2382,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Version %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Weiter mit Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Weiter mit Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Weiter mit E-Mail</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6-stelliger Code</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Andere E-Mail verwenden</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Link per E-Mail senden</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>Edelsteine · 1 pro Sprachminute, Bild oder zusätzliche Bildschirmlesung</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Geteilt mit der Torvanel-App auf dem iPhone: hier kaufen, überall nutzen. Hier auch günstiger, ohne App-Store-Gebühr.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Öffnet die sichere Bezahlseite in deinem Browser. Die Edelsteine kommen an, sobald die Zahlung durch ist.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>Edelsteine</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Tarife für den Desktop</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Sprich mit deinem Vellmora, so viel du brauchst</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>enthält</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>empfohlen</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Nichts festgelegt. Sag mir eine Sache, für die der heutige Tag da ist.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Heutige Absicht: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Dein Ridid-Wert heute ist %lld. Als Nächstes: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Dein Ridid-Wert heute ist %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>Worüber möchtest du sprechen?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Was ist deine eine Absicht für heute?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>als %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>nur auf dem Bildschirm</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>offline · Stimme dieses Computers</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>zum Anhören anmelden</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Die Stimme des Vellmora ist bereit.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um die Stimme des Vellmora zu hören. Ohne Anmeldung bleiben die Antworten auf dem Bildschirm.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Spricht mit der Stimme des Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Du bist offline, daher nutzt der Vellmora die eingebaute Stimme dieses Computers, bis du wieder verbunden bist.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Antworten erscheinen gerade nur auf dem Bildschirm. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Strg+Alt+Leertaste halten</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Kurz drücken, um nach dem zu fragen, was unter deinem Zeiger ist. Sprich oder tippe.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Weiter halten: Kreise es ein und sag, was du willst. Zum Fragen loslassen.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Quibra jederzeit schließen.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: Hör auf dein höheres Selbst, erfahre die eine Sache, die zu tun ist, und fokussiere dich.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Die App oder Website vor dir sperren.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Das Fragefeld oder eine Zeichnung schließen.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Zeig auf irgendetwas</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Der Vellmora sieht, worauf du zeigst, antwortet laut und verankert es in einer echten Zeile Weisheit.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Probier es aus</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Frag nach dem, was auf deinem Bildschirm ist</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Zeig auf etwas und drück von überall Strg+Alt+Leertaste. Oder starte Quibra von hier.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Jetzt Quibra</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2943,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Dein nächster stimmiger Schritt</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Tastenkürzel, überall</translation>
     </message>
 </context>
 </TS>

@@ -2111,6 +2111,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Inicia sesión para tenerlo todo junto</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Revisa tu correo y haz clic en el enlace en este equipo. Si el correo trae un código de 6 dígitos, también puedes escribirlo aquí.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Te enviaremos un enlace de inicio de sesión por correo.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld gemas</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Gemas</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Más Quibras con Vantor para escritorio · Ver planes</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Escritorio %@ · %@quedan %lld imágenes SI</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Prueba gratis · %lld gemas ahora, %lld cada mes cuando empiece tu plan</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · %lld gemas cada mes</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Consigue Vantor · %lld gemas cada mes</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>gestionar plan</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>obtener vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>obtener zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>cambiar a vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>cambiar a zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>al mes, cancela cuando quieras</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>gratis</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Empieza el hábito.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>ideal para un registro diario</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>gratis para siempre, sin tarjeta</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>%lld Quibras al día</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>%lld lecturas de Rudiz Ov al día</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>gemas para todo lo demás</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>incluido</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>tu plan</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Espacio para cada día.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>ideal para el enfoque diario</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>%lld Quibras y Rudiz Ov al mes</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>%lld chats con Vellmora al mes</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>%lld imágenes SI al mes</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Habla sin límites.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>ideal si lo haces tu trabajo</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>Quibras y Rudiz Ov ilimitados</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>chat ilimitado con Vellmora</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>%@ imágenes SI al mes</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>%lld de %@ imágenes SI usadas este mes</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld de %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>termina el %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>se renueva el %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Abre un pago seguro en tu navegador. El Torvanel Vantor de tu iPhone es aparte y sigue dándote sus gemas.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para elegir un plan.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Tu cuenta de Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>La misma cuenta que en la app de Torvanel. Al iniciar sesión, Vellmora recibe su voz real.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>El inicio de sesión aún no está incluido en esta versión.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Tu Vellmora habla con la voz de Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2187,6 +2382,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versión %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Continuar con Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Continuar con Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Continuar con correo</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>Código de 6 dígitos</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Usar otro correo</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Envíame un enlace</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>gemas · 1 por minuto de voz, imagen o lectura extra de pantalla</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Compartidas con la app de Torvanel para iPhone: cómpralas aquí y úsalas en cualquier parte. Aquí salen mejor, sin comisión de la App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Abre un pago seguro en tu navegador. Las gemas llegan en cuanto se confirma el pago.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>gemas</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Planes para escritorio</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Habla con tu Vellmora todo lo que necesites</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>incluye</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>recomendado</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>No se guardó nada. Dime una cosa para la que sea el día de hoy.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Intención de hoy: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Tu puntuación Ridid de hoy es %lld. Lo siguiente: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Tu puntuación Ridid de hoy es %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>¿De qué te gustaría hablar?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>¿Cuál es tu única intención para hoy?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>como %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>solo en pantalla</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>sin conexión · voz de este equipo</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>inicia sesión para oírla</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>La voz de Vellmora está lista.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para oír la voz de Vellmora. Sin ella, las respuestas se quedan en pantalla.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Habla con la voz de Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Estás sin conexión, así que Vellmora usa la voz integrada de este equipo hasta que vuelvas a conectarte.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Por ahora las respuestas solo aparecen en pantalla. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Mantén Ctrl+Alt+Espacio</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Pulsa para preguntar por lo que hay bajo el cursor. Habla o escribe.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Sigue pulsando: rodéalo y di lo que quieres. Suelta para preguntar.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Cierra Quibra en cualquier momento.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: escucha a tu yo superior, recibe lo único que hay que hacer y concéntrate.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Bloquea la app o el sitio que tienes delante.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Cierra el cuadro de pregunta o un dibujo.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Señala cualquier cosa</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora ve lo que señalas, responde en voz alta y lo apoya en una verdadera línea de sabiduría.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Pruébalo</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Pregunta por lo que hay en tu pantalla</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Señala algo y pulsa Ctrl+Alt+Espacio desde cualquier lugar. O haz un quibra desde aquí.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra ahora</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2943,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Tu siguiente acción alineada</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Atajos, en cualquier lugar</translation>
     </message>
 </context>
 </TS>

@@ -2111,6 +2111,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Connectez-vous pour tout garder ensemble</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Consultez vos e-mails et cliquez sur le lien sur cet ordinateur. Si l&apos;e-mail contient un code à 6 chiffres, vous pouvez aussi le saisir ici.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Nous vous enverrons un lien de connexion par e-mail.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld gemmes</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Gemmes</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Plus de Quibras avec Vantor pour ordinateur · Voir les forfaits</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Ordinateur %@ · %@%lld images SI restantes</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Essai gratuit · %lld gemmes maintenant, %lld chaque mois dès le début de votre forfait</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · %lld gemmes chaque mois</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Passer à Vantor · %lld gemmes chaque mois</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>gérer le forfait</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>choisir vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>choisir zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>passer à vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>passer à zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>par mois, résiliable à tout moment</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>gratuit</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Commencez l&apos;habitude.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>idéal pour un check-in quotidien</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>gratuit pour toujours, sans carte</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>%lld Quibras par jour</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>%lld lectures Rudiz Ov par jour</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>des gemmes pour tout le reste</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>inclus</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>votre forfait</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>De la place pour chaque jour.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>idéal pour la concentration au quotidien</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>%lld Quibras et Rudiz Ov par mois</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>%lld discussions avec Vellmora par mois</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>%lld images SI par mois</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Parlez sans limites.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>idéal pour en faire votre travail</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>Quibras et Rudiz Ov illimités</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>discussion illimitée avec Vellmora</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>%@ images SI par mois</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>%lld images SI sur %@ utilisées ce mois-ci</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld Quibras sur %lld, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>se termine le %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>renouvelé le %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Ouvre un paiement sécurisé dans votre navigateur. Le Torvanel Vantor de votre iPhone est distinct et vous apporte toujours ses gemmes.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour choisir un forfait.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Votre compte Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>Le même compte que dans l&apos;app Torvanel. La connexion donne à Vellmora sa vraie voix.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>La connexion n&apos;est pas encore incluse dans cette version.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Votre Vellmora parle avec la voix Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2187,6 +2382,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Version %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Continuer avec Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Continuer avec Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Continuer avec un e-mail</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>Code à 6 chiffres</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Utiliser une autre adresse</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>M&apos;envoyer un lien</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Retour</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>gemmes · 1 par minute de voix, image ou lecture d&apos;écran supplémentaire</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Partagées avec l&apos;app Torvanel sur iPhone : achetez-les ici, utilisez-les partout. Moins chères ici aussi, sans frais de l&apos;App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Ouvre un paiement sécurisé dans votre navigateur. Les gemmes arrivent dès que le paiement est validé.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>gemmes</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Forfaits pour ordinateur</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Parlez à votre Vellmora autant que nécessaire</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>comprend</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>recommandé</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Rien n&apos;est défini. Dites-moi une chose à laquelle consacrer aujourd&apos;hui.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Intention du jour : %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Votre score Ridid aujourd&apos;hui est de %lld. Ensuite : %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Votre score Ridid aujourd&apos;hui est de %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>De quoi aimeriez-vous parler ?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Quelle est votre intention pour aujourd&apos;hui ?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>en tant que %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>à l&apos;écran uniquement</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>hors ligne · voix de cet ordinateur</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>connectez-vous pour l&apos;entendre</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>La voix de Vellmora est prête.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour entendre la voix de Vellmora. Sans connexion, les réponses restent à l&apos;écran.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Parle avec la voix de Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Vous êtes hors ligne : Vellmora utilise la voix intégrée de cet ordinateur jusqu&apos;à votre reconnexion.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Pour l&apos;instant, les réponses s&apos;affichent uniquement à l&apos;écran. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Maintenir Ctrl+Alt+Espace</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Appuyez pour poser une question sur ce qui est sous votre curseur. Parlez ou tapez.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Maintenez : entourez-le et dites ce que vous voulez. Relâchez pour demander.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Fermez Quibra à tout moment.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov : écoutez votre moi supérieur, recevez la seule chose à faire et concentrez-vous.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Bloquez l&apos;app ou le site devant vous.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Fermez la zone de question ou un dessin.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Pointez n&apos;importe quoi</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora voit ce que vous pointez, répond à voix haute et l&apos;ancre dans une vraie ligne de sagesse.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Essayez</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Posez une question sur ce qui est à l&apos;écran</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Pointez quelque chose et appuyez sur Ctrl+Alt+Espace depuis n&apos;importe où. Ou lancez Quibra d&apos;ici.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra maintenant</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2943,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Ta prochaine action alignée</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Raccourcis, partout</translation>
     </message>
 </context>
 </TS>

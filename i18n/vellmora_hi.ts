@@ -2187,6 +2187,377 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>संस्करण %@ (%@)</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>अपना ईमेल देखें और इसी कंप्यूटर पर लिंक पर क्लिक करें। अगर ईमेल में 6 अंकों का कोड है, तो आप उसे यहाँ भी लिख सकते हैं।</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>हम आपको साइन-इन लिंक ईमेल करेंगे।</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld जेम्स</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>जेम्स</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>डेस्कटॉप Vantor के साथ ज़्यादा Quibras · प्लान देखें</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>डेस्कटॉप %@ · %@%lld SI तस्वीरें बाकी</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>मुफ़्त ट्रायल · अभी %lld जेम्स, प्लान शुरू होने पर हर महीने %lld</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · हर महीने %lld जेम्स</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor लें · हर महीने %lld जेम्स</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>प्लान मैनेज करें</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>vantor लें</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>zephra लें</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>vantor पर जाएँ</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>zephra पर जाएँ</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>प्रति माह, कभी भी रद्द करें</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>मुफ़्त</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>आदत की शुरुआत करें।</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>रोज़ के चेक-इन के लिए सबसे अच्छा</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>$0</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>हमेशा मुफ़्त, कार्ड की ज़रूरत नहीं</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>रोज़ %lld Quibras</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>रोज़ %lld Rudiz Ov रीड</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>इससे ज़्यादा के लिए जेम्स</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>शामिल</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>आपका प्लान</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>हर दिन के लिए जगह।</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>रोज़ के फ़ोकस के लिए सबसे अच्छा</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>हर महीने %lld Quibras और Rudiz Ov</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>हर महीने %lld Vellmora चैट</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>हर महीने %lld SI तस्वीरें</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>बात करने की कोई सीमा नहीं।</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>इसे अपना काम बनाने के लिए सबसे अच्छा</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>असीमित Quibras और Rudiz Ov</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>असीमित Vellmora चैट</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>हर महीने %@ SI तस्वीरें</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>इस महीने %2$@ में से %1$lld SI तस्वीरें इस्तेमाल हुईं</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld / %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>%@ को खत्म</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>%@ को रिन्यू</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>आपके ब्राउज़र में सुरक्षित चेकआउट खुलता है। आपके iPhone का Torvanel Vantor अलग है और उसके जेम्स मिलते रहेंगे।</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>प्लान चुनने के लिए खाता में साइन इन करें।</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>आपका Torvanel खाता</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>वही खाता जो Torvanel ऐप में है। साइन इन करने से Vellmora को उसकी असली आवाज़ मिलती है।</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>इस बिल्ड में अभी साइन-इन शामिल नहीं है।</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>आपका Vellmora Torvanel की आवाज़ में बोलता है।</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Apple के साथ जारी रखें</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Google के साथ जारी रखें</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>ईमेल के साथ जारी रखें</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6 अंकों का कोड</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>दूसरा ईमेल इस्तेमाल करें</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>मुझे लिंक ईमेल करें</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>वापस</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>जेम्स · हर वॉइस मिनट, तस्वीर या अतिरिक्त स्क्रीन रीड पर 1</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Torvanel iPhone ऐप के साथ साझा: यहाँ खरीदें, कहीं भी इस्तेमाल करें। यहाँ सस्ते भी हैं, App Store शुल्क के बिना।</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>आपके ब्राउज़र में सुरक्षित चेकआउट खुलता है। भुगतान पूरा होते ही जेम्स आ जाते हैं।</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>जेम्स</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>डेस्कटॉप के प्लान</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>अपने Vellmora से जितनी ज़रूरत हो, बात करें</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>शामिल है</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>सुझाया गया</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>कुछ सेट नहीं हुआ। मुझे एक बात बताइए जिसके लिए आज का दिन है।</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>आज का इरादा: %@।</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>आज आपका Ridid स्कोर %lld है। आगे: %@।</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>आज आपका Ridid स्कोर %lld है।</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>आप किस बारे में बात करना चाहेंगे?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>आज के लिए आपका एक इरादा क्या है?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>%@ के रूप में</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>सिर्फ़ स्क्रीन पर</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>ऑफ़लाइन · इस कंप्यूटर की आवाज़</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>सुनने के लिए साइन इन करें</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Vellmora की आवाज़ तैयार है।</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Vellmora की आवाज़ सुनने के लिए खाता में साइन इन करें। इसके बिना जवाब स्क्रीन पर ही रहेंगे।</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Voice Vellmora की आवाज़ में बोल रहा है (OpenAI marin)।</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>आप ऑफ़लाइन हैं, इसलिए दोबारा कनेक्ट होने तक Vellmora इस कंप्यूटर की बिल्ट-इन आवाज़ इस्तेमाल कर रहा है।</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>अभी जवाब सिर्फ़ स्क्रीन पर हैं। %@।</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Ctrl+Alt+Space दबाए रखें</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>कर्सर के नीचे जो है उसके बारे में पूछने के लिए टैप करें। बोलें या टाइप करें।</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>दबाए रखें: उसके चारों ओर बनाएँ और बताएँ कि आप क्या चाहते हैं। पूछने के लिए छोड़ दें।</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Quibra को कभी भी बंद करें।</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: अपने उच्च स्व को सुनें, करने लायक एक बात जानें और फ़ोकस करें।</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>सामने वाले ऐप या साइट को ब्लॉक करें।</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>पूछने का बॉक्स या ड्रॉइंग बंद करें।</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>किसी भी चीज़ की ओर इशारा करें</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora देखता है कि आप किस ओर इशारा करते हैं, ज़ोर से जवाब देता है और उसे ज्ञान की एक सच्ची पंक्ति पर टिकाता है।</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>आज़माकर देखें</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>अपनी स्क्रीन पर मौजूद चीज़ के बारे में पूछें</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>किसी चीज़ की ओर इशारा करें और कहीं से भी Ctrl+Alt+Space दबाएँ। या यहीं से quibra करें।</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>अभी Quibra</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2948,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>आपका अगला सधा हुआ कदम</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>शॉर्टकट, कहीं भी</translation>
     </message>
 </context>
 </TS>

@@ -2111,6 +2111,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Accedi per tenere tutto insieme</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Controlla la tua email e fai clic sul link su questo computer. Se l&apos;email contiene un codice di 6 cifre, puoi anche scriverlo qui.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Ti invieremo via email un link di accesso.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld gemme</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Gemme</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Più Quibras con Vantor per desktop · Vedi i piani</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Desktop %@ · %@%lld immagini SI rimaste</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Prova gratuita · %lld gemme ora, %lld ogni mese quando inizia il tuo piano</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · %lld gemme ogni mese</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Passa a Vantor · %lld gemme ogni mese</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>gestisci piano</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>scegli vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>scegli zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>passa a vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>passa a zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>al mese, disdici quando vuoi</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>gratis</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Inizia l&apos;abitudine.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>ideale per un check-in quotidiano</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>gratis per sempre, senza carta</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>%lld Quibras al giorno</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>%lld letture Rudiz Ov al giorno</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>gemme per tutto il resto</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>incluso</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>il tuo piano</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Spazio per ogni giorno.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>ideale per la concentrazione di ogni giorno</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>%lld Quibras e Rudiz Ov al mese</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>%lld chat con Vellmora al mese</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>%lld immagini SI al mese</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Parla senza limiti.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>ideale se diventa il tuo lavoro</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>Quibras e Rudiz Ov illimitati</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>chat illimitata con Vellmora</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>%@ immagini SI al mese</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>%lld di %@ immagini SI usate questo mese</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld di %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>termina il %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>si rinnova il %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Apre un pagamento sicuro nel browser. Il Torvanel Vantor del tuo iPhone è separato e continua a darti le sue gemme.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Accedi in Account per scegliere un piano.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Il tuo account Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>Lo stesso account dell&apos;app Torvanel. Accedendo, Vellmora ottiene la sua vera voce.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>L&apos;accesso non è ancora incluso in questa build.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Vellmora parla con la voce di Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2187,6 +2382,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versione %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Continua con Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Continua con Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Continua con l&apos;email</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>Codice di 6 cifre</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Usa un&apos;altra email</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Inviami un link</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>gemme · 1 per minuto di voce, immagine o lettura extra dello schermo</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Condivise con l&apos;app Torvanel per iPhone: comprale qui, usale ovunque. Qui convengono anche di più, senza commissione dell&apos;App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Apre un pagamento sicuro nel browser. Le gemme arrivano appena il pagamento va a buon fine.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>gemme</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Piani per desktop</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Parla con Vellmora quanto ti serve</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>include</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>consigliato</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Niente impostato. Dimmi una cosa a cui dedicare oggi.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Intenzione di oggi: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Il tuo punteggio Ridid di oggi è %lld. Prossimo passo: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Il tuo punteggio Ridid di oggi è %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>Di cosa vorresti parlare?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Qual è la tua unica intenzione per oggi?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>come %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>solo sullo schermo</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>offline · voce di questo computer</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>accedi per ascoltarla</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>La voce di Vellmora è pronta.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Accedi in Account per sentire la voce di Vellmora. Senza accesso, le risposte restano sullo schermo.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Parla con la voce di Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Sei offline, quindi Vellmora usa la voce integrata di questo computer finché non ti riconnetti.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Per ora le risposte sono solo sullo schermo. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Tieni premuto Ctrl+Alt+Spazio</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Premi per chiedere di ciò che è sotto il cursore. Parla o scrivi.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Continua a tenere premuto: disegnaci intorno e di&apos; cosa vuoi. Rilascia per chiedere.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Chiudi Quibra in qualsiasi momento.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: ascolta il tuo sé superiore, scopri l&apos;unica cosa da fare e concentrati.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Blocca l&apos;app o il sito che hai davanti.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Chiudi il riquadro della domanda o un disegno.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Indica qualsiasi cosa</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora vede ciò che indichi, risponde ad alta voce e lo radica in una vera riga di saggezza.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Provalo</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Chiedi di ciò che hai sullo schermo</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Indica qualcosa e premi Ctrl+Alt+Spazio da qualsiasi punto. Oppure avvia Quibra da qui.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra ora</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2943,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>La tua prossima azione allineata</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Scorciatoie, ovunque</translation>
     </message>
 </context>
 </TS>

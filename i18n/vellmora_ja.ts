@@ -2105,6 +2105,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>サインインしてすべてをひとつに</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>メールを確認し、このコンピューターでリンクをクリックしてください。メールに6桁のコードがある場合は、ここに入力することもできます。</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>サインイン用のリンクをメールでお送りします。</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld ジェム</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>ジェム</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>デスクトップ版 Vantor でもっと Quibra を · プランを見る</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>デスクトップ %@ · %@SI 画像 残り %lld 枚</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>無料トライアル · 今すぐ %lld ジェム、プラン開始後は毎月 %lld ジェム</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · 毎月 %lld ジェム</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor を入手 · 毎月 %lld ジェム</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>プランを管理</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>vantor にする</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>zephra にする</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>vantor に変更</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>zephra に変更</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>月額、いつでも解約可能</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>無料</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>習慣を始めましょう。</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>毎日のチェックインに最適</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>$0</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>ずっと無料、カード不要</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>1日 %lld 回の Quibra</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>1日 %lld 回の Rudiz Ov</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>それ以上はジェムで</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>含まれています</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>現在のプラン</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>毎日にゆとりを。</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>日々の集中に最適</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>月 %lld 回の Quibra と Rudiz Ov</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>月 %lld 回の Vellmora チャット</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>月 %lld 枚の SI 画像</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>会話に上限なし。</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>仕事の一部にするなら最適</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>Quibra と Rudiz Ov が無制限</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>Vellmora チャットが無制限</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>月 %@ 枚の SI 画像</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>今月は SI 画像 %lld / %@ 枚を使用</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>Quibra %lld / %lld 回、</translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>%@ に終了</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>%@ に更新</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>ブラウザーで安全な購入ページが開きます。iPhone の Torvanel Vantor は別のもので、そのジェムも引き続き届きます。</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>プランを選ぶには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Torvanel アカウント</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>Torvanel アプリと同じアカウントです。サインインすると Vellmora が本来の声で話します。</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>このビルドにはまだサインイン機能が含まれていません。</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Vellmora は Torvanel の声で話します。</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2571,6 +2766,185 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>次の、自分に沿った行動</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Apple で続ける</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Google で続ける</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>メールで続ける</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6桁のコード</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>別のメールを使う</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>リンクをメールで送る</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>戻る</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>ジェム · 音声1分、画像1枚、追加の画面読み取り1回ごとに1</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Torvanel の iPhone アプリと共有されます。ここで購入して、どこでも使えます。App Store の手数料がないので、こちらの方がお得です。</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>ブラウザーで安全な購入ページが開きます。支払いが完了するとすぐにジェムが届きます。</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>ジェム</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>デスクトップ版のプラン</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>必要なだけ Vellmora と話しましょう</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>含まれるもの</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>おすすめ</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>何も設定されていません。今日は何のための日か、ひとつ教えてください。</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>今日の意図：%@。</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>今日の Ridid スコアは %lld です。次は：%@。</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>今日の Ridid スコアは %lld です。</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>何について話したいですか？</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>今日のひとつの意図は何ですか？</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>%@ として</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>画面表示のみ</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>オフライン · このコンピューターの音声</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>聞くにはサインイン</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Vellmora の声の準備ができました。</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Vellmora の声を聞くには「アカウント」でサインインしてください。サインインしない場合、回答は画面にのみ表示されます。</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Voice Vellmora の声で話しています（OpenAI marin）。</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>オフラインのため、再接続するまで Vellmora はこのコンピューターの内蔵音声を使います。</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>現在、回答は画面にのみ表示されます。%@。</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Ctrl+Alt+Space を長押し</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>カーソルの下にあるものについて尋ねるにはタップ。話すか入力します。</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>押したまま：周りを囲んで、したいことを話します。離すと質問します。</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Quibra をいつでも閉じます。</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov：高次の自分の声を聞き、やるべきひとつを受け取り、集中します。</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>手前のアプリやサイトをブロックします。</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>質問ボックスや描画を閉じます。</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>何でも指してみましょう</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora は指したものを見て声に出して答え、本物の知恵の一節に結びつけます。</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>試してみる</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>画面に表示されているものについて尋ねる</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>何かを指して、どこからでも Ctrl+Alt+Space を押します。ここから Quibra することもできます。</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>今すぐ Quibra</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>音声</translation>
+    </message>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>どこでも使えるショートカット</translation>
     </message>
 </context>
 </TS>

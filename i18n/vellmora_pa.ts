@@ -2187,6 +2187,377 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>ਸੰਸਕਰਣ %@ (%@)</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>ਆਪਣੀ ਈਮੇਲ ਦੇਖੋ ਅਤੇ ਇਸੇ ਕੰਪਿਊਟਰ &apos;ਤੇ ਲਿੰਕ &apos;ਤੇ ਕਲਿੱਕ ਕਰੋ। ਜੇ ਈਮੇਲ ਵਿੱਚ 6 ਅੰਕਾਂ ਦਾ ਕੋਡ ਹੈ, ਤਾਂ ਤੁਸੀਂ ਉਸਨੂੰ ਇੱਥੇ ਵੀ ਲਿਖ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>ਅਸੀਂ ਤੁਹਾਨੂੰ ਸਾਈਨ-ਇਨ ਲਿੰਕ ਈਮੇਲ ਕਰਾਂਗੇ।</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld ਜੈਮਸ</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>ਜੈਮਸ</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>ਡੈਸਕਟਾਪ Vantor ਨਾਲ ਹੋਰ Quibras · ਪਲਾਨ ਦੇਖੋ</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>ਡੈਸਕਟਾਪ %@ · %@%lld SI ਤਸਵੀਰਾਂ ਬਾਕੀ</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>ਮੁਫ਼ਤ ਟ੍ਰਾਇਲ · ਹੁਣੇ %lld ਜੈਮਸ, ਪਲਾਨ ਸ਼ੁਰੂ ਹੋਣ &apos;ਤੇ ਹਰ ਮਹੀਨੇ %lld</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · ਹਰ ਮਹੀਨੇ %lld ਜੈਮਸ</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor ਲਓ · ਹਰ ਮਹੀਨੇ %lld ਜੈਮਸ</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>ਪਲਾਨ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>vantor ਲਓ</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>zephra ਲਓ</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>vantor &apos;ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>zephra &apos;ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>ਪ੍ਰਤੀ ਮਹੀਨਾ, ਕਦੇ ਵੀ ਰੱਦ ਕਰੋ</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>ਮੁਫ਼ਤ</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>ਆਦਤ ਸ਼ੁਰੂ ਕਰੋ।</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ ਚੈੱਕ-ਇਨ ਲਈ ਸਭ ਤੋਂ ਵਧੀਆ</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>$0</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>ਹਮੇਸ਼ਾ ਮੁਫ਼ਤ, ਕਾਰਡ ਦੀ ਲੋੜ ਨਹੀਂ</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>ਰੋਜ਼ %lld Quibras</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>ਰੋਜ਼ %lld Rudiz Ov ਰੀਡ</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>ਇਸ ਤੋਂ ਵੱਧ ਲਈ ਜੈਮਸ</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>ਸ਼ਾਮਲ</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਪਲਾਨ</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>ਹਰ ਦਿਨ ਲਈ ਥਾਂ।</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ ਫ਼ੋਕਸ ਲਈ ਸਭ ਤੋਂ ਵਧੀਆ</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>ਹਰ ਮਹੀਨੇ %lld Quibras ਅਤੇ Rudiz Ov</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>ਹਰ ਮਹੀਨੇ %lld Vellmora ਚੈਟ</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>ਹਰ ਮਹੀਨੇ %lld SI ਤਸਵੀਰਾਂ</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>ਗੱਲਬਾਤ ਦੀ ਕੋਈ ਹੱਦ ਨਹੀਂ।</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਆਪਣਾ ਕੰਮ ਬਣਾਉਣ ਲਈ ਸਭ ਤੋਂ ਵਧੀਆ</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>ਅਸੀਮਤ Quibras ਅਤੇ Rudiz Ov</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>ਅਸੀਮਤ Vellmora ਚੈਟ</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>ਹਰ ਮਹੀਨੇ %@ SI ਤਸਵੀਰਾਂ</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ %2$@ ਵਿੱਚੋਂ %1$lld SI ਤਸਵੀਰਾਂ ਵਰਤੀਆਂ</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld / %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>%@ ਨੂੰ ਖ਼ਤਮ</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>%@ ਨੂੰ ਰੀਨਿਊ</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਸੁਰੱਖਿਅਤ ਚੈੱਕਆਊਟ ਖੁੱਲ੍ਹਦਾ ਹੈ। ਤੁਹਾਡੇ iPhone ਦਾ Torvanel Vantor ਵੱਖਰਾ ਹੈ ਅਤੇ ਉਸਦੇ ਜੈਮਸ ਮਿਲਦੇ ਰਹਿਣਗੇ।</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>ਪਲਾਨ ਚੁਣਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Torvanel ਖਾਤਾ</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>ਉਹੀ ਖਾਤਾ ਜੋ Torvanel ਐਪ ਵਿੱਚ ਹੈ। ਸਾਈਨ ਇਨ ਕਰਨ ਨਾਲ Vellmora ਨੂੰ ਉਸਦੀ ਅਸਲੀ ਆਵਾਜ਼ ਮਿਲਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>ਇਸ ਬਿਲਡ ਵਿੱਚ ਅਜੇ ਸਾਈਨ-ਇਨ ਸ਼ਾਮਲ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora Torvanel ਦੀ ਆਵਾਜ਼ ਵਿੱਚ ਬੋਲਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Sign out">
+        <source></source>
+        <translation>ਸਾਈਨ ਆਊਟ</translation>
+    </message>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Apple ਨਾਲ ਜਾਰੀ ਰੱਖੋ</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Google ਨਾਲ ਜਾਰੀ ਰੱਖੋ</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>ਈਮੇਲ ਨਾਲ ਜਾਰੀ ਰੱਖੋ</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6 ਅੰਕਾਂ ਦਾ ਕੋਡ</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>ਕੋਈ ਹੋਰ ਈਮੇਲ ਵਰਤੋ</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਲਿੰਕ ਈਮੇਲ ਕਰੋ</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>ਵਾਪਸ</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>ਜੈਮਸ · ਹਰ ਵੌਇਸ ਮਿੰਟ, ਤਸਵੀਰ ਜਾਂ ਵਾਧੂ ਸਕ੍ਰੀਨ ਰੀਡ ਲਈ 1</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Torvanel iPhone ਐਪ ਨਾਲ ਸਾਂਝੇ: ਇੱਥੇ ਖਰੀਦੋ, ਕਿਤੇ ਵੀ ਵਰਤੋ। ਇੱਥੇ ਸਸਤੇ ਵੀ ਹਨ, App Store ਫ਼ੀਸ ਤੋਂ ਬਿਨਾਂ।</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਸੁਰੱਖਿਅਤ ਚੈੱਕਆਊਟ ਖੁੱਲ੍ਹਦਾ ਹੈ। ਭੁਗਤਾਨ ਪੂਰਾ ਹੁੰਦੇ ਹੀ ਜੈਮਸ ਆ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>ਜੈਮਸ</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>ਡੈਸਕਟਾਪ ਲਈ ਪਲਾਨ</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਜਿੰਨੀ ਲੋੜ ਹੋਵੇ, ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>ਸ਼ਾਮਲ ਹੈ</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>ਸਿਫ਼ਾਰਸ਼ੀ</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>ਕੁਝ ਸੈੱਟ ਨਹੀਂ ਹੋਇਆ। ਮੈਨੂੰ ਇੱਕ ਗੱਲ ਦੱਸੋ ਜਿਸ ਲਈ ਅੱਜ ਦਾ ਦਿਨ ਹੈ।</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਇਰਾਦਾ: %@।</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਹਾਡਾ Ridid ਸਕੋਰ %lld ਹੈ। ਅੱਗੇ: %@।</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਹਾਡਾ Ridid ਸਕੋਰ %lld ਹੈ।</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿਸ ਬਾਰੇ ਗੱਲ ਕਰਨੀ ਚਾਹੋਗੇ?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>ਅੱਜ ਲਈ ਤੁਹਾਡਾ ਇੱਕ ਇਰਾਦਾ ਕੀ ਹੈ?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>%@ ਵਜੋਂ</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>ਸਿਰਫ਼ ਸਕ੍ਰੀਨ &apos;ਤੇ</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>ਔਫ਼ਲਾਈਨ · ਇਸ ਕੰਪਿਊਟਰ ਦੀ ਆਵਾਜ਼</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>ਸੁਣਨ ਲਈ ਸਾਈਨ ਇਨ ਕਰੋ</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Vellmora ਦੀ ਆਵਾਜ਼ ਤਿਆਰ ਹੈ।</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Vellmora ਦੀ ਆਵਾਜ਼ ਸੁਣਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ। ਇਸ ਤੋਂ ਬਿਨਾਂ ਜਵਾਬ ਸਕ੍ਰੀਨ &apos;ਤੇ ਹੀ ਰਹਿਣਗੇ।</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Voice Vellmora ਦੀ ਆਵਾਜ਼ ਵਿੱਚ ਬੋਲ ਰਿਹਾ ਹੈ (OpenAI marin)।</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਔਫ਼ਲਾਈਨ ਹੋ, ਇਸ ਲਈ ਦੁਬਾਰਾ ਕਨੈਕਟ ਹੋਣ ਤੱਕ Vellmora ਇਸ ਕੰਪਿਊਟਰ ਦੀ ਬਿਲਟ-ਇਨ ਆਵਾਜ਼ ਵਰਤ ਰਿਹਾ ਹੈ।</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>ਇਸ ਵੇਲੇ ਜਵਾਬ ਸਿਰਫ਼ ਸਕ੍ਰੀਨ &apos;ਤੇ ਹਨ। %@।</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Ctrl+Alt+Space ਦਬਾ ਕੇ ਰੱਖੋ</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>ਕਰਸਰ ਹੇਠਾਂ ਜੋ ਹੈ ਉਸ ਬਾਰੇ ਪੁੱਛਣ ਲਈ ਟੈਪ ਕਰੋ। ਬੋਲੋ ਜਾਂ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>ਦਬਾ ਕੇ ਰੱਖੋ: ਉਸਦੇ ਦੁਆਲੇ ਬਣਾਓ ਅਤੇ ਦੱਸੋ ਕਿ ਤੁਸੀਂ ਕੀ ਚਾਹੁੰਦੇ ਹੋ। ਪੁੱਛਣ ਲਈ ਛੱਡ ਦਿਓ।</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Quibra ਨੂੰ ਕਦੇ ਵੀ ਬੰਦ ਕਰੋ।</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: ਆਪਣੇ ਉੱਚੇ ਆਪ ਨੂੰ ਸੁਣੋ, ਕਰਨ ਵਾਲੀ ਇੱਕ ਗੱਲ ਜਾਣੋ ਅਤੇ ਫ਼ੋਕਸ ਕਰੋ।</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>ਸਾਹਮਣੇ ਵਾਲੀ ਐਪ ਜਾਂ ਸਾਈਟ ਨੂੰ ਬਲੌਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>ਪੁੱਛਣ ਵਾਲਾ ਬਾਕਸ ਜਾਂ ਡਰਾਇੰਗ ਬੰਦ ਕਰੋ।</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>ਕਿਸੇ ਵੀ ਚੀਜ਼ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora ਦੇਖਦਾ ਹੈ ਕਿ ਤੁਸੀਂ ਕਿਸ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰਦੇ ਹੋ, ਉੱਚੀ ਆਵਾਜ਼ ਵਿੱਚ ਜਵਾਬ ਦਿੰਦਾ ਹੈ ਅਤੇ ਉਸਨੂੰ ਗਿਆਨ ਦੀ ਇੱਕ ਸੱਚੀ ਪੰਕਤੀ ਨਾਲ ਜੋੜਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>ਅਜ਼ਮਾ ਕੇ ਦੇਖੋ</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>ਆਪਣੀ ਸਕ੍ਰੀਨ &apos;ਤੇ ਜੋ ਹੈ ਉਸ ਬਾਰੇ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>ਕਿਸੇ ਚੀਜ਼ ਵੱਲ ਇਸ਼ਾਰਾ ਕਰੋ ਅਤੇ ਕਿਤੋਂ ਵੀ Ctrl+Alt+Space ਦਬਾਓ। ਜਾਂ ਇੱਥੋਂ quibra ਕਰੋ।</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>ਹੁਣੇ Quibra</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2948,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>ਤੁਹਾਡਾ ਅਗਲਾ ਸੁਰ ਵਾਲਾ ਕਦਮ</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>ਸ਼ਾਰਟਕੱਟ, ਕਿਤੇ ਵੀ</translation>
     </message>
 </context>
 </TS>

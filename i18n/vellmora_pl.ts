@@ -2117,6 +2117,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Zaloguj się, by mieć wszystko razem</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Sprawdź pocztę i kliknij link na tym komputerze. Jeśli e-mail zawiera 6-cyfrowy kod, możesz go też wpisać tutaj.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Wyślemy Ci e-mailem link do logowania.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>Klejnoty: %lld</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Klejnoty</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Więcej Quibras z Vantor na komputer · Zobacz plany</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Komputer %@ · %@pozostało obrazów SI: %lld</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Darmowy okres próbny · teraz klejnoty: %lld, co miesiąc po starcie planu: %lld</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · klejnoty co miesiąc: %lld</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Wybierz Vantor · klejnoty co miesiąc: %lld</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>zarządzaj planem</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>wybierz vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>wybierz zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>przejdź na vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>przejdź na zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>miesięcznie, rezygnacja w każdej chwili</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>darmowy</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Zacznij nawyk.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>najlepszy na codzienny meldunek</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>zawsze za darmo, bez karty</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>Quibras dziennie: %lld</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>Odczyty Rudiz Ov dziennie: %lld</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>klejnoty na wszystko ponad to</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>w zestawie</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>Twój plan</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Miejsce na każdy dzień.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>najlepszy na codzienne skupienie</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>Quibras i Rudiz Ov miesięcznie: %lld</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>Rozmowy z Vellmorą miesięcznie: %lld</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>Obrazy SI miesięcznie: %lld</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Rozmowy bez limitów.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>najlepszy, gdy to Twoja praca</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>nielimitowane Quibras i Rudiz Ov</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>nielimitowane rozmowy z Vellmorą</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>Obrazy SI miesięcznie: %@</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>wykorzystano %lld z %@ obrazów SI w tym miesiącu</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld z %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>kończy się %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>odnawia się %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Otwiera bezpieczną płatność w przeglądarce. Torvanel Vantor na iPhonie to osobny plan i nadal daje swoje klejnoty.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby wybrać plan.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Twoje konto Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>To samo konto co w aplikacji Torvanel. Po zalogowaniu Vellmora mówi swoim prawdziwym głosem.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>Logowanie nie jest jeszcze dostępne w tej wersji.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Twoja Vellmora mówi głosem Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2193,6 +2388,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Wersja %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Kontynuuj z Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Kontynuuj z Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Kontynuuj przez e-mail</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6-cyfrowy kod</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Użyj innego adresu</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Wyślij mi link</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Wstecz</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>klejnoty · 1 za minutę głosu, obraz lub dodatkowy odczyt ekranu</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Wspólne z aplikacją Torvanel na iPhone&apos;a: kupuj tutaj, używaj wszędzie. Tutaj też taniej, bez prowizji App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Otwiera bezpieczną płatność w przeglądarce. Klejnoty pojawią się, gdy tylko płatność zostanie rozliczona.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>klejnotów</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Plany na komputer</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Rozmawiaj ze swoją Vellmorą, ile potrzebujesz</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>zawiera</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>polecany</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Nic nie ustawiono. Powiedz mi jedną rzecz, której służy dzisiejszy dzień.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Dzisiejsza intencja: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Twój wynik Ridid dzisiaj to %lld. Dalej: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Twój wynik Ridid dzisiaj to %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>O czym chcesz porozmawiać?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Jaka jest Twoja jedna intencja na dziś?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>jako %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>tylko na ekranie</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>offline · głos tego komputera</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>zaloguj się, aby usłyszeć</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Głos Vellmory jest gotowy.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby usłyszeć głos Vellmory. Bez tego odpowiedzi zostają na ekranie.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Mówi głosem Voice Vellmory (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Jesteś offline, więc Vellmora używa wbudowanego głosu tego komputera, dopóki nie połączysz się ponownie.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Na razie odpowiedzi są tylko na ekranie. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Przytrzymaj Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Naciśnij, aby zapytać o to, co jest pod kursorem. Mów lub pisz.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Trzymaj dalej: obrysuj to i powiedz, czego chcesz. Puść, aby zapytać.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Zamknij Quibra w dowolnej chwili.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: usłysz swoje wyższe ja, poznaj jedną rzecz do zrobienia i skup się.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Zablokuj aplikację lub stronę przed sobą.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Zamknij pole pytania lub rysunek.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Wskaż cokolwiek</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora widzi to, na co wskazujesz, odpowiada na głos i opiera to na prawdziwym wersie mądrości.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Wypróbuj</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Zapytaj o to, co masz na ekranie</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Wskaż coś i naciśnij Ctrl+Alt+Space z dowolnego miejsca. Albo uruchom Quibra stąd.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra teraz</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2583,6 +2949,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Twój następny zgodny z tobą krok</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Skróty, wszędzie</translation>
     </message>
 </context>
 </TS>

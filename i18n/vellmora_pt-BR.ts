@@ -2111,6 +2111,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Entre para manter tudo junto</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Confira seu e-mail e clique no link neste computador. Se o e-mail tiver um código de 6 dígitos, você também pode digitá-lo aqui.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Vamos enviar um link de acesso para o seu e-mail.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld gemas</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Gemas</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Mais Quibras com o Vantor para desktop · Ver planos</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Desktop %@ · %@restam %lld imagens SI</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Teste grátis · %lld gemas agora, %lld por mês quando seu plano começar</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · %lld gemas por mês</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Assine o Vantor · %lld gemas por mês</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>gerenciar plano</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>assinar vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>assinar zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>mudar para vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>mudar para zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>por mês, cancele quando quiser</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>grátis</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Comece o hábito.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>ideal para um check-in diário</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>US$ 0</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>grátis para sempre, sem cartão</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>%lld Quibras por dia</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>%lld leituras de Rudiz Ov por dia</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>gemas para o que passar disso</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>incluído</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>seu plano</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Espaço para todos os dias.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>ideal para o foco do dia a dia</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>%lld Quibras e Rudiz Ov por mês</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>%lld conversas com Vellmora por mês</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>%lld imagens SI por mês</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Converse sem limites.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>ideal para fazer disso o seu trabalho</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>Quibras e Rudiz Ov ilimitados</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>conversa ilimitada com Vellmora</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>%@ imagens SI por mês</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>%lld de %@ imagens SI usadas este mês</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld de %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>termina em %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>renova em %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Abre um pagamento seguro no seu navegador. O Torvanel Vantor do seu iPhone é separado e continua trazendo as gemas dele.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Entre em Conta para escolher um plano.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Sua conta Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>A mesma conta do app Torvanel. Ao entrar, o Vellmora ganha a voz de verdade.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>O login ainda não está incluído nesta versão.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Seu Vellmora fala com a voz Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2187,6 +2382,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versão %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Continuar com a Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Continuar com o Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Continuar com e-mail</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>Código de 6 dígitos</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Usar outro e-mail</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Enviar link por e-mail</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>gemas · 1 por minuto de voz, imagem ou leitura extra de tela</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Compartilhadas com o app Torvanel para iPhone: compre aqui e use onde quiser. Aqui também sai mais barato, sem a taxa da App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Abre um pagamento seguro no seu navegador. As gemas chegam assim que o pagamento for confirmado.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>gemas</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Planos para desktop</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Converse com seu Vellmora o quanto precisar</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>inclui</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>recomendado</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Nada definido. Me diga uma coisa para a qual o dia de hoje serve.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Intenção de hoje: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Sua pontuação Ridid hoje é %lld. Próximo: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Sua pontuação Ridid hoje é %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>Sobre o que você gostaria de conversar?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Qual é a sua única intenção para hoje?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>como %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>só na tela</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>offline · voz deste computador</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>entre para ouvir</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>A voz do Vellmora está pronta.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Entre em Conta para ouvir a voz do Vellmora. Sem isso, as respostas ficam só na tela.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Falando com a voz do Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Você está offline, então o Vellmora usa a voz integrada deste computador até você se reconectar.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>No momento, as respostas aparecem só na tela. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Segure Ctrl+Alt+Espaço</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Toque para perguntar sobre o que está sob o cursor. Fale ou digite.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Continue segurando: desenhe em volta e diga o que quer. Solte para perguntar.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Feche o Quibra a qualquer momento.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: ouça seu eu superior, receba a única coisa a fazer e concentre-se.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Bloqueie o app ou site à sua frente.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Feche a caixa de pergunta ou um desenho.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Aponte para qualquer coisa</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>O Vellmora vê o que você aponta, responde em voz alta e fundamenta tudo em uma linha real de sabedoria.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Experimente</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Pergunte sobre o que está na sua tela</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Aponte para algo e pressione Ctrl+Alt+Espaço de qualquer lugar. Ou faça um quibra daqui.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra agora</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2577,6 +2943,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Sua próxima ação alinhada</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Atalhos, em qualquer lugar</translation>
     </message>
 </context>
 </TS>

@@ -2117,6 +2117,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Conectează-te ca să ții totul laolaltă</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Verifică-ți e-mailul și dă clic pe link pe acest computer. Dacă e-mailul are un cod din 6 cifre, îl poți scrie și aici.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Îți trimitem pe e-mail un link de conectare.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld geme</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Geme</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Mai multe Quibras cu Vantor pentru desktop · Vezi abonamentele</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Desktop %@ · %@%lld imagini SI rămase</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Perioadă de probă gratuită · %lld geme acum, %lld în fiecare lună după ce începe abonamentul</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · %lld geme în fiecare lună</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Ia Vantor · %lld geme în fiecare lună</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>gestionează abonamentul</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>alege vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>alege zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>treci la vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>treci la zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>pe lună, anulezi oricând</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>gratuit</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Începe obiceiul.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>ideal pentru un check-in zilnic</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>gratuit pentru totdeauna, fără card</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>%lld Quibras pe zi</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>%lld citiri Rudiz Ov pe zi</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>geme pentru orice în plus</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>inclus</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>abonamentul tău</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Loc pentru fiecare zi.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>ideal pentru concentrarea de zi cu zi</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>%lld Quibras și Rudiz Ov pe lună</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>%lld conversații cu Vellmora pe lună</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>%lld imagini SI pe lună</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Vorbești fără limite.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>ideal ca să devină munca ta</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>Quibras și Rudiz Ov nelimitate</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>conversații nelimitate cu Vellmora</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>%@ imagini SI pe lună</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>%lld din %@ imagini SI folosite luna aceasta</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>%lld din %lld Quibras, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>se încheie pe %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>se reînnoiește pe %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Deschide plata securizată în browser. Torvanel Vantor de pe iPhone este separat și îți aduce în continuare gemele lui.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Conectează-te din Cont ca să alegi un abonament.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Contul tău Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>Același cont ca în aplicația Torvanel. Când te conectezi, Vellmora primește vocea ei adevărată.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>Conectarea nu este încă inclusă în această versiune.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Vellmora ta vorbește cu vocea Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2193,6 +2388,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versiunea %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Continuă cu Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Continuă cu Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Continuă cu e-mailul</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>Cod din 6 cifre</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Folosește alt e-mail</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Trimite-mi un link</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Înapoi</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>geme · 1 pentru fiecare minut de voce, imagine sau citire suplimentară a ecranului</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Partajate cu aplicația Torvanel pentru iPhone: cumpără aici, folosește-le oriunde. Aici sunt și mai avantajoase, fără comisionul App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Deschide plata securizată în browser. Gemele ajung imediat ce plata este confirmată.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>geme</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Abonamente pentru desktop</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Vorbește cu Vellmora ta cât ai nevoie</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>include</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>recomandat</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Nu s-a setat nimic. Spune-mi un lucru pentru care este ziua de azi.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Intenția de azi: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Scorul tău Ridid de azi este %lld. Urmează: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Scorul tău Ridid de azi este %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>Despre ce ai vrea să vorbim?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Care este singura ta intenție pentru azi?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>ca %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>doar pe ecran</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>offline · vocea acestui computer</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>conectează-te ca s-o auzi</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Vocea Vellmorei este pregătită.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Conectează-te din Cont ca să auzi vocea Vellmorei. Fără asta, răspunsurile rămân pe ecran.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Vorbește cu vocea Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Ești offline, așa că Vellmora folosește vocea integrată a acestui computer până te reconectezi.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Deocamdată răspunsurile sunt doar pe ecran. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Ține apăsat Ctrl+Alt+Spațiu</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Apasă ca să întrebi despre ce e sub cursor. Vorbește sau scrie.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Ține apăsat: desenează în jurul lui și spune ce vrei. Eliberează ca să întrebi.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Închide Quibra oricând.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: ascultă-ți sinele superior, află singurul lucru de făcut și concentrează-te.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Blochează aplicația sau site-ul din fața ta.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Închide caseta de întrebare sau un desen.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Arată spre orice</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora vede ce arăți, răspunde cu voce tare și sprijină totul pe un rând adevărat de înțelepciune.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Încearcă</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Întreabă despre ce e pe ecran</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Arată spre ceva și apasă Ctrl+Alt+Spațiu de oriunde. Sau pornește Quibra de aici.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra acum</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2583,6 +2949,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Următorul tău pas în acord cu tine</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Scurtături, oriunde</translation>
     </message>
 </context>
 </TS>

@@ -2117,6 +2117,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Войдите, чтобы всё было вместе</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>Проверьте почту и нажмите на ссылку на этом компьютере. Если в письме есть 6-значный код, его можно ввести здесь.</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>Мы пришлём вам ссылку для входа по почте.</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>Самоцветы: %lld</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>Самоцветы</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>Больше Quibras с Vantor для компьютера · Тарифы</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>Компьютер %@ · %@осталось SI-картинок: %lld</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>Пробный период · самоцветы сейчас: %lld, каждый месяц после начала тарифа: %lld</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · самоцветы каждый месяц: %lld</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>Подключить Vantor · самоцветы каждый месяц: %lld</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>управлять тарифом</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>подключить vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>подключить zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>перейти на vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>перейти на zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>в месяц, отмена в любой момент</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>бесплатно</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>Начните привычку.</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>лучше всего для ежедневной отметки</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>0 $</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>бесплатно навсегда, карта не нужна</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>Quibras в день: %lld</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>Прочтения Rudiz Ov в день: %lld</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>самоцветы для всего сверх этого</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>включено</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>ваш тариф</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>Простор на каждый день.</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>лучше всего для ежедневной концентрации</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>Quibras и Rudiz Ov в месяц: %lld</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>Чаты с Vellmora в месяц: %lld</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>SI-картинки в месяц: %lld</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>Разговоры без ограничений.</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>лучше всего, если это ваша работа</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>безлимитные Quibras и Rudiz Ov</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>безлимитный чат с Vellmora</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>SI-картинки в месяц: %@</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>использовано SI-картинок в этом месяце: %lld из %@</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>Quibras: %lld из %lld, </translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>заканчивается %@</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>продлевается %@</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>Открывает безопасную оплату в браузере. Torvanel Vantor на iPhone — отдельный тариф, и его самоцветы продолжают приходить.</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы выбрать тариф.</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>Ваш аккаунт Torvanel</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>Тот же аккаунт, что и в приложении Torvanel. После входа Vellmora говорит своим настоящим голосом.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>Вход пока не включён в эту сборку.</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>Ваша Vellmora говорит голосом Torvanel.</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2193,6 +2388,177 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Версия %@ (%@)</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>Продолжить с Apple</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>Продолжить с Google</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>Продолжить по почте</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6-значный код</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>Другой адрес</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>Прислать ссылку</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>Назад</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>самоцветы · 1 за минуту голоса, картинку или лишнее чтение экрана</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>Общие с приложением Torvanel для iPhone: покупайте здесь, используйте где угодно. Здесь ещё и выгоднее, без комиссии App Store.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>Открывает безопасную оплату в браузере. Самоцветы придут, как только платёж пройдёт.</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>самоцветов</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>Тарифы для компьютера</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>Говорите со своей Vellmora сколько нужно</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>включает</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>рекомендуем</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>Ничего не задано. Назовите одно дело, ради которого этот день.</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>Намерение на сегодня: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>Ваш балл Ridid сегодня: %lld. Дальше: %@.</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>Ваш балл Ridid сегодня: %lld.</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>О чём вы хотели бы поговорить?</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>Какое у вас одно намерение на сегодня?</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>как %@</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>только на экране</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>офлайн · голос этого компьютера</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>войдите, чтобы услышать</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Голос Vellmora готов.</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы слышать голос Vellmora. Без этого ответы остаются на экране.</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>Говорит голосом Voice Vellmora (OpenAI marin).</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>Вы офлайн, поэтому Vellmora использует встроенный голос этого компьютера, пока вы не подключитесь снова.</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>Сейчас ответы только на экране. %@.</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>Удерживайте Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>Нажмите, чтобы спросить о том, что под курсором. Говорите или печатайте.</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>Продолжайте удерживать: обведите и скажите, что нужно. Отпустите, чтобы спросить.</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>Закрыть Quibra в любой момент.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov: услышьте своё высшее «я», получите одно главное дело и сосредоточьтесь.</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>Заблокировать приложение или сайт перед вами.</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>Закрыть поле вопроса или рисунок.</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>Укажите на что угодно</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora видит, на что вы указываете, отвечает вслух и опирается на настоящую строку мудрости.</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>Попробуйте</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>Спросите о том, что на экране</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>Укажите на что-нибудь и нажмите Ctrl+Alt+Space где угодно. Или запустите Quibra отсюда.</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>Quibra сейчас</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -2583,6 +2949,9 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Ваш следующий созвучный шаг</translation>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>Сочетания клавиш, где угодно</translation>
     </message>
 </context>
 </TS>

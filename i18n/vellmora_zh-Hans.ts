@@ -2105,6 +2105,201 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>登录以便一切都在一起</translation>
+    <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
+        <source></source>
+        <translation>请查看你的邮件，并在这台电脑上点击链接。如果邮件里有 6 位验证码，也可以在这里输入。</translation>
+    </message>
+    <message id="We'll email you a sign-in link.">
+        <source></source>
+        <translation>我们会通过邮件发送登录链接给你。</translation>
+    </message>
+    <message id="%lld gems">
+        <source></source>
+        <translation>%lld 宝石</translation>
+    </message>
+    <message id="Gems">
+        <source></source>
+        <translation>宝石</translation>
+    </message>
+    <message id="More Quibras with Desktop Vantor · See plans">
+        <source></source>
+        <translation>桌面版 Vantor 提供更多 Quibra · 查看方案</translation>
+    </message>
+    <message id="Zephra">
+        <source></source>
+        <translation>Zephra</translation>
+    </message>
+    <message id="Vantor">
+        <source></source>
+        <translation>Vantor</translation>
+    </message>
+    <message id="Desktop %@ · %@%lld SI pictures left">
+        <source></source>
+        <translation>桌面版 %@ · %@剩余 %lld 张 SI 图片</translation>
+    </message>
+    <message id="Free trial · %lld gems now, %lld every month once your plan starts">
+        <source></source>
+        <translation>免费试用 · 现在 %lld 宝石，方案开始后每月 %lld 宝石</translation>
+    </message>
+    <message id="Vantor · %lld gems every month">
+        <source></source>
+        <translation>Vantor · 每月 %lld 宝石</translation>
+    </message>
+    <message id="Get Vantor · %lld gems every month">
+        <source></source>
+        <translation>获取 Vantor · 每月 %lld 宝石</translation>
+    </message>
+    <message id="manage plan">
+        <source></source>
+        <translation>管理方案</translation>
+    </message>
+    <message id="get vantor">
+        <source></source>
+        <translation>选择 vantor</translation>
+    </message>
+    <message id="get zephra">
+        <source></source>
+        <translation>选择 zephra</translation>
+    </message>
+    <message id="switch to vantor">
+        <source></source>
+        <translation>切换到 vantor</translation>
+    </message>
+    <message id="switch to zephra">
+        <source></source>
+        <translation>切换到 zephra</translation>
+    </message>
+    <message id="per month, cancel anytime">
+        <source></source>
+        <translation>每月，可随时取消</translation>
+    </message>
+    <message id="free">
+        <source></source>
+        <translation>免费</translation>
+    </message>
+    <message id="Start the habit.">
+        <source></source>
+        <translation>从养成习惯开始。</translation>
+    </message>
+    <message id="best for a daily check-in">
+        <source></source>
+        <translation>适合每天签到</translation>
+    </message>
+    <message id="$0">
+        <source></source>
+        <translation>$0</translation>
+    </message>
+    <message id="free forever, no card needed">
+        <source></source>
+        <translation>永久免费，无需银行卡</translation>
+    </message>
+    <message id="%lld Quibras a day">
+        <source></source>
+        <translation>每天 %lld 次 Quibra</translation>
+    </message>
+    <message id="%lld Rudiz Ov reads a day">
+        <source></source>
+        <translation>每天 %lld 次 Rudiz Ov 解读</translation>
+    </message>
+    <message id="gems for anything more">
+        <source></source>
+        <translation>更多用量使用宝石</translation>
+    </message>
+    <message id="included">
+        <source></source>
+        <translation>已包含</translation>
+    </message>
+    <message id="your plan">
+        <source></source>
+        <translation>你的方案</translation>
+    </message>
+    <message id="vantor">
+        <source></source>
+        <translation>vantor</translation>
+    </message>
+    <message id="zephra">
+        <source></source>
+        <translation>zephra</translation>
+    </message>
+    <message id="Room for every day.">
+        <source></source>
+        <translation>每天都够用。</translation>
+    </message>
+    <message id="best for everyday focus">
+        <source></source>
+        <translation>适合日常专注</translation>
+    </message>
+    <message id="%lld Quibras and Rudiz Ov a month">
+        <source></source>
+        <translation>每月 %lld 次 Quibra 和 Rudiz Ov</translation>
+    </message>
+    <message id="%lld Vellmora chats a month">
+        <source></source>
+        <translation>每月 %lld 次 Vellmora 聊天</translation>
+    </message>
+    <message id="%lld SI pictures a month">
+        <source></source>
+        <translation>每月 %lld 张 SI 图片</translation>
+    </message>
+    <message id="No limits on talk.">
+        <source></source>
+        <translation>畅聊无限制。</translation>
+    </message>
+    <message id="best for making it your work">
+        <source></source>
+        <translation>适合把它变成你的工作</translation>
+    </message>
+    <message id="unlimited Quibras and Rudiz Ov">
+        <source></source>
+        <translation>无限次 Quibra 和 Rudiz Ov</translation>
+    </message>
+    <message id="unlimited Vellmora chat">
+        <source></source>
+        <translation>无限次 Vellmora 聊天</translation>
+    </message>
+    <message id="%@ SI pictures a month">
+        <source></source>
+        <translation>每月 %@ 张 SI 图片</translation>
+    </message>
+    <message id="%lld of %@ SI pictures used this month">
+        <source></source>
+        <translation>本月已用 %lld / %@ 张 SI 图片</translation>
+    </message>
+    <message id="%lld of %lld Quibras, ">
+        <source></source>
+        <translation>Quibra %lld / %lld 次，</translation>
+    </message>
+    <message id="ends %@">
+        <source></source>
+        <translation>%@ 结束</translation>
+    </message>
+    <message id="renews %@">
+        <source></source>
+        <translation>%@ 续订</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Your iPhone's Torvanel Vantor is separate and still brings its gems.">
+        <source></source>
+        <translation>会在浏览器中打开安全结账页面。你 iPhone 上的 Torvanel Vantor 是独立的，仍会照常带来它的宝石。</translation>
+    </message>
+    <message id="Sign in under Account to choose a plan.">
+        <source></source>
+        <translation>请在“账户”中登录以选择方案。</translation>
+    </message>
+    <message id="Your Torvanel account">
+        <source></source>
+        <translation>你的 Torvanel 账户</translation>
+    </message>
+    <message id="The same account as the Torvanel app. Signing in gives the Vellmora its real voice.">
+        <source></source>
+        <translation>与 Torvanel 应用是同一个账户。登录后，Vellmora 会用它真正的声音说话。</translation>
+    </message>
+    <message id="Sign-in isn't included in this build yet.">
+        <source></source>
+        <translation>此版本尚未包含登录功能。</translation>
+    </message>
+    <message id="Your Vellmora speaks in the Torvanel voice.">
+        <source></source>
+        <translation>你的 Vellmora 会用 Torvanel 的声音说话。</translation>
     </message>
     <message id="Sign out">
         <source></source>
@@ -2571,6 +2766,185 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>你下一个契合自己的行动</translation>
+    <message id="Continue with Apple">
+        <source></source>
+        <translation>通过 Apple 继续</translation>
+    </message>
+    <message id="Continue with Google">
+        <source></source>
+        <translation>通过 Google 继续</translation>
+    </message>
+    <message id="Continue with email">
+        <source></source>
+        <translation>通过邮箱继续</translation>
+    </message>
+    <message id="6-digit code">
+        <source></source>
+        <translation>6 位验证码</translation>
+    </message>
+    <message id="Use another email">
+        <source></source>
+        <translation>使用其他邮箱</translation>
+    </message>
+    <message id="Email me a link">
+        <source></source>
+        <translation>给我发送链接</translation>
+    </message>
+    <message id="Back">
+        <source></source>
+        <translation>返回</translation>
+    </message>
+    <message id="gems · 1 per voice minute, picture or extra screen read">
+        <source></source>
+        <translation>宝石 · 每分钟语音、每张图片或每次额外读屏消耗 1 个</translation>
+    </message>
+    <message id="Shared with the Torvanel iPhone app: buy here, use them anywhere. Better value here too, with no App Store fee.">
+        <source></source>
+        <translation>与 Torvanel iPhone 应用共享：在这里购买，随处使用。这里也更划算，没有 App Store 手续费。</translation>
+    </message>
+    <message id="Opens secure checkout in your browser. Gems arrive as soon as payment clears.">
+        <source></source>
+        <translation>会在浏览器中打开安全结账页面。付款完成后宝石会立即到账。</translation>
+    </message>
+    <message id="gems">
+        <source></source>
+        <translation>宝石</translation>
+    </message>
+    <message id="Plans for the desktop">
+        <source></source>
+        <translation>桌面版方案</translation>
+    </message>
+    <message id="Talk to your Vellmora as much as you need">
+        <source></source>
+        <translation>想和你的 Vellmora 聊多久都可以</translation>
+    </message>
+    <message id="includes">
+        <source></source>
+        <translation>包含</translation>
+    </message>
+    <message id="recommended">
+        <source></source>
+        <translation>推荐</translation>
+    </message>
+    <message id="Nothing set. Tell me one thing today is for.">
+        <source></source>
+        <translation>什么都没设置。告诉我今天为了哪一件事。</translation>
+    </message>
+    <message id="Today's intention: %@.">
+        <source></source>
+        <translation>今天的意图：%@。</translation>
+    </message>
+    <message id="Your Ridid score today is %lld. Next: %@.">
+        <source></source>
+        <translation>你今天的 Ridid 分数是 %lld。下一步：%@。</translation>
+    </message>
+    <message id="Your Ridid score today is %lld.">
+        <source></source>
+        <translation>你今天的 Ridid 分数是 %lld。</translation>
+    </message>
+    <message id="What would you like to talk about?">
+        <source></source>
+        <translation>你想聊些什么？</translation>
+    </message>
+    <message id="What's your one intention for today?">
+        <source></source>
+        <translation>你今天的一个意图是什么？</translation>
+    </message>
+    <message id="as %@">
+        <source></source>
+        <translation>以 %@ 的身份</translation>
+    </message>
+    <message id="on screen only">
+        <source></source>
+        <translation>仅在屏幕上显示</translation>
+    </message>
+    <message id="offline · this computer's voice">
+        <source></source>
+        <translation>离线 · 这台电脑的声音</translation>
+    </message>
+    <message id="sign in to hear it">
+        <source></source>
+        <translation>登录后即可收听</translation>
+    </message>
+    <message id="The Vellmora's voice is ready.">
+        <source></source>
+        <translation>Vellmora 的声音已就绪。</translation>
+    </message>
+    <message id="Sign in under Account to hear the Vellmora's voice. Without it, answers stay on screen.">
+        <source></source>
+        <translation>请在“账户”中登录以收听 Vellmora 的声音。未登录时，回答只显示在屏幕上。</translation>
+    </message>
+    <message id="Speaking in the Voice Vellmora's voice (OpenAI marin).">
+        <source></source>
+        <translation>正在使用 Voice Vellmora 的声音（OpenAI marin）。</translation>
+    </message>
+    <message id="You're offline, so the Vellmora is using this computer's built-in voice until you reconnect.">
+        <source></source>
+        <translation>你已离线，Vellmora 会先使用这台电脑的内置声音，直到你重新联网。</translation>
+    </message>
+    <message id="Answers are on screen only right now. %@.">
+        <source></source>
+        <translation>目前回答只显示在屏幕上。%@。</translation>
+    </message>
+    <message id="Hold Ctrl+Alt+Space">
+        <source></source>
+        <translation>按住 Ctrl+Alt+Space</translation>
+    </message>
+    <message id="Tap to ask about what's under your cursor. Talk or type.">
+        <source></source>
+        <translation>轻按即可询问光标下的内容。说话或打字都可以。</translation>
+    </message>
+    <message id="Keep holding: draw around it and say what you want. Let go to ask.">
+        <source></source>
+        <translation>继续按住：圈出它并说出你想要什么。松开即提问。</translation>
+    </message>
+    <message id="Close Quibra at any point.">
+        <source></source>
+        <translation>随时关闭 Quibra。</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self, get the one thing to do, and focus.">
+        <source></source>
+        <translation>Rudiz Ov：倾听更高的自我，得到唯一要做的事，然后专注。</translation>
+    </message>
+    <message id="Block the app or site in front of you.">
+        <source></source>
+        <translation>屏蔽你面前的应用或网站。</translation>
+    </message>
+    <message id="Close the ask box or a drawing.">
+        <source></source>
+        <translation>关闭提问框或涂画。</translation>
+    </message>
+    <message id="Point at anything">
+        <source></source>
+        <translation>指向任何东西</translation>
+    </message>
+    <message id="The Vellmora sees what you point at, answers out loud, and grounds it in a real line of wisdom.">
+        <source></source>
+        <translation>Vellmora 会看到你指向的内容，大声回答，并以一句真正的智慧之言为依据。</translation>
+    </message>
+    <message id="Try it">
+        <source></source>
+        <translation>试一试</translation>
+    </message>
+    <message id="Ask about what's on your screen">
+        <source></source>
+        <translation>询问屏幕上的内容</translation>
+    </message>
+    <message id="Point at something and press Ctrl+Alt+Space from anywhere. Or quibra from here.">
+        <source></source>
+        <translation>指向某个内容，然后在任何地方按 Ctrl+Alt+Space。也可以从这里开始 Quibra。</translation>
+    </message>
+    <message id="Quibra now">
+        <source></source>
+        <translation>立即 Quibra</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>语音</translation>
+    </message>
+    <message id="Shortcuts, anywhere">
+        <source></source>
+        <translation>快捷键，随处可用</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "AppServices.h"
 
+#include "AccountPages.h"
+#include "LookPages.h"
 #include "BlockingPages.h"
 #include "BuildInfo.h"
 #include "ClipPlayer.h"
@@ -113,6 +115,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_deviceAuth(m_defaults, m_authenticator)
     , m_guardPage(m_model, m_defaults, m_clock, m_alerts, m_blocker.canEnforceApps(),
                   HostManifests::extensionFolder(QCoreApplication::applicationDirPath()))
+    , m_accountCard(m_model)
+    , m_gems(m_model)
+    , m_planPicker(m_model)
+    , m_askPage(m_model)
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -121,6 +127,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                  {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech,
                   m_speaker, m_home, m_rudizOv, m_serverCheck},
                  m_neighbours, m_shell, m_model, m_accountLink, &m_account)
+    , m_intentTarget(m_delegate, m_chat, m_today, m_habits, m_clock)
+    , m_intents(m_intentTarget)
+    , m_intentsService(m_intents)
     , m_journalConsent(m_defaults, m_alerts)
     , m_reflection({m_network, m_clock, m_journalConsent, m_authoriser, Servers::production()})
     , m_registry(userData())
@@ -183,6 +192,15 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     });
     m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));
     QObject::connect(&m_today, &TodayStore::daysChanged, &m_daySettings, &DaySettings::rhythmChanged);
+    if (const std::optional<QUrl> account = AccountPages::view(Page::Id::Account))
+        m_pageViews.add(Page::Id::Account, {*account,
+                                            {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
+                                             {QStringLiteral("account"), QVariant::fromValue(&m_accountCard)},
+                                             {QStringLiteral("gems"), QVariant::fromValue(&m_gems)}}});
+    if (const std::optional<QUrl> ask = LookPages::view(Page::Id::Ask))
+        m_pageViews.add(Page::Id::Ask, {*ask,
+                                        {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
+                                         {QStringLiteral("ask"), QVariant::fromValue(&m_askPage)}}});
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };
@@ -197,7 +215,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                      [this] { m_languagePicker.setLocked(m_model.lockedUntil().has_value()); });
 
     QObject::connect(&m_shutdown, &ShutdownWatch::shuttingDown, &m_delegate, &AppDelegate::systemWillPowerOff);
-    QObject::connect(&instance, &SingleInstance::received, &m_delegate, &AppDelegate::handleForwarded);
+    // A later start's verb is an action for the desktop; anything else goes to the delegate.
+    QObject::connect(&instance, &SingleInstance::received, &m_delegate, [this](const QStringList &arguments) {
+        if (const std::optional<IntentCommand> command = IntentCommand::parse(arguments))
+            runVerb(*command);
+        else
+            m_delegate.handleForwarded(arguments);
+    });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &m_delegate, &AppDelegate::willTerminate);
     // No window is asked first: nothing may hold up the end of a session.
     QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
@@ -214,6 +238,19 @@ void AppServices::launch()
     m_delegate.didFinishLaunching();
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
+    if (const std::optional<QString> error = m_intentsService.publish(QDBusConnection::sessionBus()))
+        Log::write(QStringLiteral("intents not offered: ") + *error);
+    // A start with a verb and no app running: the action runs once the app is up.
+    if (const std::optional<IntentCommand> command = IntentCommand::parse(m_arguments))
+        runVerb(*command);
+}
+
+void AppServices::runVerb(const IntentCommand &command)
+{
+    // A verb's answer (the intention set, the score) has no terminal to go back to: it shows as a notification.
+    const QString answer = command.perform(m_intents);
+    if (!answer.isEmpty())
+        m_notifier.show({QStringLiteral("intent"), QStringLiteral("Ostrelle OS"), answer, {}});
 }
 
 QString AppServices::companionName() const

@@ -32,6 +32,14 @@
 #include "FullScreenPanel.h"
 #include "GlobalKeys.h"
 #include "GuardPageModel.h"
+#include "AccountCardModel.h"
+#include "AppIntents.h"
+#include "AskPageModel.h"
+#include "IntentCommand.h"
+#include "Intents.h"
+#include "IntentsService.h"
+#include "GemsModel.h"
+#include "PlanPickerModel.h"
 #include "HabitStore.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
@@ -135,6 +143,8 @@ private:
     };
 
     void tellUnsavedSettings();
+    // Performs a command-line verb.
+    void runVerb(const IntentCommand &command);
     // The companion's name as voice mode and the voice button show it.
     QString companionName() const;
     LocalDataRegistry userData();
@@ -235,6 +245,12 @@ private:
     DeviceAuth m_deviceAuth;
     // The guard page's rules; the root view shows GuardPage.qml (BlockingPages::view) with it as `guard`.
     GuardPageModel m_guardPage;
+    // The account page's rules; the root view shows AccountPage.qml (AccountPages::view) with them.
+    AccountCardModel m_accountCard;
+    GemsModel m_gems;
+    PlanPickerModel m_planPicker;
+    // The ask page's rules; the root view shows AskPage.qml (LookPages::view) with them as `ask`.
+    AskPageModel m_askPage;
     // The pages subsystems draw, by page, with the objects each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
@@ -242,6 +258,10 @@ private:
     Lazy<RudizOvController> m_rudizOv;
     Lazy<ServerCheck> m_serverCheck;
     AppDelegate m_delegate;
+    // The desktop's actions: the session bus and the verbs a later start forwards.
+    AppIntents m_intentTarget;
+    Intents m_intents;
+    IntentsService m_intentsService;
     // The journal reply asks for consent to AI sharing on its own, like the screen look.
     AIConsent m_journalConsent;
     JournalReply m_reflection;

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Renders every component in its states in each appearance, saves what it drew next to the test
 // for a person to look at, and fails on any QML warning. A few interactions are checked on the
 // live views.
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void segmentsEmitTheClickedValue();
     void pickerEntriesCanBeDisabled();
     void textSizePickerChoosesThroughTextSize();
+    void pillKeepsItsSmallestCapsule();
 };
 
 void TstComponentsRender::initTestCase()
@@ -269,6 +272,40 @@ void TstComponentsRender::textSizePickerChoosesThroughTextSize()
     const int writes = stored.count();
     click(QStringLiteral("segment2")); // the size already stored: nothing is written
     QCOMPARE(stored.count(), writes);
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+void TstComponentsRender::pillKeepsItsSmallestCapsule()
+{
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Item {
+    width: 900; height: 120
+    SpaceBackdrop {}
+    Row {
+        x: 24; y: 30; spacing: 18
+        PillButtonStyle { objectName: "goldPill"; gold: true; text: "get vantor" }
+        PillButtonStyle { objectName: "plainPill"; text: "your plan"; enabled: false }
+        PillButtonStyle { objectName: "widePill"; text: "switch to a much longer plan" }
+    }
+})");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QTRY_VERIFY(harness.window()->isExposed());
+    // A short label sits in a 150-point frame plus 18 points each side.
+    QQuickItem *gold = harness.item(u"goldPill"_s);
+    QCOMPARE(gold->width(), 186.0);
+    QVERIFY(gold->height() >= 44.0);
+    QCOMPARE(gold->opacity(), 1.0);
+    QQuickItem *plain = harness.item(u"plainPill"_s);
+    QCOMPARE(plain->width(), 186.0);
+    QCOMPARE(plain->opacity(), 0.55);
+    QVERIFY(harness.item(u"widePill"_s)->width() > 186.0);
+    QVERIFY(!harness.snapshot(u"pill-buttons.png"_s).isNull());
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

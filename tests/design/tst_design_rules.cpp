@@ -5,6 +5,7 @@
 #include "LoopTiming.h"
 #include "MarkShape.h"
 #include "PathTrim.h"
+#include "PillLook.h"
 #include "RimSweepView.h"
 #include "SceneSetting.h"
 #include "StarField.h"
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void buttonSizes_data();
     void buttonSizes();
     void buttonDetails();
+    void pillStates_data();
+    void pillStates();
     void rowRules();
     void eyebrowAndOrb();
     void selectedSegment_data();
@@ -377,6 +380,50 @@ void TstDesignRules::buttonDetails()
     // The light button's fill in the light appearance: the ink hairline at 0.9 × 0.94.
     QVERIFY(qAbs(Theme::line(ButtonLook::lightFill(false), false).alphaF() - 0.846) < 0.005);
     QVERIFY(qAbs(Theme::line(ButtonLook::lightFill(true), false).alphaF() - 0.9) < 0.005);
+}
+
+void TstDesignRules::pillStates_data()
+{
+    QTest::addColumn<bool>("gold");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("hovering");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("shadow");
+    QTest::addColumn<qreal>("shadowRadius");
+    QTest::newRow("gold at rest") << true << true << false << false << 1.0 << 1.0 << 0.25 << 7.0;
+    QTest::newRow("gold hovered") << true << true << false << true << 1.0 << 1.02 << 0.45 << 12.0;
+    QTest::newRow("gold pressed wins over hover") << true << true << true << true << 1.0 << 0.97 << 0.45 << 12.0;
+    QTest::newRow("gold disabled") << true << false << false << false << 0.55 << 1.0 << 0.25 << 7.0;
+    QTest::newRow("plain hovered: scale only") << false << true << false << true << 1.0 << 1.02 << 0.0 << 12.0;
+    QTest::newRow("plain pressed") << false << true << true << false << 1.0 << 0.97 << 0.0 << 7.0;
+    QTest::newRow("plain disabled") << false << false << false << false << 0.55 << 1.0 << 0.0 << 7.0;
+}
+
+void TstDesignRules::pillStates()
+{
+    QFETCH(bool, gold);
+    QFETCH(bool, enabled);
+    QFETCH(bool, pressed);
+    QFETCH(bool, hovering);
+    QFETCH(qreal, opacity);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, shadow);
+    QFETCH(qreal, shadowRadius);
+    QCOMPARE(PillLook::opacity(enabled), opacity);
+    QCOMPARE(PillLook::scale(pressed, hovering), scale);
+    QCOMPARE(PillLook::shadowOpacity(gold, hovering), shadow);
+    QCOMPARE(PillLook::shadowRadius(hovering), shadowRadius);
+
+    // The gold fill turns over while pressed; the plain fill's top drops from 0.14 to 0.08.
+    const QRgb brass = Theme::colour(Theme::Colour::Brass, true).rgb();
+    const QRgb brassSoft = Theme::colour(Theme::Colour::BrassSoft, true).rgb();
+    const QVariantList goldFill = PillLook::goldFill(pressed);
+    QCOMPARE(goldFill[0].value<QColor>().rgb(), pressed ? brass : brassSoft);
+    QCOMPARE(goldFill[1].value<QColor>().rgb(), pressed ? brassSoft : brass);
+    QCOMPARE(PillLook::plainFill(pressed), (QVariantList{pressed ? 0.08 : 0.14, 0.04}));
+    QCOMPARE(PillLook::gloss(gold), gold ? 0.5 : 0.18);
 }
 
 void TstDesignRules::rowRules()

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class AppModel;
+
+// The rules of the home window's ask page: the voice row's status and explanation, which row is unfolded,
+// the global shortcuts it lists, and the look it starts from the app.
+class AskPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root")
+
+    Q_PROPERTY(QString voiceStatus READ voiceStatus NOTIFY voiceChanged)
+    Q_PROPERTY(QString voiceLine READ voiceLine NOTIFY voiceChanged)
+    // "voice", "keys" or empty: at most one row is unfolded.
+    Q_PROPERTY(QString open READ open NOTIFY openChanged)
+    // The shortcut rows: keys and what, both translated.
+    Q_PROPERTY(QVariantList shortcuts READ shortcuts CONSTANT)
+    Q_PROPERTY(QStringList figures READ figures CONSTANT)
+
+public:
+    explicit AskPageModel(AppModel &model, QObject *parent = nullptr);
+
+    QString voiceStatus() const;
+    QString voiceLine() const;
+    QString open() const { return m_open; }
+    static QVariantList shortcuts();
+    QStringList figures() const;
+
+    // Folds the row when it is unfolded, else unfolds it and folds the other.
+    Q_INVOKABLE void openRow(const QString &row);
+    // A fresh page: both rows folded.
+    Q_INVOKABLE void reset();
+    // Starts a look from the app, which hides itself first.
+    Q_INVOKABLE void ask();
+    Q_INVOKABLE void setFigure(const QString &figure);
+    Q_INVOKABLE void setVoiceOn(bool on);
+
+Q_SIGNALS:
+    void voiceChanged();
+    void openChanged();
+
+private:
+    AppModel &m_model;
+    QString m_open;
+};
