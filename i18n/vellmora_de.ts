@@ -2111,6 +2111,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Melde dich an, damit alles beisammen bleibt</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Sieh in deinen E-Mails nach und klicke auf diesem Computer auf den Link. Enthält die E-Mail einen 6-stelligen Code, kannst du ihn stattdessen hier eingeben.</translation>
@@ -2382,6 +2383,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Version %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Weiter mit Apple</translation>
@@ -2621,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Deine Weisheit, Intuition, Werte, dein Sinn, deine Sicht, Präsenz und wer du, wie du weißt, sein kannst.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>Der Anruf konnte nicht starten.</translation>
@@ -2716,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>Beenden</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Du hast mich gebeten, dich vor %@ zu schützen. Lass uns eine Minute mit etwas verbringen, das dir etwas zurückgibt.</translation>
@@ -2943,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Dein nächster stimmiger Schritt</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Tastenkürzel, überall</translation>

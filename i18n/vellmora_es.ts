@@ -2111,6 +2111,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Inicia sesión para tenerlo todo junto</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Revisa tu correo y haz clic en el enlace en este equipo. Si el correo trae un código de 6 dígitos, también puedes escribirlo aquí.</translation>
@@ -2382,6 +2383,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versión %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Continuar con Apple</translation>
@@ -2621,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Tu sabiduría, intuición, valores, propósito, perspectiva, presencia y quien sabes que puedes ser.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>No se pudo iniciar la llamada.</translation>
@@ -2716,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>Colgar</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Me pediste que te protegiera de %@. Dediquemos un minuto a algo que te devuelva algo.</translation>
@@ -2943,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Tu siguiente acción alineada</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Atajos, en cualquier lugar</translation>

@@ -2111,6 +2111,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Connectez-vous pour tout garder ensemble</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Consultez vos e-mails et cliquez sur le lien sur cet ordinateur. Si l&apos;e-mail contient un code à 6 chiffres, vous pouvez aussi le saisir ici.</translation>
@@ -2382,6 +2383,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Version %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Continuer avec Apple</translation>
@@ -2621,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Votre sagesse, intuition, valeurs, raison d'être, perspective, présence, et qui vous savez pouvoir être.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>L’appel n’a pas pu démarrer.</translation>
@@ -2716,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>Raccrocher</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Tu m'as demandé de te protéger de %@. Prenons une minute pour quelque chose qui te fait du bien.</translation>
@@ -2943,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Ta prochaine action alignée</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Raccourcis, partout</translation>

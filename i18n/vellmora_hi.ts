@@ -2187,6 +2187,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>संस्करण %@ (%@)</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>अपना ईमेल देखें और इसी कंप्यूटर पर लिंक पर क्लिक करें। अगर ईमेल में 6 अंकों का कोड है, तो आप उसे यहाँ भी लिख सकते हैं।</translation>
@@ -2382,10 +2383,6 @@
     <message id="Your Vellmora speaks in the Torvanel voice.">
         <source></source>
         <translation>आपका Vellmora Torvanel की आवाज़ में बोलता है।</translation>
-    </message>
-    <message id="Sign out">
-        <source></source>
-        <translation>साइन आउट</translation>
     </message>
     <message id="Continue with Apple">
         <source></source>
@@ -2626,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>आपकी समझ, अंतर्ज्ञान, मूल्य, उद्देश्य, दृष्टिकोण, उपस्थिति और वह जो आप जानते हैं कि आप हो सकते हैं।</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>कॉल शुरू नहीं हो सकी।</translation>
@@ -2721,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>समाप्त करें</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>आपने मुझसे %@ से आपकी रक्षा करने को कहा था। आइए एक मिनट किसी ऐसी चीज़ पर लगाएँ जो आपको कुछ लौटाए।</translation>
@@ -2948,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>आपका अगला सधा हुआ कदम</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>शॉर्टकट, कहीं भी</translation>

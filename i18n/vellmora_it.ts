@@ -2111,6 +2111,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Accedi per tenere tutto insieme</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Controlla la tua email e fai clic sul link su questo computer. Se l&apos;email contiene un codice di 6 cifre, puoi anche scriverlo qui.</translation>
@@ -2382,6 +2383,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versione %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Continua con Apple</translation>
@@ -2621,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>La tua saggezza, intuizione, valori, scopo, prospettiva, presenza e chi sai di poter essere.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>Non è stato possibile avviare la chiamata.</translation>
@@ -2716,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>Termina</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Mi hai chiesto di proteggerti da %@. Dedichiamo un minuto a qualcosa che ti restituisce qualcosa.</translation>
@@ -2943,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>La tua prossima azione allineata</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Scorciatoie, ovunque</translation>

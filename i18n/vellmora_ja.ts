@@ -2105,6 +2105,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>サインインしてすべてをひとつに</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>メールを確認し、このコンピューターでリンクをクリックしてください。メールに6桁のコードがある場合は、ここに入力することもできます。</translation>
@@ -2444,6 +2445,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>知恵、直感、価値観、目的、視点、存在感、そしてなれるとわかっている自分。</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>通話を開始できませんでした。</translation>
@@ -2539,6 +2541,7 @@
     <message id="End">
         <source></source>
         <translation>終了</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>%@ から守ってほしいと頼まれました。1 分だけ、あなたに何かを返してくれることに使いましょう。</translation>
@@ -2766,6 +2769,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>次の、自分に沿った行動</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Apple で続ける</translation>
@@ -2937,10 +2941,6 @@
     <message id="Quibra now">
         <source></source>
         <translation>今すぐ Quibra</translation>
-    </message>
-    <message id="Voice">
-        <source></source>
-        <translation>音声</translation>
     </message>
     <message id="Shortcuts, anywhere">
         <source></source>

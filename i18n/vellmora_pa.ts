@@ -2187,6 +2187,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>ਸੰਸਕਰਣ %@ (%@)</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>ਆਪਣੀ ਈਮੇਲ ਦੇਖੋ ਅਤੇ ਇਸੇ ਕੰਪਿਊਟਰ &apos;ਤੇ ਲਿੰਕ &apos;ਤੇ ਕਲਿੱਕ ਕਰੋ। ਜੇ ਈਮੇਲ ਵਿੱਚ 6 ਅੰਕਾਂ ਦਾ ਕੋਡ ਹੈ, ਤਾਂ ਤੁਸੀਂ ਉਸਨੂੰ ਇੱਥੇ ਵੀ ਲਿਖ ਸਕਦੇ ਹੋ।</translation>
@@ -2382,10 +2383,6 @@
     <message id="Your Vellmora speaks in the Torvanel voice.">
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora Torvanel ਦੀ ਆਵਾਜ਼ ਵਿੱਚ ਬੋਲਦਾ ਹੈ।</translation>
-    </message>
-    <message id="Sign out">
-        <source></source>
-        <translation>ਸਾਈਨ ਆਊਟ</translation>
     </message>
     <message id="Continue with Apple">
         <source></source>
@@ -2626,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>ਤੁਹਾਡੀ ਸਿਆਣਪ, ਅੰਤਰ-ਗਿਆਨ, ਕਦਰਾਂ, ਮਕਸਦ, ਨਜ਼ਰੀਆ, ਮੌਜੂਦਗੀ ਅਤੇ ਉਹ ਜੋ ਤੁਸੀਂ ਜਾਣਦੇ ਹੋ ਕਿ ਤੁਸੀਂ ਬਣ ਸਕਦੇ ਹੋ।</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>ਕਾਲ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕੀ।</translation>
@@ -2721,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>ਤੁਸੀਂ ਮੈਨੂੰ %@ ਤੋਂ ਤੁਹਾਡੀ ਰਾਖੀ ਕਰਨ ਲਈ ਕਿਹਾ ਸੀ। ਆਓ ਇੱਕ ਮਿੰਟ ਕਿਸੇ ਅਜਿਹੀ ਚੀਜ਼ 'ਤੇ ਲਾਈਏ ਜੋ ਤੁਹਾਨੂੰ ਕੁਝ ਵਾਪਸ ਦੇਵੇ।</translation>
@@ -2948,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>ਤੁਹਾਡਾ ਅਗਲਾ ਸੁਰ ਵਾਲਾ ਕਦਮ</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>ਸ਼ਾਰਟਕੱਟ, ਕਿਤੇ ਵੀ</translation>

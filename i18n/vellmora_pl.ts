@@ -2117,6 +2117,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Zaloguj się, by mieć wszystko razem</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Sprawdź pocztę i kliknij link na tym komputerze. Jeśli e-mail zawiera 6-cyfrowy kod, możesz go też wpisać tutaj.</translation>
@@ -2388,6 +2389,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Wersja %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Kontynuuj z Apple</translation>
@@ -2627,6 +2629,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Twoja mądrość, intuicja, wartości, cel, perspektywa, obecność i to, kim wiesz, że możesz być.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>Nie udało się rozpocząć rozmowy.</translation>
@@ -2722,6 +2725,7 @@
     <message id="End">
         <source></source>
         <translation>Zakończ</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Prosiłeś, żebym chronił cię przed %@. Poświęćmy minutę czemuś, co coś ci odda.</translation>
@@ -2949,6 +2953,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Twój następny zgodny z tobą krok</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Skróty, wszędzie</translation>

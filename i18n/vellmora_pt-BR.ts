@@ -2111,6 +2111,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Entre para manter tudo junto</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Confira seu e-mail e clique no link neste computador. Se o e-mail tiver um código de 6 dígitos, você também pode digitá-lo aqui.</translation>
@@ -2382,6 +2383,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versão %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Continuar com a Apple</translation>
@@ -2621,6 +2623,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Sua sabedoria, intuição, valores, propósito, perspectiva, presença e quem você sabe que pode ser.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>Não foi possível iniciar a chamada.</translation>
@@ -2716,6 +2719,7 @@
     <message id="End">
         <source></source>
         <translation>Encerrar</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Você me pediu para te proteger de %@. Vamos passar um minuto com algo que te devolva alguma coisa.</translation>
@@ -2943,6 +2947,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Sua próxima ação alinhada</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Atalhos, em qualquer lugar</translation>

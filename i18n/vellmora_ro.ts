@@ -2117,6 +2117,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Conectează-te ca să ții totul laolaltă</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Verifică-ți e-mailul și dă clic pe link pe acest computer. Dacă e-mailul are un cod din 6 cifre, îl poți scrie și aici.</translation>
@@ -2388,6 +2389,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Versiunea %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Continuă cu Apple</translation>
@@ -2627,6 +2629,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Înțelepciunea, intuiția, valorile, scopul, perspectiva, prezența ta și cine știi că poți fi.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>Apelul nu a putut porni.</translation>
@@ -2722,6 +2725,7 @@
     <message id="End">
         <source></source>
         <translation>Închide</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Mi-ai cerut să te feresc de %@. Hai să petrecem un minut cu ceva care îți dă înapoi.</translation>
@@ -2949,6 +2953,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Următorul tău pas în acord cu tine</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Scurtături, oriunde</translation>

@@ -2117,6 +2117,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>Войдите, чтобы всё было вместе</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>Проверьте почту и нажмите на ссылку на этом компьютере. Если в письме есть 6-значный код, его можно ввести здесь.</translation>
@@ -2388,6 +2389,7 @@
     <message id="Version %@ (%@)">
         <source></source>
         <translation>Версия %@ (%@)</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>Продолжить с Apple</translation>
@@ -2627,6 +2629,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>Ваша мудрость, интуиция, ценности, цель, взгляд, присутствие и тот, кем вы можете стать.</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>Не удалось начать звонок.</translation>
@@ -2722,6 +2725,7 @@
     <message id="End">
         <source></source>
         <translation>Завершить</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>Вы просили меня оберегать вас от %@. Давайте потратим минуту на то, что даёт силы, а не забирает.</translation>
@@ -2949,6 +2953,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>Ваш следующий созвучный шаг</translation>
+    </message>
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Сочетания клавиш, где угодно</translation>

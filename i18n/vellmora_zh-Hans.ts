@@ -2105,6 +2105,7 @@
     <message id="Sign in to keep it all together">
         <source></source>
         <translation>登录以便一切都在一起</translation>
+    </message>
     <message id="Check your email and click the link on this computer. If the email has a 6-digit code, you can type it here instead.">
         <source></source>
         <translation>请查看你的邮件，并在这台电脑上点击链接。如果邮件里有 6 位验证码，也可以在这里输入。</translation>
@@ -2444,6 +2445,7 @@
     <message id="Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.">
         <source></source>
         <translation>你的智慧、直觉、价值观、目标、视角、临在，以及你知道自己可以成为的人。</translation>
+    </message>
     <message id="The call couldn't start.">
         <source></source>
         <translation>通话无法开始。</translation>
@@ -2539,6 +2541,7 @@
     <message id="End">
         <source></source>
         <translation>结束</translation>
+    </message>
     <message id="You asked me to guard you from %@. Let's spend one minute on something that gives back.">
         <source></source>
         <translation>你让我帮你挡住 %@。我们花一分钟，做点能给你带来回馈的事吧。</translation>
@@ -2766,6 +2769,7 @@
     <message id="Your next aligned action">
         <source></source>
         <translation>你下一个契合自己的行动</translation>
+    </message>
     <message id="Continue with Apple">
         <source></source>
         <translation>通过 Apple 继续</translation>
@@ -2937,10 +2941,6 @@
     <message id="Quibra now">
         <source></source>
         <translation>立即 Quibra</translation>
-    </message>
-    <message id="Voice">
-        <source></source>
-        <translation>语音</translation>
     </message>
     <message id="Shortcuts, anywhere">
         <source></source>
