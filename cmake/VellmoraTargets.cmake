@@ -75,6 +75,8 @@ function(vq_add_qml_module target)
         RESOURCES ${M_RESOURCES}
         DEPENDENCIES QtQuick ${M_DEPENDENCIES}
     )
+    # Byte code only: compiling the views to C++ costs more build time than it saves at run time.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml)
     vq_target_defaults(${target})

@@ -15,14 +15,12 @@ struct Entry
     QStringView symbol;
 };
 
-using enum Space::Id;
-
 constexpr std::array<Entry, 4> spaces{{
-    {Today, u"today", u"Today", u"Your intention and your day", u"sun.horizon"},
-    {Vellmora, u"vellmora", u"Vellmora", u"Talk, call, or look at your screen together",
+    {Space::Id::Today, u"today", u"Today", u"Your intention and your day", u"sun.horizon"},
+    {Space::Id::Vellmora, u"vellmora", u"Vellmora", u"Talk, call, or look at your screen together",
      u"bubble.left.and.text.bubble.right"},
-    {Library, u"library", u"Library", u"Wisdom Scroll, prayers, breathing, minds and guides", u"books.vertical"},
-    {You, u"you", u"You", u"Values, goals, dharma and people", u"person.crop.circle"},
+    {Space::Id::Library, u"library", u"Library", u"Wisdom Scroll, prayers, breathing, minds and guides", u"books.vertical"},
+    {Space::Id::You, u"you", u"You", u"Values, goals, dharma and people", u"person.crop.circle"},
 }};
 
 const Entry &entry(Space::Id space)
@@ -34,7 +32,7 @@ const Entry &entry(Space::Id space)
 
 QList<Space::Id> Space::all()
 {
-    return {Today, Vellmora, Library, You};
+    return {Id::Today, Id::Vellmora, Id::Library, Id::You};
 }
 
 QString Space::raw(Id space)
@@ -70,13 +68,13 @@ QList<Page::Id> Space::pages(Id space)
 {
     using P = Page::Id;
     switch (space) {
-    case Today:
+    case Id::Today:
         return {P::Today, P::Journal, P::Habits};
-    case Vellmora:
+    case Id::Vellmora:
         return {P::Chat, P::Ask};
-    case Library:
+    case Id::Library:
         return {P::Wisdom, P::Prayers, P::Breathe, P::Minds, P::Guides};
-    case You:
+    case Id::You:
         return {P::Values,         P::Goals,   P::Dharma,    P::Season,  P::Vision,
                 P::Accountability, P::Reviews, P::GuardPage, P::Account, P::Settings};
     }
@@ -89,5 +87,5 @@ Space::Id Space::of(Page::Id page)
         if (pages(space).contains(page))
             return space;
     }
-    return Today;
+    return Id::Today;
 }

@@ -8,16 +8,6 @@
 
 namespace {
 
-QList<ScreenInfo> systemScreens()
-{
-    QList<ScreenInfo> list;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return list;
-    for (QScreen *screen : QGuiApplication::screens())
-        list.append(ScreenInfo{screen->name(), screen->geometry(), screen->devicePixelRatio()});
-    return list;
-}
-
 QPointF systemPointer()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

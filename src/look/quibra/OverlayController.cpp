@@ -13,17 +13,6 @@
 
 namespace {
 
-// The window system's screens, when this process has a graphical session.
-QList<ScreenInfo> systemScreens()
-{
-    QList<ScreenInfo> list;
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return list;
-    for (QScreen *screen : QGuiApplication::screens())
-        list.append(ScreenInfo{screen->name(), screen->geometry(), screen->devicePixelRatio()});
-    return list;
-}
-
 // A layer without a screen never clamps against an edge.
 constexpr QSizeF unboundedLayer{1e6, 1e6};
 

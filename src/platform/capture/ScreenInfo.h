@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -13,3 +14,6 @@ struct ScreenInfo
 
     bool operator==(const ScreenInfo &other) const = default;
 };
+
+// The window system's screens, when this process has a graphical session; none otherwise.
+QList<ScreenInfo> systemScreens();
