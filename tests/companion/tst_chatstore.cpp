@@ -93,7 +93,7 @@ private Q_SLOTS:
     void newThreadReusesAThreadWithoutUserWords()
     {
         ChatRig rig;
-        rig.context.openers = true;
+        rig.write(Vault{{}, {}, met()}); // after the first meeting a new thread opens with the day's openers
         rig.open();
         rig.store->newThread();
         QCOMPARE(rig.store->threads().size(), 1);
@@ -188,7 +188,7 @@ private Q_SLOTS:
     void recordCallAppendsHeadingAndCaptions()
     {
         ChatRig rig;
-        rig.context.openers = true;
+        rig.write(Vault{{}, {}, met()}); // after the first meeting a new thread opens with the day's openers
         rig.open();
         rig.store->recordCall({}, 40); // no captions: no trace, not even a thread
         QVERIFY(rig.store->threads().isEmpty());
