@@ -76,7 +76,7 @@ QJsonArray VellmoraGrounding::leads(const Conversation &conversation)
 {
     const QDateTime now = m_clock.now();
     QStringList lines{guidance, QStringLiteral("For me it is ") + VellmoraTalk::localMoment(now) +
-                                    QStringLiteral(". I'm on my Mac.")};
+                                    QStringLiteral(". I'm on my computer.")};
 
     switch (VellmoraTalk::styleFromRaw(m_defaults.text(QStringLiteral("vellmoraStyle")).value_or(QString()))
                 .value_or(VellmoraTalk::Style::Balanced)) {
@@ -287,8 +287,9 @@ QString VellmoraGrounding::practiceLead(const QDateTime &now) const
                      QString::number(qint64(std::trunc(goal.shownProgress() * 100))) + QStringLiteral("% of the way."));
 
     if (day.blocksHeld > 0 || day.redirectsChosen > 0)
-        facts.append(QStringLiteral("Today on this Mac I held ") + plural(day.blocksHeld, QStringLiteral("block")) +
-                     QStringLiteral(" and chose ") + plural(day.redirectsChosen, QStringLiteral("redirect")) + u'.');
+        facts.append(QStringLiteral("Today on this computer I held ") +
+                     plural(day.blocksHeld, QStringLiteral("block")) + QStringLiteral(" and chose ") +
+                     plural(day.redirectsChosen, QStringLiteral("redirect")) + u'.');
 
     QStringList lines{QStringLiteral("[RUDIZOVNT GRAPH. Facts are records from this app. Guesses are separate. This "
                                      "is not Apple Health and not phone screen time.]"),
