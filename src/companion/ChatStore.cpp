@@ -5,6 +5,7 @@
 
 #include "AIConsent.h"
 #include "ChatContext.h"
+#include "ChatPictures.h"
 #include "Clock.h"
 #include "Defaults.h"
 #include "HttpExchange.h"
@@ -51,6 +52,7 @@ ChatStore::ChatStore(Services services, QObject *parent)
     , m_context(services.context)
     , m_vault(services.keychain, services.clock, services.folder)
     , m_rememberTimer(services.clock.createTimer())
+    , m_pictures(services.pictures)
 {
     m_rememberTimer->setSingleShot(true);
     connect(m_rememberTimer.get(), &Timer::timeout, this, [this] { remember(m_rememberThread); });
@@ -362,6 +364,49 @@ void ChatStore::talkItThrough(const Focus &focus)
     m_focus = focus;
     Q_EMIT focusChanged();
     Page::show(m_defaults, Page::Id::Chat);
+}
+
+QCoro::Task<> ChatStore::draw(QString messageId)
+{
+    QPointer<ChatStore> self(this);
+    if (m_drawing)
+        co_return;
+    std::optional<QString> offer;
+    QString threadId;
+    for (const Chat::Thread &thread : std::as_const(m_threads)) {
+        const auto message = std::find_if(thread.messages.cbegin(), thread.messages.cend(),
+                                          [&messageId](const Chat::Message &m) { return m.id == messageId; });
+        if (message != thread.messages.cend()) {
+            offer = message->pictureOffer;
+            threadId = thread.id;
+            break;
+        }
+    }
+    if (!offer)
+        co_return;
+    m_drawing = messageId;
+    Q_EMIT drawingChanged();
+    if (m_pictures) {
+        const std::optional<ChatPictures::Picture> before = m_pictures->newest();
+        co_await m_pictures->visualize(*offer, QStringLiteral("personal"), QStringLiteral("painting"));
+        if (!self)
+            co_return;
+        const std::optional<ChatPictures::Picture> after = m_pictures->newest();
+        // Looked up again: threads may have been moved or deleted while painting.
+        const qsizetype index = indexOf(threadId);
+        if (after && (!before || before->id != after->id) && index >= 0) {
+            for (Chat::Message &message : m_threads[index].messages) {
+                if (message.id == messageId) {
+                    message.picture = after->file;
+                    Q_EMIT threadsChanged();
+                    save();
+                    break;
+                }
+            }
+        }
+    }
+    m_drawing.reset();
+    Q_EMIT drawingChanged();
 }
 
 bool ChatStore::asksForPicture(const QString &text)

@@ -19,6 +19,7 @@
 #include <optional>
 
 class AIConsent;
+class ChatPictures;
 class Clock;
 class Defaults;
 class Keychain;
@@ -52,6 +53,7 @@ public:
         RequestAuthoriser &authoriser;
         AIConsent &consent;
         ChatContext &context;
+        ChatPictures *pictures = nullptr; // none: offered pictures are never painted
     };
 
     // One line of a call's captions.
@@ -172,6 +174,11 @@ public:
     // The user's answer for the current conversation, kept until the application quits.
     void answerJournalAsk(bool yes);
 
+    // Paints the picture a reply offered and attaches it to that reply; one painting at a time.
+    QCoro::Task<> draw(QString messageId);
+    // The message whose picture is being painted.
+    std::optional<QString> drawing() const { return m_drawing; }
+
     // Whether a text asks to see something (a picture offer may follow).
     static bool asksForPicture(const QString &text);
 
@@ -188,6 +195,7 @@ Q_SIGNALS:
     void errorChanged();
     void restoreDraftChanged();
     void rememberRequested(const QString &threadID);
+    void drawingChanged();
 
 private:
     QCoro::Task<> start();
@@ -235,6 +243,8 @@ private:
     std::optional<QPair<QString, bool>> m_lastFailed;
     std::unique_ptr<Timer> m_rememberTimer;
     QString m_rememberThread; // the thread the pending delayed request is for
+    ChatPictures *m_pictures = nullptr;
+    std::optional<QString> m_drawing;
     QSet<QString> m_journalAllowed;
     QSet<QString> m_journalDeclined;
 

@@ -2,6 +2,7 @@
 
 #include "AIConsent.h"
 #include "ChatContext.h"
+#include "ChatPictures.h"
 #include "ChatStore.h"
 #include "ChatVault.h"
 #include "FakeClock.h"
@@ -77,6 +78,7 @@ struct ChatRig
     RequestAuthoriser authoriser;
     AIConsent consent{defaults, alerts};
     ScriptedContext context;
+    ChatPictures *pictures = nullptr;
     std::unique_ptr<ChatStore> store;
 
     ChatRig() { defaults.setBoolean(AIConsent::consentKey, true); }
@@ -87,7 +89,7 @@ struct ChatRig
     {
         store.reset();
         store = std::make_unique<ChatStore>(
-            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context});
+            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context, pictures});
         store->server = [server] { return server; };
         QTRY_VERIFY(store->isLoaded());
     }
