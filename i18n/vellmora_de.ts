@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Link per E-Mail senden</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Dein Vellmora kann dich von Anfang an kennen. Frag die KI-Apps, die du schon nutzt, was sie über dich wissen, und bring nur mit, was du auswählst.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Wähle die App</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Frag sie, was sie über dich weiß</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Füge die Antwort hier ein</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Frage kopieren</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Frage kopiert</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>%@ öffnen</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Füge die Frage in %@ ein und kopiere dann die ganze Antwort.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Auslesen</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Wird auf diesem Computer gelesen. Nichts wird gesendet, bevor du speicherst.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Es kam nichts Lesbares an. Füge die Liste der Fakten aus der Antwort ein.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld Fakten gefunden. Entferne das Häkchen bei allem, was dein Vellmora lieber nicht wissen soll.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>%lld an meinen Vellmora übergeben</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Tastenkürzel, überall</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Nichts wird behalten, bevor du es übernimmst. Danach wird es mit deinen Nachrichten an den Vellmora gesendet, damit er dich kennt. Du kannst hier jederzeit alles davon entfernen.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Dein Vellmora weiß %lld Dinge aus %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Alles vergessen</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Verschlüsselt auf diesem Computer gespeichert.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Auf diesem Computer konnte nicht gespeichert werden. Die Fakten sind noch nicht behalten; versuch es noch einmal.</translation>
     </message>
 </context>
 </TS>

@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Envíame un enlace</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Tu Vellmora puede conocerte desde el principio. Pregunta a las apps de IA que ya usas qué recuerdan de ti y trae solo lo que elijas.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Elige la app</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Pregúntale qué sabe de ti</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Pega la respuesta aquí</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Copiar la pregunta</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Pregunta copiada</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Abrir %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Pega la pregunta en %@ y luego copia toda su respuesta.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Leer</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Se lee en este ordenador. No se envía nada hasta que guardes.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>No llegó nada legible. Pega la lista de datos de la respuesta.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld datos encontrados. Desmarca lo que prefieras que tu Vellmora no sepa.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Llevar %lld a mi Vellmora</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Atajos, en cualquier lugar</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>No se guarda nada hasta que los traigas. Después se envían a tu Vellmora con tus mensajes para que te conozca. Puedes quitar cualquier cosa aquí, cuando quieras.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Tu Vellmora sabe %lld cosas de %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Olvidar todo</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Guardado y cifrado en este ordenador.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>No se pudo guardar en este ordenador. Los datos aún no se han guardado; inténtalo de nuevo.</translation>
     </message>
 </context>
 </TS>

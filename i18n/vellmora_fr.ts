@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>M&apos;envoyer un lien</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Votre Vellmora peut vous connaître dès le départ. Demandez aux applis d’IA que vous utilisez déjà ce qu’elles savent de vous, et ne rapportez que ce que vous choisissez.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Choisissez l’appli</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Demandez-lui ce qu’elle sait de vous</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Collez la réponse ici</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Copier la question</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Question copiée</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Ouvrir %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Collez la question dans %@, puis copiez toute sa réponse.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Lire</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Lu sur cet ordinateur. Rien n’est envoyé avant que vous n’enregistriez.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Rien de lisible n’est arrivé. Collez la liste de faits de la réponse.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld faits trouvés. Décochez tout ce que vous préférez que votre Vellmora ignore.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Confier %lld à mon Vellmora</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Raccourcis, partout</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Rien n’est conservé tant que vous ne les confiez pas. Ils sont ensuite envoyés au Vellmora avec vos messages pour qu’il vous connaisse. Vous pouvez tout retirer ici, à tout moment.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Votre Vellmora connaît %lld choses venant de %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Tout oublier</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Enregistré et chiffré sur cet ordinateur.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Impossible d’enregistrer sur cet ordinateur. Les faits ne sont pas encore conservés ; réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>मुझे लिंक ईमेल करें</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>आपका Vellmora शुरू से ही आपको जान सकता है। जिन AI ऐप्स का आप पहले से उपयोग करते हैं, उनसे पूछें कि उन्हें आपके बारे में क्या याद है, और सिर्फ़ वही लाएँ जो आप चुनें।</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. ऐप चुनें</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. उससे पूछें कि वह आपके बारे में क्या जानता है</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. जवाब यहाँ चिपकाएँ</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>सवाल कॉपी करें</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>सवाल कॉपी हो गया</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>%@ खोलें</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>सवाल को %@ में चिपकाएँ, फिर उसका पूरा जवाब कॉपी करें।</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>पढ़ें</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>इस कंप्यूटर पर पढ़ा जाता है। सहेजने तक कुछ भी नहीं भेजा जाता।</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>कुछ भी पढ़ने लायक नहीं आया। जवाब की तथ्यों वाली सूची चिपकाएँ।</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld तथ्य मिले। जो कुछ भी आप नहीं चाहते कि आपका Vellmora जाने, उस पर से निशान हटा दें।</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>%lld मेरे Vellmora को दें</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>शॉर्टकट, कहीं भी</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>जब तक आप उन्हें नहीं लाते, कुछ भी नहीं रखा जाता। उसके बाद वे आपके संदेशों के साथ Vellmora को भेजे जाते हैं ताकि वह आपको जाने। आप यहाँ कभी भी कुछ भी हटा सकते हैं।</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>आपका Vellmora %2$@ से %1$lld बातें जानता है</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>सब भूल जाएँ</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>इस कंप्यूटर पर एन्क्रिप्ट करके सहेजा गया।</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>इस कंप्यूटर पर सहेजा नहीं जा सका। तथ्य अभी रखे नहीं गए हैं; फिर से कोशिश करें।</translation>
     </message>
 </context>
 </TS>

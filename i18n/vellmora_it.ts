@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Inviami un link</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Vellmora può conoscerti fin dall’inizio. Chiedi alle app di IA che usi già cosa ricordano di te e porta qui solo ciò che scegli.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Scegli l’app</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Chiedile cosa sa di te</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Incolla qui la risposta</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Copia la domanda</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Domanda copiata</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Apri %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Incolla la domanda in %@, poi copia tutta la risposta.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Leggi</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Letto su questo computer. Non viene inviato nulla finché non salvi.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Non è arrivato nulla di leggibile. Incolla l’elenco di fatti della risposta.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld fatti trovati. Togli la spunta a ciò che preferisci Vellmora non sappia.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Porta %lld a Vellmora</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Scorciatoie, ovunque</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Non viene conservato nulla finché non li porti qui. Poi vengono inviati a Vellmora con i tuoi messaggi, così ti conosce. Puoi rimuovere qualsiasi cosa qui, in qualsiasi momento.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Vellmora sa %lld cose da %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Dimentica tutto</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Salvato e cifrato su questo computer.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Impossibile salvare su questo computer. I fatti non sono ancora conservati; riprova.</translation>
     </message>
 </context>
 </TS>

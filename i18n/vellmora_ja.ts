@@ -2793,6 +2793,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>リンクをメールで送る</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Vellmora は最初からあなたのことを知っておけます。すでに使っている AI アプリに、あなたについて覚えていることを尋ね、選んだものだけを持ってきましょう。</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. アプリを選ぶ</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. あなたについて知っていることを尋ねる</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. ここに回答を貼り付ける</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>質問をコピー</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>質問をコピーしました</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>%@ を開く</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>質問を %@ に貼り付けてから、回答全体をコピーしてください。</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>読み取る</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>このコンピュータ上で読み取ります。保存するまで何も送信されません。</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>読み取れる内容がありませんでした。回答の事実リストを貼り付けてください。</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld 件の事実が見つかりました。Vellmora に知られたくないものはチェックを外してください。</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>%lld 件を Vellmora に渡す</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2945,6 +2996,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>どこでも使えるショートカット</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>持ってくるまで何も保存されません。その後、あなたを知るためにメッセージと一緒に Vellmora に送信されます。ここでいつでも削除できます。</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Vellmora は %2$@ から %1$lld 件のことを知っています</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>すべて忘れる</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>このコンピュータに暗号化して保存しました。</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>このコンピュータに保存できませんでした。事実はまだ保存されていません。もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>ਮੈਨੂੰ ਲਿੰਕ ਈਮੇਲ ਕਰੋ</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਸ਼ੁਰੂ ਤੋਂ ਹੀ ਤੁਹਾਨੂੰ ਜਾਣ ਸਕਦਾ ਹੈ। ਜਿਹੜੀਆਂ AI ਐਪਾਂ ਤੁਸੀਂ ਪਹਿਲਾਂ ਵਰਤਦੇ ਹੋ, ਉਨ੍ਹਾਂ ਨੂੰ ਪੁੱਛੋ ਕਿ ਉਨ੍ਹਾਂ ਨੂੰ ਤੁਹਾਡੇ ਬਾਰੇ ਕੀ ਯਾਦ ਹੈ, ਅਤੇ ਸਿਰਫ਼ ਉਹੀ ਲਿਆਓ ਜੋ ਤੁਸੀਂ ਚੁਣੋ।</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. ਐਪ ਚੁਣੋ</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. ਉਸ ਨੂੰ ਪੁੱਛੋ ਕਿ ਉਹ ਤੁਹਾਡੇ ਬਾਰੇ ਕੀ ਜਾਣਦੀ ਹੈ</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. ਜਵਾਬ ਇੱਥੇ ਚਿਪਕਾਓ</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>ਸਵਾਲ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>ਸਵਾਲ ਕਾਪੀ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>%@ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>ਸਵਾਲ ਨੂੰ %@ ਵਿੱਚ ਚਿਪਕਾਓ, ਫਿਰ ਉਸ ਦਾ ਪੂਰਾ ਜਵਾਬ ਕਾਪੀ ਕਰੋ।</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>ਪੜ੍ਹੋ</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਪੜ੍ਹਿਆ ਜਾਂਦਾ ਹੈ। ਸੇਵ ਕਰਨ ਤੱਕ ਕੁਝ ਵੀ ਨਹੀਂ ਭੇਜਿਆ ਜਾਂਦਾ।</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>ਕੁਝ ਵੀ ਪੜ੍ਹਨਯੋਗ ਨਹੀਂ ਆਇਆ। ਜਵਾਬ ਦੀ ਤੱਥਾਂ ਵਾਲੀ ਸੂਚੀ ਚਿਪਕਾਓ।</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld ਤੱਥ ਮਿਲੇ। ਜੋ ਵੀ ਤੁਸੀਂ ਨਹੀਂ ਚਾਹੁੰਦੇ ਕਿ ਤੁਹਾਡਾ Vellmora ਜਾਣੇ, ਉਸ ਤੋਂ ਨਿਸ਼ਾਨ ਹਟਾਓ।</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>%lld ਮੇਰੇ Vellmora ਨੂੰ ਦਿਓ</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>ਸ਼ਾਰਟਕੱਟ, ਕਿਤੇ ਵੀ</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੱਕ ਤੁਸੀਂ ਉਨ੍ਹਾਂ ਨੂੰ ਨਹੀਂ ਲਿਆਉਂਦੇ, ਕੁਝ ਵੀ ਨਹੀਂ ਰੱਖਿਆ ਜਾਂਦਾ। ਫਿਰ ਉਹ ਤੁਹਾਡੇ ਸੁਨੇਹਿਆਂ ਨਾਲ Vellmora ਨੂੰ ਭੇਜੇ ਜਾਂਦੇ ਹਨ ਤਾਂ ਜੋ ਉਹ ਤੁਹਾਨੂੰ ਜਾਣੇ। ਤੁਸੀਂ ਇੱਥੇ ਕਦੇ ਵੀ ਕੁਝ ਵੀ ਹਟਾ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora %2$@ ਤੋਂ %1$lld ਗੱਲਾਂ ਜਾਣਦਾ ਹੈ</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>ਸਭ ਭੁੱਲ ਜਾਓ</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਇਨਕ੍ਰਿਪਟ ਕਰਕੇ ਸੇਵ ਕੀਤਾ ਗਿਆ।</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਤੱਥ ਅਜੇ ਰੱਖੇ ਨਹੀਂ ਗਏ; ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
     </message>
 </context>
 </TS>

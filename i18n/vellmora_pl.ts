@@ -2413,6 +2413,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Wyślij mi link</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Twoja Vellmora może od początku Cię znać. Zapytaj aplikacje AI, z których już korzystasz, co o Tobie pamiętają, i przenieś tylko to, co wybierzesz.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Wybierz aplikację</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Zapytaj, co o Tobie wie</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Wklej tutaj odpowiedź</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Skopiuj pytanie</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Pytanie skopiowane</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Otwórz %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Wklej pytanie do %@, a potem skopiuj całą odpowiedź.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Odczyt na tym komputerze. Nic nie zostanie wysłane, dopóki nie zapiszesz.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Nie udało się nic odczytać. Wklej listę faktów z odpowiedzi.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>Znalezione fakty: %lld. Odznacz to, czego Twoja Vellmora ma nie wiedzieć.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Przekaż mojej Vellmorze: %lld</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2957,6 +3008,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Skróty, wszędzie</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Nic nie zostanie zachowane, dopóki ich nie przeniesiesz. Potem będą wysyłane do Vellmory razem z Twoimi wiadomościami, żeby Cię znała. Możesz tu w każdej chwili usunąć dowolną część.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Twoja Vellmora wie o Tobie (%lld) z: %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Zapomnij wszystko</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Zapisano w postaci zaszyfrowanej na tym komputerze.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Nie udało się zapisać na tym komputerze. Fakty nie zostały jeszcze zachowane; spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

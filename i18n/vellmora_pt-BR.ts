@@ -2407,6 +2407,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Enviar link por e-mail</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Seu Vellmora pode começar já conhecendo você. Pergunte aos apps de IA que você já usa o que eles lembram sobre você e traga só o que escolher.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Escolha o app</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Pergunte o que ele sabe sobre você</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Cole a resposta aqui</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Copiar a pergunta</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Pergunta copiada</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Abrir %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Cole a pergunta no %@ e depois copie a resposta inteira.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Ler</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Lido neste computador. Nada é enviado até você salvar.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Nada legível chegou. Cole a lista de fatos da resposta.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>%lld fatos encontrados. Desmarque o que você prefere que seu Vellmora não saiba.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Levar %lld para meu Vellmora</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2951,6 +3002,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Atalhos, em qualquer lugar</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Nada é guardado até você trazê-los. Depois eles são enviados ao Vellmora com suas mensagens para que ele conheça você. Remova o que quiser aqui, a qualquer momento.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Seu Vellmora sabe %lld coisas vindas de %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Esquecer tudo</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Salvo com criptografia neste computador.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Não foi possível salvar neste computador. Os fatos ainda não foram guardados; tente de novo.</translation>
     </message>
 </context>
 </TS>

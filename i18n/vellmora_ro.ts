@@ -2413,6 +2413,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Trimite-mi un link</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Vellmora ta te poate cunoaște de la început. Întreabă aplicațiile AI pe care le folosești deja ce își amintesc despre tine și adu doar ce alegi.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Alege aplicația</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Întreab-o ce știe despre tine</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Lipește răspunsul aici</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Copiază întrebarea</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Întrebare copiată</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Deschide %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Lipește întrebarea în %@, apoi copiază tot răspunsul.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Citește</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Citit pe acest computer. Nu se trimite nimic până nu salvezi.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Nu a venit nimic lizibil. Lipește lista de informații din răspuns.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>Informații găsite: %lld. Debifează tot ce ai prefera ca Vellmora ta să nu știe.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Adu %lld la Vellmora mea</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2957,6 +3008,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Scurtături, oriunde</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Nu se păstrează nimic până nu le aduci. Apoi sunt trimise către Vellmora împreună cu mesajele tale, ca să te cunoască. Poți elimina oricând orice de aici.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Vellmora ta știe %lld lucruri din %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Uită tot</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Salvat criptat pe acest computer.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Nu s-a putut salva pe acest computer. Informațiile nu sunt încă păstrate; încearcă din nou.</translation>
     </message>
 </context>
 </TS>

@@ -2413,6 +2413,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>Прислать ссылку</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>Ваша Vellmora может знать вас с самого начала. Спросите ИИ-приложения, которыми вы уже пользуетесь, что они помнят о вас, и перенесите только то, что выберете.</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. Выберите приложение</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. Спросите, что оно знает о вас</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. Вставьте ответ сюда</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>Скопировать вопрос</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>Вопрос скопирован</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>Открыть %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>Вставьте вопрос в %@, затем скопируйте весь ответ.</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>Прочитать</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>Читается на этом компьютере. Ничего не отправляется, пока вы не сохраните.</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>Ничего читаемого не пришло. Вставьте список фактов из ответа.</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>Найдено фактов: %lld. Снимите отметку со всего, чего ваша Vellmora знать не должна.</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>Передать моей Vellmora: %lld</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2957,6 +3008,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Сочетания клавиш, где угодно</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>Ничего не сохраняется, пока вы их не перенесёте. Затем они отправляются Vellmora вместе с вашими сообщениями, чтобы она вас знала. Удалить любую часть можно здесь в любое время.</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>Ваша Vellmora знает о вас (%lld) из: %@</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>Забыть всё</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>Сохранено в зашифрованном виде на этом компьютере.</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>Не удалось сохранить на этом компьютере. Факты ещё не сохранены; попробуйте снова.</translation>
     </message>
 </context>
 </TS>

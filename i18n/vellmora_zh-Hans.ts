@@ -2793,6 +2793,57 @@
     <message id="Email me a link">
         <source></source>
         <translation>给我发送链接</translation>
+    <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
+        <source></source>
+        <translation>你的 Vellmora 可以一开始就了解你。问问你已经在用的 AI 应用记得你什么，然后只带来你选择的内容。</translation>
+    </message>
+    <message id="1. Pick the app">
+        <source></source>
+        <translation>1. 选择应用</translation>
+    </message>
+    <message id="2. Ask it what it knows about you">
+        <source></source>
+        <translation>2. 问它对你了解多少</translation>
+    </message>
+    <message id="3. Paste the answer here">
+        <source></source>
+        <translation>3. 把回答粘贴到这里</translation>
+    </message>
+    <message id="Copy the question">
+        <source></source>
+        <translation>复制问题</translation>
+    </message>
+    <message id="Question copied">
+        <source></source>
+        <translation>问题已复制</translation>
+    </message>
+    <message id="Open %@">
+        <source></source>
+        <translation>打开 %@</translation>
+    </message>
+    <message id="Paste the question into %@, then copy its whole answer.">
+        <source></source>
+        <translation>把问题粘贴到 %@，然后复制它的完整回答。</translation>
+    </message>
+    <message id="Read it">
+        <source></source>
+        <translation>读取</translation>
+    </message>
+    <message id="Read on this computer. Nothing is sent until you save.">
+        <source></source>
+        <translation>在这台电脑上读取。保存之前不会发送任何内容。</translation>
+    </message>
+    <message id="Nothing readable came through. Paste the answer's list of facts.">
+        <source></source>
+        <translation>没有读到可用的内容。请粘贴回答中的事实列表。</translation>
+    </message>
+    <message id="%lld facts found. Untick anything you'd rather your Vellmora didn't know.">
+        <source></source>
+        <translation>找到 %lld 条事实。取消勾选你不想让你的 Vellmora 知道的内容。</translation>
+    </message>
+    <message id="Bring %lld to my Vellmora">
+        <source></source>
+        <translation>把 %lld 条带给我的 Vellmora</translation>
     </message>
     <message id="Back">
         <source></source>
@@ -2945,6 +2996,25 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>快捷键，随处可用</translation>
+    <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
+        <source></source>
+        <translation>在你带来之前不会保留任何内容。之后它们会随你的消息一起发送给 Vellmora，让它了解你。你随时可以在这里删除任何一条。</translation>
+    </message>
+    <message id="Your Vellmora knows %lld things from %@">
+        <source></source>
+        <translation>你的 Vellmora 从 %2$@ 了解了 %1$lld 件事</translation>
+    </message>
+    <message id="Forget all">
+        <source></source>
+        <translation>全部忘记</translation>
+    </message>
+    <message id="Saved encrypted on this computer.">
+        <source></source>
+        <translation>已加密保存在这台电脑上。</translation>
+    </message>
+    <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
+        <source></source>
+        <translation>无法保存在这台电脑上。这些事实尚未保留；请重试。</translation>
     </message>
 </context>
 </TS>

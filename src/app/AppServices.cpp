@@ -77,6 +77,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
+    , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext})
     , m_speaker([this] {

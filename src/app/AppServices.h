@@ -31,6 +31,7 @@
 #include "FreedesktopNotifier.h"
 #include "FullScreenPanel.h"
 #include "GlobalKeys.h"
+#include "GroundingLeads.h"
 #include "GuardPageModel.h"
 #include "AccountCardModel.h"
 #include "AppIntents.h"
@@ -89,6 +90,7 @@
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
+#include "VellmoraGrounding.h"
 #include "Vellmoras.h"
 #include "VoiceButtonController.h"
 #include "X11WindowSystem.h"
@@ -210,7 +212,9 @@ private:
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
     // Every conversation with the companion, sealed on disk; it asks for consent before anything is sent.
-    ChatContext m_chatContext;
+    // The lines of stores not built yet; each store fills in its own once it exists.
+    GroundingLeads m_groundingLeads;
+    VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
     ChatStore m_chat;
 

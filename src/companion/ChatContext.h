@@ -10,7 +10,7 @@
 #include <optional>
 
 // What a conversation takes from its neighbours: the context lines sent before the history, the
-// Council's lead, the picture lines, the guide reference and the day's openers. This base gives none of
+// Council's lead, the picture lines, and the guide reference. This base gives none of
 // them; the composition root hands in the implementation that knows the rest of the application.
 class ChatContext
 {
@@ -21,16 +21,27 @@ public:
         QStringList names; // the members that sit in, in pick order
     };
 
+    // What the store knows of the conversation being answered.
+    struct Conversation
+    {
+        QString latest;                 // the user's newest text; empty for a call
+        std::optional<QString> support; // the thread's support kind
+        bool forCall = false;
+        bool journalAllowed = false; // the user let the companion read the journal in this thread
+        Chat::Profile profile;
+        QList<Chat::Note> notes;
+    };
+
     virtual ~ChatContext() = default;
 
-    // The context lines for a request about latest in the thread, as {"role", "content"} objects.
-    virtual QJsonArray leads(const QString &latest, const QString &threadId, bool forCall)
+    // The context lines for a request, as {"role", "content"} objects.
+    virtual QJsonArray leads(const Conversation &conversation)
     {
-        Q_UNUSED(latest)
-        Q_UNUSED(threadId)
-        Q_UNUSED(forCall)
+        Q_UNUSED(conversation)
         return {};
     }
+    // The recent journal notes the companion may be given; none when there is nothing recent to share.
+    virtual std::optional<QString> journalBriefing() { return std::nullopt; }
     virtual std::optional<CouncilLead> councilLead(const QString &text)
     {
         Q_UNUSED(text)
@@ -50,6 +61,4 @@ public:
         Q_UNUSED(support)
         return std::nullopt;
     }
-    // Appends the day's opening lines to a fresh thread.
-    virtual void addOpeners(Chat::Thread &thread) { Q_UNUSED(thread) }
 };

@@ -1,7 +1,11 @@
 #include "ChatStore.h"
 
+#include "Text.h"
+#include "TodayStore.h"
+
 #include "AIConsent.h"
 #include "ChatContext.h"
+#include "ChatPictures.h"
 #include "Clock.h"
 #include "Defaults.h"
 #include "HttpExchange.h"
@@ -11,10 +15,12 @@
 #include "Page.h"
 #include "RequestAuthoriser.h"
 #include "Servers.h"
+#include "VellmoraGrounding.h"
 #include "VellmoraTalk.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QRegularExpression>
@@ -45,7 +51,11 @@ ChatStore::ChatStore(Services services, QObject *parent)
     , m_consent(services.consent)
     , m_context(services.context)
     , m_vault(services.keychain, services.clock, services.folder)
+    , m_rememberTimer(services.clock.createTimer())
+    , m_pictures(services.pictures)
 {
+    m_rememberTimer->setSingleShot(true);
+    connect(m_rememberTimer.get(), &Timer::timeout, this, [this] { remember(m_rememberThread); });
     start();
 }
 
@@ -198,10 +208,133 @@ void ChatStore::newThread()
         m_threads.prepend(Chat::Thread{Json::newId(), {}, now, false, {}, {}});
         thread = &m_threads.first();
     }
-    m_context.addOpeners(*thread);
+    addOpeners(*thread);
     const QString id = thread->id;
     Q_EMIT threadsChanged();
     setCurrentID(id);
+    save();
+}
+
+void ChatStore::addOpeners(Chat::Thread &thread)
+{
+    if (!m_profile.metAt)
+        return;
+    const QDateTime now = m_clock.now();
+    const std::optional<Due> due = dueFollowUp(now);
+    const QStringList lines = VellmoraTalk::openers(
+        m_profile, m_notes, due ? std::optional<Chat::FollowUp>(due->followUp) : std::nullopt, now);
+    thread.messages.clear();
+    for (const QString &text : lines) {
+        Chat::Message message = makeMessage(QStringLiteral("assistant"), text, now);
+        message.opener = true;
+        thread.messages.append(message);
+    }
+    if (due) {
+        (*m_notes[due->note].followUps)[due->position].state = QStringLiteral("asked");
+        Q_EMIT notesChanged();
+    }
+}
+
+std::optional<ChatStore::Due> ChatStore::dueFollowUp(const QDateTime &now) const
+{
+    const QDate today = now.toLocalTime().date();
+    std::optional<Due> kept;
+    for (qsizetype n = 0; n < m_notes.size(); ++n) {
+        const QList<Chat::FollowUp> list = m_notes.at(n).followUps.value_or(QList<Chat::FollowUp>());
+        for (qsizetype f = 0; f < list.size(); ++f) {
+            const Chat::FollowUp &followUp = list.at(f);
+            const QDate on = VellmoraTalk::dayOfKey(followUp.on);
+            if (followUp.state != QLatin1String("pending") || !on.isValid())
+                continue;
+            // Counted in calendar days, so a daylight-saving change never moves a follow-up's day.
+            const qint64 back = on.daysTo(today);
+            if (back < 0 || back > 7)
+                continue;
+            if (!kept || followUp.on < kept->followUp.on)
+                kept = Due{n, f, followUp};
+        }
+    }
+    return kept;
+}
+
+void ChatStore::ensureOpened(const QDateTime &now)
+{
+    if (!m_profile.metAt)
+        return;
+    const QDate today = now.toLocalTime().date();
+    if (const std::optional<Chat::Thread> thread = current()) {
+        if (thread->hasUserMessage()) {
+            if (thread->updated.toLocalTime().date() != today)
+                newThread();
+            return;
+        }
+        if (!thread->messages.isEmpty() && thread->messages.first().at.toLocalTime().date() == today)
+            return;
+    }
+    newThread();
+}
+
+void ChatStore::meet(const QString &callMe, const QString &broughtHere, const QString &hope)
+{
+    m_profile.metAt = m_clock.now();
+    const QStringList words = Text::trimSpaces(callMe).split(u' ', Qt::SkipEmptyParts);
+    m_profile.callMe = Text::firstCharacters(words.isEmpty() ? QString() : words.first(), 40);
+    m_profile.broughtHere = Text::firstCharacters(Text::trimWhite(broughtHere), 240);
+    m_profile.hope = Text::firstCharacters(Text::trimWhite(hope), 240);
+    Q_EMIT profileChanged();
+    save();
+    ensureOpened(m_clock.now());
+}
+
+QList<Chat::FollowUp> ChatStore::unshownFollowUps() const
+{
+    const QString today = TodayStore::dayKey(m_clock.now());
+    QList<Chat::FollowUp> list;
+    for (const Chat::FollowUp &followUp : allFollowUps()) {
+        if (!followUp.shown && followUp.on >= today)
+            list.append(followUp);
+    }
+    return list;
+}
+
+QList<Chat::FollowUp> ChatStore::allFollowUps() const
+{
+    QList<Chat::FollowUp> list;
+    for (const Chat::Note &note : m_notes) {
+        for (const Chat::FollowUp &followUp : note.followUps.value_or(QList<Chat::FollowUp>())) {
+            if (followUp.state == QLatin1String("pending"))
+                list.append(followUp);
+        }
+    }
+    return list;
+}
+
+void ChatStore::markShown(const QString &followUpId)
+{
+    for (Chat::Note &note : m_notes) {
+        if (!note.followUps)
+            continue;
+        for (Chat::FollowUp &followUp : *note.followUps) {
+            if (followUp.id == followUpId) {
+                followUp.shown = true;
+                Q_EMIT notesChanged();
+                save();
+                return;
+            }
+        }
+    }
+}
+
+void ChatStore::dropFollowUp(const QString &followUpId)
+{
+    bool removed = false;
+    for (Chat::Note &note : m_notes) {
+        if (note.followUps)
+            removed =
+                note.followUps->removeIf([&](const Chat::FollowUp &f) { return f.id == followUpId; }) > 0 || removed;
+    }
+    if (removed)
+        Q_EMIT notesChanged();
     save();
 }
 
@@ -231,6 +364,49 @@ void ChatStore::talkItThrough(const Focus &focus)
     m_focus = focus;
     Q_EMIT focusChanged();
     Page::show(m_defaults, Page::Id::Chat);
+}
+
+QCoro::Task<> ChatStore::draw(QString messageId)
+{
+    QPointer<ChatStore> self(this);
+    if (m_drawing)
+        co_return;
+    std::optional<QString> offer;
+    QString threadId;
+    for (const Chat::Thread &thread : std::as_const(m_threads)) {
+        const auto message = std::find_if(thread.messages.cbegin(), thread.messages.cend(),
+                                          [&messageId](const Chat::Message &m) { return m.id == messageId; });
+        if (message != thread.messages.cend()) {
+            offer = message->pictureOffer;
+            threadId = thread.id;
+            break;
+        }
+    }
+    if (!offer)
+        co_return;
+    m_drawing = messageId;
+    Q_EMIT drawingChanged();
+    if (m_pictures) {
+        const std::optional<ChatPictures::Picture> before = m_pictures->newest();
+        co_await m_pictures->visualize(*offer, QStringLiteral("personal"), QStringLiteral("painting"));
+        if (!self)
+            co_return;
+        const std::optional<ChatPictures::Picture> after = m_pictures->newest();
+        // Looked up again: threads may have been moved or deleted while painting.
+        const qsizetype index = indexOf(threadId);
+        if (after && (!before || before->id != after->id) && index >= 0) {
+            for (Chat::Message &message : m_threads[index].messages) {
+                if (message.id == messageId) {
+                    message.picture = after->file;
+                    Q_EMIT threadsChanged();
+                    save();
+                    break;
+                }
+            }
+        }
+    }
+    m_drawing.reset();
+    Q_EMIT drawingChanged();
 }
 
 bool ChatStore::asksForPicture(const QString &text)
@@ -324,7 +500,7 @@ QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
 
     const bool pictureQuestion = asksForPicture(text);
 
-    QJsonArray messages = m_context.leads(text, threadId, false);
+    QJsonArray messages = m_context.leads(conversation(text, threadId, false));
     if (pictureQuestion)
         messages.append(line(QStringLiteral("user"), m_context.pictureLead()));
     if (focusLine)
@@ -382,6 +558,46 @@ QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
     scheduleRemember(threadId);
     setSending(false);
     co_return replyText;
+}
+
+ChatContext::Conversation ChatStore::conversation(const QString &latest, const QString &threadId, bool forCall) const
+{
+    const qsizetype index = indexOf(threadId);
+    return ChatContext::Conversation{latest,    index < 0 ? std::nullopt : m_threads.at(index).support,
+                                     forCall,   m_journalAllowed.contains(threadId),
+                                     m_profile, m_notes};
+}
+
+QJsonArray ChatStore::callLeads()
+{
+    QJsonArray run = m_context.leads(conversation(QString(), m_currentID.value_or(Json::newId()), true));
+    if (!m_defaults.boolean(QStringLiteral("vellmoraCalledBefore")).value_or(false))
+        run.append(
+            line(QStringLiteral("user"),
+                 QStringLiteral("[FIRST CALL] This is our first conversation. Say hi in one short, warm sentence "
+                                "of your own, with my name if you know it, never a set line. Do not explain "
+                                "what you are for, and do not give a tour. Then let me talk.")));
+    return run;
+}
+
+bool ChatStore::needsJournalAsk() const
+{
+    if (!m_currentID)
+        return false;
+    if (VellmoraGrounding::journal(m_defaults) != VellmoraGrounding::Permission::Ask)
+        return false;
+    if (!m_profile.metAt)
+        return false;
+    if (m_journalAllowed.contains(*m_currentID) || m_journalDeclined.contains(*m_currentID))
+        return false;
+    return m_context.journalBriefing().has_value();
+}
+
+void ChatStore::answerJournalAsk(bool yes)
+{
+    if (!m_currentID)
+        return;
+    (yes ? m_journalAllowed : m_journalDeclined).insert(*m_currentID);
 }
 
 void ChatStore::failed(const QString &threadId, const QString &messageId, const QString &text, bool council,
@@ -478,15 +694,225 @@ void ChatStore::recordCall(const QList<CallLine> &lines, int seconds)
     scheduleRemember(id);
 }
 
-void ChatStore::remember(const QString &threadID)
+ChatStore::~ChatStore() = default;
+
+bool ChatStore::hasRememberTask() const
 {
-    Q_EMIT rememberRequested(threadID);
+    return m_rememberTimer->isActive();
+}
+
+void ChatStore::cancelRememberTask()
+{
+    m_rememberTimer->stop();
 }
 
 void ChatStore::scheduleRemember(const QString &threadID)
 {
-    Q_UNUSED(threadID)
-    m_rememberPending = true;
+    m_rememberTimer->stop();
+    m_rememberThread = threadID;
+    m_rememberTimer->start(rememberDelay);
+}
+
+void ChatStore::remember(const QString &threadID)
+{
+    Q_EMIT rememberRequested(threadID);
+    if (!m_defaults.boolean(AIConsent::consentKey).value_or(false))
+        return;
+    const qsizetype index = indexOf(threadID);
+    if (index < 0)
+        return;
+    Chat::Thread &thread = m_threads[index];
+    const auto users = std::count_if(thread.messages.cbegin(), thread.messages.cend(),
+                                     [](const Chat::Message &m) { return m.role == QLatin1String("user"); });
+    if (users < 2 || thread.savedCount == thread.messages.size())
+        return;
+    // Marked before asking, so a second call for the unchanged thread sends nothing while the first is out.
+    thread.savedCount = thread.messages.size();
+    thread.remembered = true;
+    Q_EMIT threadsChanged();
+
+    QList<Chat::Message> said;
+    for (const Chat::Message &message : std::as_const(thread.messages)) {
+        if (!message.opener.value_or(false))
+            said.append(message);
+    }
+    QJsonArray messages;
+    for (qsizetype i = std::max<qsizetype>(0, said.size() - historyWindow); i < said.size(); ++i)
+        messages.append(line(said.at(i).role, Text::firstCharacters(said.at(i).content, 4000)));
+    const QDateTime now = m_clock.now();
+    const QString today = TodayStore::dayKey(now);
+    const QJsonObject body{{QStringLiteral("messages"), messages},
+                           {QStringLiteral("today"), today},
+                           {QStringLiteral("weekday"), QLocale().toString(now.toLocalTime().date(), u"dddd")}};
+    const auto firstUser = std::find_if(thread.messages.cbegin(), thread.messages.cend(),
+                                        [](const Chat::Message &m) { return m.role == QLatin1String("user"); });
+    askForNote(thread.id, thread.updated, firstUser->content, body, today);
+}
+
+QCoro::Task<> ChatStore::askForNote(QString threadId, QDateTime updated, QString firstWords, QJsonObject body,
+                                    QString today)
+{
+    QPointer<ChatStore> self(this);
+    QNetworkRequest request(Servers::url(server ? server() : QUrl(), QStringLiteral("api/mirror/memory")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    co_await m_authoriser.apply(request);
+    if (!self)
+        co_return;
+    const QByteArray method = QByteArrayLiteral("POST");
+    const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    const HttpExchange::Result result = co_await HttpExchange::send(m_network, m_clock, request, method, payload,
+                                                                    std::chrono::seconds(memoryTimeoutSeconds));
+    if (!self)
+        co_return;
+
+    const QJsonDocument document = QJsonDocument::fromJson(result.body);
+    const QJsonObject reply = document.isObject() ? document.object() : QJsonObject();
+    const QJsonValue ok = reply.value(QLatin1String("ok"));
+    Chat::Note note;
+    note.id = Json::newId();
+    note.at = updated;
+    note.thread = threadId;
+    if (result.status == 200 && document.isObject() && ok.isBool() && ok.toBool()) {
+        const QJsonValue given = reply.value(QLatin1String("note"));
+        const QJsonValue summary = given.toObject().value(QLatin1String("summary"));
+        if (!given.isObject() || !summary.isString() || summary.toString().isEmpty()) {
+            save(); // nothing to keep but the marks
+            co_return;
+        }
+        const QJsonObject made = given.toObject();
+        const auto texts = [&made](const char *key) {
+            const QJsonValue value = made.value(QLatin1String(key));
+            QStringList list;
+            if (!value.isArray())
+                return list;
+            for (const QJsonValue &entry : value.toArray()) {
+                if (!entry.isString())
+                    return QStringList();
+                list.append(entry.toString());
+            }
+            return list;
+        };
+        note.summary = summary.toString();
+        note.themes = texts("themes");
+        note.commitments = texts("commitments");
+        note.helped = texts("helped");
+        note.preferences = texts("preferences");
+        const QJsonValue sensitive = made.value(QLatin1String("sensitive"));
+        note.sensitive = sensitive.isBool() && sensitive.toBool();
+        note.people = texts("people");
+        note.followUps = followUps(made.value(QLatin1String("followUps")), today);
+        const QJsonValue birthday = made.value(QLatin1String("birthday"));
+        const QRegularExpression monthDay(QStringLiteral("^[0-9]{2}-[0-9]{2}$"));
+        if (birthday.isString() && monthDay.match(birthday.toString()).hasMatch()) {
+            m_profile.birthday = birthday.toString();
+            Q_EMIT profileChanged();
+        }
+    } else {
+        const QString words = Text::firstCharacters(firstWords, 120);
+        note.summary = QStringLiteral("You talked about: ") + words;
+        note.themes = {Text::firstCharacters(words, 60)};
+    }
+    storeNote(std::move(note));
+}
+
+void ChatStore::storeNote(Chat::Note note)
+{
+    // By position: the list may share its data with a save under way, and erasing detaches it.
+    const qsizetype old = std::find_if(m_notes.cbegin(), m_notes.cend(),
+                                       [&note](const Chat::Note &kept) { return kept.thread == note.thread; }) -
+                          m_notes.cbegin();
+    if (old < m_notes.size()) {
+        // A follow-up the old note already had keeps its id, question and state.
+        QList<Chat::FollowUp> merged;
+        const QList<Chat::FollowUp> before = m_notes.at(old).followUps.value_or(QList<Chat::FollowUp>());
+        for (const Chat::FollowUp &fresh : note.followUps.value_or(QList<Chat::FollowUp>())) {
+            const auto same = std::find_if(before.cbegin(), before.cend(), [&fresh](const Chat::FollowUp &kept) {
+                return kept.on == fresh.on && kept.about.compare(fresh.about, Qt::CaseInsensitive) == 0;
+            });
+            merged.append(same != before.cend() ? *same : fresh);
+        }
+        note.followUps = merged;
+        m_notes.removeAt(old);
+    }
+    m_notes.prepend(std::move(note));
+    if (m_notes.size() > notesKept)
+        m_notes.resize(notesKept);
+    Q_EMIT notesChanged();
+    save();
+    Log::write(QStringLiteral("chat memory note saved"));
+}
+
+QList<Chat::FollowUp> ChatStore::followUps(const QJsonValue &json, const QString &today)
+{
+    const QDate start = VellmoraTalk::dayOfKey(today);
+    if (!json.isArray() || !start.isValid())
+        return {};
+    const QJsonArray items = json.toArray();
+    if (!std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return item.isObject(); }))
+        return {};
+    QList<Chat::FollowUp> accepted;
+    for (const QJsonValue &item : items) {
+        if (accepted.size() >= 3)
+            break;
+        const QJsonObject object = item.toObject();
+        const QJsonValue aboutValue = object.value(QLatin1String("about"));
+        const QJsonValue askValue = object.value(QLatin1String("ask"));
+        const QJsonValue onValue = object.value(QLatin1String("on"));
+        if (!aboutValue.isString() || !askValue.isString() || !onValue.isString())
+            continue;
+        const QString about = Text::trimSpaces(aboutValue.toString());
+        const QString ask = Text::trimSpaces(askValue.toString());
+        const QString on = onValue.toString();
+        const QDate day = VellmoraTalk::dayOfKey(on);
+        if (about.isEmpty() || ask.isEmpty() || !day.isValid())
+            continue;
+        const qint64 ahead = start.daysTo(day);
+        if (ahead < 0 || ahead > 14)
+            continue;
+        const bool repeated = std::any_of(accepted.cbegin(), accepted.cend(), [&](const Chat::FollowUp &kept) {
+            return kept.on == on && kept.about.toLower() == about.toLower();
+        });
+        if (repeated)
+            continue;
+        accepted.append(Chat::FollowUp{Json::newId(), Text::firstCharacters(about, 60), on,
+                                       Text::firstCharacters(ask, 200), QStringLiteral("pending"), false});
+    }
+    return accepted;
+}
+
+void ChatStore::importAbout(const QStringList &facts, const QString &source)
+{
+    QStringList about = m_profile.about.value_or(QStringList());
+    for (const QString &fact : facts) {
+        if (!about.contains(fact, Qt::CaseInsensitive))
+            about.append(fact);
+    }
+    if (about.size() > aboutKept)
+        about.resize(aboutKept);
+    m_profile.about = about;
+    QStringList from = m_profile.aboutFrom.value_or(QStringList());
+    if (!from.contains(source))
+        from.append(source);
+    m_profile.aboutFrom = from;
+    Q_EMIT profileChanged();
+    save();
+    Log::write(QStringLiteral("memory import facts=%1 kept=%2").arg(facts.size()).arg(about.size()));
+}
+
+void ChatStore::forgetAbout(const std::optional<QString> &fact)
+{
+    if (fact && m_profile.about) {
+        m_profile.about->removeAll(*fact);
+        if (m_profile.about->isEmpty()) {
+            m_profile.about.reset();
+            m_profile.aboutFrom.reset();
+        }
+    } else if (!fact) {
+        m_profile.about.reset();
+        m_profile.aboutFrom.reset();
+    }
+    Q_EMIT profileChanged();
+    save();
 }
 
 void ChatStore::forget(const QString &noteId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChatContext.h"
 #include "ChatRecords.h"
 #include "ChatVault.h"
 
@@ -12,16 +13,19 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AIConsent;
-class ChatContext;
+class ChatPictures;
 class Clock;
 class Defaults;
 class Keychain;
 class QNetworkAccessManager;
 class RequestAuthoriser;
+class Timer;
 
 // Every text conversation with the companion: the threads, the memory notes and the profile, kept in the
 // sealed vault, and the chat request that sends the user's words and files the reply. One instance, made by
@@ -49,6 +53,7 @@ public:
         RequestAuthoriser &authoriser;
         AIConsent &consent;
         ChatContext &context;
+        ChatPictures *pictures = nullptr; // none: offered pictures are never painted
     };
 
     // One line of a call's captions.
@@ -70,6 +75,7 @@ public:
     static constexpr int timeoutSeconds = 22;
 
     explicit ChatStore(Services services, QObject *parent = nullptr);
+    ~ChatStore() override;
 
     // The server base address, asked afresh for every request.
     std::function<QUrl()> server;
@@ -99,6 +105,18 @@ public:
     // The composer took the draft back.
     void clearRestoreDraft();
 
+    // Opens a new day's conversation when the current one is from an earlier day (after the first meeting).
+    void ensureOpened(const QDateTime &now);
+    // The answers of the first meeting; opens the conversation.
+    void meet(const QString &callMe, const QString &broughtHere, const QString &hope);
+
+    // Follow-ups to announce: pending, not acknowledged, due today or later.
+    QList<Chat::FollowUp> unshownFollowUps() const;
+    // Every pending follow-up.
+    QList<Chat::FollowUp> allFollowUps() const;
+    void markShown(const QString &followUpId);
+    void dropFollowUp(const QString &followUpId);
+
     // Starts a fresh conversation (reusing one that holds no words of the user) and makes it current.
     void newThread();
     void select(const QString &id);
@@ -116,12 +134,27 @@ public:
     // "Voice call · N min" for a call of that many seconds.
     static QString callHeading(int seconds);
 
-    // The pending delayed memory-note request.
-    bool hasRememberTask() const { return m_rememberPending; }
-    void cancelRememberTask() { m_rememberPending = false; }
-    // Asks for a memory note of the thread now, or after a while.
+    // The pending delayed memory-note request: one at a time, whatever thread it is for.
+    bool hasRememberTask() const;
+    void cancelRememberTask();
+    // Asks for a memory note of the thread now, or 20 s after the last call (replacing any pending one).
     void remember(const QString &threadID);
     void scheduleRemember(const QString &threadID);
+    static constexpr std::chrono::seconds rememberDelay{20};
+    static constexpr int memoryTimeoutSeconds = 45;
+    static constexpr int notesKept = 60;
+
+    // The follow-ups of a memory reply that are well formed, due from today up to two weeks ahead and not
+    // repeated; at most three.
+    static QList<Chat::FollowUp> followUps(const QJsonValue &json, const QString &today);
+
+    // Adds facts imported from another assistant to the profile (no case-insensitive repeats, at most 40,
+    // the earlier kept) and records where they came from.
+    void importAbout(const QStringList &facts, const QString &source);
+    // Removes one imported fact (every entry equal to it), or all of them with their sources when none is
+    // given; with no fact left the sources go too.
+    void forgetAbout(const std::optional<QString> &fact);
+    static constexpr int aboutKept = 40;
 
     // Drops one memory note; all of them with that id.
     void forget(const QString &noteId);
@@ -131,6 +164,20 @@ public:
     // For erasing all local data before quitting: forgets everything, deletes the vault's files and writes
     // nothing any more.
     void discardForErase();
+
+    // The context lines for a live call: for the current thread, with the first-call line at the end until a
+    // call has ended.
+    QJsonArray callLeads();
+
+    // Whether the composer should ask now for leave to read the journal in this conversation.
+    bool needsJournalAsk() const;
+    // The user's answer for the current conversation, kept until the application quits.
+    void answerJournalAsk(bool yes);
+
+    // Paints the picture a reply offered and attaches it to that reply; one painting at a time.
+    QCoro::Task<> draw(QString messageId);
+    // The message whose picture is being painted.
+    std::optional<QString> drawing() const { return m_drawing; }
 
     // Whether a text asks to see something (a picture offer may follow).
     static bool asksForPicture(const QString &text);
@@ -148,6 +195,7 @@ Q_SIGNALS:
     void errorChanged();
     void restoreDraftChanged();
     void rememberRequested(const QString &threadID);
+    void drawingChanged();
 
 private:
     QCoro::Task<> start();
@@ -160,6 +208,18 @@ private:
     void setError(std::optional<QString> error, std::optional<ErrorAction> action);
     void setRestoreDraft(std::optional<QString> draft);
     qsizetype indexOf(const QString &threadId) const;
+    // A pending follow-up due today or in the week before, as its note's and its own position.
+    struct Due
+    {
+        qsizetype note = 0;
+        qsizetype position = 0;
+        Chat::FollowUp followUp;
+    };
+    std::optional<Due> dueFollowUp(const QDateTime &now) const;
+    void addOpeners(Chat::Thread &thread);
+    QCoro::Task<> askForNote(QString threadId, QDateTime updated, QString firstWords, QJsonObject body, QString today);
+    void storeNote(Chat::Note note);
+    ChatContext::Conversation conversation(const QString &latest, const QString &threadId, bool forCall) const;
     void failed(const QString &threadId, const QString &messageId, const QString &text, bool council,
                 const Posted &posted);
 
@@ -181,7 +241,12 @@ private:
     std::optional<ErrorAction> m_errorAction;
     std::optional<QString> m_restoreDraft;
     std::optional<QPair<QString, bool>> m_lastFailed;
-    bool m_rememberPending = false;
+    std::unique_ptr<Timer> m_rememberTimer;
+    QString m_rememberThread; // the thread the pending delayed request is for
+    ChatPictures *m_pictures = nullptr;
+    std::optional<QString> m_drawing;
+    QSet<QString> m_journalAllowed;
+    QSet<QString> m_journalDeclined;
 
     bool m_loaded = false;
     bool m_saving = false;

@@ -2,6 +2,7 @@
 
 #include "AIConsent.h"
 #include "ChatContext.h"
+#include "ChatPictures.h"
 #include "ChatStore.h"
 #include "ChatVault.h"
 #include "FakeClock.h"
@@ -27,13 +28,12 @@ template <typename T> T await(QCoro::Task<T> task)
 class ScriptedContext : public ChatContext
 {
 public:
-    QJsonArray leads(const QString &latest, const QString &threadId, bool forCall) override
+    QJsonArray leads(const Conversation &conversation) override
     {
-        Q_UNUSED(latest)
-        Q_UNUSED(threadId)
-        Q_UNUSED(forCall)
+        asked.append(conversation);
         return leadLines;
     }
+    std::optional<QString> journalBriefing() override { return briefing; }
     std::optional<CouncilLead> councilLead(const QString &text) override
     {
         councilAsked.append(text);
@@ -51,25 +51,20 @@ public:
             return QJsonObject{{QStringLiteral("slug"), QStringLiteral("urges")}, {QStringLiteral("version"), 3}};
         return std::nullopt;
     }
-    void addOpeners(Chat::Thread &thread) override
-    {
-        if (openers)
-            thread.messages.append(Chat::Message{Json::newId(),
-                                                 QStringLiteral("assistant"),
-                                                 QStringLiteral("Morning."),
-                                                 thread.updated,
-                                                 {},
-                                                 {},
-                                                 true,
-                                                 {},
-                                                 {}});
-    }
-
     QJsonArray leadLines;
     std::optional<CouncilLead> lead;
     QStringList councilAsked;
-    bool openers = false;
+    QList<Conversation> asked;
+    std::optional<QString> briefing;
 };
+
+// A profile of a user the companion has met, with no name.
+inline Chat::Profile met()
+{
+    Chat::Profile profile;
+    profile.metAt = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+    return profile;
+}
 
 // One store over fakes in a private home; open() makes it (again, as after a restart).
 struct ChatRig
@@ -83,6 +78,7 @@ struct ChatRig
     RequestAuthoriser authoriser;
     AIConsent consent{defaults, alerts};
     ScriptedContext context;
+    ChatPictures *pictures = nullptr;
     std::unique_ptr<ChatStore> store;
 
     ChatRig() { defaults.setBoolean(AIConsent::consentKey, true); }
@@ -93,7 +89,7 @@ struct ChatRig
     {
         store.reset();
         store = std::make_unique<ChatStore>(
-            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context});
+            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context, pictures});
         store->server = [server] { return server; };
         QTRY_VERIFY(store->isLoaded());
     }

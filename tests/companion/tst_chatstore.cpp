@@ -93,7 +93,7 @@ private Q_SLOTS:
     void newThreadReusesAThreadWithoutUserWords()
     {
         ChatRig rig;
-        rig.context.openers = true;
+        rig.write(Vault{{}, {}, met()}); // after the first meeting a new thread opens with the day's openers
         rig.open();
         rig.store->newThread();
         QCOMPARE(rig.store->threads().size(), 1);
@@ -188,7 +188,7 @@ private Q_SLOTS:
     void recordCallAppendsHeadingAndCaptions()
     {
         ChatRig rig;
-        rig.context.openers = true;
+        rig.write(Vault{{}, {}, met()}); // after the first meeting a new thread opens with the day's openers
         rig.open();
         rig.store->recordCall({}, 40); // no captions: no trace, not even a thread
         QVERIFY(rig.store->threads().isEmpty());
@@ -343,6 +343,57 @@ private Q_SLOTS:
         QVERIFY(gb.last().emergency);
         QVERIFY(VellmoraTalk::supportLines(u"en_US"_s).first().name !=
                 VellmoraTalk::supportLines(u"en_CA"_s).first().name);
+    }
+
+    void drawAttachesThePicture_data()
+    {
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("painted") << true << true;
+        QTest::newRow("painting failed") << true << false;
+        QTest::newRow("no offer") << false << true;
+    }
+    void drawAttachesThePicture()
+    {
+        QFETCH(bool, offered);
+        QFETCH(bool, painted);
+        // A vision board that paints at once, or adds nothing when painting fails.
+        struct Board : ChatPictures
+        {
+            std::optional<Picture> newest() const override
+            {
+                return pictures.isEmpty() ? std::nullopt : std::optional<Picture>(pictures.first());
+            }
+            QCoro::Task<> visualize(const QString &text, const QString &area, const QString &style) override
+            {
+                asked.append(text + u'|' + area + u'|' + style);
+                if (succeed)
+                    pictures.prepend({Json::newId(), u"painted.png"_s});
+                co_return;
+            }
+            QList<Picture> pictures{{Json::newId(), u"older.png"_s}};
+            QStringList asked;
+            bool succeed = true;
+        } board;
+        board.succeed = painted;
+        ChatRig rig;
+        rig.pictures = &board;
+        Message reply = said(u"assistant"_s, u"Picture a harbour at dawn."_s);
+        if (offered)
+            reply.pictureOffer = u"A harbour at dawn"_s;
+        rig.write(
+            Vault{{talk({said(u"user"_s, u"Show me a harbour"_s), reply}), talk({said(u"user"_s, u"x"_s)})}, {}, {}});
+        rig.open();
+        QSignalSpy drawing(rig.store.get(), &ChatStore::drawingChanged);
+        await(rig.store->draw(u"no such message"_s));
+        await(rig.store->draw(reply.id));
+        QCOMPARE(rig.store->drawing(), std::nullopt);
+        QCOMPARE(drawing.size(), offered ? 2 : 0);
+        QCOMPARE(board.asked, offered ? QStringList{u"A harbour at dawn|personal|painting"_s} : QStringList{});
+        const Message now = rig.store->threads().first().messages.last();
+        QCOMPARE(now.picture, offered && painted ? std::optional<QString>(u"painted.png"_s) : std::nullopt);
+        rig.settle();
+        QCOMPARE(rig.onDisk()->threads, rig.store->threads());
     }
 };
 

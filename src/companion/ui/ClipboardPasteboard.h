@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Pasteboard.h"
+
+// The session's clipboard through Qt.
+class ClipboardPasteboard : public Pasteboard
+{
+public:
+    void setText(const QString &text) override;
+};
