@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Link per E-Mail senden</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Dein Vellmora kann dich von Anfang an kennen. Frag die KI-Apps, die du schon nutzt, was sie über dich wissen, und bring nur mit, was du auswählst.</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Tastenkürzel, überall</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Nichts wird behalten, bevor du es übernimmst. Danach wird es mit deinen Nachrichten an den Vellmora gesendet, damit er dich kennt. Du kannst hier jederzeit alles davon entfernen.</translation>

@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Envíame un enlace</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Tu Vellmora puede conocerte desde el principio. Pregunta a las apps de IA que ya usas qué recuerdan de ti y trae solo lo que elijas.</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Atajos, en cualquier lugar</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>No se guarda nada hasta que los traigas. Después se envían a tu Vellmora con tus mensajes para que te conozca. Puedes quitar cualquier cosa aquí, cuando quieras.</translation>

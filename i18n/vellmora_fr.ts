@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>M&apos;envoyer un lien</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Votre Vellmora peut vous connaître dès le départ. Demandez aux applis d’IA que vous utilisez déjà ce qu’elles savent de vous, et ne rapportez que ce que vous choisissez.</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Raccourcis, partout</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Rien n’est conservé tant que vous ne les confiez pas. Ils sont ensuite envoyés au Vellmora avec vos messages pour qu’il vous connaisse. Vous pouvez tout retirer ici, à tout moment.</translation>

@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>मुझे लिंक ईमेल करें</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>आपका Vellmora शुरू से ही आपको जान सकता है। जिन AI ऐप्स का आप पहले से उपयोग करते हैं, उनसे पूछें कि उन्हें आपके बारे में क्या याद है, और सिर्फ़ वही लाएँ जो आप चुनें।</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>शॉर्टकट, कहीं भी</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>जब तक आप उन्हें नहीं लाते, कुछ भी नहीं रखा जाता। उसके बाद वे आपके संदेशों के साथ Vellmora को भेजे जाते हैं ताकि वह आपको जाने। आप यहाँ कभी भी कुछ भी हटा सकते हैं।</translation>

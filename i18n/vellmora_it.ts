@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Inviami un link</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Vellmora può conoscerti fin dall’inizio. Chiedi alle app di IA che usi già cosa ricordano di te e porta qui solo ciò che scegli.</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Scorciatoie, ovunque</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Non viene conservato nulla finché non li porti qui. Poi vengono inviati a Vellmora con i tuoi messaggi, così ti conosce. Puoi rimuovere qualsiasi cosa qui, in qualsiasi momento.</translation>

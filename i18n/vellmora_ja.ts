@@ -2793,6 +2793,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>リンクをメールで送る</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Vellmora は最初からあなたのことを知っておけます。すでに使っている AI アプリに、あなたについて覚えていることを尋ね、選んだものだけを持ってきましょう。</translation>
@@ -2996,6 +2997,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>どこでも使えるショートカット</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>持ってくるまで何も保存されません。その後、あなたを知るためにメッセージと一緒に Vellmora に送信されます。ここでいつでも削除できます。</translation>

@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>ਮੈਨੂੰ ਲਿੰਕ ਈਮੇਲ ਕਰੋ</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora ਸ਼ੁਰੂ ਤੋਂ ਹੀ ਤੁਹਾਨੂੰ ਜਾਣ ਸਕਦਾ ਹੈ। ਜਿਹੜੀਆਂ AI ਐਪਾਂ ਤੁਸੀਂ ਪਹਿਲਾਂ ਵਰਤਦੇ ਹੋ, ਉਨ੍ਹਾਂ ਨੂੰ ਪੁੱਛੋ ਕਿ ਉਨ੍ਹਾਂ ਨੂੰ ਤੁਹਾਡੇ ਬਾਰੇ ਕੀ ਯਾਦ ਹੈ, ਅਤੇ ਸਿਰਫ਼ ਉਹੀ ਲਿਆਓ ਜੋ ਤੁਸੀਂ ਚੁਣੋ।</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>ਸ਼ਾਰਟਕੱਟ, ਕਿਤੇ ਵੀ</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>ਜਦੋਂ ਤੱਕ ਤੁਸੀਂ ਉਨ੍ਹਾਂ ਨੂੰ ਨਹੀਂ ਲਿਆਉਂਦੇ, ਕੁਝ ਵੀ ਨਹੀਂ ਰੱਖਿਆ ਜਾਂਦਾ। ਫਿਰ ਉਹ ਤੁਹਾਡੇ ਸੁਨੇਹਿਆਂ ਨਾਲ Vellmora ਨੂੰ ਭੇਜੇ ਜਾਂਦੇ ਹਨ ਤਾਂ ਜੋ ਉਹ ਤੁਹਾਨੂੰ ਜਾਣੇ। ਤੁਸੀਂ ਇੱਥੇ ਕਦੇ ਵੀ ਕੁਝ ਵੀ ਹਟਾ ਸਕਦੇ ਹੋ।</translation>

@@ -2413,6 +2413,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Wyślij mi link</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Twoja Vellmora może od początku Cię znać. Zapytaj aplikacje AI, z których już korzystasz, co o Tobie pamiętają, i przenieś tylko to, co wybierzesz.</translation>
@@ -3008,6 +3009,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Skróty, wszędzie</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Nic nie zostanie zachowane, dopóki ich nie przeniesiesz. Potem będą wysyłane do Vellmory razem z Twoimi wiadomościami, żeby Cię znała. Możesz tu w każdej chwili usunąć dowolną część.</translation>

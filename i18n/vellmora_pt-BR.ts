@@ -2407,6 +2407,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Enviar link por e-mail</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Seu Vellmora pode começar já conhecendo você. Pergunte aos apps de IA que você já usa o que eles lembram sobre você e traga só o que escolher.</translation>
@@ -3002,6 +3003,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Atalhos, em qualquer lugar</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Nada é guardado até você trazê-los. Depois eles são enviados ao Vellmora com suas mensagens para que ele conheça você. Remova o que quiser aqui, a qualquer momento.</translation>

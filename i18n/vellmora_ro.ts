@@ -2413,6 +2413,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Trimite-mi un link</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Vellmora ta te poate cunoaște de la început. Întreabă aplicațiile AI pe care le folosești deja ce își amintesc despre tine și adu doar ce alegi.</translation>
@@ -3008,6 +3009,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Scurtături, oriunde</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Nu se păstrează nimic până nu le aduci. Apoi sunt trimise către Vellmora împreună cu mesajele tale, ca să te cunoască. Poți elimina oricând orice de aici.</translation>

@@ -2413,6 +2413,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>Прислать ссылку</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>Ваша Vellmora может знать вас с самого начала. Спросите ИИ-приложения, которыми вы уже пользуетесь, что они помнят о вас, и перенесите только то, что выберете.</translation>
@@ -3008,6 +3009,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>Сочетания клавиш, где угодно</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>Ничего не сохраняется, пока вы их не перенесёте. Затем они отправляются Vellmora вместе с вашими сообщениями, чтобы она вас знала. Удалить любую часть можно здесь в любое время.</translation>

@@ -2793,6 +2793,7 @@
     <message id="Email me a link">
         <source></source>
         <translation>给我发送链接</translation>
+    </message>
     <message id="Your Vellmora can start out knowing you. Ask the AI apps you already use what they remember about you, and bring over only what you choose.">
         <source></source>
         <translation>你的 Vellmora 可以一开始就了解你。问问你已经在用的 AI 应用记得你什么，然后只带来你选择的内容。</translation>
@@ -2996,6 +2997,7 @@
     <message id="Shortcuts, anywhere">
         <source></source>
         <translation>快捷键，随处可用</translation>
+    </message>
     <message id="Nothing is kept until you bring them over. Then they are sent to the Vellmora with your messages so it knows you. Remove any of it here, any time.">
         <source></source>
         <translation>在你带来之前不会保留任何内容。之后它们会随你的消息一起发送给 Vellmora，让它了解你。你随时可以在这里删除任何一条。</translation>
