@@ -12,6 +12,10 @@
 #include "Celebrations.h"
 #include "ChatContext.h"
 #include "ChatStore.h"
+#include "ChatPageModel.h"
+#include "ChatTranscriptModel.h"
+#include "CouncilPickerModel.h"
+#include "ThreadListModel.h"
 #include "Clock.h"
 #include "ConditionalSpeech.h"
 #include "DBusMotionSettings.h"
@@ -203,6 +207,12 @@ private:
     DeviceAuth m_deviceAuth;
     // The guard page's rules; the root view shows GuardPage.qml (BlockingPages::view) with it as `guard`.
     GuardPageModel m_guardPage;
+    // The chat page's rules, its thread rail and transcript, and the Council picker; the root view shows
+    // ChatPage.qml (ChatPages::view) with them.
+    ChatPageModel m_chatPage;
+    ThreadListModel m_chatThreads;
+    ChatTranscriptModel m_chatTranscript;
+    CouncilPickerModel m_councilPicker;
     // The pages subsystems draw, by page, with the objects each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;

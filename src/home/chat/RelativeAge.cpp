@@ -27,7 +27,9 @@ QString RelativeAge::text(const QDateTime &then, const QDateTime &now, const QSt
         }
     }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(localeName.toUtf8().constData());
+    // The C locale has no plural rules of its own; its texts are English.
+    const QString name = localeName.isEmpty() || localeName == QLatin1String("C") ? QStringLiteral("en") : localeName;
+    const icu::Locale locale(name.toUtf8().constData());
     icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return {};

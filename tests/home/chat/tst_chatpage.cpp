@@ -401,6 +401,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("seconds") << 30 << u"30 seconds ago"_s;
         QTest::newRow("hours") << 3 * 3600 + 59 << u"3 hours ago"_s;
+        QTest::newRow("one minute, C locale") << 61 << u"1 minute ago"_s;
         QTest::newRow("yesterday") << 86400 + 7200 << u"yesterday"_s;
         QTest::newRow("weeks") << 15 * 86400 << u"2 weeks ago"_s;
         QTest::newRow("in the future") << -60 << u"now"_s;
@@ -410,7 +411,9 @@ private Q_SLOTS:
         QFETCH(int, secondsAgo);
         QFETCH(QString, text);
         const QDateTime now(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC);
-        QCOMPARE(RelativeAge::text(now.addSecs(-secondsAgo), now, u"en_US"_s), text);
+        const QString locale =
+            QString::fromLatin1(QTest::currentDataTag()).endsWith(u"C locale"_s) ? u"C"_s : u"en_US"_s;
+        QCOMPARE(RelativeAge::text(now.addSecs(-secondsAgo), now, locale), text);
     }
 
     void threadList()
