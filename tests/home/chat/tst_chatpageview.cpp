@@ -157,7 +157,12 @@ private Q_SLOTS:
                                         .arg(list->property("contentHeight").toReal())
                                         .arg(list->property("originY").toReal())));
             QVERIFY(list->property("count").toInt() == 80);
-            QVERIFY(list->findChildren<QQuickItem *>(u"messageBubble"_s).size() < 40);
+            const auto *content = list->property("contentItem").value<QQuickItem *>();
+            QVERIFY(content);
+            const auto built =
+                std::count_if(content->childItems().cbegin(), content->childItems().cend(),
+                              [](const QQuickItem *item) { return item->objectName() == u"messageBubble"_s; });
+            QVERIFY2(built > 3 && built < 30, qPrintable(QString::number(built)));
         }
         const QString name =
             u"chatpage-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;

@@ -79,6 +79,7 @@ ListView {
         if (!animated) {
             positionViewAtEnd() // builds the last rows, so the end is measured on them
             contentY = bottomY()
+            Qt.callLater(root.settleAtBottom)
             return
         }
         const end = bottomY()
@@ -86,20 +87,16 @@ ListView {
         glide.to = end
         glide.start()
     }
+    onHeightChanged: if (atYEnd) Qt.callLater(root.settleAtBottom)
     // Deferred a turn, so that the new rows are laid out before the end is measured.
     function follow(animated) {
-        pinned = true
         Qt.callLater(animated ? root.glideToBottom : root.jumpToBottom)
     }
     function glideToBottom() { toBottom(true) }
     function jumpToBottom() { toBottom(false) }
-    // Kept at the bottom while rows built on the way there turn out taller or shorter than estimated; the
-    // user's own scrolling lets go.
-    property bool pinned: true
-    onMovementStarted: pinned = false
-    onContentHeightChanged: if (pinned && !glide.running) contentY = bottomY()
-    onOriginYChanged: if (pinned && !glide.running) contentY = bottomY()
-    onHeightChanged: if (pinned && !glide.running) contentY = bottomY()
+    // The rows built on the way down turn out taller or shorter than estimated: one more turn settles the end.
+    // (Following every change of the estimate would build rows all the way up a long thread.)
+    function settleAtBottom() { if (!glide.running) contentY = bottomY() }
 
     Connections {
         target: root.transcript

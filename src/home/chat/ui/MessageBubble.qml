@@ -20,7 +20,8 @@ Item {
         visible: root.fromUser
         anchors.right: parent.right
         width: Math.min(mine.implicitWidth, root.width - 120 - 28) + 28
-        height: visible ? mine.height + 20 : 0
+        // By the role, not by visibility: a delegate is not visible yet while the list measures it.
+        height: root.fromUser ? mine.height + 20 : 0
         radius: 18
         color: Qt.alpha(Appearance.gold, 0.16)
         border.width: 1

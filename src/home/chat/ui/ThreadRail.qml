@@ -26,8 +26,9 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         anchors { leftMargin: 14; rightMargin: 14; topMargin: 28 }
         text: Texts.tr("New conversation")
-        icon.name: "square.and.pencil"
-        font: Font.sans(root.width < 220 ? 11 : 13, Font.Medium)
+        // The narrow rail drops the symbol and takes a smaller face, so the label keeps within the button.
+        icon.name: root.width < 220 ? "" : "square.and.pencil"
+        font: Font.sans(root.width < 220 ? 12 : 13, Font.Medium)
         onClicked: root.threads.newThread()
     }
     Eyebrow {
