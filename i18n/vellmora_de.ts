@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Jetzt Quibra</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · merkt sich, was zählt, nur auf diesem Computer</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld ausgewählt</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld ausgewählt · wähle mindestens 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Noch 20 Minuten</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Frag den Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Frag den Council …</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Atme ein und lass dann einen langen Atemzug hinaus. Spür deine Füße auf dem Boden.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Anrufen</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Gespräche</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Gib ihm 20 Minuten.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Hilf mir entscheiden</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Hallo, ich bin %@. Wie soll ich dich nennen?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Nummern ausblenden</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Ich schiebe es immer wieder auf</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Ich schiebe immer wieder auf: </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Ich versuche, mich zu entscheiden zwischen </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Wenn du jetzt gleich mit jemandem sprechen möchtest:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Wenn du in Gefahr bist, ruf den Notruf an.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Ich hab’s geschafft</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Nur der Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Lass uns gemeinsam einmal langsam durchatmen.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Schreib deinem Vellmora …</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Wähle, wer dabei ist. Für jede Frage werden drei aus deinem Kreis ausgewählt.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Eingabetaste zum Senden · Umschalt+Eingabetaste für eine neue Zeile · Dein Vellmora ist eine SI (KI), kein Therapeut, Arzt oder Berater. In einer Krise? Ruf 988 (USA) an oder schreib eine SMS, oder wende dich an den Notruf vor Ort.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>STANDHAFT BLEIBEN</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Tarife ansehen</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Dabei: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Überspringen</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Mich beschäftigt etwas: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>20 Minuten starten</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Loslegen</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Bleib dabei. Es erreicht seinen Höhepunkt und lässt dann nach.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Darüber reden</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Jetzt mit jemandem sprechen</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Es geht um %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Der Council wägt ab …</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Drang kommt und geht. Du musst nur durch diesen einen hindurch.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Anfangskreis verwenden</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Auf diesem Computer konnte nicht gespeichert werden. Die Fakten sind noch nicht behalten; versuch es noch einmal.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Was ich mir merke</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Du hast es durchgestanden.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Deine 20 Minuten sind um. Wie geht es dir?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Dein Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Dein Vellmora denkt nach …</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Deine Gespräche bleiben verschlüsselt auf diesem Computer.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Dein Vorname</translation>
     </message>
 </context>
 </TS>

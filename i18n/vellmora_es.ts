@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra ahora</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · recuerda lo que importa, solo en este ordenador</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld elegidos</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld elegidos · elige al menos 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Otros 20 minutos</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Pregunta al Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Pregunta al Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Inspira y luego suelta el aire despacio. Siente los pies en el suelo.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Llamar</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Elegir…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Conversaciones</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Dale 20 minutos.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Ayúdame a decidir</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Hola, soy %@. ¿Cómo quieres que te llame?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Ocultar los números</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Lo sigo posponiendo</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Sigo posponiendo </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Estoy intentando decidir entre </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Si quieres hablar con alguien ahora mismo:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Si estás en peligro, llama al número de emergencias local.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Ya pasó</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Solo Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Respiremos juntos, despacio, una vez.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Escribe a tu Vellmora…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Elige quién participa. Para cada pregunta se eligen tres de tu círculo.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Intro para enviar · Mayús+Intro para una línea nueva · Tu Vellmora es una SI (IA), no un terapeuta, médico ni consejero. ¿En crisis? Llama o escribe al 988 (EE. UU.) o a los servicios de emergencia locales.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>MANTENERSE FIRME</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Ver planes</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Participan: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Omitir</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Tengo algo en la cabeza: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Empezar 20 minutos</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Empezar a hablar</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Aguanta. Llega a su punto más alto y luego se calma.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Hablarlo</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Hablar con alguien ahora</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Hablando de %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>El Council está deliberando…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Las ganas suben y bajan. Solo tienes que superar estas.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Usar el círculo inicial</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>No se pudo guardar en este ordenador. Los datos aún no se han guardado; inténtalo de nuevo.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Lo que recuerdo</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Lo has superado.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Tus 20 minutos han terminado. ¿Cómo estás?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Tu Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Tu Vellmora está pensando…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Tus conversaciones se quedan en este ordenador, cifradas.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Tu nombre</translation>
     </message>
 </context>
 </TS>

@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra maintenant</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · se souvient de ce qui compte, uniquement sur cet ordinateur</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld choisis</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld choisis · choisissez-en au moins 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Encore 20 minutes</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Demander au Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Demandez au Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Inspirez, puis expirez longuement. Sentez vos pieds sur le sol.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Appeler</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Choisir…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Conversations</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Laissez passer 20 minutes.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Aide-moi à décider</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Bonjour, je suis %@. Comment dois-je vous appeler ?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Masquer les numéros</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Je n'arrête pas de repousser</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Je n'arrête pas de repousser </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>J'essaie de choisir entre </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Si vous voulez parler à quelqu’un tout de suite :</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Si vous êtes en danger, appelez le numéro d’urgence local.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>C’est passé</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Seulement Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Prenons ensemble une respiration lente.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Écrivez à votre Vellmora…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Choisissez qui participe. Trois membres de votre cercle sont choisis pour chaque question.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Entrée pour envoyer · Maj+Entrée pour une nouvelle ligne · Votre Vellmora est une SI (IA), pas un thérapeute, un médecin ni un conseiller. En crise ? Appelez ou écrivez au 988 (États-Unis) ou aux services d’urgence locaux.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>RESTER STABLE</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Voir les offres</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Participent : %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Passer</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>J'ai quelque chose en tête : </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Lancer 20 minutes</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Commencer à parler</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Tenez bon. Ça monte, puis ça retombe.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>En parler</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Parler à quelqu’un maintenant</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>À propos de %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Le Council délibère…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Les envies montent et retombent. Vous n’avez qu’à traverser celle-ci.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Utiliser le cercle de départ</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Impossible d’enregistrer sur cet ordinateur. Les faits ne sont pas encore conservés ; réessayez.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Ce dont je me souviens</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Vous avez tenu bon.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Vos 20 minutes sont écoulées. Comment allez-vous ?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Votre Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Votre Vellmora réfléchit…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Vos conversations restent sur cet ordinateur, chiffrées.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Votre prénom</translation>
     </message>
 </context>
 </TS>

@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>अभी Quibra</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · जो मायने रखता है उसे याद रखता है, सिर्फ़ इस कंप्यूटर पर</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld चुने गए</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld चुने गए · कम से कम 3 चुनें</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>20 मिनट और</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Council of 33 से पूछें</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Council से पूछें…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>साँस अंदर लें, फिर लंबी साँस बाहर छोड़ें। अपने पैरों को ज़मीन पर महसूस करें।</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>कॉल</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>चुनें…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>बातचीत</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>इसे 20 मिनट दें।</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>फ़ैसला करने में मदद करें</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>नमस्ते, मैं %@ हूँ। मैं आपको क्या कहकर बुलाऊँ?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>नंबर छिपाएँ</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>मैं इसे टालता रहता हूँ</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>मैं बार-बार टालता हूँ: </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>मैं इनमें से फ़ैसला करने की कोशिश कर रहा हूँ: </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>अगर आप अभी किसी से बात करना चाहें:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>अगर आप ख़तरे में हैं, तो अपने स्थानीय आपातकालीन नंबर पर कॉल करें।</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>मैं इससे निकल गया</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>सिर्फ़ Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>आइए, साथ मिलकर एक धीमी साँस लें।</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>अपने Vellmora को संदेश लिखें…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>चुनें कि कौन शामिल हो। हर सवाल के लिए आपके दायरे से तीन चुने जाते हैं।</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>भेजने के लिए Return · नई पंक्ति के लिए Shift+Return · आपका Vellmora SI (AI) है, कोई थेरेपिस्ट, डॉक्टर या काउंसलर नहीं। संकट में हैं? 988 (अमेरिका) पर कॉल या मैसेज करें, या स्थानीय आपातकालीन सेवाओं से संपर्क करें।</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>स्थिर रहना</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>प्लान देखें</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>शामिल: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>मेरे मन में कुछ है: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>20 मिनट शुरू करें</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>बात शुरू करें</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>इसके साथ बने रहें। यह चरम पर पहुँचता है, फिर कम हो जाता है।</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>खुलकर बात करें</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>अभी किसी से बात करें</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>%@ के बारे में बात</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council विचार कर रही है…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>तलब उठती है और उतर जाती है। आपको बस इस एक को पार करना है।</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>शुरुआती दायरा इस्तेमाल करें</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>इस कंप्यूटर पर सहेजा नहीं जा सका। तथ्य अभी रखे नहीं गए हैं; फिर से कोशिश करें।</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>जो मुझे याद है</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>आपने इसे पार कर लिया।</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>आपके 20 मिनट पूरे हो गए। अब आप कैसा महसूस कर रहे हैं?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>आपकी Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>आपका Vellmora सोच रहा है…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>आपकी बातचीत इसी कंप्यूटर पर एन्क्रिप्टेड रहती है।</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>आपका पहला नाम</translation>
     </message>
 </context>
 </TS>

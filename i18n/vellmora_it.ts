@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra ora</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · ricorda ciò che conta, solo su questo computer</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld scelti</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld scelti · scegline almeno 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Altri 20 minuti</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Chiedi al Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Chiedi al Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Inspira, poi lascia uscire un lungo respiro. Senti i piedi sul pavimento.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Chiama</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Scegli…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Conversazioni</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Dagli 20 minuti.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Aiutami a decidere</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Ciao, sono %@. Come vuoi che ti chiami?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Nascondi i numeri</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Continuo a rimandare</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Continuo a rimandare </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Sto cercando di decidere tra </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Se vuoi parlare con qualcuno subito:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Se sei in pericolo, chiama il numero di emergenza locale.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Ce l’ho fatta</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Solo Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Facciamo insieme un respiro lento.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Scrivi alla tua Vellmora…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Scegli chi partecipa. Per ogni domanda ne vengono scelti tre dalla tua cerchia.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Invio per inviare · Maiusc+Invio per andare a capo · Vellmora è una SI (IA), non una terapeuta, un medico o una consulente. In crisi? Chiama o scrivi al 988 (USA) o ai servizi di emergenza locali.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>RESTARE SALDI</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Vedi i piani</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Partecipano: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Salta</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Ho un pensiero che mi gira in testa: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Avvia 20 minuti</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Inizia a parlare</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Resisti. Raggiunge il picco, poi si attenua.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Parlarne</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Parla con qualcuno ora</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Parliamo di %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Il Council sta valutando…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Gli impulsi salgono e scendono. Devi solo superare questo.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Usa la cerchia iniziale</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Impossibile salvare su questo computer. I fatti non sono ancora conservati; riprova.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Cosa ricordo</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Ce l’hai fatta.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>I tuoi 20 minuti sono finiti. Come stai?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Il tuo Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Vellmora sta pensando…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Le tue conversazioni restano su questo computer, cifrate.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Il tuo nome</translation>
     </message>
 </context>
 </TS>

@@ -3017,6 +3017,205 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>このコンピュータに保存できませんでした。事実はまだ保存されていません。もう一度お試しください。</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · 大切なことを覚えています（このコンピュータの中だけに）</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld 人を選択中</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld 人を選択中 · 3 人以上選んでください</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>もう20分</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Council of 33 に聞く</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Council に聞く…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>息を吸って、それから長く吐き出しましょう。床についた足を感じてください。</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>通話</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>選ぶ…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>会話</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>20分だけ待ってみましょう。</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>決めるのを手伝って</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>こんにちは、%@ です。なんとお呼びすればいいですか？</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>番号を隠す</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>ずっと先延ばしにしている</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>ずっと先延ばしにしているのは </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>どちらにするか迷っています：</translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>今すぐ誰かと話したいときは：</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>危険が迫っているときは、地域の緊急通報番号に電話してください。</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>乗り越えた</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Vellmora だけ</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>一緒にゆっくり一回、呼吸しましょう。</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Vellmora にメッセージ…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>参加するメンバーを選んでください。質問ごとにあなたのサークルから3人が選ばれます。</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Return で送信 · Shift+Return で改行 · Vellmora は SI（AI）であり、セラピスト、医師、カウンセラーではありません。危機的な状況なら、988（米国）に電話かテキストをするか、地域の緊急サービスに連絡してください。</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>踏みとどまる</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>プランを見る</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>参加：%@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>スキップ</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>気になっていることがあって：</translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>20分を始める</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>話しはじめる</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>そのまま続けて。ピークを越えれば、やわらいでいきます。</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>じっくり話す</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>今すぐ誰かと話す</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>%@ について</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council が検討しています…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>衝動は高まっては引いていきます。乗り越えるのは、この一回だけでいいのです。</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>最初のサークルを使う</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>音声</translation>
+    </message>
+    <message id="What I remember">
+        <source></source>
+        <translation>覚えていること</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>乗り切りましたね。</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>20分が経ちました。いまの気分はどうですか？</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>あなたの Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Vellmora が考えています…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>会話は暗号化されて、このコンピュータの中だけに保存されます。</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>あなたの名前</translation>
     </message>
 </context>
 </TS>

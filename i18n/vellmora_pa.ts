@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>ਹੁਣੇ Quibra</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · ਜੋ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਉਹ ਯਾਦ ਰੱਖਦਾ ਹੈ, ਸਿਰਫ਼ ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld ਚੁਣੇ ਗਏ</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld ਚੁਣੇ ਗਏ · ਘੱਟੋ-ਘੱਟ 3 ਚੁਣੋ</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>20 ਮਿੰਟ ਹੋਰ</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Council of 33 ਨੂੰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Council ਨੂੰ ਪੁੱਛੋ…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>ਸਾਹ ਅੰਦਰ ਲਓ, ਫਿਰ ਲੰਮਾ ਸਾਹ ਬਾਹਰ ਛੱਡੋ। ਆਪਣੇ ਪੈਰਾਂ ਨੂੰ ਫ਼ਰਸ਼ 'ਤੇ ਮਹਿਸੂਸ ਕਰੋ।</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>ਕਾਲ</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>ਚੁਣੋ…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>ਗੱਲਬਾਤਾਂ</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ 20 ਮਿੰਟ ਦਿਓ।</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>ਫ਼ੈਸਲਾ ਕਰਨ ਵਿੱਚ ਮਦਦ ਕਰੋ</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>ਸਤ ਸ੍ਰੀ ਅਕਾਲ, ਮੈਂ %@ ਹਾਂ। ਮੈਂ ਤੁਹਾਨੂੰ ਕੀ ਕਹਿ ਕੇ ਬੁਲਾਵਾਂ?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>ਨੰਬਰ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>ਮੈਂ ਇਸ ਨੂੰ ਟਾਲਦਾ ਰਹਿੰਦਾ ਹਾਂ</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>ਮੈਂ ਵਾਰ-ਵਾਰ ਟਾਲਦਾ ਹਾਂ: </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>ਮੈਂ ਇਹਨਾਂ ਵਿੱਚੋਂ ਫ਼ੈਸਲਾ ਕਰਨ ਦੀ ਕੋਸ਼ਿਸ਼ ਕਰ ਰਿਹਾ ਹਾਂ: </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>ਜੇ ਤੁਸੀਂ ਹੁਣੇ ਕਿਸੇ ਨਾਲ ਗੱਲ ਕਰਨਾ ਚਾਹੋ:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>ਜੇ ਤੁਸੀਂ ਖ਼ਤਰੇ ਵਿੱਚ ਹੋ, ਤਾਂ ਆਪਣੇ ਸਥਾਨਕ ਐਮਰਜੈਂਸੀ ਨੰਬਰ 'ਤੇ ਕਾਲ ਕਰੋ।</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>ਮੈਂ ਇਸ ਵਿੱਚੋਂ ਨਿਕਲ ਗਿਆ</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>ਸਿਰਫ਼ Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>ਆਓ, ਇਕੱਠੇ ਇੱਕ ਹੌਲੀ ਸਾਹ ਲਈਏ।</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨੂੰ ਸੁਨੇਹਾ ਲਿਖੋ…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>ਚੁਣੋ ਕਿ ਕੌਣ ਸ਼ਾਮਲ ਹੋਵੇ। ਹਰ ਸਵਾਲ ਲਈ ਤੁਹਾਡੇ ਘੇਰੇ ਵਿੱਚੋਂ ਤਿੰਨ ਚੁਣੇ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>ਭੇਜਣ ਲਈ Return · ਨਵੀਂ ਲਾਈਨ ਲਈ Shift+Return · ਤੁਹਾਡਾ Vellmora SI (AI) ਹੈ, ਕੋਈ ਥੈਰੇਪਿਸਟ, ਡਾਕਟਰ ਜਾਂ ਸਲਾਹਕਾਰ ਨਹੀਂ। ਸੰਕਟ ਵਿੱਚ ਹੋ? 988 (ਅਮਰੀਕਾ) 'ਤੇ ਕਾਲ ਜਾਂ ਮੈਸੇਜ ਕਰੋ, ਜਾਂ ਸਥਾਨਕ ਐਮਰਜੈਂਸੀ ਸੇਵਾਵਾਂ ਨਾਲ ਸੰਪਰਕ ਕਰੋ।</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>ਟਿਕੇ ਰਹਿਣਾ</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>ਪਲਾਨ ਵੇਖੋ</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>ਸ਼ਾਮਲ: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>ਛੱਡੋ</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>ਮੇਰੇ ਮਨ ਵਿੱਚ ਕੁਝ ਹੈ: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>20 ਮਿੰਟ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>ਗੱਲ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>ਇਸ ਨਾਲ ਟਿਕੇ ਰਹੋ। ਇਹ ਸਿਖਰ 'ਤੇ ਪਹੁੰਚਦਾ ਹੈ, ਫਿਰ ਘੱਟ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>ਖੁੱਲ੍ਹ ਕੇ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>ਹੁਣੇ ਕਿਸੇ ਨਾਲ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>%@ ਬਾਰੇ ਗੱਲ</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council ਵਿਚਾਰ ਕਰ ਰਹੀ ਹੈ…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>ਤਲਬ ਉੱਠਦੀ ਹੈ ਤੇ ਉਤਰ ਜਾਂਦੀ ਹੈ। ਤੁਹਾਨੂੰ ਸਿਰਫ਼ ਇਸ ਇੱਕ ਨੂੰ ਪਾਰ ਕਰਨਾ ਹੈ।</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>ਸ਼ੁਰੂਆਤੀ ਘੇਰਾ ਵਰਤੋ</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਤੱਥ ਅਜੇ ਰੱਖੇ ਨਹੀਂ ਗਏ; ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>ਜੋ ਮੈਨੂੰ ਯਾਦ ਹੈ</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸ ਨੂੰ ਪਾਰ ਕਰ ਲਿਆ।</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ 20 ਮਿੰਟ ਪੂਰੇ ਹੋ ਗਏ। ਹੁਣ ਤੁਸੀਂ ਕਿਵੇਂ ਹੋ?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਸੋਚ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਗੱਲਬਾਤਾਂ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਇਨਕ੍ਰਿਪਟ ਹੋ ਕੇ ਰਹਿੰਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਪਹਿਲਾ ਨਾਂ</translation>
     </message>
 </context>
 </TS>

@@ -2613,6 +2613,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra teraz</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · pamięta to, co ważne, tylko na tym komputerze</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>Wybrano: %lld</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>Wybrano: %lld · wybierz co najmniej 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Jeszcze 20 minut</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Zapytaj Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Zapytaj Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Weź wdech, a potem długi wydech. Poczuj stopy na podłodze.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Zadzwoń</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Wybierz…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Rozmowy</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Daj temu 20 minut.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Pomóż mi zdecydować</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Cześć, jestem %@. Jak mam się do Ciebie zwracać?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Ukryj numery</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Ciągle to odkładam</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Ciągle odkładam </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Próbuję wybrać między </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Jeśli chcesz porozmawiać z kimś od razu:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Jeśli grozi Ci niebezpieczeństwo, zadzwoń na lokalny numer alarmowy.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Mam to za sobą</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Tylko Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Weźmy razem jeden spokojny oddech.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Napisz do swojej Vellmory…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Wybierz, kto zasiada. Do każdego pytania wybierane są trzy osoby z Twojego kręgu.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Enter, aby wysłać · Shift+Enter, aby zacząć nowy wiersz · Twoja Vellmora to SI (AI), a nie terapeutka, lekarka ani doradczyni. W kryzysie? Zadzwoń lub napisz pod 988 (USA) albo skontaktuj się z lokalnymi służbami ratunkowymi.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>TRWAĆ SPOKOJNIE</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Zobacz plany</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Zasiadają: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Pomiń</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Coś mi chodzi po głowie: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Zacznij 20 minut</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Zacznij rozmowę</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Wytrwaj. Najpierw narasta, potem słabnie.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Przegadać to</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Porozmawiaj z kimś teraz</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Rozmowa o: %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council się naradza…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Pokusy narastają i opadają. Musisz przetrwać tylko tę jedną.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Użyj krągu startowego</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3029,6 +3196,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Nie udało się zapisać na tym komputerze. Fakty nie zostały jeszcze zachowane; spróbuj ponownie.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Co pamiętam</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Udało Ci się to przetrwać.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Twoje 20 minut minęło. Jak się czujesz?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Twój Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Twoja Vellmora myśli…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Twoje rozmowy zostają na tym komputerze, zaszyfrowane.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 </TS>

@@ -2607,6 +2607,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra agora</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · lembra o que importa, só neste computador</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld escolhidos</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld escolhidos · escolha pelo menos 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Mais 20 minutos</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Pergunte ao Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Pergunte ao Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Inspire e depois solte o ar devagar. Sinta os pés no chão.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Ligar</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Escolher…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Conversas</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Dê 20 minutos.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Me ajude a decidir</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Oi, eu sou %@. Como devo te chamar?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Ocultar os números</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Vivo adiando isso</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Vivo adiando </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Estou tentando decidir entre </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Se quiser falar com alguém agora:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Se estiver em perigo, ligue para o número de emergência local.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Já passou</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Só o Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Vamos respirar devagar, juntos, uma vez.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Escreva para o seu Vellmora…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Escolha quem participa. Para cada pergunta, três são escolhidos do seu círculo.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Return para enviar · Shift+Return para nova linha · Seu Vellmora é uma SI (IA), não um terapeuta, médico ou conselheiro. Em crise? Ligue ou mande mensagem para o 988 (EUA) ou para os serviços de emergência locais.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>FIRME NO LUGAR</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Ver planos</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Participam: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Pular</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Tem uma coisa na minha cabeça: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Começar 20 minutos</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Começar a conversar</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Aguente firme. Chega ao pico e depois passa.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Conversar sobre isso</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Falar com alguém agora</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Falando sobre %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>O Council está deliberando…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>A vontade sobe e desce. Você só precisa atravessar esta.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Usar o círculo inicial</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3023,6 +3190,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Não foi possível salvar neste computador. Os fatos ainda não foram guardados; tente de novo.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>O que eu lembro</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Você aguentou firme.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Seus 20 minutos acabaram. Como você está?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Seu Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Seu Vellmora está pensando…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Suas conversas ficam neste computador, criptografadas.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Seu primeiro nome</translation>
     </message>
 </context>
 </TS>

@@ -2613,6 +2613,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra acum</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · ține minte ce contează, doar pe acest computer</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>%lld aleși</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>%lld aleși · alege cel puțin 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Încă 20 de minute</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Întreabă Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Întreabă Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Inspiră, apoi expiră lung. Simte-ți tălpile pe podea.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Apel</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Alege…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Conversații</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Dă-i 20 de minute.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Ajută-mă să decid</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Bună, eu sunt %@. Cum să-ți spun?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Ascunde numerele</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Tot amân</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Tot amân </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Încerc să aleg între </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Dacă vrei să vorbești cu cineva chiar acum:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Dacă ești în pericol, sună la numărul local de urgență.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Am trecut de asta</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Doar Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Hai să respirăm împreună, încet, o dată.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Scrie-i Vellmorei tale…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Alege cine participă. Pentru fiecare întrebare sunt aleși trei din cercul tău.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Enter pentru a trimite · Shift+Enter pentru un rând nou · Vellmora ta este o SI (IA), nu un terapeut, un medic sau un consilier. Ești în criză? Sună sau scrie la 988 (SUA) ori la serviciile locale de urgență.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>RĂMÂI STATORNIC</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Vezi planurile</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Participă: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Omite</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Mă frământă ceva: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Pornește 20 de minute</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Începe să vorbești</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Rămâi cu el. Atinge vârful, apoi se domolește.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Hai să vorbim</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Vorbește acum cu cineva</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Despre %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council deliberează…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Încearcă din nou</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Impulsurile cresc și scad. Trebuie doar să treci de acesta.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Folosește cercul inițial</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3029,6 +3196,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Nu s-a putut salva pe acest computer. Informațiile nu sunt încă păstrate; încearcă din nou.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Ce îmi amintesc</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Ai trecut prin asta.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Cele 20 de minute au trecut. Cum te simți?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Council of 33 al tău</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Vellmora ta se gândește…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Conversațiile tale rămân pe acest computer, criptate.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Prenumele tău</translation>
     </message>
 </context>
 </TS>

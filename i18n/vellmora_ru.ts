@@ -2613,6 +2613,173 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra сейчас</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · помнит важное, только на этом компьютере</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>Выбрано: %lld</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>Выбрано: %lld · выберите не меньше 3</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>Ещё 20 минут</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>Спросить Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>Спросите Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>Вдохните, а потом медленно выдохните. Почувствуйте ступнями пол.</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>Позвонить</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>Разговоры</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>Дайте этому 20 минут.</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>Помоги решить</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>Привет, я %@. Как мне вас называть?</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>Скрыть номера</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>Я всё откладываю</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>Я всё откладываю </translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>Я пытаюсь выбрать между </translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>Если хотите поговорить с кем-то прямо сейчас:</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>Если вам угрожает опасность, позвоните в местную экстренную службу.</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>Всё, отпустило</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>Только Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>Давайте вместе сделаем один медленный вдох.</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>Напишите своей Vellmora…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>Выберите, кто участвует. Для каждого вопроса из вашего круга выбираются трое.</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>Enter — отправить · Shift+Enter — новая строка · Ваша Vellmora — это SI (ИИ), а не психотерапевт, врач или консультант. В кризисе? Позвоните или напишите на 988 (США) или в местную экстренную службу.</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>ДЕРЖАТЬСЯ</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>Посмотреть тарифы</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>Участвуют: %@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>Пропустить</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>Меня кое-что беспокоит: </translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>Запустить 20 минут</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>Начать разговор</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>Держитесь. Оно достигнет пика, а потом отпустит.</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>Обсудить</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>Поговорить с кем-то сейчас</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>Разговор о %@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council совещается…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>Попробовать снова</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>Тяга нарастает и спадает. Вам нужно пережить только эту.</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>Вернуть исходный круг</translation>
     </message>
     <message id="Voice">
         <source></source>
@@ -3029,6 +3196,33 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Не удалось сохранить на этом компьютере. Факты ещё не сохранены; попробуйте снова.</translation>
+    <message id="What I remember">
+        <source></source>
+        <translation>Что я помню</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>Вы справились.</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>Ваши 20 минут прошли. Как вы?</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>Ваш Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>Ваша Vellmora думает…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>Ваши разговоры остаются на этом компьютере в зашифрованном виде.</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>Ваше имя</translation>
     </message>
 </context>
 </TS>

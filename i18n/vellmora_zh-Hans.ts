@@ -3017,6 +3017,205 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>无法保存在这台电脑上。这些事实尚未保留；请重试。</translation>
+    <message id="%@ · remembers what matters, only on this computer">
+        <source></source>
+        <translation>%@ · 记住重要的事，只保存在这台电脑上</translation>
+    </message>
+    <message id="%lld chosen">
+        <source></source>
+        <translation>已选 %lld 位</translation>
+    </message>
+    <message id="%lld chosen · pick at least 3">
+        <source></source>
+        <translation>已选 %lld 位 · 请至少选 3 位</translation>
+    </message>
+    <message id="Another 20 minutes">
+        <source></source>
+        <translation>再来20分钟</translation>
+    </message>
+    <message id="Ask the Council of 33">
+        <source></source>
+        <translation>问问 Council of 33</translation>
+    </message>
+    <message id="Ask the Council…">
+        <source></source>
+        <translation>问问 Council…</translation>
+    </message>
+    <message id="Breathe in, then let a long breath out. Feel your feet on the floor.">
+        <source></source>
+        <translation>吸一口气，再慢慢地长长呼出。感受双脚踩在地上。</translation>
+    </message>
+    <message id="Call">
+        <source></source>
+        <translation>通话</translation>
+    </message>
+    <message id="Choose…">
+        <source></source>
+        <translation>选择…</translation>
+    </message>
+    <message id="Conversations">
+        <source></source>
+        <translation>对话</translation>
+    </message>
+    <message id="Council of 33">
+        <source></source>
+        <translation>Council of 33</translation>
+    </message>
+    <message id="Council · %@">
+        <source></source>
+        <translation>Council · %@</translation>
+    </message>
+    <message id="Give it 20 minutes.">
+        <source></source>
+        <translation>给它20分钟。</translation>
+    </message>
+    <message id="Help me decide">
+        <source></source>
+        <translation>帮我做决定</translation>
+    </message>
+    <message id="Hi, I'm %@. What should I call you?">
+        <source></source>
+        <translation>你好，我是 %@。我该怎么称呼你？</translation>
+    </message>
+    <message id="Hide the numbers">
+        <source></source>
+        <translation>隐藏号码</translation>
+    </message>
+    <message id="I keep putting it off">
+        <source></source>
+        <translation>我总在拖延</translation>
+    </message>
+    <message id="I keep putting off ">
+        <source></source>
+        <translation>我一直在拖延：</translation>
+    </message>
+    <message id="I'm trying to decide between ">
+        <source></source>
+        <translation>我在纠结该选哪个：</translation>
+    </message>
+    <message id="If you’d like to talk to someone right now:">
+        <source></source>
+        <translation>如果你现在想找人聊聊：</translation>
+    </message>
+    <message id="If you’re in danger, call your local emergency number.">
+        <source></source>
+        <translation>如果你身处危险，请拨打当地的紧急电话。</translation>
+    </message>
+    <message id="I’m through it">
+        <source></source>
+        <translation>我挺过来了</translation>
+    </message>
+    <message id="Just the Vellmora">
+        <source></source>
+        <translation>只问 Vellmora</translation>
+    </message>
+    <message id="Let’s take one slow breath together.">
+        <source></source>
+        <translation>我们一起慢慢地呼吸一次。</translation>
+    </message>
+    <message id="Message your Vellmora…">
+        <source></source>
+        <translation>给你的 Vellmora 发消息…</translation>
+    </message>
+    <message id="Pick who sits in. Three are chosen for each question from your circle.">
+        <source></source>
+        <translation>选择谁来参与。每个问题会从你的圈子里选出三位。</translation>
+    </message>
+    <message id="Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.">
+        <source></source>
+        <translation>按 Return 发送 · 按 Shift+Return 换行 · 你的 Vellmora 是 SI（AI），不是心理治疗师、医生或咨询师。遇到危机？请拨打或发短信到 988（美国），或联系当地紧急服务。</translation>
+    </message>
+    <message id="STAYING STEADY">
+        <source></source>
+        <translation>稳住</translation>
+    </message>
+    <message id="See plans">
+        <source></source>
+        <translation>查看方案</translation>
+    </message>
+    <message id="Sitting in: %@">
+        <source></source>
+        <translation>参与：%@</translation>
+    </message>
+    <message id="Skip">
+        <source></source>
+        <translation>跳过</translation>
+    </message>
+    <message id="Something's on my mind: ">
+        <source></source>
+        <translation>我心里有件事：</translation>
+    </message>
+    <message id="Start 20 minutes">
+        <source></source>
+        <translation>开始20分钟</translation>
+    </message>
+    <message id="Start talking">
+        <source></source>
+        <translation>开始聊天</translation>
+    </message>
+    <message id="Stay with it. It peaks, then it eases.">
+        <source></source>
+        <translation>坚持住。它会到达顶点，然后慢慢减弱。</translation>
+    </message>
+    <message id="Talk it through">
+        <source></source>
+        <translation>聊一聊</translation>
+    </message>
+    <message id="Talk to someone now">
+        <source></source>
+        <translation>现在找人聊聊</translation>
+    </message>
+    <message id="Talking about %@">
+        <source></source>
+        <translation>正在聊：%@</translation>
+    </message>
+    <message id="The Council is weighing in…">
+        <source></source>
+        <translation>Council 正在商议…</translation>
+    </message>
+    <message id="Try again">
+        <source></source>
+        <translation>重试</translation>
+    </message>
+    <message id="Urges rise and fall. You only have to get through this one.">
+        <source></source>
+        <translation>冲动会涨起，也会退去。你只需要熬过这一次。</translation>
+    </message>
+    <message id="Use the starting circle">
+        <source></source>
+        <translation>使用初始圈子</translation>
+    </message>
+    <message id="Voice">
+        <source></source>
+        <translation>语音</translation>
+    </message>
+    <message id="What I remember">
+        <source></source>
+        <translation>我记得的事</translation>
+    </message>
+    <message id="You rode it out.">
+        <source></source>
+        <translation>你挺过来了。</translation>
+    </message>
+    <message id="Your 20 minutes are up. How are you doing?">
+        <source></source>
+        <translation>20分钟到了。你现在感觉怎么样？</translation>
+    </message>
+    <message id="Your Council of 33">
+        <source></source>
+        <translation>你的 Council of 33</translation>
+    </message>
+    <message id="Your Vellmora is thinking…">
+        <source></source>
+        <translation>你的 Vellmora 正在思考…</translation>
+    </message>
+    <message id="Your conversations stay on this computer, encrypted.">
+        <source></source>
+        <translation>你的对话加密保存在这台电脑上。</translation>
+    </message>
+    <message id="Your first name">
+        <source></source>
+        <translation>你的名字</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "LookPages.h"
 #include "BlockingPages.h"
 #include "BuildInfo.h"
+#include "ChatPages.h"
 #include "ClipPlayer.h"
 #include "HomeWindowController.h"
 #include "HostManifests.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace {
 
@@ -120,6 +122,20 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_gems(m_model)
     , m_planPicker(m_model)
     , m_askPage(m_model)
+    , m_chatPage({m_chat,
+                  m_defaults,
+                  m_clock,
+                  m_vellmoras,
+                  Council::roster(),
+                  [this] { m_model.setShowPlans(true); },
+                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
+                  {},
+                  [this] { m_model.callStartVoiceMode(); },
+                  {},
+                  QLocale().name()})
+    , m_chatThreads(m_chat, m_clock)
+    , m_chatTranscript(m_chat)
+    , m_councilPicker(m_defaults, Council::roster())
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -202,6 +218,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
         m_pageViews.add(Page::Id::Ask, {*ask,
                                         {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
                                          {QStringLiteral("ask"), QVariant::fromValue(&m_askPage)}}});
+    if (const std::optional<QUrl> chat = ChatPages::view(Page::Id::Chat))
+        m_pageViews.add(Page::Id::Chat, {*chat,
+                                         {{QStringLiteral("chat"), QVariant::fromValue(&m_chatPage)},
+                                          {QStringLiteral("threads"), QVariant::fromValue(&m_chatThreads)},
+                                          {QStringLiteral("transcript"), QVariant::fromValue(&m_chatTranscript)},
+                                          {QStringLiteral("picker"), QVariant::fromValue(&m_councilPicker)}}});
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };

@@ -15,6 +15,10 @@
 #include "ChatContext.h"
 #include "ChatStore.h"
 #include "ChatStoreCallChat.h"
+#include "ChatPageModel.h"
+#include "ChatTranscriptModel.h"
+#include "CouncilPickerModel.h"
+#include "ThreadListModel.h"
 #include "Clock.h"
 #include "ConditionalSpeech.h"
 #include "DBusMotionSettings.h"
@@ -255,6 +259,12 @@ private:
     PlanPickerModel m_planPicker;
     // The ask page's rules; the root view shows AskPage.qml (LookPages::view) with them as `ask`.
     AskPageModel m_askPage;
+    // The chat page's rules, its thread rail and transcript, and the Council picker; the root view shows
+    // ChatPage.qml (ChatPages::view) with them.
+    ChatPageModel m_chatPage;
+    ThreadListModel m_chatThreads;
+    ChatTranscriptModel m_chatTranscript;
+    CouncilPickerModel m_councilPicker;
     // The pages subsystems draw, by page, with the objects each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;

@@ -448,6 +448,8 @@ QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
         co_return std::nullopt;
     if (!m_consent.ensure()) {
         setError(AIConsent::refusalText(), std::nullopt);
+        // Nothing went out: the words go back to the composer instead of being lost.
+        setRestoreDraft(text);
         co_return std::nullopt;
     }
     if (!current())

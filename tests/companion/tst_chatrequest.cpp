@@ -269,7 +269,8 @@ private Q_SLOTS:
         QCOMPARE(rig.store->error(), AIConsent::refusalText());
         QCOMPARE(rig.store->errorAction(), std::nullopt);
         QCOMPARE(rig.store->threads(), before);
-        QCOMPARE(rig.store->restoreDraft(), std::nullopt);
+        // Nothing went out, so nothing can be retried, but the words come back to the composer.
+        QCOMPARE(rig.store->restoreDraft(), std::optional<QString>(u"hello"_s));
         QVERIFY(rig.server.roundTrip(rig.network));
         QCOMPARE(rig.server.count(chatPath), 0);
     }

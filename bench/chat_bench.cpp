@@ -1,0 +1,171 @@
+// Opens a thread of 5,000 messages on the chat page offscreen and prints the time to the first frame
+// (first_frame_ms=), the resident memory the page added (added_mb=), and, scrolling from the bottom to the
+// top a quarter of the view at a time, the slowest frame (slowest_frame_ms=). Goals: 150 ms, 60 MB, 32 ms.
+#include "AIConsent.h"
+#include "ChatContext.h"
+#include "ChatPageModel.h"
+#include "ChatStore.h"
+#include "ChatTranscriptModel.h"
+#include "ChatVault.h"
+#include "CouncilPickerModel.h"
+#include "DesignSystem.h"
+#include "FakeClock.h"
+#include "FakeMotionSettings.h"
+#include "Json.h"
+#include "MemoryDefaults.h"
+#include "MemoryKeychain.h"
+#include "RequestAuthoriser.h"
+#include "ScriptedAlertPresenter.h"
+#include "ThreadListModel.h"
+#include "Typography.h"
+#include "Vellmoras.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+Chat::Vault longThread(const QDateTime &now)
+{
+    Chat::Thread thread{Json::newId(), {}, now, false, {}, {}};
+    QDateTime at = now.addDays(-30);
+    for (int m = 0; m < 5000; ++m) {
+        at = at.addSecs(500);
+        const bool mine = m % 2 == 0;
+        QString content = mine ? QStringLiteral("What about the next step?")
+                               : QStringLiteral("Let's make it small enough to start tonight. ");
+        if (!mine && m % 6 == 1)
+            content += QStringLiteral("Open the folder, read the first page, and stop there if you want; tomorrow "
+                                      "the second page will feel lighter than this one did.");
+        thread.messages.append(Chat::Message{Json::newId(),
+                                             mine ? QStringLiteral("user") : QStringLiteral("assistant"),
+                                             content,
+                                             at,
+                                             {},
+                                             {},
+                                             {},
+                                             {},
+                                             {}});
+    }
+    thread.updated = at;
+    return Chat::Vault{{thread}, {}, Chat::Profile{now.addDays(-60), {}, {}, {}, {}, {}, {}}};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    Typography::registerFonts();
+
+    QTemporaryDir folder;
+    MemoryDefaults defaults;
+    defaults.setBoolean(AIConsent::consentKey, true);
+    FakeClock clock;
+    MemoryKeychain keychain;
+    ScriptedAlertPresenter alerts;
+    QNetworkAccessManager network;
+    RequestAuthoriser authoriser;
+    AIConsent consent(defaults, alerts);
+    ChatContext context;
+    {
+        ChatVault vault(keychain, clock, folder.path());
+        if (QCoro::waitFor(vault.save(longThread(clock.now()))) != ChatVault::Saved::Written) {
+            std::fprintf(stderr, "could not write the vault\n");
+            return 1;
+        }
+    }
+    ChatStore store({defaults, clock, keychain, folder.path(), network, authoriser, consent, context});
+    while (!store.isLoaded())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!store.current() || store.current()->messages.size() != 5000) {
+        std::fprintf(stderr, "the long thread did not load\n");
+        return 1;
+    }
+
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    Vellmoras vellmoras(defaults, [] { return 0.0; });
+    const std::optional<Council::Roster> roster = Council::roster();
+    ChatPageModel page({store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US")});
+    ThreadListModel threads(store, clock);
+    ChatTranscriptModel transcript(store);
+    CouncilPickerModel picker(defaults, roster);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const double before = residentMb();
+    QElapsedTimer firstFrame;
+    firstFrame.start();
+
+    QQuickWindow window;
+    window.resize(1100, 820);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatPage.qml")));
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{QStringLiteral("chat"), QVariant::fromValue(&page)},
+                                               {QStringLiteral("threads"), QVariant::fromValue(&threads)},
+                                               {QStringLiteral("transcript"), QVariant::fromValue(&transcript)},
+                                               {QStringLiteral("picker"), QVariant::fromValue(&picker)}}));
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(1100, 820));
+    window.show();
+    QCoreApplication::processEvents(); // the transcript moves to its end on the next turn
+    window.grabWindow();
+    const double firstMs = double(firstFrame.nsecsElapsed()) / 1e6;
+    const double added = residentMb() - before;
+
+    auto *list = item->findChild<QQuickItem *>(QStringLiteral("transcript"));
+    if (!list || list->property("count").toInt() != 5000) {
+        std::fprintf(stderr, "the transcript does not show the thread\n");
+        return 1;
+    }
+    double slowest = 0;
+    int frames = 0;
+    const qreal step = 820 / 4.0;
+    std::printf("first_frame_ms=%.1f\nadded_mb=%.1f\n", firstMs, added);
+    std::fflush(stdout);
+    // Up a quarter of the view per frame until the top; the estimated height above shrinks or grows as rows are
+    // built, so the top is where the view stops moving.
+    int still = 0;
+    while (!list->property("atYBeginning").toBool() && still < 3) {
+        const qreal top = list->property("originY").toReal() - list->property("topMargin").toReal();
+        const qreal from = list->property("contentY").toReal();
+        QElapsedTimer frame;
+        frame.start();
+        list->setProperty("contentY", std::max(top, from - step));
+        window.grabWindow();
+        slowest = std::max(slowest, double(frame.nsecsElapsed()) / 1e6);
+        ++frames;
+        still = list->property("contentY").toReal() < from ? 0 : still + 1;
+    }
+    std::printf("slowest_frame_ms=%.1f\nframes=%d\n", slowest, frames);
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "SupportCardModel.h"
+
+#include "Clock.h"
+#include "Language.h"
+#include "VellmoraTalk.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+SupportCardModel::SupportCardModel(Clock &clock, QString localeName, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_localeName(std::move(localeName))
+    , m_tick(clock.createTimer())
+{
+    m_tick->setSingleShot(false);
+    connect(m_tick.get(), &Timer::timeout, this, &SupportCardModel::urgeChanged);
+}
+
+SupportCardModel::~SupportCardModel() = default;
+
+void SupportCardModel::setKind(const QString &kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    Q_EMIT kindChanged();
+    reset();
+}
+
+void SupportCardModel::reset()
+{
+    m_urgeEnds.reset();
+    m_through = false;
+    m_linesShown = false;
+    m_tick->stop();
+    Q_EMIT urgeChanged();
+    Q_EMIT linesShownChanged();
+}
+
+qint64 SupportCardModel::remaining() const
+{
+    if (!m_urgeEnds)
+        return 0;
+    return std::max<qint64>(0, m_clock.now().msecsTo(*m_urgeEnds) / 1000);
+}
+
+QString SupportCardModel::urgeState() const
+{
+    if (m_through)
+        return u"through"_s;
+    if (!m_urgeEnds)
+        return u"idle"_s;
+    return remaining() >= 1 ? u"running"_s : u"up"_s;
+}
+
+QString SupportCardModel::headline() const
+{
+    if (m_kind == u"crisis"_s)
+        return ::tr("Let’s take one slow breath together.");
+    if (m_kind != u"urge"_s)
+        return {};
+    const QString state = urgeState();
+    if (state == u"through"_s)
+        return ::tr("You rode it out.");
+    if (state == u"idle"_s)
+        return ::tr("Give it 20 minutes.");
+    if (state == u"running"_s)
+        return ::tr("Stay with it. It peaks, then it eases.");
+    return ::tr("Your 20 minutes are up. How are you doing?");
+}
+
+QString SupportCardModel::countdown() const
+{
+    const qint64 left = remaining();
+    if (m_through || left < 1)
+        return {};
+    return u"%1:%2"_s.arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool SupportCardModel::ticking() const
+{
+    return m_tick->isActive();
+}
+
+void SupportCardModel::restart()
+{
+    m_urgeEnds = m_clock.now().addSecs(urgeSeconds);
+    m_tick->start(1s);
+    Q_EMIT urgeChanged();
+}
+
+void SupportCardModel::startUrge()
+{
+    if (!m_urgeEnds && !m_through)
+        restart();
+}
+
+void SupportCardModel::anotherTwenty()
+{
+    if (m_urgeEnds && !m_through && remaining() == 0)
+        restart();
+}
+
+void SupportCardModel::markThrough()
+{
+    if (std::exchange(m_through, true))
+        return;
+    m_tick->stop();
+    Q_EMIT urgeChanged();
+}
+
+QString SupportCardModel::linesToggleTitle() const
+{
+    return m_linesShown ? ::tr("Hide the numbers") : ::tr("Talk to someone now");
+}
+
+void SupportCardModel::toggleLines()
+{
+    m_linesShown = !m_linesShown;
+    Q_EMIT linesShownChanged();
+}
+
+QVariantList SupportCardModel::lines() const
+{
+    QVariantList list;
+    for (const VellmoraTalk::Line &line : VellmoraTalk::supportLines(m_localeName))
+        list.append(QVariantMap{{u"name"_s, ::tr(line.name)}, {u"number"_s, line.number}, {u"how"_s, ::tr(line.how)}});
+    return list;
+}
+
+bool SupportCardModel::emergencyNoteShown() const
+{
+    const QList<VellmoraTalk::Line> all = VellmoraTalk::supportLines(m_localeName);
+    return std::none_of(all.cbegin(), all.cend(), [](const VellmoraTalk::Line &line) { return line.emergency; });
+}

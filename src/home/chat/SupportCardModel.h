@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+class Clock;
+class Timer;
+
+// The calm card under a thread the server marked as a crisis, an urge or distress: its headline and lines
+// for the kind, the 20-minute urge timer (redrawn once a second from the injected clock while it counts) and
+// the help lines to reach a person. Nothing of it is stored: a new card starts afresh.
+class SupportCardModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(QString urgeState READ urgeState NOTIFY urgeChanged) // "through", "idle", "running" or "up"
+    Q_PROPERTY(QString headline READ headline NOTIFY urgeChanged)
+    Q_PROPERTY(QString countdown READ countdown NOTIFY urgeChanged) // "19:59"; empty when no time is left
+    Q_PROPERTY(bool linesShown READ linesShown NOTIFY linesShownChanged)
+    Q_PROPERTY(QString linesToggleTitle READ linesToggleTitle NOTIFY linesShownChanged)
+    // name, number and how of each help line of the region; emergencyNote when no line is an emergency one.
+    Q_PROPERTY(QVariantList lines READ lines CONSTANT)
+    Q_PROPERTY(bool emergencyNoteShown READ emergencyNoteShown CONSTANT)
+
+public:
+    static constexpr int urgeSeconds = 1200;
+
+    SupportCardModel(Clock &clock, QString localeName, QObject *parent = nullptr);
+    ~SupportCardModel() override;
+
+    QString kind() const { return m_kind; }
+    void setKind(const QString &kind);
+    // A card of another thread: everything starts afresh.
+    void reset();
+    QString urgeState() const;
+    QString headline() const;
+    QString countdown() const;
+    // Whole seconds to the timer's end, never below 0; 0 when it has not started.
+    qint64 remaining() const;
+    bool linesShown() const { return m_linesShown || m_kind == QLatin1String("crisis"); }
+    QString linesToggleTitle() const;
+    QVariantList lines() const;
+    bool emergencyNoteShown() const;
+    // The 1 s redraw runs only while the timer counts.
+    bool ticking() const;
+
+    Q_INVOKABLE void startUrge();
+    Q_INVOKABLE void anotherTwenty();
+    Q_INVOKABLE void markThrough();
+    Q_INVOKABLE void toggleLines();
+
+Q_SIGNALS:
+    void kindChanged();
+    void urgeChanged();
+    void linesShownChanged();
+
+private:
+    void restart();
+
+    Clock &m_clock;
+    QString m_localeName;
+    QString m_kind;
+    std::optional<QDateTime> m_urgeEnds;
+    bool m_through = false;
+    bool m_linesShown = false;
+    std::unique_ptr<Timer> m_tick;
+};

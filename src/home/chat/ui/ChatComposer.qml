@@ -1,0 +1,159 @@
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Controls
+import VellmoraQuibra.Language
+
+// The message field at the foot of the chat page, with what applies above it: starter chips for an empty
+// conversation, the page context the chat was opened with, and who of the Council sits in. Return sends,
+// Shift+Return types a new line; the page model decides.
+Column {
+    id: root
+    objectName: "chatComposer"
+
+    required property QtObject chat
+
+    signal councilPickerAsked()
+
+    spacing: 8
+
+    Flow {
+        objectName: "starters"
+        visible: root.chat.startersShown
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: root.chat.starters
+            SecondaryButtonStyle {
+                required property var modelData
+                required property int index
+                text: modelData.title
+                icon.name: ["bubble.left.and.bubble.right", "arrow.triangle.branch", "hourglass", "person.3"][index]
+                onClicked: root.chat.pickStarter(index)
+            }
+        }
+    }
+    Row {
+        objectName: "focusChip"
+        visible: root.chat.focusText !== ""
+        leftPadding: 6
+        spacing: 6
+        Symbol { name: "scope"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: root.chat.focusText
+            textFormat: Text.PlainText
+            font: Font.sans(11)
+            color: Calm.label(2, Appearance.dark)
+        }
+    }
+    Item {
+        objectName: "councilRow"
+        visible: root.chat.council
+        width: parent.width
+        height: Math.max(sitting.implicitHeight, choose.implicitHeight)
+        Symbol {
+            id: people
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            name: "person.3.fill"
+            size: 10
+            color: Appearance.gold
+        }
+        Text {
+            id: sitting
+            anchors { left: people.right; leftMargin: 6; right: choose.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            text: root.chat.sittingIn
+            textFormat: Text.PlainText
+            font: Font.sans(11)
+            color: Calm.label(2, Appearance.dark)
+            elide: Text.ElideRight
+        }
+        QuietButtonStyle {
+            id: choose
+            objectName: "chooseCouncil"
+            anchors { right: justVellmora.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            text: Texts.tr("Choose…")
+            onClicked: root.councilPickerAsked()
+        }
+        QuietButtonStyle {
+            id: justVellmora
+            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            text: Texts.tr("Just the Vellmora")
+            onClicked: root.chat.council = false
+        }
+    }
+
+    Rectangle {
+        id: input
+        width: parent.width
+        height: Math.max(34, field.height) + 16
+        radius: 22
+        color: Appearance.cardDeep
+        border.width: 1
+        border.color: area.activeFocus ? Qt.alpha(Appearance.gold, 0.55) : Theme.line(0.1, Appearance.dark)
+
+        Flickable {
+            id: field
+            anchors { left: parent.left; right: send.left; leftMargin: 16; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            // One to eight lines, then it scrolls.
+            height: Math.min(area.implicitHeight, area.font.pixelSize * 1.4 * 8 + 16)
+            contentHeight: area.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            TextArea.flickable: TextArea {
+                id: area
+                objectName: "composerField"
+                topPadding: 8
+                bottomPadding: 8
+                leftPadding: 0
+                rightPadding: 0
+                background: null
+                font: Font.sans(15)
+                color: Calm.label(1, Appearance.dark)
+                placeholderText: root.chat.placeholder
+                placeholderTextColor: Calm.label(3, Appearance.dark)
+                selectionColor: Qt.alpha(Appearance.gold, 0.4)
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: root.chat.draft
+                onTextChanged: if (text !== root.chat.draft) root.chat.draft = text
+                Keys.onPressed: (event) => { event.accepted = root.chat.keyPressed(event.key, event.modifiers) }
+            }
+        }
+        Rectangle {
+            id: send
+            objectName: "sendButton"
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            width: 34
+            height: 34
+            radius: 17
+            gradient: Gradient {
+                GradientStop { position: 0; color: root.chat.canSend ? Theme.brassSoft : Theme.line(0.06, Appearance.dark) }
+                GradientStop { position: 1; color: root.chat.canSend ? Theme.brass : Theme.line(0.06, Appearance.dark) }
+            }
+            Symbol {
+                anchors.centerIn: parent
+                name: "arrow.up"
+                size: 14
+                color: root.chat.canSend ? Qt.rgba(0, 0, 0, 0.85) : Calm.label(2, Appearance.dark)
+            }
+            TapHandler { enabled: root.chat.canSend; onTapped: root.chat.send() }
+        }
+    }
+    Text {
+        width: parent.width
+        leftPadding: 8
+        text: Texts.tr("Return to send · Shift+Return for a new line · Your Vellmora is SI (AI), not a therapist, doctor or counsellor. In crisis? Call or text 988 (US) or local emergency services.")
+        font: Font.sans(10)
+        color: Calm.label(3, Appearance.dark)
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+
+    Connections {
+        target: root.chat
+        function onFocusFieldRequested() { area.forceActiveFocus() }
+    }
+    Component.onCompleted: area.forceActiveFocus()
+}

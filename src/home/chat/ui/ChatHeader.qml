@@ -1,0 +1,75 @@
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Language
+
+// The top of the conversation column: the persona, the companion's name, what it is (or which specialist
+// answered last), the council switch and the call and voice buttons.
+Item {
+    id: root
+    objectName: "chatHeader"
+
+    required property QtObject chat
+
+    // On a narrow column the call and voice buttons keep only their symbols, leaving room for the name.
+    readonly property bool compact: width < 640
+
+    implicitHeight: row.implicitHeight + 28 + 16
+
+    Row {
+        id: row
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { leftMargin: 28; rightMargin: 28; topMargin: 28 }
+        spacing: 14
+
+        CompanionOrb { size: 34; glow: 6; anchors.verticalCenter: parent.verticalCenter }
+        Column {
+            id: names
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.width - 34 - buttons.width - 2 * row.spacing
+            spacing: 2
+            Text {
+                objectName: "companionName"
+                width: parent.width
+                text: root.chat.companionName
+                textFormat: Text.PlainText
+                font: Font.serif(22.8, Font.SerifSemibold)
+                color: Calm.label(1, Appearance.dark)
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "chatSubtitle"
+                width: parent.width
+                text: root.chat.subtitle
+                textFormat: Text.PlainText
+                font: Font.sans(12)
+                color: Calm.label(2, Appearance.dark)
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            id: buttons
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            CouncilToggle {
+                objectName: "councilToggle"
+                visible: root.chat.councilAvailable
+                on: root.chat.council
+                onToggled: root.chat.council = !root.chat.council
+            }
+            SecondaryButtonStyle {
+                objectName: "callButton"
+                visible: root.chat.callAvailable
+                text: root.compact ? "" : Texts.tr("Call")
+                icon.name: "phone.fill"
+                onClicked: root.chat.startCall()
+            }
+            SecondaryButtonStyle {
+                objectName: "voiceButton"
+                visible: root.chat.voiceAvailable
+                text: root.compact ? "" : Texts.tr("Voice")
+                icon.name: "waveform"
+                onClicked: root.chat.startVoiceMode()
+            }
+        }
+    }
+}

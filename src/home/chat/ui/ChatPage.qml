@@ -1,0 +1,79 @@
+// The design tokens come first: its Font singleton must win over QtQuick's font type.
+import VellmoraQuibra.Design
+import QtQuick
+import VellmoraQuibra.Language
+
+// The home window's chat page: the thread rail on the left; beside it the header, the transcript and the
+// composer. The page model owns the composer's draft and the council switch, shared by all three.
+Item {
+    id: root
+    objectName: "chatPage"
+
+    required property QtObject chat       // the page's rules
+    required property QtObject threads    // the thread rail's list
+    required property QtObject transcript // the current thread's messages
+    required property QtObject picker     // the Council picker's rules
+
+    property bool choosingCouncil: false
+
+    property bool showMemory: false
+
+    onWidthChanged: if (width > 0) chat.width = width
+    Component.onCompleted: chat.appeared()
+    Component.onDestruction: chat.disappeared()
+
+    ThreadRail {
+        id: rail
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: root.chat.railWidth
+        threads: root.threads
+        onMemoryAsked: root.showMemory = true
+    }
+
+    Item {
+        anchors { left: rail.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+
+        ChatHeader {
+            id: header
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            chat: root.chat
+        }
+        Rectangle {
+            id: divider
+            anchors { left: parent.left; right: parent.right; top: header.bottom }
+            height: 1
+            color: Theme.line(0.06, Appearance.dark)
+        }
+        ChatTranscript {
+            anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: composer.top }
+            chat: root.chat
+            transcript: root.transcript
+        }
+        ChatComposer {
+            id: composer
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors { leftMargin: 28; rightMargin: 28; bottomMargin: 20 }
+            chat: root.chat
+            onCouncilPickerAsked: {
+                root.picker.open()
+                root.choosingCouncil = true
+            }
+        }
+    }
+
+    // The Council picker, as a sheet over the page.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.choosingCouncil
+        color: Qt.rgba(0, 0, 0, 0.45)
+        TapHandler { onTapped: root.choosingCouncil = false }
+        CouncilPicker {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, root.width - 48)
+            height: Math.min(implicitHeight, root.height - 72)
+            picker: root.picker
+            onClosed: root.choosingCouncil = false
+            TapHandler {} // a tap on the sheet stays on it
+        }
+    }
+}

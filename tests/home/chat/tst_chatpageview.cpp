@@ -1,0 +1,177 @@
+#include "Appearance.h"
+#include "ChatPageFixture.h"
+#include "CouncilPickerModel.h"
+#include "DesignSystem.h"
+#include "FakeMotionSettings.h"
+#include "QmlHarness.h"
+#include "SteppedAnimations.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+using namespace Chat;
+
+namespace {
+
+Message said(const QString &role, const QString &content, int minute)
+{
+    return Message{
+        Json::newId(), role, content, QDateTime(QDate(2026, 1, 15), QTime(8, minute), Qt::UTC), {}, {}, {}, {}, {}};
+}
+
+// A conversation of pairs; the replies run long now and then, and one came from the Council.
+Thread conversation(int pairs, QDateTime updated, std::optional<QString> support = {})
+{
+    QList<Message> messages;
+    for (int i = 0; i < pairs; ++i) {
+        messages.append(said(u"user"_s,
+                             i == 0 ? u"I keep putting off the tax forms and it's eating at me."_s
+                                    : u"Okay. <b>And</b> then what?"_s,
+                             i % 60));
+        Message reply = said(u"assistant"_s,
+                             i % 3 == 1 ? u"That weight is real. Let's make the first step so small it feels almost "
+                                          u"silly: open the folder, look at the first page, and stop there if you "
+                                          u"want. What would make even that easier tonight?"_s
+                                        : u"What's the smallest piece you could do in ten minutes?"_s,
+                             i % 60);
+        if (i == 1)
+            reply.council = QStringList{u"Ansel Arbor"_s, u"Cyra Dell"_s, u"Dorian Elm"_s};
+        messages.append(reply);
+    }
+    return Thread{Json::newId(), messages, updated, false, {}, std::move(support)};
+}
+
+} // namespace
+
+class TestChatPageView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The page in its states, drawn for a person to look at; no QML warning is allowed.
+    void rendersWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        QTest::newRow("short thread") << u"short"_s << true << 1100;
+        QTest::newRow("short thread, light") << u"short"_s << false << 1100;
+        QTest::newRow("long thread") << u"long"_s << true << 1100;
+        QTest::newRow("long thread, light") << u"long"_s << false << 1100;
+        QTest::newRow("council and error, narrow") << u"error"_s << true << 700;
+        QTest::newRow("urge card") << u"urge"_s << true << 1100;
+        QTest::newRow("first meeting") << u"unmet"_s << true << 1100;
+        QTest::newRow("nothing yet, light") << u"empty"_s << false << 1100;
+        QTest::newRow("council picker") << u"picker"_s << true << 1100;
+        QTest::newRow("council picker, light") << u"picker"_s << false << 1100;
+    }
+    void rendersWithoutWarnings()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+
+        PageRig rig(true, state != u"unmet"_s);
+        const QDateTime now = rig.clock.now();
+        if (state == u"short"_s || state == u"error"_s || state == u"urge"_s) {
+            rig.write(
+                Vault{{conversation(2, now.addSecs(-600), state == u"urge"_s ? u"urge"_s : std::optional<QString>()),
+                       conversation(1, now.addDays(-1)), conversation(3, now.addDays(-9))},
+                      {},
+                      rig.store->profile()});
+            rig.open(rig.server.url());
+        } else if (state == u"long"_s) {
+            rig.write(Vault{
+                {conversation(40, now.addSecs(-60)), conversation(1, now.addDays(-2))}, {}, rig.store->profile()});
+            rig.open(rig.server.url());
+        }
+        ChatPageModel page({*rig.store,
+                            rig.defaults,
+                            rig.clock,
+                            rig.vellmoras,
+                            rig.roster,
+                            {},
+                            {},
+                            [] {},
+                            [] {},
+                            [](const QString &) {},
+                            u"en_GB"_s});
+        ThreadListModel threads(*rig.store, rig.clock);
+        ChatTranscriptModel transcript(*rig.store);
+        CouncilPickerModel picker(rig.defaults, rig.roster);
+        if (state == u"error"_s) {
+            rig.server.on("POST", chatPath, FakeHttpServer::Reply::json(500, QJsonObject{{u"ok"_s, false}}));
+            page.appeared();
+            page.setDraft(u"Should I call my sister tonight?"_s);
+            page.send();
+            rig.awaitReply();
+            page.setCouncil(true);
+        }
+        if (state == u"urge"_s)
+            page.support()->startUrge();
+
+        QmlHarness harness;
+        QObject *root =
+            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Home.Chat\n"
+                             "Item {\n id: root\n width: " +
+                                 QByteArray::number(width) +
+                                 "; height: 820\n"
+                                 " required property QtObject chat\n required property QtObject threads\n"
+                                 " required property QtObject transcript\n required property QtObject picker\n"
+                                 " SpaceBackdrop {}\n"
+                                 " ChatPage { anchors.fill: parent; chat: root.chat; threads: root.threads; "
+                                 "transcript: root.transcript;\n"
+                                 "            picker: root.picker }\n}\n",
+                             {{u"chat"_s, QVariant::fromValue(&page)},
+                              {u"threads"_s, QVariant::fromValue(&threads)},
+                              {u"transcript"_s, QVariant::fromValue(&transcript)},
+                              {u"picker"_s, QVariant::fromValue(&picker)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QVERIFY(page.isShown());
+        QCOMPARE(page.railWidth(), width < 720 ? 188 : 236);
+        if (state == u"error"_s) // the failed words came back into the composer
+            QCOMPARE(page.draft(), u"Should I call my sister tonight?"_s);
+        if (state == u"picker"_s) {
+            picker.setChosen(u"a2"_s, false); // two left: the count warns and Done waits
+            harness.item(u"chatPage"_s)->setProperty("choosingCouncil", true);
+            QTRY_VERIFY(harness.item(u"councilPicker"_s)->isVisible());
+            QVERIFY(!harness.item(u"pickerDone"_s)->isEnabled());
+        }
+        SteppedAnimations time;
+        time.step(std::chrono::milliseconds(400));
+
+        auto *list = harness.find<QQuickItem>(u"transcript"_s);
+        QVERIFY(list);
+        if (state == u"long"_s) {
+            // Delegates are built on demand, and the view opens at the bottom.
+            QTRY_VERIFY2(list->property("atYEnd").toBool(),
+                         qPrintable(u"contentY %1 height %2 contentHeight %3 originY %4"_s
+                                        .arg(list->property("contentY").toReal())
+                                        .arg(list->height())
+                                        .arg(list->property("contentHeight").toReal())
+                                        .arg(list->property("originY").toReal())));
+            QVERIFY(list->property("count").toInt() == 80);
+            const auto *content = list->property("contentItem").value<QQuickItem *>();
+            QVERIFY(content);
+            const auto built =
+                std::count_if(content->childItems().cbegin(), content->childItems().cend(),
+                              [](const QQuickItem *item) { return item->objectName() == u"messageBubble"_s; });
+            QVERIFY2(built > 3 && built < 30, qPrintable(QString::number(built)));
+        }
+        const QString name =
+            u"chatpage-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(!harness.snapshot(name).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+        harness.unload();
+        QVERIFY(!page.isShown());
+    }
+};
+
+QTEST_MAIN(TestChatPageView)
+#include "tst_chatpageview.moc"
