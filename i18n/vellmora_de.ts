@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Jetzt Quibra</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · merkt sich, was zählt, nur auf diesem Computer</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Auf diesem Computer konnte nicht gespeichert werden. Die Fakten sind noch nicht behalten; versuch es noch einmal.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Was ich mir merke</translation>

@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra ahora</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · recuerda lo que importa, solo en este ordenador</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>No se pudo guardar en este ordenador. Los datos aún no se han guardado; inténtalo de nuevo.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Lo que recuerdo</translation>

@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra maintenant</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · se souvient de ce qui compte, uniquement sur cet ordinateur</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Impossible d’enregistrer sur cet ordinateur. Les faits ne sont pas encore conservés ; réessayez.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Ce dont je me souviens</translation>

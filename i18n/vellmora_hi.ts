@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>अभी Quibra</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · जो मायने रखता है उसे याद रखता है, सिर्फ़ इस कंप्यूटर पर</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>इस कंप्यूटर पर सहेजा नहीं जा सका। तथ्य अभी रखे नहीं गए हैं; फिर से कोशिश करें।</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>जो मुझे याद है</translation>

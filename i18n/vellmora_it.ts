@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra ora</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · ricorda ciò che conta, solo su questo computer</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Impossibile salvare su questo computer. I fatti non sono ancora conservati; riprova.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Cosa ricordo</translation>

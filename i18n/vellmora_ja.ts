@@ -3017,6 +3017,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>このコンピュータに保存できませんでした。事実はまだ保存されていません。もう一度お試しください。</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · 大切なことを覚えています（このコンピュータの中だけに）</translation>
@@ -3184,10 +3185,6 @@
     <message id="Use the starting circle">
         <source></source>
         <translation>最初のサークルを使う</translation>
-    </message>
-    <message id="Voice">
-        <source></source>
-        <translation>音声</translation>
     </message>
     <message id="What I remember">
         <source></source>

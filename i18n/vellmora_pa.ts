@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>ਹੁਣੇ Quibra</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · ਜੋ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਉਹ ਯਾਦ ਰੱਖਦਾ ਹੈ, ਸਿਰਫ਼ ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਸੇਵ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਤੱਥ ਅਜੇ ਰੱਖੇ ਨਹੀਂ ਗਏ; ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>ਜੋ ਮੈਨੂੰ ਯਾਦ ਹੈ</translation>

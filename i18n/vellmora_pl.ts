@@ -2613,6 +2613,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra teraz</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · pamięta to, co ważne, tylko na tym komputerze</translation>
@@ -3196,6 +3197,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Nie udało się zapisać na tym komputerze. Fakty nie zostały jeszcze zachowane; spróbuj ponownie.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Co pamiętam</translation>

@@ -2607,6 +2607,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra agora</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · lembra o que importa, só neste computador</translation>
@@ -3190,6 +3191,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Não foi possível salvar neste computador. Os fatos ainda não foram guardados; tente de novo.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>O que eu lembro</translation>

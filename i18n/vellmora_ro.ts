@@ -2613,6 +2613,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra acum</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · ține minte ce contează, doar pe acest computer</translation>
@@ -3196,6 +3197,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Nu s-a putut salva pe acest computer. Informațiile nu sunt încă păstrate; încearcă din nou.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Ce îmi amintesc</translation>

@@ -2613,6 +2613,7 @@
     <message id="Quibra now">
         <source></source>
         <translation>Quibra сейчас</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · помнит важное, только на этом компьютере</translation>
@@ -3196,6 +3197,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>Не удалось сохранить на этом компьютере. Факты ещё не сохранены; попробуйте снова.</translation>
+    </message>
     <message id="What I remember">
         <source></source>
         <translation>Что я помню</translation>

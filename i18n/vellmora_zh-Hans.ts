@@ -3017,6 +3017,7 @@
     <message id="Couldn't save on this computer. The facts are not kept yet; try again.">
         <source></source>
         <translation>无法保存在这台电脑上。这些事实尚未保留；请重试。</translation>
+    </message>
     <message id="%@ · remembers what matters, only on this computer">
         <source></source>
         <translation>%@ · 记住重要的事，只保存在这台电脑上</translation>
@@ -3184,10 +3185,6 @@
     <message id="Use the starting circle">
         <source></source>
         <translation>使用初始圈子</translation>
-    </message>
-    <message id="Voice">
-        <source></source>
-        <translation>语音</translation>
     </message>
     <message id="What I remember">
         <source></source>
