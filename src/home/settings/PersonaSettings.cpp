@@ -3,6 +3,7 @@
 #include "AppModel.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "SettingChoices.h"
 #include "Vellmoras.h"
 #include "VoiceButtonController.h"
 
@@ -12,7 +13,8 @@ const QString PersonaSettings::depthKey = QStringLiteral("vellmoraReplyDepth");
 
 namespace {
 
-using Choice = std::pair<const char *, const char *>; // value, label
+using SettingChoices::Choice;
+using SettingChoices::option;
 
 constexpr Choice styleChoices[] = {{"balanced", QT_TRID_NOOP("Match how I talk")},
                                    {"heart", QT_TRID_NOOP("Heart first")},
@@ -21,32 +23,7 @@ constexpr Choice depthChoices[] = {{"", QT_TRID_NOOP("As it fits")},
                                    {"brief", QT_TRID_NOOP("Short and direct")},
                                    {"deep", QT_TRID_NOOP("Deep and thoughtful")}};
 
-QVariantMap option(const QString &value, const QString &label, bool enabled = true)
-{
-    return {{QStringLiteral("value"), value},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("symbol"), QString()},
-            {QStringLiteral("enabled"), enabled}};
-}
-
 const QVariantMap divider{{QStringLiteral("divider"), true}};
-
-template <std::size_t N> QVariantList optionsOf(const Choice (&choices)[N])
-{
-    QVariantList list;
-    for (const auto &[value, label] : choices)
-        list.append(option(QString::fromLatin1(value), QString::fromLatin1(label)));
-    return list;
-}
-
-template <std::size_t N> QString labelOf(const Choice (&choices)[N], const QString &stored)
-{
-    for (const auto &[value, label] : choices) {
-        if (stored == QLatin1String(value))
-            return ::tr(label);
-    }
-    return ::tr(choices[0].second);
-}
 
 // "warm & encouraging" -> "Warm & Encouraging".
 QString capitalisedWords(const QString &text)
@@ -231,12 +208,12 @@ QString PersonaSettings::style() const
 
 QString PersonaSettings::styleLabel() const
 {
-    return labelOf(styleChoices, style());
+    return SettingChoices::label(styleChoices, style());
 }
 
 QVariantList PersonaSettings::styleOptions() const
 {
-    return optionsOf(styleChoices);
+    return SettingChoices::options(styleChoices);
 }
 
 void PersonaSettings::chooseStyle(const QString &value)
@@ -251,12 +228,12 @@ QString PersonaSettings::depth() const
 
 QString PersonaSettings::depthLabel() const
 {
-    return labelOf(depthChoices, depth());
+    return SettingChoices::label(depthChoices, depth());
 }
 
 QVariantList PersonaSettings::depthOptions() const
 {
-    return optionsOf(depthChoices);
+    return SettingChoices::options(depthChoices);
 }
 
 void PersonaSettings::chooseDepth(const QString &value)

@@ -4,28 +4,19 @@
 #include "AppModel.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "SettingChoices.h"
 
 const QString PrivacySettings::practiceKey = QStringLiteral("vellmoraDataPractice");
 const QString PrivacySettings::journalKey = QStringLiteral("vellmoraDataJournal");
 
 namespace {
 
-using Choice = std::pair<const char *, const char *>; // value, label
+using SettingChoices::Choice;
 
 constexpr Choice practiceChoices[] = {{"always", QT_TRID_NOOP("Always")}, {"never", QT_TRID_NOOP("Never")}};
 constexpr Choice journalChoices[] = {{"ask", QT_TRID_NOOP("Ask each conversation")},
                                      {"always", QT_TRID_NOOP("Always")},
                                      {"never", QT_TRID_NOOP("Never")}};
-
-template <std::size_t N> QVariantList optionsOf(const Choice (&choices)[N])
-{
-    QVariantList list;
-    for (const auto &[value, label] : choices)
-        list.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
-                                {QStringLiteral("label"), QString::fromLatin1(label)},
-                                {QStringLiteral("symbol"), QString()}});
-    return list;
-}
 
 } // namespace
 
@@ -64,7 +55,7 @@ QString PrivacySettings::practiceLabel() const
 
 QVariantList PrivacySettings::practiceOptions() const
 {
-    return optionsOf(practiceChoices);
+    return SettingChoices::options(practiceChoices);
 }
 
 void PrivacySettings::choosePractice(const QString &value)
@@ -89,7 +80,7 @@ QString PrivacySettings::journalLabel() const
 
 QVariantList PrivacySettings::journalOptions() const
 {
-    return optionsOf(journalChoices);
+    return SettingChoices::options(journalChoices);
 }
 
 void PrivacySettings::chooseJournal(const QString &value)

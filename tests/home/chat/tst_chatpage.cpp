@@ -128,7 +128,13 @@ private Q_SLOTS:
         QCOMPARE(rig.store->restoreDraft(), std::nullopt); // taken by the page
         QCOMPARE(!rig.page->errorText().isEmpty(), error);
         QCOMPARE(rig.server.count(chatPath), requests);
-        QCOMPARE(rig.store->current() ? rig.store->current()->messages.size() : 0, messages);
+        // A new thread opens with the companion's greeting; the count is of the exchange itself.
+        qsizetype exchanged = 0;
+        if (rig.store->current()) {
+            for (const Chat::Message &message : rig.store->current()->messages)
+                exchanged += message.opener.value_or(false) ? 0 : 1;
+        }
+        QCOMPARE(exchanged, qsizetype(messages));
         QCOMPARE(rig.spoken, spoken);
         QVERIFY(!rig.page->council());
     }

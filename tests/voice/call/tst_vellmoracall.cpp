@@ -435,8 +435,11 @@ private Q_SLOTS:
         Rig rig;
         rig.server.on("POST", endPath, FakeHttpServer::Reply::json(500, QJsonObject{}));
         QSignalSpy settled(rig.call.get(), &VellmoraCall::settled);
-        for (int i = 0; i < 25; ++i)
+        // One at a time, so the queue's order is the order of the calls (parallel answers may come back in any order).
+        for (int i = 0; i < 25; ++i) {
             rig.call->settle(u"c%1"_s.arg(i));
+            QTRY_COMPARE(settled.size(), i + 1);
+        }
         rig.call->settle(u"c24"_s);
         QTRY_COMPARE(settled.size(), 26);
         QStringList expected;
