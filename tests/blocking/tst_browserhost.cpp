@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "ExtensionBridge.h"
 #include "FakeWindowSystem.h"
+#include "Framing.h"
 #include "NativeMessaging.h"
 
 #include <QProcess>
@@ -9,25 +10,12 @@
 #include <QTest>
 
 #include <cstdint>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString ourOrigin = u"chrome-extension://%1/"_s.arg(QStringLiteral(VQ_EXTENSION_CHROMIUM_ID));
-
-QByteArray framed(const QByteArray &body, std::uint32_t length)
-{
-    QByteArray bytes(sizeof length, Qt::Uninitialized);
-    std::memcpy(bytes.data(), &length, sizeof length);
-    return bytes + body;
-}
-
-QByteArray framed(const QByteArray &body)
-{
-    return framed(body, std::uint32_t(body.size()));
-}
 
 QByteArray pageOf(const QString &url)
 {

@@ -1,3 +1,4 @@
+#include "Framing.h"
 #include "NativeHost.h"
 #include "NativeMessaging.h"
 
@@ -5,24 +6,10 @@
 #include <QTest>
 
 #include <cstdint>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A length in front of raw bytes, as a browser sends them.
-QByteArray framed(const QByteArray &body, std::uint32_t length)
-{
-    QByteArray bytes(sizeof length, Qt::Uninitialized);
-    std::memcpy(bytes.data(), &length, sizeof length);
-    return bytes + body;
-}
-
-QByteArray framed(const QByteArray &body)
-{
-    return framed(body, std::uint32_t(body.size()));
-}
 
 const QByteArray goodPage = "{\"type\":\"page\",\"url\":\"https://example.com/\",\"focused\":true}";
 

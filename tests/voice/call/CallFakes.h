@@ -86,3 +86,10 @@ public:
     QList<QList<CallCaption>> recorded;
     QList<int> recordedSeconds;
 };
+
+// A message as the call's page posts it: its type under "t" beside the members.
+inline QJsonObject callMessage(const char *type, QJsonObject members = {})
+{
+    members.insert(QStringLiteral("t"), QString::fromUtf8(type));
+    return members;
+}

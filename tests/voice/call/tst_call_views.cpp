@@ -21,12 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject message(const char *type, QJsonObject members = {})
-{
-    members.insert(u"t"_s, QString::fromUtf8(type));
-    return members;
-}
-
 } // namespace
 
 // Renders the call window's full form (live with captions, and failed) and its bar offscreen, saves the
@@ -67,14 +61,14 @@ private Q_SLOTS:
         CallFace face(call, [] { return u"Liora"_s; });
         call.start();
         if (form == u"failed"_s) {
-            pages.last()->post(message("error", {{u"code"_s, u"permission"_s}}));
+            pages.last()->post(callMessage("error", {{u"code"_s, u"permission"_s}}));
         } else {
             FakeCallPage *page = pages.last();
-            page->post(message("live"));
-            page->post(message("mic"));
-            page->post(message("said", {{u"text"_s, u"Hi Ada, good to hear you. What's on your mind today?"_s}}));
-            page->post(message("heard", {{u"text"_s, u"I keep putting off the report I owe my team."_s}}));
-            page->post(message("level", {{u"v"_s, 0.12}}));
+            page->post(callMessage("live"));
+            page->post(callMessage("mic"));
+            page->post(callMessage("said", {{u"text"_s, u"Hi Ada, good to hear you. What's on your mind today?"_s}}));
+            page->post(callMessage("heard", {{u"text"_s, u"I keep putting off the report I owe my team."_s}}));
+            page->post(callMessage("level", {{u"v"_s, 0.12}}));
             clock.advance(65s);
             if (form == u"bar"_s)
                 call.setTucked(true);

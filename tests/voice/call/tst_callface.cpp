@@ -15,12 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject message(const char *type, QJsonObject members = {})
-{
-    members.insert(u"t"_s, QString::fromUtf8(type));
-    return members;
-}
-
 enum class Step { Idle, Connecting, Live, LiveMicOpen, LiveSpeaking, LiveMuted, Ended, Failed };
 
 } // namespace
@@ -100,15 +94,15 @@ private Q_SLOTS:
         if (step != Step::Idle)
             call.start();
         if (step == Step::Failed)
-            pages.last()->post(message("error"));
+            pages.last()->post(callMessage("error"));
         if (step >= Step::Live && step <= Step::Ended) {
-            pages.last()->post(message("live"));
+            pages.last()->post(callMessage("live"));
             clock.advance(65s);
         }
         if (step == Step::LiveMicOpen || step == Step::LiveSpeaking || step == Step::LiveMuted)
-            pages.last()->post(message("mic"));
+            pages.last()->post(callMessage("mic"));
         if (step == Step::LiveSpeaking || step == Step::LiveMuted)
-            pages.last()->post(message("speaking", {{u"on"_s, true}}));
+            pages.last()->post(callMessage("speaking", {{u"on"_s, true}}));
         if (step == Step::LiveMuted)
             call.setMuted(true);
         if (step == Step::Ended)
@@ -133,9 +127,9 @@ private Q_SLOTS:
         CallFace face(call, [] { return u"Liora"_s; });
         call.start();
         QCOMPARE(face.swell(), 0.0);
-        pages.last()->post(message("level", {{u"v"_s, 0.1}}));
+        pages.last()->post(callMessage("level", {{u"v"_s, 0.1}}));
         QCOMPARE(face.swell(), 0.4);
-        pages.last()->post(message("level", {{u"v"_s, 0.6}}));
+        pages.last()->post(callMessage("level", {{u"v"_s, 0.6}}));
         QCOMPARE(face.swell(), 1.0);
         QCOMPARE(face.speaker(u"user"_s), u"You"_s);
         QCOMPARE(face.speaker(u"assistant"_s), u"Liora"_s);

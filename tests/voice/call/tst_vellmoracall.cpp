@@ -24,12 +24,6 @@ const QString endPath = u"/api/mirror/call/end"_s;
 const QString offerSdp = u"v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\n"_s;
 const QString answerSdp = u"v=0\r\no=answer \"quoted\" </script>\r\n"_s;
 
-QJsonObject message(const char *type, QJsonObject members = {})
-{
-    members.insert(u"t"_s, QString::fromUtf8(type));
-    return members;
-}
-
 // Everything a call needs, wired to fakes and a loopback server.
 struct Rig
 {
@@ -52,7 +46,7 @@ struct Rig
     {
         server.on("POST", callPath, reply);
         call->start();
-        page()->post(message("offer", {{u"sdp"_s, offerSdp}}));
+        page()->post(callMessage("offer", {{u"sdp"_s, offerSdp}}));
     }
 
     // Starts a call and brings it live through the exchange.
@@ -63,7 +57,7 @@ struct Rig
             reply.insert(it.key(), it.value());
         startWithReply(FakeHttpServer::Reply::json(200, reply));
         QTRY_VERIFY(!pages.lastScripts().isEmpty() && pages.lastScripts().last().startsWith(u"answer("_s));
-        page()->post(message("live"));
+        page()->post(callMessage("live"));
     }
 
     TempHome home;
@@ -134,9 +128,9 @@ private Q_SLOTS:
 
         QCOMPARE(rig.call->phase(), VellmoraCall::Phase::Live);
         QCOMPARE(rig.call->callId(), u"call-1"_s);
-        page->post(message("mic", {{u"open"_s, true}}));
-        page->post(message("said", {{u"text"_s, u" Hi Ada. "_s}, {u"item"_s, u"a1"_s}}));
-        page->post(message("heard", {{u"text"_s, u"Hello there"_s}, {u"item"_s, u"u1"_s}}));
+        page->post(callMessage("mic", {{u"open"_s, true}}));
+        page->post(callMessage("said", {{u"text"_s, u" Hi Ada. "_s}, {u"item"_s, u"a1"_s}}));
+        page->post(callMessage("heard", {{u"text"_s, u"Hello there"_s}, {u"item"_s, u"u1"_s}}));
         rig.clock.advance(65500ms);
         QCOMPARE(rig.call->seconds(), 65);
 
@@ -172,21 +166,21 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("sent");
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("level") << message("level", {{u"v"_s, 0.42}}) << QByteArray("level") << QVariant(0.42);
+        QTest::newRow("level") << callMessage("level", {{u"v"_s, 0.42}}) << QByteArray("level") << QVariant(0.42);
         QTest::newRow("level not a number")
-            << message("level", {{u"v"_s, u"loud"_s}}) << QByteArray("level") << QVariant(0.0);
-        QTest::newRow("speaking on") << message("speaking", {{u"on"_s, true}}) << QByteArray("speaking")
+            << callMessage("level", {{u"v"_s, u"loud"_s}}) << QByteArray("level") << QVariant(0.0);
+        QTest::newRow("speaking on") << callMessage("speaking", {{u"on"_s, true}}) << QByteArray("speaking")
                                      << QVariant(true);
-        QTest::newRow("speaking without on") << message("speaking") << QByteArray("speaking") << QVariant(false);
-        QTest::newRow("mic without open") << message("mic") << QByteArray("micOpen") << QVariant(true);
-        QTest::newRow("response") << message("response", {{u"n"_s, 1}}) << QByteArray("phase")
+        QTest::newRow("speaking without on") << callMessage("speaking") << QByteArray("speaking") << QVariant(false);
+        QTest::newRow("mic without open") << callMessage("mic") << QByteArray("micOpen") << QVariant(true);
+        QTest::newRow("response") << callMessage("response", {{u"n"_s, 1}}) << QByteArray("phase")
                                   << QVariant::fromValue(VellmoraCall::Phase::Connecting);
-        QTest::newRow("state connected") << message("state", {{u"s"_s, u"connected"_s}}) << QByteArray("phase")
+        QTest::newRow("state connected") << callMessage("state", {{u"s"_s, u"connected"_s}}) << QByteArray("phase")
                                          << QVariant::fromValue(VellmoraCall::Phase::Connecting);
-        QTest::newRow("unknown type") << message("hello") << QByteArray("phase")
+        QTest::newRow("unknown type") << callMessage("hello") << QByteArray("phase")
                                       << QVariant::fromValue(VellmoraCall::Phase::Connecting);
         QTest::newRow("no type") << QJsonObject{{u"v"_s, 0.1}} << QByteArray("level") << QVariant(0.9);
-        QTest::newRow("live") << message("live") << QByteArray("phase")
+        QTest::newRow("live") << callMessage("live") << QByteArray("phase")
                               << QVariant::fromValue(VellmoraCall::Phase::Live);
     }
 
@@ -199,8 +193,8 @@ private Q_SLOTS:
         rig.call->start();
         if (expected.typeId() == QMetaType::Double || expected.typeId() == QMetaType::Bool)
             rig.page()->post(
-                message("level", {{u"v"_s, 0.9}})); // a value the message replaces, or keeps when it is not read
-        rig.page()->post(message("speaking", {{u"on"_s, true}}));
+                callMessage("level", {{u"v"_s, 0.9}})); // a value the message replaces, or keeps when it is not read
+        rig.page()->post(callMessage("speaking", {{u"on"_s, true}}));
         if (property == "speaking" && !expected.toBool())
             QVERIFY(rig.call->speaking());
         rig.page()->post(sent);
@@ -216,13 +210,13 @@ private Q_SLOTS:
         Rig rig;
         rig.call->start();
         FakeCallPage *page = rig.page();
-        page->post(message("heard", {{u"text"_s, u"one"_s}, {u"item"_s, u"i1"_s}}));
-        page->post(message("said", {{u"text"_s, u"one again"_s}, {u"item"_s, u"i1"_s}}));
-        page->post(message("heard", {{u"text"_s, u"  \n "_s}, {u"item"_s, u"i2"_s}}));
-        page->post(message("said", {{u"text"_s, u"no item"_s}}));
-        page->post(message("said", {{u"text"_s, u"no item"_s}, {u"item"_s, u""_s}}));
-        page->post(message("heard", {{u"text"_s, 7}}));
-        page->post(message("heard", {{u"text"_s, u"two"_s}, {u"item"_s, u"i2"_s}}));
+        page->post(callMessage("heard", {{u"text"_s, u"one"_s}, {u"item"_s, u"i1"_s}}));
+        page->post(callMessage("said", {{u"text"_s, u"one again"_s}, {u"item"_s, u"i1"_s}}));
+        page->post(callMessage("heard", {{u"text"_s, u"  \n "_s}, {u"item"_s, u"i2"_s}}));
+        page->post(callMessage("said", {{u"text"_s, u"no item"_s}}));
+        page->post(callMessage("said", {{u"text"_s, u"no item"_s}, {u"item"_s, u""_s}}));
+        page->post(callMessage("heard", {{u"text"_s, 7}}));
+        page->post(callMessage("heard", {{u"text"_s, u"two"_s}, {u"item"_s, u"i2"_s}}));
         const QList<CallCaption> expected{{u"user"_s, u"one"_s},
                                           {u"assistant"_s, u"no item"_s},
                                           {u"assistant"_s, u"no item"_s},
@@ -245,8 +239,8 @@ private Q_SLOTS:
         Rig rig;
         rig.server.on("POST", callPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
         rig.call->start();
-        rig.page()->post(firstHasSdp ? message("offer", {{u"sdp"_s, u"first"_s}}) : message("offer"));
-        rig.page()->post(message("offer", {{u"sdp"_s, u"second"_s}}));
+        rig.page()->post(firstHasSdp ? callMessage("offer", {{u"sdp"_s, u"first"_s}}) : callMessage("offer"));
+        rig.page()->post(callMessage("offer", {{u"sdp"_s, u"second"_s}}));
         QVERIFY(rig.home.logText().contains(u"call: second offer ignored"_s));
         QVERIFY(rig.server.roundTrip(rig.network));
         QCOMPARE(rig.server.count(callPath), firstHasSdp ? 1 : 0);
@@ -321,17 +315,17 @@ private Q_SLOTS:
         using Ph = VellmoraCall::Phase;
         const QString mic = u"Allow the microphone for Ostrelle OS in your desktop's privacy settings."_s;
         QTest::newRow("microphone refused")
-            << message("error", {{u"code"_s, u"permission"_s}}) << false << Ph::Failed << mic;
-        QTest::newRow("other error") << message("error", {{u"code"_s, u"setup"_s}}) << false << Ph::Failed
+            << callMessage("error", {{u"code"_s, u"permission"_s}}) << false << Ph::Failed << mic;
+        QTest::newRow("other error") << callMessage("error", {{u"code"_s, u"setup"_s}}) << false << Ph::Failed
                                      << u"The call couldn't start."_s;
-        QTest::newRow("error while live") << message("error") << true << Ph::Failed << u"The call couldn't start."_s;
+        QTest::newRow("error while live") << callMessage("error") << true << Ph::Failed << u"The call couldn't start."_s;
         for (const char *state : {"failed", "disconnected", "closed"}) {
             QTest::addRow("%s while connecting", state)
-                << message("state", {{u"s"_s, QString::fromUtf8(state)}}) << false << Ph::Failed
+                << callMessage("state", {{u"s"_s, QString::fromUtf8(state)}}) << false << Ph::Failed
                 << u"The call couldn't connect. Try again."_s;
         }
         QTest::newRow("closed while live")
-            << message("state", {{u"s"_s, u"closed"_s}}) << true << Ph::Ended << QString();
+            << callMessage("state", {{u"s"_s, u"closed"_s}}) << true << Ph::Ended << QString();
     }
 
     void pageFailures()
