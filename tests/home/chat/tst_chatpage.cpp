@@ -130,8 +130,8 @@ private Q_SLOTS:
         QCOMPARE(rig.server.count(chatPath), requests);
         // A new thread opens with the companion's greeting; the count is of the exchange itself.
         qsizetype exchanged = 0;
-        if (rig.store->current()) {
-            for (const Chat::Message &message : rig.store->current()->messages)
+        if (const std::optional<Chat::Thread> thread = rig.store->current()) {
+            for (const Chat::Message &message : thread->messages)
                 exchanged += message.opener.value_or(false) ? 0 : 1;
         }
         QCOMPARE(exchanged, qsizetype(messages));
