@@ -129,9 +129,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   Council::roster(),
                   [this] { m_model.setShowPlans(true); },
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
-                  {},
+                  [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); },
-                  {},
+                  [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name()})
     , m_chatThreads(m_chat, m_clock)
     , m_chatTranscript(m_chat)

@@ -8,8 +8,7 @@ ChatStoreCallChat::ChatStoreCallChat(ChatStore &store)
 
 QJsonArray ChatStoreCallChat::callLeads()
 {
-    // The store does not give context lines for calls yet; the call opens with its opening line alone.
-    return {};
+    return m_store.callLeads();
 }
 
 void ChatStoreCallChat::recordCall(const QList<CallCaption> &captions, int seconds)
