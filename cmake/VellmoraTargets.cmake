@@ -3,6 +3,10 @@
 function(vq_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+    # In a batch every source is an included file; GCC then warns about coroutine frames holding file-local types.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 # Precompiled headers: one object library builds them, every library and test reuses them.
