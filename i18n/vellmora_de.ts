@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>Noch nicht</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Noch nichts importiert. Was andere KI-Apps über dich wissen, lässt sich in einer kommenden Version hierher holen.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Mitteilungen</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Dein Vorname</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Deine Ridid-Check-ins und dein Name, über dein Torvanel-Konto. Die Erinnerungen deiner Vellmora bleiben auf jedem Gerät.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Melde dich unter Konto mit demselben Torvanel-Konto an wie auf deinem iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Wird abgeglichen …</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Zuletzt abgeglichen: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Wer geht mit dir?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Heilig</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Anhören</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Mit %@ gehen</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ geht mit dir</translation>
     </message>
 </context>
 </TS>

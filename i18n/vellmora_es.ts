@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>Todavía no</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Todavía no se ha importado nada. Lo que otras apps de IA saben de ti podrá traerse aquí en una próxima versión.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Notificaciones</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Tu nombre</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Tus check-ins de Ridid y tu nombre, a través de tu cuenta de Torvanel. La memoria de Vellmora se queda en cada dispositivo.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta con la misma cuenta de Torvanel que en tu iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Última sincronización: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>¿Quién camina contigo?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Sagrados</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Escuchar</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Caminar con %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ camina contigo</translation>
     </message>
 </context>
 </TS>

@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>Pas encore</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Rien d'importé pour l'instant. Ce que d'autres apps d'IA savent de vous pourra être apporté ici dans une prochaine version.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Notifications</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Votre prénom</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Tes check-ins Ridid et ton prénom, via ton compte Torvanel. La mémoire de Vellmora reste sur chaque appareil.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Connecte-toi dans Compte avec le même compte Torvanel que sur ton iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Dernière synchronisation : %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Qui marche avec toi ?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Sacrés</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Écouter</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Marcher avec %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ marche avec toi</translation>
     </message>
 </context>
 </TS>

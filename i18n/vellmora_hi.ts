@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>अभी नहीं</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>अभी कुछ आयात नहीं हुआ। दूसरे AI ऐप्स आपके बारे में जो जानते हैं, वह आने वाले संस्करण में यहाँ लाया जा सकेगा।</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>सूचनाएँ</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>आपका पहला नाम</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>आपके Ridid चेक-इन और आपका नाम, आपके Torvanel खाते के ज़रिए। Vellmora की यादें हर डिवाइस पर ही रहती हैं।</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>खाता में उसी Torvanel खाते से साइन इन करें जो आपके iPhone पर है।</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>सिंक हो रहा है…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>अभी सिंक करें</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>पिछला सिंक: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>आपके साथ कौन चलेगा?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>पवित्र</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>सुनें</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>%@ के साथ चलें</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ आपके साथ चलता है</translation>
     </message>
 </context>
 </TS>

@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>Non ancora</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Ancora nulla di importato. Ciò che altre app di IA sanno di te potrà essere portato qui in una prossima versione.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Notifiche</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Il tuo nome</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>I tuoi check-in Ridid e il tuo nome, tramite il tuo account Torvanel. La memoria di Vellmora resta su ciascun dispositivo.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Accedi in Account con lo stesso account Torvanel del tuo iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Sincronizzazione…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Sincronizza ora</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Ultima sincronizzazione: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Chi cammina con te?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Sacri</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Ascolta</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Cammina con %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ cammina con te</translation>
     </message>
 </context>
 </TS>

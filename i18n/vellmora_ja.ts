@@ -1982,10 +1982,6 @@
         <source></source>
         <translation>まだありません</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>まだ何も取り込まれていません。他の AI アプリがあなたについて知っていることは、今後のバージョンでここに取り込めるようになります。</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>通知</translation>
@@ -3213,6 +3209,50 @@
     <message id="Your first name">
         <source></source>
         <translation>あなたの名前</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Ridid のチェックインとあなたの名前を、Torvanel アカウント経由で同期します。Vellmora の記憶はそれぞれのデバイスに残ります。</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>「アカウント」で、iPhone と同じ Torvanel アカウントにサインインしてください。</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>同期中…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>今すぐ同期</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>前回の同期：%@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>誰と歩みますか？</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>聖なる存在</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>聞く</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>%@ と歩む</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ があなたと歩んでいます</translation>
     </message>
 </context>
 </TS>

@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>ਅਜੇ ਨਹੀਂ</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>ਅਜੇ ਕੁਝ ਆਯਾਤ ਨਹੀਂ ਹੋਇਆ। ਹੋਰ AI ਐਪਾਂ ਤੁਹਾਡੇ ਬਾਰੇ ਜੋ ਜਾਣਦੀਆਂ ਹਨ, ਉਹ ਅਗਲੇ ਸੰਸਕਰਣ ਵਿੱਚ ਇੱਥੇ ਲਿਆਂਦਾ ਜਾ ਸਕੇਗਾ।</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>ਸੂਚਨਾਵਾਂ</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>ਤੁਹਾਡਾ ਪਹਿਲਾ ਨਾਂ</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ Ridid ਚੈੱਕ-ਇਨ ਅਤੇ ਤੁਹਾਡਾ ਨਾਮ, ਤੁਹਾਡੇ Torvanel ਖਾਤੇ ਰਾਹੀਂ। Vellmora ਦੀ ਯਾਦ ਹਰ ਡਿਵਾਈਸ ਉੱਤੇ ਹੀ ਰਹਿੰਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>ਖਾਤਾ ਵਿੱਚ ਉਸੇ Torvanel ਖਾਤੇ ਨਾਲ ਸਾਈਨ ਇਨ ਕਰੋ ਜੋ ਤੁਹਾਡੇ iPhone ਉੱਤੇ ਹੈ।</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>ਸਿੰਕ ਹੋ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>ਹੁਣੇ ਸਿੰਕ ਕਰੋ</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>ਪਿਛਲਾ ਸਿੰਕ: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਨਾਲ ਕੌਣ ਤੁਰੇਗਾ?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>ਪਵਿੱਤਰ</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>ਸੁਣੋ</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>%@ ਨਾਲ ਤੁਰੋ</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ ਤੁਹਾਡੇ ਨਾਲ ਤੁਰਦਾ ਹੈ</translation>
     </message>
 </context>
 </TS>

@@ -1994,10 +1994,6 @@
         <source></source>
         <translation>Jeszcze nie</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Nic jeszcze nie zaimportowano. To, co inne aplikacje AI o tobie wiedzą, będzie można przenieść tutaj w jednej z kolejnych wersji.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Powiadomienia</translation>
@@ -3225,6 +3221,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Twoje imię</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Twoje check-iny Ridid i twoje imię, przez twoje konto Torvanel. Pamięć Vellmory zostaje na każdym urządzeniu.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto tym samym kontem Torvanel co na iPhonie.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Synchronizowanie…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Synchronizuj teraz</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Ostatnia synchronizacja: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Kto idzie z tobą?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmory</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Święci</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Posłuchaj</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Idź z: %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ idzie z tobą</translation>
     </message>
 </context>
 </TS>

@@ -1988,10 +1988,6 @@
         <source></source>
         <translation>Ainda não</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Nada importado ainda. O que outros apps de IA sabem sobre você poderá ser trazido para cá numa próxima versão.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Notificações</translation>
@@ -3219,6 +3215,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Seu primeiro nome</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Seus check-ins do Ridid e seu nome, pela sua conta Torvanel. A memória da Vellmora fica em cada aparelho.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Entre em Conta com a mesma conta Torvanel do seu iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Sincronizar agora</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Última sincronização: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Quem caminha com você?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmoras</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Sagrados</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Ouvir</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Caminhar com %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ caminha com você</translation>
     </message>
 </context>
 </TS>

@@ -1994,10 +1994,6 @@
         <source></source>
         <translation>Încă nu</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Nimic importat încă. Ce știu alte aplicații AI despre tine va putea fi adus aici într-o versiune viitoare.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Notificări</translation>
@@ -3225,6 +3221,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Prenumele tău</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Check-in-urile tale Ridid și numele tău, prin contul tău Torvanel. Memoria Vellmorei rămâne pe fiecare dispozitiv.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Conectează-te la Cont cu același cont Torvanel ca pe iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Se sincronizează…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Sincronizează acum</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Ultima sincronizare: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Cine merge alături de tine?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmore</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Sacri</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Ascultă</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Mergi cu %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ merge alături de tine</translation>
     </message>
 </context>
 </TS>

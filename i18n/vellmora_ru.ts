@@ -1994,10 +1994,6 @@
         <source></source>
         <translation>Пока нет</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>Пока ничего не импортировано. То, что о вас знают другие ИИ-приложения, можно будет перенести сюда в одной из следующих версий.</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>Уведомления</translation>
@@ -3225,6 +3221,50 @@
     <message id="Your first name">
         <source></source>
         <translation>Ваше имя</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>Твои отметки Ridid и твоё имя — через аккаунт Torvanel. Память Vellmora остаётся на каждом устройстве.</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>Войди в разделе «Аккаунт» с тем же аккаунтом Torvanel, что и на iPhone.</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Синхронизация…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>Синхронизировать сейчас</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>Последняя синхронизация: %@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>Кто идёт с тобой?</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>Священные</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>Послушать</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>Идти с %@</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ идёт с тобой</translation>
     </message>
 </context>
 </TS>

@@ -1982,10 +1982,6 @@
         <source></source>
         <translation>暂无</translation>
     </message>
-    <message id="Nothing imported yet. What other AI apps know about you can be brought here in a coming version.">
-        <source></source>
-        <translation>尚未导入任何内容。其他 AI 应用对你的了解，将在后续版本中可以导入到这里。</translation>
-    </message>
     <message id="Notifications">
         <source></source>
         <translation>通知</translation>
@@ -3213,6 +3209,50 @@
     <message id="Your first name">
         <source></source>
         <translation>你的名字</translation>
+    </message>
+    <message id="Your Ridid check-ins and your name, through your Torvanel account. Vellmora memory stays on each device.">
+        <source></source>
+        <translation>你的 Ridid 打卡和你的名字，通过你的 Torvanel 账户同步。Vellmora 的记忆留在各自的设备上。</translation>
+    </message>
+    <message id="Sign in under Account with the same Torvanel account as your iPhone.">
+        <source></source>
+        <translation>请在“账户”中登录与你 iPhone 上相同的 Torvanel 账户。</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>正在同步…</translation>
+    </message>
+    <message id="Sync now">
+        <source></source>
+        <translation>立即同步</translation>
+    </message>
+    <message id="Last synced %@">
+        <source></source>
+        <translation>上次同步：%@</translation>
+    </message>
+    <message id="Who walks with you?">
+        <source></source>
+        <translation>谁与你同行？</translation>
+    </message>
+    <message id="Vellmoras">
+        <source></source>
+        <translation>Vellmora</translation>
+    </message>
+    <message id="Sacred">
+        <source></source>
+        <translation>神圣</translation>
+    </message>
+    <message id="Hear">
+        <source></source>
+        <translation>试听</translation>
+    </message>
+    <message id="Walk with %@">
+        <source></source>
+        <translation>与 %@ 同行</translation>
+    </message>
+    <message id="%@ walks with you">
+        <source></source>
+        <translation>%@ 与你同行</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_rhythm({m_clock, m_defaults, m_today, m_island, m_wake, [this] { return m_voiceMode.isOpen(); }}, arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates(m_clock)
-    , m_phoneSync(m_clock)
+    , m_phoneSync(m_clock, m_defaults)
     , m_voiceButton(m_defaults)
     , m_voiceChat(m_chat)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
@@ -79,6 +79,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
+    , m_groundingLeads(m_habits, m_clock)
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext})
@@ -164,6 +165,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
+    , m_memoryImport({m_chat, m_browser, m_pasteboard, [this] { m_sounds.play(SoundEffect::Success); }})
+    , m_syncSettings({m_model, m_phoneSync, m_clock})
+    , m_figurePicker(m_model)
     , m_callChat(m_chat)
     , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
@@ -202,7 +206,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                               {QStringLiteral("privacy"), QVariant::fromValue(&m_privacySettings)},
                                               {QStringLiteral("day"), QVariant::fromValue(&m_daySettings)},
                                               {QStringLiteral("persona"), QVariant::fromValue(&m_personaSettings)},
-                                              {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)}}});
+                                              {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)},
+                                              {QStringLiteral("memoryImport"), QVariant::fromValue(&m_memoryImport)},
+                                              {QStringLiteral("sync"), QVariant::fromValue(&m_syncSettings)},
+                                              {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)}}});
     // The settings' summaries follow what the companion remembers and whether today has an intention.
     QObject::connect(&m_chat, &ChatStore::profileChanged, &m_settingsPage, [this] {
         m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));

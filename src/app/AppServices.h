@@ -36,6 +36,7 @@
 #include "FullScreenPanel.h"
 #include "GlobalKeys.h"
 #include "GroundingLeads.h"
+#include "StoreLeads.h"
 #include "GuardPageModel.h"
 #include "AccountCardModel.h"
 #include "AppIntents.h"
@@ -109,6 +110,10 @@
 #include "PortalInterfaceSoundPreference.h"
 #include "PrivacySettings.h"
 #include "SettingsPageModel.h"
+#include "SyncSettings.h"
+#include "VellmoraPickerModel.h"
+#include "ClipboardPasteboard.h"
+#include "MemoryImportPanels.h"
 #include "Sounds.h"
 #include "ExtensionBridge.h"
 #include "PageEnforcer.h"
@@ -216,8 +221,8 @@ private:
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
     // Every conversation with the companion, sealed on disk; it asks for consent before anything is sent.
-    // The lines of stores not built yet; each store fills in its own once it exists.
-    GroundingLeads m_groundingLeads;
+    // The other stores' lines for the companion: the habits so far; each other store fills in its own once it exists.
+    StoreLeads m_groundingLeads;
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
     ChatStore m_chat;
@@ -302,6 +307,11 @@ private:
     DaySettings m_daySettings;
     PersonaSettings m_personaSettings;
     AboutSettings m_aboutSettings;
+    // The memory import panel of the settings page, a fresh one each time its row opens.
+    ClipboardPasteboard m_pasteboard;
+    MemoryImportPanels m_memoryImport;
+    SyncSettings m_syncSettings;
+    VellmoraPickerModel m_figurePicker;
     // The live voice call; its page runs in the web engine, which starts only when a call begins.
     ChatStoreCallChat m_callChat;
     WebEngineCallPages m_callPages;

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Clock;
 class Defaults;
@@ -32,6 +33,13 @@ public:
     qint64 count(const Habit &habit, const QDateTime &date) const;
     // How many habits are due on the date's weekday, and how many of those reached their target.
     Count todayTally(const QDateTime &date) const override;
+
+    // The run of met due days ending on the date's day; a due day not yet met that day neither counts nor
+    // breaks it. At most a year back.
+    qint64 streak(const Habit &habit, const QDateTime &now) const;
+    // The companion's line about the day's habits: none when no habit is due; otherwise each due habit (the
+    // first 12) with its count, target and streak, after how many of all due ones are done.
+    QStringList leads(const QDateTime &now) const;
 
     // The calendar weekday of a date: 1 = Sunday to 7 = Saturday.
     static int weekday(const QDateTime &date);

@@ -1,14 +1,19 @@
 #include "PhoneSync.h"
 
 #include "Clock.h"
+#include "Defaults.h"
 
 #include <chrono>
 
 using namespace std::chrono_literals;
 
-PhoneSync::PhoneSync(Clock &clock, QObject *parent)
+const QString PhoneSync::onKey = QStringLiteral("phoneSyncOn");
+const QString PhoneSync::syncedAtKey = QStringLiteral("phoneSyncedAt");
+
+PhoneSync::PhoneSync(Clock &clock, Defaults &defaults, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
+    , m_defaults(defaults)
 {}
 
 PhoneSync::~PhoneSync() = default;
@@ -23,8 +28,28 @@ void PhoneSync::start(Account *account)
     run();
 }
 
+bool PhoneSync::on() const
+{
+    return m_defaults.boolean(onKey).value_or(true);
+}
+
+void PhoneSync::setOn(bool on)
+{
+    m_defaults.setBoolean(onKey, on);
+    Q_EMIT changed();
+    if (on)
+        run();
+}
+
+std::optional<QDateTime> PhoneSync::lastSynced() const
+{
+    return m_defaults.date(syncedAtKey);
+}
+
 QCoro::Task<> PhoneSync::run()
 {
+    if (!on() || m_running)
+        co_return;
     ++m_passes;
     co_return;
 }

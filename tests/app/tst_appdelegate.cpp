@@ -195,7 +195,7 @@ struct Rig
     FakeNotifier notifier;
     MacNotifications notifications{{clock, defaults, rhythm, notifier, wake}};
     Updates updates{clock};
-    PhoneSync phoneSync{clock};
+    PhoneSync phoneSync{clock, defaults};
     VoiceButtonController voiceButton{defaults};
     ChatStoreVoiceChat voiceChat{chat};
     DictationHints hints{{}, [] { return QStringList(); }};

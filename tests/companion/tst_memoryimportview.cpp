@@ -4,11 +4,13 @@
 #include "FakeMotionSettings.h"
 #include "MemoryImport.h"
 #include "MemoryImportModel.h"
+#include "MemoryImportPanels.h"
 #include "Pasteboard.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
 #include "Typography.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -30,11 +32,12 @@ struct PanelRig : ChatRig
     RecordingBrowserOpener browser;
     RecordingPasteboard pasteboard;
     std::unique_ptr<MemoryImportModel> panel;
+    int chimes = 0;
 
     PanelRig()
     {
         open();
-        panel = std::make_unique<MemoryImportModel>(*store, browser, pasteboard);
+        panel = std::make_unique<MemoryImportModel>(*store, browser, pasteboard, [this] { ++chimes; });
     }
 };
 
@@ -87,8 +90,10 @@ private Q_SLOTS:
         QCOMPARE(panel.keepCount(), 5); // a new reading ticks everything again
         panel.setKept(1, false);
         panel.setKept(3, false);
+        QCOMPARE(rig.chimes, 0);
 
         panel.save();
+        QCOMPARE(rig.chimes, 1); // the success sound, once
         QCOMPARE(panel.stage(), MemoryImportModel::Stage::Choosing);
         QCOMPARE(panel.pasted(), QString());
         QTRY_COMPARE(panel.savedNote(), u"Saved encrypted on this computer."_s);
@@ -102,6 +107,45 @@ private Q_SLOTS:
         panel.forgetAll();
         QVERIFY(panel.about().isEmpty());
         QCOMPARE(panel.aboutHeader(), u"Your Vellmora knows 0 things from "_s);
+    }
+
+    void nothingKeptSavesNothing()
+    {
+        PanelRig rig;
+        MemoryImportModel &panel = *rig.panel;
+        panel.choose(u"chatgpt"_s);
+        panel.setPasted(answer);
+        panel.read();
+        for (int i = 0; i < panel.review().size(); ++i)
+            panel.setKept(i, false);
+        panel.save();
+        QCOMPARE(rig.chimes, 0);
+        QCOMPARE(panel.stage(), MemoryImportModel::Stage::Reviewing);
+        QVERIFY(panel.about().isEmpty());
+    }
+
+    // Each panel the settings page shows starts from the first step and goes when its view goes.
+    void panelsStartAfresh()
+    {
+        PanelRig rig;
+        int chimes = 0;
+        MemoryImportPanels panels({*rig.store, rig.browser, rig.pasteboard, [&chimes] { ++chimes; }});
+        auto owner = std::make_unique<QObject>();
+        QPointer<MemoryImportModel> first = panels.open(owner.get());
+        QCOMPARE(first->parent(), owner.get());
+        first->choose(u"claude"_s);
+        first->setPasted(answer);
+        first->read();
+        first->save();
+        QCOMPARE(chimes, 1);
+        owner.reset();
+        QVERIFY(first.isNull());
+
+        QObject again;
+        MemoryImportModel *second = panels.open(&again);
+        QCOMPARE(second->stage(), MemoryImportModel::Stage::Choosing);
+        QCOMPARE(second->pasted(), QString());
+        rig.settle();
     }
 
     void failedSaveSaysSo()

@@ -3,6 +3,8 @@
 #include "EssenceLedger.h"
 #include "FakeHttpServer.h"
 #include "GroundingLeads.h"
+#include "HabitStore.h"
+#include "StoreLeads.h"
 #include "TodayStore.h"
 #include "VellmoraGrounding.h"
 #include "VellmoraTalk.h"
@@ -10,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
@@ -364,6 +367,47 @@ private Q_SLOTS:
         if (dayScore.isEmpty())
             expected.removeAll(u"DAYSCORE"_s);
         QCOMPARE(named, expected);
+    }
+
+    // The habits of the day reach the run from the habit store, after the practice facts; held back with them.
+    void habitLineFromTheStore_data()
+    {
+        QTest::addColumn<QString>("practice");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("practice allowed") << u"always"_s << true;
+        QTest::newRow("practice never") << u"never"_s << false;
+    }
+    void habitLineFromTheStore()
+    {
+        QFETCH(QString, practice);
+        QFETCH(bool, sent);
+        GroundRig rig;
+        rig.defaults.setText(u"vellmoraDataPractice"_s, practice);
+        const QString id = u"00000000-0000-4000-8000-000000000001"_s;
+        rig.defaults.setData(u"habitsV1"_s,
+                             QJsonDocument(QJsonArray{QJsonObject{{u"id"_s, id},
+                                                                  {u"name"_s, u"Stretch"_s},
+                                                                  {u"symbol"_s, u"figure.walk"_s},
+                                                                  {u"target"_s, 1},
+                                                                  {u"days"_s, QJsonArray{1, 2, 3, 4, 5, 6, 7}},
+                                                                  {u"part"_s, u"anytime"_s}}})
+                                 .toJson());
+        rig.defaults.setData(u"habitLogV1"_s, QJsonDocument(QJsonObject{{u"2026-03-10"_s, QJsonObject{{id, 1}}},
+                                                                        {u"2026-03-09"_s, QJsonObject{{id, 1}}}})
+                                                  .toJson());
+        HabitStore habits(rig.defaults, rig.clock);
+        StoreLeads stores(habits, rig.clock);
+        VellmoraGrounding grounding = rig.grounding(stores);
+        const QStringList lines = contents(grounding.leads({}));
+        const QString habitLine =
+            u"[VELLMORA HABITS] My habits today, 1 of 1 done: Stretch: 1/1 today, 2-day streak."_s;
+        QCOMPARE(lines.contains(habitLine), sent);
+        if (sent) {
+            const qsizetype practiceAt = std::find_if(lines.cbegin(), lines.cend(),
+                                                      [](const QString &l) { return l.startsWith(practiceHead); }) -
+                                         lines.cbegin();
+            QCOMPARE(lines.indexOf(habitLine), practiceAt + 1);
+        }
     }
 
     void callLeadsEndWithTheFirstCallLineUntilACallEnded()

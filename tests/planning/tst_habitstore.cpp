@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString reading = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
@@ -24,6 +26,21 @@ QJsonObject habit(const QString &id, qint64 target, const QJsonArray &days)
             {QStringLiteral("days"), days},
             {QStringLiteral("part"), QStringLiteral("anytime")}};
 }
+
+QJsonObject named(int n, const QString &name, qint64 target, const QJsonArray &days)
+{
+    QJsonObject json =
+        habit(QStringLiteral("00000000-0000-4000-8000-0000000000%1").arg(n, 2, 10, QLatin1Char('0')), target, days);
+    json[QStringLiteral("name")] = name;
+    return json;
+}
+
+QString idOf(int n)
+{
+    return QStringLiteral("00000000-0000-4000-8000-0000000000%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+const QJsonArray everyDay{1, 2, 3, 4, 5, 6, 7};
 
 } // namespace
 
@@ -56,6 +73,76 @@ private Q_SLOTS:
         QCOMPARE(store.habits().size(), 3);
         const QDateTime friday(QDate(2025, 3, 14), QTime(23, 30), Qt::LocalTime);
         QCOMPARE(store.todayTally(friday), (HabitTally::Count{done, 2}));
+    }
+
+    // The companion's habit line on Friday 14 March 2025 (weekday 6), with the log of the days before.
+    void leads_data()
+    {
+        QTest::addColumn<QJsonArray>("habits");
+        QTest::addColumn<QJsonObject>("log");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("one met with a streak, one not yet")
+            << QJsonArray{named(1, u"Journal"_s, 1, everyDay), named(2, u"Train"_s, 1, everyDay)}
+            << QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), 1}}},
+                           {u"2025-03-13"_s, QJsonObject{{idOf(1), 1}}},
+                           {u"2025-03-12"_s, QJsonObject{{idOf(1), 1}, {idOf(2), 0}}}}
+            << QStringList{u"[VELLMORA HABITS] My habits today, 1 of 2 done: Journal: 1/1 today, 3-day streak; "
+                           "Train: 0/1 today."_s};
+        QTest::newRow("nothing due today: no line")
+            << QJsonArray{named(1, u"Swim"_s, 1, {2})} << QJsonObject{} << QStringList{};
+        QTest::newRow("not yet done today keeps the run")
+            << QJsonArray{named(1, u"Read"_s, 2, everyDay)}
+            << QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), 1}}},
+                           {u"2025-03-13"_s, QJsonObject{{idOf(1), 2}}},
+                           {u"2025-03-12"_s, QJsonObject{{idOf(1), 3}}},
+                           {u"2025-03-11"_s, QJsonObject{{idOf(1), 1}}}}
+            << QStringList{u"[VELLMORA HABITS] My habits today, 0 of 1 done: Read: 1/2 today, 2-day streak."_s};
+        QTest::newRow("days off do not break the run")
+            << QJsonArray{named(1, u"Lift"_s, 1, {2, 4, 6})}
+            << QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), 1}}},
+                           {u"2025-03-12"_s, QJsonObject{{idOf(1), 1}}},
+                           {u"2025-03-10"_s, QJsonObject{{idOf(1), 1}}},
+                           {u"2025-03-08"_s, QJsonObject{{idOf(1), 1}}}}
+            << QStringList{u"[VELLMORA HABITS] My habits today, 1 of 1 done: Lift: 1/1 today, 3-day streak."_s};
+        QJsonArray thirteen;
+        QStringList listed;
+        for (int n = 1; n <= 13; ++n) {
+            thirteen.append(named(n, u"H"_s + QString::number(n), 1, everyDay));
+            if (n <= 12)
+                listed.append(u"H"_s + QString::number(n) + u": 0/1 today"_s);
+        }
+        QTest::newRow("thirteen due: twelve listed, all counted")
+            << thirteen << QJsonObject{}
+            << QStringList{u"[VELLMORA HABITS] My habits today, 0 of 13 done: "_s + listed.join(u"; "_s) + u"."_s};
+    }
+    void leads()
+    {
+        QFETCH(QJsonArray, habits);
+        QFETCH(QJsonObject, log);
+        QFETCH(QStringList, expected);
+        MemoryDefaults defaults;
+        FakeClock clock;
+        defaults.setData(QStringLiteral("habitsV1"), QJsonDocument(habits).toJson());
+        defaults.setData(QStringLiteral("habitLogV1"), QJsonDocument(log).toJson());
+        HabitStore store(defaults, clock);
+        QCOMPARE(store.habits().size(), habits.size());
+        QCOMPARE(store.leads(QDateTime(QDate(2025, 3, 14), QTime(21, 0), Qt::LocalTime)), expected);
+    }
+
+    // Across the change to summer time (30 March 2025 in this zone) the run counts calendar days.
+    void streakAcrossClockChange()
+    {
+        MemoryDefaults defaults;
+        FakeClock clock;
+        QJsonObject log;
+        for (int day = 27; day <= 31; ++day)
+            log[u"2025-03-"_s + QString::number(day)] = QJsonObject{{idOf(1), 1}};
+        defaults.setData(QStringLiteral("habitsV1"),
+                         QJsonDocument(QJsonArray{named(1, u"Walk"_s, 1, everyDay)}).toJson());
+        defaults.setData(QStringLiteral("habitLogV1"), QJsonDocument(log).toJson());
+        HabitStore store(defaults, clock);
+        QCOMPARE(store.streak(store.habits().first(), QDateTime(QDate(2025, 3, 31), QTime(0, 30), Qt::LocalTime)), 5);
     }
 
     void weekdayCountsFromSunday()

@@ -10,11 +10,13 @@
 
 #include <QVariantMap>
 
-MemoryImportModel::MemoryImportModel(ChatStore &chat, BrowserOpener &browser, Pasteboard &pasteboard, QObject *parent)
+MemoryImportModel::MemoryImportModel(ChatStore &chat, BrowserOpener &browser, Pasteboard &pasteboard,
+                                     std::function<void()> saved, QObject *parent)
     : QObject(parent)
     , m_chat(chat)
     , m_browser(browser)
     , m_pasteboard(pasteboard)
+    , m_saved(std::move(saved))
 {
     connect(&m_chat, &ChatStore::profileChanged, this, &MemoryImportModel::aboutChanged);
     connect(&m_chat, &ChatStore::savesSettled, this, &MemoryImportModel::settled);
@@ -183,6 +185,8 @@ void MemoryImportModel::save()
         return;
     m_saving = Saving::Waiting;
     m_chat.importAbout(kept, chosenName());
+    if (m_saved)
+        m_saved();
     m_review.clear();
     m_pasted.clear();
     m_app.clear();

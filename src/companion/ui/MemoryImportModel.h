@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class BrowserOpener;
@@ -46,7 +47,9 @@ public:
     enum class Stage { Choosing, Asking, Reviewing };
     Q_ENUM(Stage)
 
-    MemoryImportModel(ChatStore &chat, BrowserOpener &browser, Pasteboard &pasteboard, QObject *parent = nullptr);
+    // `saved` runs after the kept facts went to the store (the success sound).
+    MemoryImportModel(ChatStore &chat, BrowserOpener &browser, Pasteboard &pasteboard, std::function<void()> saved = {},
+                      QObject *parent = nullptr);
 
     QVariantList apps() const;
     QString chosen() const { return m_app; }
@@ -92,6 +95,7 @@ private:
     ChatStore &m_chat;
     BrowserOpener &m_browser;
     Pasteboard &m_pasteboard;
+    std::function<void()> m_saved;
     QString m_app; // the chosen assistant's id
     QString m_pasted;
     QStringList m_review;

@@ -7,6 +7,7 @@
 #include "DeviceAuth.h"
 #include "Language.h"
 #include "MacNotifications.h"
+#include "PhoneSync.h"
 #include "Vellmoras.h"
 
 const QString SettingsPageModel::classicSidebarKey = QStringLiteral("classicSidebar");
@@ -136,8 +137,11 @@ QString SettingsPageModel::summary(const QString &section) const
         return dayRhythmSummary();
     if (section == QLatin1String("notifications"))
         return notificationSummary();
-    if (section == QLatin1String("sync"))
-        return model.signedIn() ? ::tr("on") : ::tr("sign in first");
+    if (section == QLatin1String("sync")) {
+        if (!model.signedIn())
+            return ::tr("sign in first");
+        return defaults.boolean(PhoneSync::onKey).value_or(true) ? ::tr("on") : ::tr("off");
+    }
     if (section == QLatin1String("privacy"))
         return defaults.boolean(QStringLiteral("aiSharingConsentV2")).value_or(false) ? ::tr("shares only when you ask")
                                                                                       : ::tr("sharing off");
@@ -397,13 +401,6 @@ void SettingsPageModel::openDesktopNotifications()
     else
         setNote(m_notificationNote, ::tr("Your desktop's notification settings decide how reminders appear."),
                 &SettingsPageModel::notificationNoteChanged);
-}
-
-QString SettingsPageModel::syncNote() const
-{
-    return m_parts.model.signedIn()
-               ? ::tr("Your plan and gems follow your account to the Torvanel iPhone app, checked every 15 minutes.")
-               : ::tr("Sign in first: the sync goes through your Torvanel account.");
 }
 
 bool SettingsPageModel::openAtLogin() const

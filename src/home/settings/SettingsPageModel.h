@@ -50,8 +50,6 @@ class SettingsPageModel : public QObject
     Q_PROPERTY(QVariantList notifications READ notifications NOTIFY changed)
     Q_PROPERTY(QString notificationNote READ notificationNote NOTIFY notificationNoteChanged)
 
-    Q_PROPERTY(QString syncNote READ syncNote NOTIFY changed)
-
     Q_PROPERTY(bool openAtLogin READ openAtLogin NOTIFY changed)
     // Empty where the global shortcuts work; otherwise why they do not.
     Q_PROPERTY(QString shortcutsNote READ shortcutsNote CONSTANT)
@@ -121,8 +119,6 @@ public:
     Q_INVOKABLE void setNotification(const QString &kind, bool on);
     QString notificationNote() const { return m_notificationNote; }
     Q_INVOKABLE void openDesktopNotifications();
-
-    QString syncNote() const;
 
     bool openAtLogin() const;
     Q_INVOKABLE void setOpenAtLogin(bool on);

@@ -15,11 +15,14 @@
 #include "MacNotifications.h"
 #include "MemoryDefaults.h"
 #include "PersonaSettings.h"
+#include "PhoneSync.h"
 #include "PrivacySettings.h"
 #include "RecordingSpeech.h"
 #include "SettingsPageModel.h"
+#include "SyncSettings.h"
 #include "TempHome.h"
 #include "TodayStore.h"
+#include "VellmoraPickerModel.h"
 #include "VoiceButtonController.h"
 
 #include <QStringList>
@@ -86,4 +89,7 @@ struct SettingsRig
     QList<QUrl> opened;
     AboutSettings about{
         {model, QStringLiteral("1.4.2"), QStringLiteral("88"), [this](QUrl url) { opened.append(url); }}};
+    PhoneSync phoneSync{clock, defaults};
+    SyncSettings sync{{model, phoneSync, clock}};
+    VellmoraPickerModel figures{model};
 };

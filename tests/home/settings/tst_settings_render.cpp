@@ -1,10 +1,15 @@
 #include "SettingsRig.h"
 
+#include "../../companion/ChatFixture.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "MemoryImportModel.h"
+#include "MemoryImportPanels.h"
+#include "Pasteboard.h"
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
+#include "RecordingBrowserOpener.h"
 #include "SteppedAnimations.h"
 #include "TextSize.h"
 #include "Typography.h"
@@ -16,6 +21,26 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct IgnoredPasteboard : Pasteboard
+{
+    void setText(const QString &) override {}
+};
+
+// The settings page's companion side: the memory import panel over a store of its own.
+struct CompanionRig : ChatRig
+{
+    CompanionRig()
+    {
+        open();
+        memoryImport = std::make_unique<MemoryImportPanels>(
+            MemoryImportPanels::Services{*store, browser, pasteboard, [this] { ++chimes; }});
+    }
+    RecordingBrowserOpener browser;
+    IgnoredPasteboard pasteboard;
+    int chimes = 0;
+    std::unique_ptr<MemoryImportPanels> memoryImport; // over the store, once it is open
+};
 
 // The item with the name in the visual tree under root: delegates of repeaters are found there.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName)
@@ -83,23 +108,33 @@ private Q_SLOTS:
         rig.settings.setMemoryCount(4);
         rig.settings.setNotification(u"dawn"_s, true);
         rig.essencePoints = 300;
+        rig.defaults.setDate(PhoneSync::syncedAtKey, rig.clock.now().addSecs(-5 * 60));
+        CompanionRig companion;
 
         QmlHarness harness;
         QObject *root =
             harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Settings\n"
+                             "import VellmoraQuibra.Companion\n"
                              "Item {\n id: root\n width: 760; height: 980\n"
                              " required property QtObject model\n required property SettingsPageModel settings\n"
                              " required property PrivacySettings privacy\n required property DaySettings day\n"
                              " required property PersonaSettings persona\n required property AboutSettings about\n"
+                             " required property MemoryImportPanels memoryImport\n"
+                             " required property SyncSettings sync\n"
+                             " required property VellmoraPickerModel figures\n"
                              " SpaceBackdrop {}\n"
                              " SettingsPage { anchors.fill: parent; model: root.model; settings: root.settings;"
-                             " privacy: root.privacy; day: root.day; persona: root.persona; about: root.about }\n}\n",
+                             " privacy: root.privacy; day: root.day; persona: root.persona; about: root.about;"
+                             " memoryImport: root.memoryImport; sync: root.sync; figures: root.figures }\n}\n",
                              {{u"model"_s, QVariant::fromValue(&rig.model)},
                               {u"settings"_s, QVariant::fromValue(&rig.settings)},
                               {u"privacy"_s, QVariant::fromValue(&rig.privacy)},
                               {u"day"_s, QVariant::fromValue(&rig.day)},
                               {u"persona"_s, QVariant::fromValue(&rig.persona)},
-                              {u"about"_s, QVariant::fromValue(&rig.about)}});
+                              {u"about"_s, QVariant::fromValue(&rig.about)},
+                              {u"memoryImport"_s, QVariant::fromValue(companion.memoryImport.get())},
+                              {u"sync"_s, QVariant::fromValue(&rig.sync)},
+                              {u"figures"_s, QVariant::fromValue(&rig.figures)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -112,13 +147,21 @@ private Q_SLOTS:
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
         QVERIFY(!harness.snapshot(u"settings-"_s + tag + u"-top.png"_s).isNull());
 
-        const QStringList pictured{u"account"_s, u"vellmora"_s, u"day"_s, u"privacy"_s, u"permissions"_s, u"about"_s};
+        const QStringList pictured{u"account"_s, u"vellmora"_s, u"memoryImport"_s, u"day"_s,
+                                   u"sync"_s,    u"privacy"_s,  u"permissions"_s,  u"about"_s};
         for (const QString &id : rig.settings.sectionIds()) {
             rig.settings.setOpen(id);
             QTRY_VERIFY2(findItem(page, u"detail_"_s + id) &&
                              findItem(page, u"detail_"_s + id)->property("status").toInt() == 1 /* Loader.Ready */,
                          qPrintable(id));
             QVERIFY2(findItem(page, u"detail_"_s + id)->height() > 0, qPrintable(id));
+            if (id == u"memoryImport"_s) {
+                // The panel pictured on its second step; reopened below, it starts over.
+                auto *panel = findItem(page, u"memoryImport"_s)->property("panelModel").value<MemoryImportModel *>();
+                QVERIFY(panel);
+                panel->choose(u"claude"_s);
+                QCOMPARE(panel->stage(), MemoryImportModel::Stage::Asking);
+            }
             if (!pictured.contains(id))
                 continue;
             time.step(std::chrono::milliseconds(400));
@@ -132,6 +175,25 @@ private Q_SLOTS:
         for (const QString &id : rig.settings.sectionIds())
             open += findItem(page, u"detail_"_s + id)->property("active").toBool() ? 1 : 0;
         QCOMPARE(open, 1);
+        rig.settings.setOpen(u"memoryImport"_s);
+        QTRY_VERIFY(findItem(page, u"memoryImport"_s));
+        auto *panel = findItem(page, u"memoryImport"_s)->property("panelModel").value<MemoryImportModel *>();
+        QVERIFY(panel);
+        QCOMPARE(panel->stage(), MemoryImportModel::Stage::Choosing);
+
+        // "Choose Vellmora" shows the figure sheet over the page, at the stored figure; Esc's button closes it.
+        rig.settings.setOpen(u"vellmora"_s);
+        QTRY_VERIFY(findItem(page, u"chooseVellmora"_s));
+        QVERIFY(QMetaObject::invokeMethod(findItem(page, u"chooseVellmora"_s), "clicked"));
+        QTRY_VERIFY(findItem(page, u"vellmoraPicker"_s) && findItem(page, u"vellmoraPicker"_s)->isVisible());
+        QCOMPARE(findItem(page, u"figurePosition"_s)->property("text").toString(), u"1 of 14"_s);
+        QVERIFY(!findItem(page, u"chooseFigure"_s)->isEnabled()); // the lamp already walks with the user
+        rig.figures.step(2);
+        QVERIFY(findItem(page, u"chooseFigure"_s)->isEnabled());
+        time.step(std::chrono::milliseconds(400));
+        QVERIFY(!harness.snapshot(u"settings-"_s + tag + u"-figures.png"_s).isNull());
+        QVERIFY(QMetaObject::invokeMethod(findItem(page, u"closePicker"_s), "clicked"));
+        QTRY_VERIFY(!findItem(page, u"figureSheet"_s)->isVisible());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

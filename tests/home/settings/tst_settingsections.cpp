@@ -1,8 +1,14 @@
 #include "SettingsRig.h"
 
+#include "../../companion/ChatFixture.h"
 #include "AIConsent.h"
+#include "FakeHttpServer.h"
+#include "GroundingLeads.h"
+#include "VellmoraGrounding.h"
 #include "Vellmoras.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +34,16 @@ QVariantMap optionWithValue(const QVariantList &options, const QString &value)
             return map;
     }
     return {};
+}
+
+QString statusOf(const SettingsPageModel &settings, const QString &id)
+{
+    for (const QVariant &section : settings.sections()) {
+        const QVariantMap map = section.toMap();
+        if (map.value(u"id"_s) == id)
+            return map.value(u"status"_s).toString();
+    }
+    return u"<no section>"_s;
 }
 
 } // namespace
@@ -188,6 +204,253 @@ private Q_SLOTS:
         rig.persona.choosePersona(locked->id);
         QCOMPARE(rig.persona.persona(), unlocked ? locked->id : QString());
         QCOMPARE(rig.persona.personaLabel(), unlocked ? locked->name : u"Lumi's own"_s);
+    }
+
+    // The phone sync's switch and texts follow the sign-in, the stored switch and the last good pass.
+    void phoneSync_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QVariant>("stored"); // "phoneSyncOn": invalid when never set
+        QTest::addColumn<bool>("synced");     // a pass succeeded 5 minutes ago
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("canSyncNow");
+
+        QTest::newRow("signed out") << false << QVariant() << false << true << u"sign in first"_s << false;
+        QTest::newRow("never set: on") << true << QVariant() << true << true << u"on"_s << true;
+        QTest::newRow("switched off") << true << QVariant(false) << true << false << u"off"_s << false;
+        QTest::newRow("switched on") << true << QVariant(true) << false << true << u"on"_s << true;
+    }
+    void phoneSync()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, synced);
+        QFETCH(bool, on);
+        QFETCH(QString, summary);
+        QFETCH(bool, canSyncNow);
+
+        SettingsRig rig;
+        rig.model.setSignedIn(signedIn);
+        if (stored.isValid())
+            rig.defaults.setBoolean(PhoneSync::onKey, stored.toBool());
+        if (synced)
+            rig.defaults.setDate(PhoneSync::syncedAtKey, rig.clock.now().addSecs(-5 * 60));
+
+        QCOMPARE(rig.sync.on(), on);
+        QCOMPARE(rig.sync.switchEnabled(), signedIn);
+        QCOMPARE(statusOf(rig.settings, u"sync"_s), summary);
+        QCOMPARE(rig.sync.canSyncNow(), canSyncNow);
+        QCOMPARE(rig.sync.syncLabel(), u"Sync now"_s);
+        QCOMPARE(rig.sync.note(), signedIn ? u"Your Ridid check-ins and your name, through your Torvanel account. "
+                                             "Vellmora memory stays on each device."_s
+                                           : u"Sign in under Account with the same Torvanel account as your iPhone."_s);
+        QCOMPARE(rig.sync.lastSyncedText().isEmpty(), !synced);
+        if (synced)
+            QVERIFY(rig.sync.lastSyncedText().startsWith(u"Last synced 5 minutes"_s));
+
+        // "Sync now" runs a pass only where it is offered.
+        rig.sync.syncNow();
+        QCOMPARE(rig.phoneSync.passes(), canSyncNow ? 1 : 0);
+    }
+
+    // Switching the sync on runs a pass at once; off, the timer's passes end before they start; the choice
+    // outlives the run; signed out the switch does nothing.
+    void phoneSyncSwitch()
+    {
+        SettingsRig rig;
+        rig.sync.setOn(false);
+        QVERIFY(rig.sync.on()); // signed out: untouched
+        rig.model.setSignedIn(true);
+        QSignalSpy changed(&rig.sync, &SyncSettings::changed);
+        rig.sync.setOn(false);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(rig.defaults.boolean(PhoneSync::onKey), std::optional<bool>(false));
+        QCOMPARE(statusOf(rig.settings, u"sync"_s), u"off"_s);
+        rig.phoneSync.start(nullptr);
+        rig.clock.advance(std::chrono::seconds(900));
+        QCOMPARE(rig.phoneSync.passes(), 0);
+        PhoneSync afterRestart(rig.clock, rig.defaults);
+        QVERIFY(!afterRestart.on());
+
+        rig.sync.setOn(true);
+        QCOMPARE(rig.phoneSync.passes(), 1);
+        rig.clock.advance(std::chrono::seconds(900));
+        QCOMPARE(rig.phoneSync.passes(), 2);
+    }
+
+    // The figure chooser opens at the stored figure in its half, pages with wrapping, and stores only on choosing.
+    void figurePicker_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<bool>("sacred");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("chosen");
+
+        const int firstSacred = int(std::find_if(Vellmoras::all().cbegin(), Vellmoras::all().cend(),
+                                                 [](const Vellmoras::Guide &g) { return g.sacred; }) -
+                                    Vellmoras::all().cbegin());
+        QTest::newRow("nothing stored") << QString() << false << 0 << true;
+        QTest::newRow("a plain figure") << Vellmoras::all().at(3).id << false << 3 << true;
+        QTest::newRow("a sacred figure") << Vellmoras::all().at(firstSacred + 2).id << true << 2 << true;
+        QTest::newRow("unknown id") << u"no-such-figure"_s << false << 0 << false;
+    }
+    void figurePicker()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, sacred);
+        QFETCH(int, index);
+        QFETCH(bool, chosen);
+
+        SettingsRig rig;
+        if (!stored.isEmpty())
+            rig.model.setGuide(stored);
+        VellmoraPickerModel &picker = rig.figures;
+        picker.step(5); // an earlier visit's browsing is forgotten on opening
+        picker.appear();
+        const int count = sacred ? 12 : 14;
+        QCOMPARE(picker.sacred(), sacred);
+        QCOMPARE(picker.index(), index);
+        QCOMPARE(picker.position(), QString::number(index + 1) + u" of "_s + QString::number(count));
+        QCOMPARE(picker.chosen(), chosen);
+        const QString name = Vellmoras::guide(picker.shownId()).name;
+        QCOMPARE(picker.name(), name);
+        QCOMPARE(picker.chooseText(), chosen ? name + u" walks with you"_s : u"Walk with "_s + name);
+        QVERIFY(picker.picture().toString().startsWith(u"qrc:/VellmorasLarge/"_s));
+
+        // Browsing and switching halves store nothing; the other half opens at its first figure, and back.
+        picker.step(-(index + 1)); // one before the first: the last
+        QCOMPARE(picker.index(), count - 1);
+        QVERIFY(!picker.forward());
+        picker.step(1);
+        QCOMPARE(picker.index(), 0);
+        QVERIFY(picker.forward());
+        picker.setSacred(!sacred);
+        QCOMPARE(picker.index(), 0);
+        picker.setSacred(sacred);
+        QCOMPARE(picker.index(), index);
+        QCOMPARE(rig.model.guide(), stored.isEmpty() ? u"lamp"_s : stored);
+
+        // Choosing stores the shown figure and leaves the sheet on it, now chosen.
+        picker.step(1);
+        const QString next = picker.shownId();
+        picker.choose();
+        QCOMPARE(rig.model.guide(), next);
+        QVERIFY(picker.chosen());
+        QCOMPARE(picker.index(), (index + 1) % count);
+    }
+
+    void figurePickerHearsOnlySignedIn()
+    {
+        SettingsRig rig;
+        rig.figures.appear();
+        rig.figures.step(1);
+        rig.figures.hear();
+        QVERIFY(rig.speech.said.isEmpty());
+        rig.model.setSignedIn(true);
+        rig.figures.hear();
+        QCOMPARE(rig.speech.said,
+                 QStringList{u"Hi, I'm "_s + Vellmoras::all().at(1).name + u". I'm here whenever you need me."_s});
+    }
+
+    void figureSheetSizes_data()
+    {
+        QTest::addColumn<double>("screenHeight");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("side");
+        QTest::newRow("tall screen") << 1000.0 << 1.0 << 360.0;
+        QTest::newRow("short screen") << 500.0 << 1.0 << 200.0;
+        QTest::newRow("standard text") << 700.0 << 1.0 << 358.0;
+        QTest::newRow("large text") << 700.0 << 1.15 << 317.0;
+        QTest::newRow("larger text") << 700.0 << 1.3 << 277.0;
+    }
+    void figureSheetSizes()
+    {
+        QFETCH(double, screenHeight);
+        QFETCH(double, factor);
+        QFETCH(double, side);
+        SettingsRig rig;
+        const VellmoraPickerModel &picker = rig.figures;
+        QCOMPARE(picker.portraitSide(screenHeight, factor), side);
+        // The sheet: from the home window less 48 a side, at least 720 x 560, at most the screen less 48 x 72.
+        const QSizeF screen(1920, 1080);
+        QCOMPARE(picker.sheetSize({}, screen), QSizeF(964, 624));
+        QCOMPARE(picker.sheetSize({1400, 900}, screen), QSizeF(1304, 804));
+        QCOMPARE(picker.sheetSize({700, 500}, screen), QSizeF(720, 560));
+        QCOMPARE(picker.sheetSize({1400, 900}, {800, 600}), QSizeF(752, 528));
+    }
+
+    // The talk style and answer length chosen here shape the next chat request, as the server receives it.
+    void styleAndDepthReachTheChatRequest_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<QString>("styleLine");
+        QTest::addColumn<QString>("depthLine"); // empty: no depth line at all
+
+        const QString balanced = u"Match how I talk. When I lead with feelings, meet the feeling first, then give me "
+                                 "direction. When I lead with facts or a problem, give me the reasoning first, then a "
+                                 "line of warmth."_s;
+        const QString heart = u"Talk to me heart first: meet what I feel, then give me clear direction. Never feeling "
+                              "without a way forward."_s;
+        const QString head = u"Talk to me head first: the reasoning and the plan, then a line of warmth. Never logic "
+                             "without care."_s;
+        const QString brief = u"How long I want your answers: short. Two or three sentences, the point first. At most "
+                              "one question back."_s;
+        const QString deep = u"How long I want your answers: I like going deep. Take room to explore it with me and "
+                             "ask me deeper questions back, one at a time."_s;
+        QTest::newRow("never chosen") << QString() << QString() << balanced << QString();
+        QTest::newRow("heart, brief") << u"heart"_s << u"brief"_s << heart << brief;
+        QTest::newRow("head, deep") << u"head"_s << u"deep"_s << head << deep;
+        QTest::newRow("balanced, as it fits") << u"balanced"_s << QString() << balanced << QString();
+    }
+    void styleAndDepthReachTheChatRequest()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, depth);
+        QFETCH(QString, styleLine);
+        QFETCH(QString, depthLine);
+
+        SettingsRig rig;
+        if (!style.isNull()) { // chosen in the section, both at once
+            rig.persona.chooseStyle(style);
+            rig.persona.chooseDepth(depth);
+        }
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.on("POST", u"/api/mirror/chat"_s,
+                  FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, u"Here."_s}}));
+        Vellmoras vellmoras{rig.defaults, [] { return 0.0; }};
+        GroundingLeads others;
+        VellmoraGrounding grounding({rig.defaults, rig.clock, rig.today, vellmoras, others});
+        MemoryKeychain keychain;
+        ScriptedAlertPresenter alerts;
+        AIConsent consent{rig.defaults, alerts};
+        rig.defaults.setBoolean(AIConsent::consentKey, true);
+        QNetworkAccessManager network;
+        RequestAuthoriser authoriser;
+        ChatStore chat(
+            {rig.defaults, rig.clock, keychain, rig.home.paths().appData(), network, authoriser, consent, grounding});
+        chat.server = [&server] { return server.url(); };
+        QTRY_VERIFY(chat.isLoaded());
+        chat.newThread();
+        QCOMPARE(await(chat.send(u"Hello"_s, false)), u"Here."_s);
+
+        const QJsonArray messages =
+            QJsonDocument::fromJson(server.requestsTo(u"/api/mirror/chat"_s).last().body)[u"messages"_s].toArray();
+        QStringList lines;
+        for (const QJsonValue &message : messages)
+            lines.append(message[u"content"_s].toString());
+        QCOMPARE(lines.at(2), styleLine);
+        const QStringList depthLines = lines.filter(u"How long I want your answers"_s);
+        if (depthLine.isEmpty()) {
+            QCOMPARE(depthLines, QStringList());
+        } else {
+            QCOMPARE(depthLines, QStringList{depthLine});
+            QCOMPARE(lines.at(5), depthLine); // right after the companion's name line
+        }
+        QTRY_VERIFY(!chat.isSaving());
     }
 
     void personaLabels_data()

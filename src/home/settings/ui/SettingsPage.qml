@@ -3,6 +3,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
 import VellmoraQuibra.Settings
+import VellmoraQuibra.Companion
 
 // The home window's settings page: a header, the focus card and sixteen sections, each one calm row with its
 // live summary that opens its detail under it; opening one closes the other.
@@ -16,6 +17,10 @@ Item {
     required property DaySettings day
     required property PersonaSettings persona
     required property AboutSettings about
+    required property MemoryImportPanels memoryImport
+    required property SyncSettings sync
+    required property VellmoraPickerModel figures
+    property bool choosingFigure: false
 
     readonly property Flickable scroller: scroller
     // The detail of each section, by id.
@@ -161,13 +166,20 @@ Item {
     }
     Component {
         id: vellmoraDetail
-        VellmoraChoice { persona: page.persona }
+        VellmoraChoice {
+            persona: page.persona
+            onFigureSheetAsked: {
+                page.figures.appear()
+                page.choosingFigure = true
+            }
+        }
     }
     Component {
         id: memoryDetail
-        SettingsNote {
-            size: 12
-            text: Texts.tr("Nothing imported yet. What other AI apps know about you can be brought here in a coming version.")
+        // A new panel each time the row opens: it starts from the first step.
+        MemoryImportView {
+            id: memoryView
+            panelModel: page.memoryImport.open(memoryView)
         }
     }
     Component {
@@ -180,7 +192,7 @@ Item {
     }
     Component {
         id: syncDetail
-        SettingsNote { size: 12; text: page.settings.syncNote }
+        SyncSection { sync: page.sync }
     }
     Component {
         id: privacyDetail
@@ -224,5 +236,31 @@ Item {
     Component {
         id: aboutDetail
         AboutSection { about: page.about }
+    }
+
+    // The figure chooser, as a sheet over the page.
+    Rectangle {
+        objectName: "figureSheet"
+        anchors.fill: parent
+        visible: page.choosingFigure
+        color: Qt.rgba(0, 0, 0, 0.45)
+        TapHandler { onTapped: page.choosingFigure = false }
+        Loader {
+            anchors.centerIn: parent
+            active: page.choosingFigure
+            readonly property size sheet: page.figures.sheetSize(Qt.size(page.Window.width, page.Window.height),
+                                                                 Qt.size(Screen.desktopAvailableWidth,
+                                                                         Screen.desktopAvailableHeight))
+            width: Math.min(sheet.width, page.width - 24)
+            height: Math.min(sheet.height, page.height - 24)
+            sourceComponent: VellmoraPicker {
+                picker: page.figures
+                // The text-size factor, as the fonts apply it.
+                portrait: page.figures.portraitSide(Screen.desktopAvailableHeight, Font.sans(10).pointSize / 10)
+                onClosed: page.choosingFigure = false
+                Component.onCompleted: forceActiveFocus()
+                TapHandler {} // a tap on the sheet stays on it
+            }
+        }
     }
 }

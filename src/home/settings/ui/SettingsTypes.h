@@ -5,6 +5,8 @@
 #include "PersonaSettings.h"
 #include "PrivacySettings.h"
 #include "SettingsPageModel.h"
+#include "SyncSettings.h"
+#include "VellmoraPickerModel.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -48,5 +50,21 @@ struct AboutSettingsForeign
     Q_GADGET
     QML_FOREIGN(AboutSettings)
     QML_NAMED_ELEMENT(AboutSettings)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct SyncSettingsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SyncSettings)
+    QML_NAMED_ELEMENT(SyncSettings)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct VellmoraPickerModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(VellmoraPickerModel)
+    QML_NAMED_ELEMENT(VellmoraPickerModel)
     QML_UNCREATABLE("made by the composition root")
 };

@@ -10,14 +10,44 @@ Column {
 
     required property PersonaSettings persona
 
+    // The figure chooser is a sheet over the whole page; the page shows it.
+    signal figureSheetAsked()
+
     spacing: 14
 
     Item {
         width: Math.min(parent.width, 460)
-        height: Math.max(figureText.implicitHeight, figurePicker.implicitHeight)
+        height: Math.max(face.height, figureText.implicitHeight, figurePicker.implicitHeight)
+        // The chosen figure's face: its portrait in a gold-rimmed circle.
+        Rectangle {
+            id: face
+            objectName: "figureFace"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 56
+            height: 56
+            radius: 28
+            color: Qt.rgba(0.07, 0.07, 0.10, 1)
+            Image {
+                anchors.fill: parent
+                anchors.margins: 8
+                source: root.persona.figurePicture
+                sourceSize: Qt.size(112, 112)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 28
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.alpha(Appearance.gold, 0.55)
+            }
+        }
         Column {
             id: figureText
-            anchors.left: parent.left
+            anchors.left: face.right
+            anchors.leftMargin: 14
             anchors.right: figurePicker.left
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
@@ -38,16 +68,13 @@ Column {
                 elide: Text.ElideRight
             }
         }
-        GlassPicker {
+        SecondaryButtonStyle {
             id: figurePicker
-            objectName: "figurePicker"
+            objectName: "chooseVellmora"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            title: ""
-            options: root.persona.figureOptions
-            selection: root.persona.figure
-            current: Texts.tr("Choose Vellmora")
-            onChosen: (value) => root.persona.chooseFigure(value)
+            text: Texts.tr("Choose Vellmora")
+            onClicked: root.figureSheetAsked()
         }
     }
     GlassField {
