@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -114,9 +115,12 @@ struct Vault
 
     static std::optional<Vault> fromJson(const QJsonValue &json, QString *error = nullptr);
     QJsonObject toJson() const;
-    // Compact UTF-8 JSON, and its strict reading (nothing for text that is not a vault object).
+    // Compact UTF-8 JSON, the same bytes as toJson() written compactly; the second form appends them to out.
     QByteArray encode() const;
-    static std::optional<Vault> decode(const QByteArray &json, QString *error = nullptr);
+    void encode(QByteArray &out) const;
+    // The strict reading: exactly what a JSON document read by fromJson() accepts (nothing for text that is
+    // not a vault object), without building the document.
+    static std::optional<Vault> decode(QByteArrayView json, QString *error = nullptr);
 };
 
 // The page context a conversation opens with; in memory only.
