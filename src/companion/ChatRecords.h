@@ -137,3 +137,10 @@ struct Focus
 enum class ErrorAction { SignIn, Plans, Retry };
 
 } // namespace Chat
+
+// Every member moves by its bytes (implicitly shared Qt values and optionals of them), so a growing list of
+// records moves them as a block, as reading a long history does.
+Q_DECLARE_TYPEINFO(Chat::Message, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Chat::Thread, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Chat::FollowUp, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Chat::Note, Q_RELOCATABLE_TYPE);

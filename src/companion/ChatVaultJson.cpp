@@ -121,9 +121,18 @@ constexpr qint64 referenceMSecs = 978307200000;
 class Writer
 {
 public:
-    explicit Writer(QByteArray &out)
+    // Writes after what out holds, with room for expected bytes to start with.
+    Writer(QByteArray &out, qsizetype expected)
         : m_out(out)
-    {}
+    {
+        const qsizetype used = m_out.size();
+        m_out.resize(used + std::max<qsizetype>(expected, 256));
+        m_cursor = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+    ~Writer() { m_out.resize(m_cursor - m_out.constData()); }
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
 
     void vault(const Vault &vault)
     {
@@ -140,13 +149,34 @@ public:
     }
 
 private:
-    template <qsizetype N> void raw(const char (&text)[N]) { m_out.append(text, N - 1); }
+    // At least length bytes to write at the cursor.
+    char *room(qsizetype length)
+    {
+        if (m_end - m_cursor < length) {
+            const qsizetype used = m_cursor - m_out.constData();
+            m_out.resize(std::max(2 * m_out.size(), used + length));
+            m_cursor = m_out.data() + used;
+            m_end = m_out.data() + m_out.size();
+        }
+        return m_cursor;
+    }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_cursor;
+    }
+    void put(const char *text, qsizetype length)
+    {
+        std::memcpy(room(length), text, size_t(length));
+        m_cursor += length;
+    }
+    template <qsizetype N> void raw(const char (&text)[N]) { put(text, N - 1); }
 
     template <typename T> void list(const QList<T> &records, void (Writer::*write)(const T &))
     {
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (i > 0)
-                m_out.append(',');
+                put(',');
             (this->*write)(records.at(i));
         }
     }
@@ -169,7 +199,7 @@ private:
         }
         raw(",\"updated\":");
         date(thread.updated);
-        m_out.append('}');
+        put('}');
     }
 
     void message(const Message &message)
@@ -202,7 +232,7 @@ private:
             raw(",\"specialist\":");
             text(*message.specialist);
         }
-        m_out.append('}');
+        put('}');
     }
 
     void note(const Note &note)
@@ -214,7 +244,7 @@ private:
         if (note.followUps) {
             raw(",\"followUps\":[");
             list(*note.followUps, &Writer::followUp);
-            m_out.append(']');
+            put(']');
         }
         raw(",\"helped\":");
         texts(note.helped);
@@ -236,7 +266,7 @@ private:
             raw(",\"thread\":");
             text(*note.thread);
         }
-        m_out.append('}');
+        put('}');
     }
 
     void followUp(const FollowUp &followUp)
@@ -253,26 +283,26 @@ private:
         boolean(followUp.shown);
         raw(",\"state\":");
         text(followUp.state);
-        m_out.append('}');
+        put('}');
     }
 
     void profile(const Profile &profile)
     {
-        m_out.append('{');
+        put('{');
         if (profile.about) {
             raw("\"about\":");
             texts(*profile.about);
-            m_out.append(',');
+            put(',');
         }
         if (profile.aboutFrom) {
             raw("\"aboutFrom\":");
             texts(*profile.aboutFrom);
-            m_out.append(',');
+            put(',');
         }
         if (profile.birthday) {
             raw("\"birthday\":");
             text(*profile.birthday);
-            m_out.append(',');
+            put(',');
         }
         raw("\"broughtHere\":");
         text(profile.broughtHere);
@@ -284,18 +314,18 @@ private:
             raw(",\"metAt\":");
             date(*profile.metAt);
         }
-        m_out.append('}');
+        put('}');
     }
 
     void texts(const QStringList &list)
     {
-        m_out.append('[');
+        put('[');
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (i > 0)
-                m_out.append(',');
+                put(',');
             text(list.at(i));
         }
-        m_out.append(']');
+        put(']');
     }
 
     void boolean(bool value)
@@ -318,7 +348,7 @@ private:
         } while (magnitude);
         if (value < 0)
             *--p = '-';
-        m_out.append(p, end - p);
+        put(p, end - p);
     }
 
     void number(double value)
@@ -327,8 +357,10 @@ private:
             raw("null");
         else if (value == std::floor(value) && std::abs(value) < 1e15)
             integer(qint64(value));
-        else
-            m_out.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+        else {
+            const QByteArray shortest = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+            put(shortest.constData(), shortest.size());
+        }
     }
 
     // The same text as number(Json::fromDate(date)), without the general double formatting for the usual
@@ -342,51 +374,43 @@ private:
             return;
         }
         if (msecs < 0)
-            m_out.append('-');
+            put('-');
         integer(std::abs(msecs / 1000));
         char digits[4] = {'.', char('0' + std::abs(fraction) / 100), char('0' + std::abs(fraction) / 10 % 10),
                           char('0' + std::abs(fraction) % 10)};
         qsizetype length = 4;
         while (digits[length - 1] == '0')
             --length;
-        m_out.append(digits, length);
+        put(digits, length);
     }
 
     void text(const QString &text)
     {
-        // Straight into the output; a text that needs escapes (rare) is written again with them.
-        const qsizetype start = m_out.size();
-        const qsizetype room = start + 2 + 3 * text.size();
-        if (room > m_out.capacity())
-            m_out.reserve(std::max(room, 2 * m_out.capacity()));
-        m_out.resize(room);
-        char *quoted = m_out.data() + start;
-        *quoted = '"';
-        char *const begin = quoted + 1;
-        char *end = begin;
-        // The encoder writes U+FFFD for a lone surrogate where toUtf8() writes "?": a text holding U+FFFD,
-        // escapes or a last lone high surrogate (which the encoder would hold back) takes the general way.
-        if (!text.isEmpty() && text.back().isHighSurrogate())
-            end = nullptr;
-        else
-            end = m_encoder.appendToBuffer(begin, text);
-        if (end && nextToEscape<true>(begin, end) == end) {
-            *end = '"';
-            m_out.resize(end + 1 - m_out.constData());
-            return;
+        // Straight into the output; a text that needs escapes (rare) is written again with them. The encoder
+        // writes U+FFFD for a lone surrogate where toUtf8() writes "?": a text holding U+FFFD, escapes or a
+        // last lone high surrogate (which the encoder would hold back) takes the general way.
+        char *const quote = room(2 + 3 * text.size());
+        *quote = '"';
+        char *const begin = quote + 1;
+        if (text.isEmpty() || !text.back().isHighSurrogate()) {
+            char *const end = m_encoder.appendToBuffer(begin, text);
+            if (nextToEscape<true>(begin, end) == end) {
+                *end = '"';
+                m_cursor = end + 1;
+                return;
+            }
         }
-        m_out.resize(start);
         escaped(text.toUtf8());
     }
 
     void escaped(const QByteArray &utf8)
     {
         static constexpr char hex[] = "0123456789abcdef";
-        m_out.append('"');
+        put('"');
         const char *start = utf8.constData();
         const char *const end = start + utf8.size();
         for (const char *p = nextToEscape<false>(start, end); p < end; p = nextToEscape<false>(start, end)) {
-            m_out.append(start, p - start);
+            put(start, p - start);
             start = p + 1;
             const auto c = static_cast<unsigned char>(*p);
             switch (c) {
@@ -407,15 +431,17 @@ private:
                 break;
             default: {
                 const char code[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xf]};
-                m_out.append(code, sizeof code);
+                put(code, sizeof code);
             }
             }
         }
-        m_out.append(start, end - start);
-        m_out.append('"');
+        put(start, end - start);
+        put('"');
     }
 
     QByteArray &m_out;
+    char *m_cursor = nullptr;
+    char *m_end = nullptr;
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
@@ -652,7 +678,7 @@ private:
         if (is(key, "id"))
             return id(m.id);
         if (is(key, "role"))
-            return text(m.role);
+            return role(m.role);
         if (is(key, "council"))
             return texts(m.council);
         if (is(key, "specialist"))
@@ -842,10 +868,45 @@ private:
         return string(member.value);
     }
 
+    // A message's role, most often one of two words: those share one copy each.
+    bool role(Member<QString> &member)
+    {
+        for (const QString &word : {m_user, m_assistant}) {
+            const qsizetype length = word.size();
+            if (m_end - m_p >= length + 2 && m_p[0] == '"' && m_p[length + 1] == '"' &&
+                QLatin1StringView(m_p + 1, length) == word) {
+                start(member);
+                member.value = word;
+                m_p += length + 2;
+                return true;
+            }
+        }
+        return text(member);
+    }
+
+    // An identifier as it is stored (upper case, hyphens in place), straight from its bytes.
+    bool storedId(Member<QString> &member)
+    {
+        const char *p = m_p;
+        if (m_end - p < 38 || p[0] != '"' || p[37] != '"')
+            return false;
+        for (int i = 0; i < 36; ++i) {
+            const char c = p[1 + i];
+            const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+            if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+                return false;
+        }
+        member.value = QString::fromLatin1(p + 1, 36);
+        m_p += 38;
+        return true;
+    }
+
     bool id(Member<QString> &member)
     {
         if (!start(member))
             return false;
+        if (storedId(member))
+            return true;
         if (kind() != Kind::String)
             return other(member, kind(), "an identifier");
         QString text;
@@ -1241,6 +1302,8 @@ private:
     const char *m_p;
     const char *const m_end;
     int m_depth = 0;
+    const QString m_user = QStringLiteral("user");
+    const QString m_assistant = QStringLiteral("assistant");
 };
 
 } // namespace VaultText
@@ -1256,8 +1319,7 @@ void Vault::encode(QByteArray &out) const
             estimate += 200 + message.content.size() + message.content.size() / 8;
     }
     estimate += notes.size() * 512;
-    out.reserve(out.size() + estimate);
-    VaultText::Writer(out).vault(*this);
+    VaultText::Writer(out, estimate).vault(*this);
 }
 
 QByteArray Vault::encode() const
