@@ -1,7 +1,7 @@
 // Times sealing and opening the conversation vault at about 2 MiB (2,000 messages in 20 threads): the
-// JSON encoding with the AES-GCM sealing, and the opening with the strict JSON decoding. Prints the
-// median of 50 runs of each, in milliseconds of the thread's own processor time, so that other work on
-// a shared machine does not count.
+// JSON encoding with the AES-GCM sealing, and the opening with the strict JSON decoding, as the vault
+// does them. Prints the median of 50 runs of each, in milliseconds of the thread's own processor time,
+// so that other work on a shared machine does not count; the goal is 2 ms each.
 #include "ChatRecords.h"
 #include "ChatVault.h"
 #include "Json.h"
@@ -69,16 +69,18 @@ int main(int argc, char **argv)
     qsizetype bytes = 0;
     for (int run = 0; run < 50; ++run) {
         double start = cpuMs();
-        const std::optional<QByteArray> sealed = ChatVault::seal(vault.encode(), key);
+        const std::optional<QByteArray> sealed = ChatVault::sealVault(vault, key);
         seal.push_back(cpuMs() - start);
         if (!sealed)
             return 1;
         bytes = sealed->size();
+        // The vault opens the file's bytes where they lie; the copy stands in for reading the file.
+        QByteArray box(sealed->constData(), sealed->size());
         start = cpuMs();
-        const std::optional<QByteArray> plain = ChatVault::open(*sealed, key);
+        const std::optional<QByteArrayView> plain = ChatVault::openInPlace(box, key);
         const std::optional<Chat::Vault> back = plain ? Chat::Vault::decode(*plain) : std::nullopt;
         open.push_back(cpuMs() - start);
-        if (!back || back->threads.size() != vault.threads.size())
+        if (!back || *back != vault)
             return 1;
     }
     std::printf("bytes=%lld\nseal_ms=%.3f\nopen_ms=%.3f\n", static_cast<long long>(bytes), median(seal), median(open));

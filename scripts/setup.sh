@@ -34,6 +34,8 @@ PACKAGES=(
     # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
     qt6-webengine-dev qt6-webchannel-dev
     chromium # the browser extension's end-to-end run
+    gnome-keyring # the vault's key through a real Secret Service in its end-to-end test
+    libsecret-1-0 # loaded by the keychain layer to reach the Secret Service
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

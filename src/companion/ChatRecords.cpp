@@ -5,11 +5,7 @@
 #include "Language.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
 #include <QTextBoundaryFinder>
-
-#include <cmath>
 
 namespace Chat {
 
@@ -18,96 +14,6 @@ namespace {
 QJsonArray texts(const QStringList &list)
 {
     return QJsonArray::fromStringList(list);
-}
-
-// Compact JSON written straight into bytes: every save writes the whole vault, and this is several times
-// faster than going through QJsonDocument.
-void writeText(QByteArray &out, const QString &text)
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
-    out += '"';
-    const char *start = utf8.constData();
-    const char *end = start + utf8.size();
-    for (const char *p = start; p < end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(start, p - start);
-        start = p + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        }
-    }
-    out.append(start, end - start);
-    out += '"';
-}
-
-void writeValue(QByteArray &out, const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        out += value.toBool() ? "true" : "false";
-        break;
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number))
-            out += "null";
-        else if (number == std::floor(number) && std::abs(number) < 1e15)
-            out += QByteArray::number(qint64(number));
-        else
-            out += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
-        break;
-    }
-    case QJsonValue::String:
-        writeText(out, value.toString());
-        break;
-    case QJsonValue::Array: {
-        out += '[';
-        const QJsonArray array = value.toArray();
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            writeValue(out, array.at(i));
-        }
-        out += ']';
-        break;
-    }
-    case QJsonValue::Object: {
-        out += '{';
-        const QJsonObject object = value.toObject();
-        bool first = true;
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (!std::exchange(first, false))
-                out += ',';
-            writeText(out, it.key());
-            out += ':';
-            writeValue(out, it.value());
-        }
-        out += '}';
-        break;
-    }
-    default:
-        out += "null";
-    }
 }
 
 } // namespace
@@ -280,24 +186,6 @@ QJsonObject Vault::toJson() const
     if (profile)
         object.insert(QStringLiteral("profile"), profile->toJson());
     return object;
-}
-
-QByteArray Vault::encode() const
-{
-    QByteArray out;
-    writeValue(out, toJson());
-    return out;
-}
-
-std::optional<Vault> Vault::decode(const QByteArray &json, QString *error)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        Json::fail(error, QStringLiteral("$"), QStringLiteral("not JSON"));
-        return std::nullopt;
-    }
-    return fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), error);
 }
 
 } // namespace Chat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -114,9 +115,12 @@ struct Vault
 
     static std::optional<Vault> fromJson(const QJsonValue &json, QString *error = nullptr);
     QJsonObject toJson() const;
-    // Compact UTF-8 JSON, and its strict reading (nothing for text that is not a vault object).
+    // Compact UTF-8 JSON, the same bytes as toJson() written compactly; the second form appends them to out.
     QByteArray encode() const;
-    static std::optional<Vault> decode(const QByteArray &json, QString *error = nullptr);
+    void encode(QByteArray &out) const;
+    // The strict reading: exactly what a JSON document read by fromJson() accepts (nothing for text that is
+    // not a vault object), without building the document.
+    static std::optional<Vault> decode(QByteArrayView json, QString *error = nullptr);
 };
 
 // The page context a conversation opens with; in memory only.
@@ -133,3 +137,10 @@ struct Focus
 enum class ErrorAction { SignIn, Plans, Retry };
 
 } // namespace Chat
+
+// Every member moves by its bytes (implicitly shared Qt values and optionals of them), so a growing list of
+// records moves them as a block, as reading a long history does.
+Q_DECLARE_TYPEINFO(Chat::Message, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Chat::Thread, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Chat::FollowUp, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Chat::Note, Q_RELOCATABLE_TYPE);

@@ -12,6 +12,7 @@
 #include <openssl/rand.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,39 +63,72 @@ bool writeAll(int fd, const QByteArray &data)
 
 } // namespace
 
-std::optional<QByteArray> ChatVault::seal(const QByteArray &plain, const QByteArray &key)
+bool ChatVault::sealInPlace(QByteArray &box, const QByteArray &key)
 {
-    if (key.size() != keySize)
-        return std::nullopt;
-    QByteArray box(nonceSize + plain.size() + tagSize, Qt::Uninitialized);
-    if (RAND_bytes(bytes(box), int(nonceSize)) != 1)
-        return std::nullopt;
+    const qsizetype plainSize = box.size() - nonceSize;
+    if (key.size() != keySize || plainSize < 0 || plainSize > std::numeric_limits<int>::max())
+        return false;
+    box.resize(box.size() + tagSize);
+    unsigned char *nonce = bytes(box);
+    unsigned char *text = nonce + nonceSize;
+    if (RAND_bytes(nonce, int(nonceSize)) != 1)
+        return false;
+    // One context, set up once with cipher, key and nonce; the text is encrypted where it lies.
     const CipherContext context = newContext();
     int length = 0;
-    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(box)) != 1 ||
-        EVP_EncryptUpdate(context.get(), bytes(box) + nonceSize, &length, bytes(plain), int(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), bytes(box) + nonceSize + length, &length) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(tagSize), bytes(box) + nonceSize + plain.size()) !=
-            1)
+    int last = 0;
+    return context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), nonce) == 1 &&
+           EVP_EncryptUpdate(context.get(), text, &length, text, int(plainSize)) == 1 &&
+           EVP_EncryptFinal_ex(context.get(), text + length, &last) == 1 &&
+           EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, int(tagSize), text + plainSize) == 1;
+}
+
+std::optional<QByteArray> ChatVault::seal(const QByteArray &plain, const QByteArray &key)
+{
+    QByteArray box;
+    box.reserve(nonceSize + plain.size() + tagSize);
+    box.resize(nonceSize);
+    box.append(plain);
+    if (!sealInPlace(box, key))
         return std::nullopt;
     return box;
 }
 
-std::optional<QByteArray> ChatVault::open(const QByteArray &sealed, const QByteArray &key)
+std::optional<QByteArray> ChatVault::sealVault(const Chat::Vault &vault, const QByteArray &key)
 {
-    if (key.size() != keySize || sealed.size() < nonceSize + tagSize)
+    QByteArray box(nonceSize, Qt::Uninitialized);
+    vault.encode(box);
+    if (!sealInPlace(box, key))
         return std::nullopt;
-    const qsizetype cipherSize = sealed.size() - nonceSize - tagSize;
-    QByteArray plain(cipherSize, Qt::Uninitialized);
-    QByteArray tag = sealed.right(tagSize);
+    return box;
+}
+
+std::optional<QByteArrayView> ChatVault::openInPlace(QByteArray &box, const QByteArray &key)
+{
+    if (key.size() != keySize || box.size() < nonceSize + tagSize ||
+        box.size() - nonceSize - tagSize > std::numeric_limits<int>::max())
+        return std::nullopt;
+    const qsizetype cipherSize = box.size() - nonceSize - tagSize;
+    unsigned char *nonce = bytes(box);
+    unsigned char *text = nonce + nonceSize;
     const CipherContext context = newContext();
     int length = 0;
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(sealed)) != 1 ||
-        EVP_DecryptUpdate(context.get(), bytes(plain), &length, bytes(sealed) + nonceSize, int(cipherSize)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tagSize), bytes(tag)) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), bytes(plain) + length, &length) != 1)
+    int last = 0;
+    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), nonce) != 1 ||
+        EVP_DecryptUpdate(context.get(), text, &length, text, int(cipherSize)) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, int(tagSize), text + cipherSize) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), text + length, &last) != 1)
         return std::nullopt;
-    return plain;
+    return QByteArrayView(box).sliced(nonceSize, cipherSize);
+}
+
+std::optional<QByteArray> ChatVault::open(const QByteArray &sealed, const QByteArray &key)
+{
+    QByteArray box = sealed;
+    const std::optional<QByteArrayView> plain = openInPlace(box, key);
+    if (!plain)
+        return std::nullopt;
+    return plain->toByteArray();
 }
 
 ChatVault::ChatVault(Keychain &keychain, const Clock &clock, QString folder)
@@ -145,7 +179,7 @@ QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
         setAside(QStringLiteral("unreadable"));
         co_return std::nullopt;
     }
-    const QByteArray sealed = file.readAll();
+    QByteArray sealed = file.readAll();
     file.close();
     if (sealed.size() < nonceSize + tagSize) {
         setAside(QStringLiteral("too short"));
@@ -159,7 +193,7 @@ QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
         setAside(QStringLiteral("key was missing"));
         co_return std::nullopt;
     }
-    const std::optional<QByteArray> plain = open(sealed, *key);
+    const std::optional<QByteArrayView> plain = openInPlace(sealed, *key);
     if (!plain) {
         setAside(QStringLiteral("does not open"));
         co_return std::nullopt;
@@ -185,7 +219,7 @@ QCoro::Task<ChatVault::Saved> ChatVault::save(Chat::Vault vault)
         co_return Saved::Failed;
     if (vault.threads.size() > maxThreads)
         vault.threads.resize(maxThreads);
-    const std::optional<QByteArray> sealed = seal(vault.encode(), *key);
+    const std::optional<QByteArray> sealed = sealVault(vault, *key);
     if (!sealed || !write(*sealed))
         co_return Saved::Failed;
     co_return Saved::Written;

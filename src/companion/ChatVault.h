@@ -3,6 +3,7 @@
 #include "ChatRecords.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ public:
     static std::optional<QByteArray> seal(const QByteArray &plain, const QByteArray &key);
     // The plain text of a sealed box; none when it is too short, altered, or sealed under another key.
     static std::optional<QByteArray> open(const QByteArray &sealed, const QByteArray &key);
+    // The vault's JSON sealed under key, written and encrypted in one buffer.
+    static std::optional<QByteArray> sealVault(const Chat::Vault &vault, const QByteArray &key);
+    // Opens a sealed box where it lies: the plain text, inside box, replaces the cipher text; none as for open().
+    static std::optional<QByteArrayView> openInPlace(QByteArray &box, const QByteArray &key);
 
     ChatVault(Keychain &keychain, const Clock &clock, QString folder);
 
@@ -55,6 +60,9 @@ public:
     void removeSetAsideCopies();
 
 private:
+    // Seals the plain text that follows nonceSize reserved bytes at the start of box where it lies: the nonce
+    // goes into the reserved bytes, the tag after the cipher text.
+    static bool sealInPlace(QByteArray &box, const QByteArray &key);
     // The key from the keychain, made and stored when there is none; created tells which.
     QCoro::Task<std::optional<QByteArray>> key(bool *created);
     // Moves an existing file aside; false when it is still in the way.
