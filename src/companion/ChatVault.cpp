@@ -203,6 +203,7 @@ QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
         setAside(QStringLiteral("does not decode"));
         co_return std::nullopt;
     }
+    Log::write(QStringLiteral("chat vault opened threads=%1").arg(vault->threads.size()));
     co_return vault;
 }
 

@@ -2,6 +2,8 @@
 // test's own, with an unlocked login collection in a temporary home. A thread written by one store, which then
 // ends as at quitting, reads back in the next from the sealed file, with the key the keyring kept.
 #include "ChatFixture.h"
+#include "ChildProcess.h"
+#include "FakeHttpServer.h"
 #include "SecretServiceKeychain.h"
 
 #include <QDBusConnection>
@@ -16,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +188,51 @@ private Q_SLOTS:
         }
         QCOMPARE(said, (QStringList{lines.at(0).text, lines.at(1).text}));
         QVERIFY(again.store->setAsideCopies().isEmpty());
+        QTRY_VERIFY(!again.store->isSaving());
+    }
+
+    // The real program in between: it opens the vault with the key from the Secret Service at its start and
+    // quits; the thread is still there afterwards.
+    void theProgramOpensTheVault()
+    {
+        if (!QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)))
+            QSKIP("the application is not built");
+        TempHome home; // the program's folders, through the environment it inherits
+        QVERIFY(home.isValid());
+        const QString folder = home.paths().appData();
+        Chat::Thread written;
+        {
+            KeyringApp app(folder);
+            QTRY_VERIFY(app.store->isLoaded());
+            app.store->recordCall({{u"user"_s, u"Tea at dusk on the balcony."_s}}, 30);
+            QTRY_VERIFY_WITH_TIMEOUT(!app.store->isSaving(), 20000);
+            written = app.store->threads().value(0);
+        }
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::json(200, QJsonObject()));
+        QProcess program;
+        ChildProcess::endsWithTest(program);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment(); // with this test's bus
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"VELLMORA_SERVER_URL"_s, server.url().toString());
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        QTRY_VERIFY2_WITH_TIMEOUT(home.logText().contains(u"chat vault opened threads=1"_s) ||
+                                      program.state() == QProcess::NotRunning,
+                                  qPrintable(home.logText()), 40000);
+        QVERIFY2(program.state() == QProcess::Running, qPrintable(QString::fromLocal8Bit(program.readAll())));
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY2(program.waitForFinished(30000), "the program did not end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(!home.logText().contains(u"chat vault unreadable"_s));
+
+        KeyringApp again(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(again.store->isLoaded(), 20000);
+        QCOMPARE(again.store->threads(), QList<Chat::Thread>{written});
         QTRY_VERIFY(!again.store->isSaving());
     }
 };
