@@ -165,6 +165,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
     , m_callChat(m_chat)
+    , m_callHelpers(m_clock)
+    , m_callPages(m_callHelpers, QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
     , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
               [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
