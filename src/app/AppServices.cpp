@@ -171,7 +171,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
               [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
               [this] { return m_vellmoras.currentVoice(); }, [this] { m_accountHooks.refreshCredits(); }})
-    , m_callFace(m_call, [this] { return companionName(); })
+    , m_callFace(m_call, m_vellmoras, m_defaults)
 {
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);

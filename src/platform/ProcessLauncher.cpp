@@ -28,8 +28,7 @@ public:
     {
         m_process->disconnect(this);
         if (m_process->state() == QProcess::NotRunning) {
-            // Possibly in the middle of one of its own signals.
-            m_process->deleteLater();
+            delete m_process;
             return;
         }
         m_process->closeWriteChannel();

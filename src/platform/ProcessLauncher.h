@@ -11,7 +11,8 @@
 class Clock;
 
 // A program that keeps running beside the app, with a pipe to its standard input and one from its standard
-// output. Its standard error goes to the app's. GUI thread.
+// output. Its standard error goes to the app's. GUI thread; not to be deleted from inside its own signals
+// (deleteLater there).
 class PipedProcess : public QObject
 {
     Q_OBJECT

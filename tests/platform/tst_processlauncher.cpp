@@ -47,7 +47,8 @@ private Q_SLOTS:
         // Dropped, its input closes and cat ends by itself, without the grace running out.
         cat.reset();
         QTRY_VERIFY(!processRuns(pid));
-        QCOMPARE(clock.activeTimers(), 0);
+        // Its end is seen, and the grace's timer goes with it.
+        QTRY_COMPARE(clock.activeTimers(), 0);
     }
 
     void aProgramThatKeepsRunningIsStoppedAfterTheGrace()
