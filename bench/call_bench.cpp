@@ -1,23 +1,26 @@
 // The live call against a WebRTC peer on this machine: time from start() to the page's offer (offer_ms=) and to
-// the call going live (live_ms=), and resident memory of this process and of the web engine's processes before,
-// during and after a call. Needs node with the npm package werift, and a display (run it under xvfb-run).
+// the call going live (live_ms=), and resident memory of this process (the app's part of a call) and of the call's
+// helper with the web engine's processes below it, before, during and after a call. The goal: after a call the
+// helper's processes are gone and this process is back within 20 % of its memory before the first call. Needs
+// node with the npm package werift; the helper needs no display.
 #include "CallChat.h"
 #include "CallPanel.h"
-#include "CallScheme.h"
 #include "Clock.h"
 #include "FakeHttpServer.h"
+#include "HelperCallPage.h"
 #include "MemoryDefaults.h"
+#include "ProcessLauncher.h"
 #include "RequestAuthoriser.h"
 #include "TempHome.h"
 #include "VellmoraCall.h"
-#include "WebEngineCallPage.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -91,19 +94,19 @@ QList<qint64> descendants(qint64 pid)
 struct Memory
 {
     qint64 own = 0;
-    qint64 engine = 0;
-    qsizetype engineProcesses = 0;
+    qint64 helper = 0;
+    qsizetype helperProcesses = 0;
 };
 
-// This process and the web engine's processes; the peer (node) is left out.
+// This process, and the helper with the web engine's processes below it; the peer (node) is left out.
 Memory measure(qint64 peerPid)
 {
     Memory memory{residentKiB(QCoreApplication::applicationPid()), 0, 0};
     for (qint64 pid : descendants(QCoreApplication::applicationPid())) {
         if (pid == peerPid)
             continue;
-        memory.engine += residentKiB(pid);
-        ++memory.engineProcesses;
+        memory.helper += residentKiB(pid);
+        ++memory.helperProcesses;
     }
     return memory;
 }
@@ -123,26 +126,26 @@ bool waitFor(const std::function<bool()> &condition, int ms)
 
 void print(const char *when, const Memory &memory)
 {
-    std::printf("%s_own_kib=%lld %s_engine_kib=%lld %s_engine_processes=%lld\n", when, memory.own, when, memory.engine,
-                when, qint64(memory.engineProcesses));
+    std::printf("%s_own_kib=%lld %s_helper_kib=%lld %s_helper_processes=%lld\n", when, memory.own, when, memory.helper,
+                when, qint64(memory.helperProcesses));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // For the helper: Chromium's fake microphone, granted without a prompt; no sandbox as root.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream --use-fake-ui-for-media-stream");
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    CallScheme::registerScheme();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const int calls = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 2;
 
     const QString node = QStandardPaths::findExecutable(u"node"_s);
-    if (node.isEmpty() || !WebEngineCallPages::unavailableReason().isEmpty()) {
-        std::fprintf(stderr, "call-bench: needs node and Qt WebEngine\n");
+    const QString helper = QStringLiteral(VQ_CALL_HELPER);
+    if (node.isEmpty() || !QFileInfo(helper).isExecutable()) {
+        std::fprintf(stderr, "call-bench: needs node and the call's helper program\n");
         return 2;
     }
     QProcess peer;
@@ -173,7 +176,8 @@ int main(int argc, char *argv[])
         }
         return FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, !answer.isEmpty()}, {u"sdp"_s, answer}});
     });
-    WebEngineCallPages pages;
+    SystemProcessLauncher launcher(clock);
+    HelperCallPages pages(launcher, helper);
     NoPanel panel;
     NoChat chat;
     VellmoraCall call({defaults,
@@ -196,6 +200,7 @@ int main(int argc, char *argv[])
 
     const Memory before = measure(-1);
     print("before", before);
+    bool goalMet = true;
     for (int i = 0; i < calls; ++i) {
         // One peer per call, so each call meets a fresh answerer.
         peer.start(node, {QStringLiteral(VQ_CALL_PEER_DIR "/peer.js")});
@@ -217,10 +222,13 @@ int main(int argc, char *argv[])
         peer.closeWriteChannel();
         if (!peer.waitForFinished(5000))
             peer.kill();
-        waitFor([&] { return measure(-1).engineProcesses == 0; }, 15000);
+        waitFor([&] { return measure(-1).helperProcesses == 0; }, 15000);
         const Memory after = measure(-1);
         print("after", after);
-        std::printf("own_after_vs_before_pct=%.1f\n", 100.0 * double(after.own - before.own) / double(before.own));
+        const double change = 100.0 * double(after.own - before.own) / double(before.own);
+        goalMet = goalMet && after.helperProcesses == 0 && change <= 20.0;
+        std::printf("own_after_vs_before_pct=%.1f\n", change);
     }
+    std::printf("memory_goal=%s\n", goalMet ? "met" : "missed");
     return 0;
 }

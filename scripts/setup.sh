@@ -31,7 +31,7 @@ PACKAGES=(
     fonts-jetbrains-mono
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
     x11-utils  # xwininfo: the look's end-to-end test reads the drawing canvas's window shape
-    # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
+    # The live call's page runs in Qt WebEngine in a helper program and talks to it over Qt WebChannel.
     qt6-webengine-dev qt6-webchannel-dev
     chromium # the browser extension's end-to-end run
     gnome-keyring # the vault's key through a real Secret Service in its end-to-end test

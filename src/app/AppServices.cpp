@@ -169,11 +169,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_syncSettings({m_model, m_phoneSync, m_clock})
     , m_figurePicker(m_model)
     , m_callChat(m_chat)
+    , m_callHelpers(m_clock)
+    , m_callPages(m_callHelpers, QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
     , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
               [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
               [this] { return m_vellmoras.currentVoice(); }, [this] { m_accountHooks.refreshCredits(); }})
-    , m_callFace(m_call, [this] { return companionName(); })
+    , m_callFace(m_call, m_vellmoras, m_defaults)
 {
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);

@@ -15,6 +15,7 @@
 #include "ChatContext.h"
 #include "ChatStore.h"
 #include "ChatStoreCallChat.h"
+#include "HelperCallPage.h"
 #include "ChatPageModel.h"
 #include "ChatTranscriptModel.h"
 #include "CouncilPickerModel.h"
@@ -58,7 +59,6 @@
 #include "LiveIsland.h"
 #include "QtIslandScreens.h"
 #include "VellmoraCall.h"
-#include "WebEngineCallPage.h"
 #include "X11WindowList.h"
 #include "LocalData.h"
 #include "LocalDataRegistry.h"
@@ -73,6 +73,7 @@
 #include "PhoneSync.h"
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
+#include "ProcessLauncher.h"
 #include "ProcessRunner.h"
 #include "RedirectController.h"
 #include "AppRelaunch.h"
@@ -312,9 +313,10 @@ private:
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;
     VellmoraPickerModel m_figurePicker;
-    // The live voice call; its page runs in the web engine, which starts only when a call begins.
+    // The live voice call; its page runs in a helper process that hosts the web engine, started for each call.
     ChatStoreCallChat m_callChat;
-    WebEngineCallPages m_callPages;
+    SystemProcessLauncher m_callHelpers;
+    HelperCallPages m_callPages;
     CallWindow m_callWindow;
     VellmoraCall m_call;
     CallFace m_callFace;

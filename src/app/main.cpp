@@ -1,6 +1,5 @@
 #include "AppServices.h"
 #include "BuildInfo.h"
-#include "CallScheme.h"
 #include "IntentCommand.h"
 #include "Log.h"
 #include "MediaClipPlayer.h"
@@ -59,9 +58,6 @@ int main(int argc, char *argv[])
 
     // Before anything touches Qt Multimedia (the microphone lists devices early).
     MediaClipPlayer::chooseBackend();
-    // The call page's address and the web engine's shared graphics context exist before the application object.
-    CallScheme::registerScheme();
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VellmoraQuibra"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrelle OS"));

@@ -191,6 +191,11 @@ QString Vellmoras::currentName() const
     return given.isEmpty() ? guide(chosenGuide()).name : given;
 }
 
+QString Vellmoras::currentGuide() const
+{
+    return guide(chosenGuide()).id;
+}
+
 std::optional<Vellmoras::Persona> Vellmoras::persona() const
 {
     const QString id = m_defaults.text(personaKey).value_or(QString());

@@ -80,6 +80,8 @@ public:
     QString nickname() const;
     // What the companion is called everywhere: the nickname, else the chosen figure's name.
     QString currentName() const;
+    // The chosen figure's id; the lamp's when none, or one that does not exist, is chosen.
+    QString currentGuide() const;
     // The chosen persona when the user's Journey level has reached it.
     std::optional<Persona> persona() const;
     // The line that tells the server the persona's manner.

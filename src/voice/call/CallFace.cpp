@@ -1,15 +1,19 @@
 #include "CallFace.h"
 
+#include "Defaults.h"
 #include "Language.h"
 #include "VellmoraCall.h"
+#include "Vellmoras.h"
 
 #include <algorithm>
 
-CallFace::CallFace(VellmoraCall &call, std::function<QString()> companionName, QObject *parent)
+CallFace::CallFace(VellmoraCall &call, const Vellmoras &vellmoras, Defaults &defaults, QObject *parent)
     : QObject(parent)
     , m_call(call)
-    , m_companionName(std::move(companionName))
+    , m_vellmoras(vellmoras)
 {
+    readCompanion();
+    connect(&defaults, &Defaults::changed, this, &CallFace::readCompanion);
     for (auto signal : {&VellmoraCall::phaseChanged, &VellmoraCall::problemChanged, &VellmoraCall::secondsChanged,
                         &VellmoraCall::maxSecondsChanged, &VellmoraCall::levelChanged, &VellmoraCall::speakingChanged,
                         &VellmoraCall::mutedChanged, &VellmoraCall::micOpenChanged})
@@ -78,9 +82,15 @@ double CallFace::swell() const
     return std::clamp(4.0 * m_call.level(), 0.0, 1.0);
 }
 
-QString CallFace::name() const
+void CallFace::readCompanion()
 {
-    return m_companionName ? m_companionName() : QString();
+    const QString name = m_vellmoras.currentName();
+    const QString figure = QStringLiteral("qrc") + Vellmoras::picturePath(m_vellmoras.currentGuide(), true);
+    if (name == m_name && figure == m_figure)
+        return;
+    m_name = name;
+    m_figure = figure;
+    Q_EMIT changed();
 }
 
 bool CallFace::canSignIn() const

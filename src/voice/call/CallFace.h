@@ -4,13 +4,14 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
+class Defaults;
+class Vellmoras;
 class VellmoraCall;
 
 // What the call window shows of a call, worked out from the controller's state: the status line with the
-// call clock, the presence word, the hints, the speaker labels and the swell of the voice level. Every text
-// is translated here; the window only lays out and binds.
+// call clock, the presence word, the hints, the speaker labels and the swell of the voice level; and who is on
+// the call, the companion's name and figure picture, following the user's choice as it changes. Every text is
+// translated here; the window only lays out and binds.
 class CallFace : public QObject
 {
     Q_OBJECT
@@ -20,11 +21,13 @@ class CallFace : public QObject
     Q_PROPERTY(QString helloHint READ helloHint NOTIFY changed)
     Q_PROPERTY(double swell READ swell NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString figure READ figure NOTIFY changed)
     Q_PROPERTY(bool canSignIn READ canSignIn NOTIFY changed)
     Q_PROPERTY(QString failure READ failure NOTIFY changed)
 
 public:
-    CallFace(VellmoraCall &call, std::function<QString()> companionName, QObject *parent = nullptr);
+    // The companion's choice is read from vellmoras, and read again whenever defaults change.
+    CallFace(VellmoraCall &call, const Vellmoras &vellmoras, Defaults &defaults, QObject *parent = nullptr);
 
     // Whole seconds as minutes and two-digit seconds: 5 is "0:05", 754 is "12:34", 3725 is "62:05".
     static QString clock(int seconds);
@@ -37,7 +40,10 @@ public:
     QString helloHint() const;
     // The voice response 0 to 1: four times the level, at most 1.
     double swell() const;
-    QString name() const;
+    // What the companion is called: the nickname, else the chosen figure's name.
+    QString name() const { return m_name; }
+    // The chosen figure's large picture, as an address for an image.
+    QString figure() const { return m_figure; }
     bool canSignIn() const;
     QString failure() const;
     // "You" for the user's lines, the companion's name for the others.
@@ -47,6 +53,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void readCompanion();
+
     VellmoraCall &m_call;
-    std::function<QString()> m_companionName;
+    const Vellmoras &m_vellmoras;
+    QString m_name;
+    QString m_figure;
 };

@@ -31,6 +31,11 @@ QString couldNotStartText()
     return ::tr("The call couldn't start.");
 }
 
+QString noEngineText()
+{
+    return ::tr("Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't start.");
+}
+
 QString nonEmptyString(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
@@ -107,12 +112,15 @@ void VellmoraCall::loadMedia()
     dropPage();
     std::unique_ptr<CallPage> page = m_pages.make();
     if (!page) {
-        failCall(::tr("Calls can't run on this computer: their web engine (Qt WebEngine) is missing or can't "
-                      "start."));
+        failCall(noEngineText());
         return;
     }
     m_page = std::move(page);
     connect(m_page.get(), &CallPage::posted, this, &VellmoraCall::handle);
+    connect(m_page.get(), &CallPage::lost, this, [this] {
+        if (active())
+            failCall(noEngineText());
+    });
     m_page->load();
 }
 
@@ -141,7 +149,7 @@ void VellmoraCall::setMuted(bool muted)
         Q_EMIT mutedChanged();
     }
     if (m_page)
-        m_page->run(muted ? QStringLiteral("mute(true)") : QStringLiteral("mute(false)"));
+        m_page->mute(muted);
 }
 
 void VellmoraCall::close(bool signIn)
@@ -272,7 +280,7 @@ void VellmoraCall::end()
         m_tick.release()->deleteLater();
     }
     if (m_page)
-        m_page->run(QStringLiteral("hangup()"));
+        m_page->hangup();
     const bool wasLive = m_phase == Phase::Live;
     if (m_callId) {
         const QString id = *std::exchange(m_callId, std::nullopt);
@@ -343,10 +351,8 @@ QCoro::Task<> VellmoraCall::exchange(QString sdp)
             m_maxSeconds = int(std::min<double>(limit.toDouble(), std::numeric_limits<int>::max()));
             Q_EMIT maxSecondsChanged();
         }
-        // The answer goes into the script as an encoded one-element array, so no text of it can break out.
-        const QByteArray encoded = QJsonDocument(QJsonArray{answer}).toJson(QJsonDocument::Compact);
         if (m_page)
-            m_page->run(QStringLiteral("answer(") + QString::fromUtf8(encoded) + QStringLiteral("[0], [])"));
+            m_page->answer(answer.toString());
         co_return;
     }
     if (status == 401 || code == QLatin1String("auth_required")) {

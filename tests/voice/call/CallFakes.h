@@ -4,6 +4,7 @@
 #include "CallPage.h"
 #include "CallPages.h"
 #include "CallPanel.h"
+#include "CallWire.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,7 +13,7 @@
 
 #include <memory>
 
-// A call page that records the scripts it is given; the test posts its messages.
+// A call page that records the scripts its commands would run in the real page; the test posts its messages.
 // The scripts go to a list that outlives the page, so a test can read them after the call dropped it.
 class FakeCallPage : public CallPage
 {
@@ -24,11 +25,22 @@ public:
     {}
 
     void load() override { loaded = true; }
-    void run(const QString &script) override { *scripts << script; }
+    void answer(const QString &sdp) override { record(CallWire::answerCommand(sdp)); }
+    void mute(bool on) override { record(CallWire::muteCommand(on)); }
+    void hangup() override { record(CallWire::hangupCommand()); }
     void post(const QJsonObject &message) { Q_EMIT posted(message); }
+    // The page stops running on its own.
+    void lose() { Q_EMIT lost(); }
 
     bool loaded = false;
     std::shared_ptr<QStringList> scripts;
+
+private:
+    // The command as it travels to the helper and the script the helper runs for it.
+    void record(const QJsonObject &command)
+    {
+        *scripts << CallWire::pageScript(CallWire::line(command)).value_or(QString());
+    }
 };
 
 // Makes fake pages and keeps a weak hold of each, or makes none when the web engine "cannot run".

@@ -1,15 +1,17 @@
 #include "VellmoraCall.h"
 
 #include "CallFakes.h"
-#include "CallScheme.h"
 #include "Clock.h"
 #include "FakeHttpServer.h"
+#include "HelperCallPage.h"
 #include "MemoryDefaults.h"
+#include "ProcessLauncher.h"
 #include "RequestAuthoriser.h"
 #include "TempHome.h"
 #include "WebEngineCallPage.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -21,8 +23,38 @@
 
 using namespace Qt::StringLiterals;
 
-// A whole call through the real page in the web engine, with Chromium's fake microphone, against a WebRTC peer
-// on this machine that answers the offer and plays the voice service's events.
+namespace {
+
+// The processes below this one (children, grandchildren...), from /proc.
+QList<qint64> processesBelowUs()
+{
+    QHash<qint64, QList<qint64>> children;
+    for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        QFile stat(u"/proc/%1/stat"_s.arg(pid));
+        if (!ok || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.value(0) != "Z")
+            children[fields.value(1).toLongLong()] << pid;
+    }
+    QList<qint64> found;
+    QList<qint64> open{QCoreApplication::applicationPid()};
+    while (!open.isEmpty()) {
+        for (qint64 child : children.value(open.takeFirst())) {
+            found << child;
+            open << child;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A whole call through the real page in the web engine, in the call's helper process, with Chromium's fake
+// microphone, against a WebRTC peer on this machine that answers the offer and plays the voice service's events.
 class TestCallE2e : public QObject
 {
     Q_OBJECT
@@ -30,7 +62,7 @@ class TestCallE2e : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (const QString reason = WebEngineCallPages::unavailableReason(); !reason.isEmpty())
+        if (const QString reason = WebEngineCallPage::unavailableReason(); !reason.isEmpty())
             QSKIP(qPrintable(u"the web engine cannot run here: "_s + reason));
         m_node = QStandardPaths::findExecutable(u"node"_s);
         if (m_node.isEmpty())
@@ -82,7 +114,8 @@ private Q_SLOTS:
         });
         server.on("POST", u"/api/mirror/call/end"_s, FakeHttpServer::Reply::json(200, QJsonObject{}));
 
-        WebEngineCallPages pages;
+        SystemProcessLauncher launcher(clock);
+        HelperCallPages pages(launcher, QStringLiteral(VQ_CALL_HELPER));
         FakeCallPanel panel;
         FakeCallChat chat;
         VellmoraCall call(VellmoraCall::Services{defaults, clock, network, authoriser, pages, panel, chat,
@@ -112,6 +145,8 @@ private Q_SLOTS:
         peer.closeWriteChannel();
         if (!peer.waitForFinished(5000))
             peer.kill();
+        // With the call over, the helper and the web engine's processes end by themselves.
+        QTRY_COMPARE_WITH_TIMEOUT(processesBelowUs(), QList<qint64>(), 10000);
     }
 
 private:
@@ -120,15 +155,13 @@ private:
 
 int main(int argc, char *argv[])
 {
-    // Chromium's fake microphone, granted without a prompt.
+    // For the helper: Chromium's fake microphone, granted without a prompt.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream --use-fake-ui-for-media-stream");
     // Chromium's sandbox refuses to run as root, as CI's containers do.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    CallScheme::registerScheme();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     TestCallE2e test;
     return QTest::qExec(&test, argc, argv);
 }

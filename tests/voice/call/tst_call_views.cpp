@@ -10,6 +10,7 @@
 #include "RequestAuthoriser.h"
 #include "TempHome.h"
 #include "Typography.h"
+#include "Vellmoras.h"
 
 #include <QNetworkAccessManager>
 #include <QQuickItem>
@@ -19,9 +20,7 @@
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 // Renders the call window's full form (live with captions, and failed) and its bar offscreen, saves the
 // pictures beside the test and fails on any QML warning.
@@ -58,7 +57,10 @@ private Q_SLOTS:
         FakeCallPanel panel;
         FakeCallChat chat;
         VellmoraCall call({defaults, clock, network, authoriser, pages, panel, chat, [] { return true; }, {}, {}, {}});
-        CallFace face(call, [] { return u"Liora"_s; });
+        defaults.setText(u"vellmoraGuide"_s, u"owl"_s);
+        defaults.setText(u"vellmoraNickname"_s, u"Liora"_s);
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        CallFace face(call, vellmoras, defaults);
         call.start();
         if (form == u"failed"_s) {
             pages.last()->post(callMessage("error", {{u"code"_s, u"permission"_s}}));
@@ -91,6 +93,8 @@ private Q_SLOTS:
             QVERIFY(harness.item(u"callQuietLine"_s)->isVisible());
             QVERIFY(harness.item(u"callMute"_s)->isVisible());
             QVERIFY(!harness.item(u"callClose"_s)->isVisible());
+            // The chosen figure's picture, drawn.
+            QTRY_COMPARE(harness.item(u"callFigure"_s)->property("status").toInt(), 1); // Image.Ready
         } else {
             QCOMPARE(harness.item(u"callStatus"_s)->property("text").toString(), u"Couldn't connect"_s);
             QVERIFY(harness.item(u"callFailure"_s)->isVisible());

@@ -6,8 +6,11 @@
 #include "RequestAuthoriser.h"
 #include "TempHome.h"
 #include "VellmoraCall.h"
+#include "Vellmoras.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -90,7 +93,9 @@ private Q_SLOTS:
                            {},
                            [] { return u"amber"_s; },
                            {}});
-        CallFace face(call, [] { return u"Liora"_s; });
+        defaults.setText(u"vellmoraNickname"_s, u"Liora"_s);
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        CallFace face(call, vellmoras, defaults);
         if (step != Step::Idle)
             call.start();
         if (step == Step::Failed)
@@ -124,7 +129,9 @@ private Q_SLOTS:
         FakeCallPanel panel;
         FakeCallChat chat;
         VellmoraCall call({defaults, clock, network, authoriser, pages, panel, chat, [] { return true; }, {}, {}, {}});
-        CallFace face(call, [] { return u"Liora"_s; });
+        defaults.setText(u"vellmoraNickname"_s, u"Liora"_s);
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        CallFace face(call, vellmoras, defaults);
         call.start();
         QCOMPARE(face.swell(), 0.0);
         pages.last()->post(callMessage("level", {{u"v"_s, 0.1}}));
@@ -134,6 +141,49 @@ private Q_SLOTS:
         QCOMPARE(face.speaker(u"user"_s), u"You"_s);
         QCOMPARE(face.speaker(u"assistant"_s), u"Liora"_s);
         QVERIFY(!face.canSignIn());
+    }
+
+    void whoIsOnTheCallFollowsTheChoice()
+    {
+        TempHome home;
+        MemoryDefaults defaults;
+        FakeClock clock;
+        QNetworkAccessManager network;
+        RequestAuthoriser authoriser;
+        FakeCallPages pages;
+        FakeCallPanel panel;
+        FakeCallChat chat;
+        VellmoraCall call({defaults, clock, network, authoriser, pages, panel, chat, [] { return true; }, {}, {}, {}});
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        CallFace face(call, vellmoras, defaults);
+        QSignalSpy changed(&face, &CallFace::changed);
+        const auto pictureOf = [](const QString &id) { return u"qrc"_s + Vellmoras::picturePath(id, true); };
+
+        // Nothing chosen: the lamp.
+        QCOMPARE(face.name(), Vellmoras::guide(u"lamp"_s).name);
+        QCOMPARE(face.figure(), pictureOf(u"lamp"_s));
+        QVERIFY(QFile::exists(face.figure().mid(3)));
+
+        defaults.setText(u"vellmoraGuide"_s, u"owl"_s);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(face.name(), Vellmoras::guide(u"owl"_s).name);
+        QCOMPARE(face.figure(), pictureOf(u"owl"_s));
+        QVERIFY(QFile::exists(face.figure().mid(3)));
+        QCOMPARE(face.speaker(u"assistant"_s), face.name());
+
+        // A nickname names the companion; the figure stays.
+        defaults.setText(u"vellmoraNickname"_s, u" Pip "_s);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(face.name(), u"Pip"_s);
+        QCOMPARE(face.figure(), pictureOf(u"owl"_s));
+
+        // Other settings change nothing the window shows.
+        defaults.setText(u"homePage"_s, u"account"_s);
+        QCOMPARE(changed.size(), 2);
+
+        // A figure that does not exist shows the lamp.
+        defaults.setText(u"vellmoraGuide"_s, u"no-such-figure"_s);
+        QCOMPARE(face.figure(), pictureOf(u"lamp"_s));
     }
 };
 

@@ -359,6 +359,37 @@ private Q_SLOTS:
         QVERIFY(rig.panel.visible);
     }
 
+    void aPageThatStopsRunningFailsTheCall_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("connecting") << false;
+        QTest::newRow("live") << true;
+    }
+
+    void aPageThatStopsRunningFailsTheCall()
+    {
+        QFETCH(bool, live);
+        Rig rig;
+        if (live)
+            rig.goLive();
+        else
+            rig.call->start();
+        QPointer<FakeCallPage> page = rig.page();
+        page->lose();
+        QCOMPARE(rig.call->phase(), VellmoraCall::Phase::Failed);
+        QVERIFY(rig.call->failure().contains(u"Qt WebEngine"_s));
+        QVERIFY(!rig.call->page());
+        if (live)
+            QTRY_COMPARE(rig.server.count(endPath), 1);
+        // A page lost after its call ended changes nothing.
+        rig.call->close();
+        rig.call->start();
+        if (page)
+            page->lose();
+        QCOMPARE(rig.call->phase(), VellmoraCall::Phase::Connecting);
+        rig.call->end();
+    }
+
     void aLateAnswerOnlySettlesItsCall_data()
     {
         QTest::addColumn<bool>("newCall");

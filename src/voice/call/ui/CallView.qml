@@ -3,7 +3,7 @@ import QtQuick
 import VellmoraQuibra.Language
 import QtQuick.Controls
 
-// The call window's content: the full form (name, status, the figure in rings that swell with the voice,
+// The call window's content: the full form (name, status, the companion's figure in rings that swell with the voice,
 // the presence word, the captions, the controls) or, while tucked, a small bar with the orb, the name, the
 // status and an end button. Dragging anywhere moves the window.
 Item {
@@ -187,10 +187,16 @@ Item {
                         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
                     }
                 }
-                Orb {
+                Image {
+                    objectName: "callFigure"
                     anchors.centerIn: parent
-                    size: 100
-                    glow: 8 + 22 * root.x4
+                    width: 150
+                    height: 150
+                    source: root.face.figure
+                    sourceSize: Qt.size(300, 300)
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
                     scale: 1 + 0.04 * root.x4
                     Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
                 }

@@ -12,7 +12,7 @@
 #include <QWebEngineSettings>
 
 WebEngineCallPage::WebEngineCallPage(QObject *parent)
-    : CallPage(parent)
+    : QObject(parent)
     , m_bridge(std::make_unique<CallBridge>())
 {
     // No storage name: a private profile that keeps nothing on disk and goes with the page.
@@ -23,7 +23,7 @@ WebEngineCallPage::WebEngineCallPage(QObject *parent)
     m_channel = std::make_unique<QWebChannel>();
     m_channel->registerObject(QStringLiteral("call"), m_bridge.get());
     m_page->setWebChannel(m_channel.get());
-    connect(m_bridge.get(), &CallBridge::posted, this, &CallPage::posted);
+    connect(m_bridge.get(), &CallBridge::posted, this, &WebEngineCallPage::posted);
 
     QWebEnginePage *page = m_page.get();
     connect(page, &QWebEnginePage::featurePermissionRequested, this,
@@ -48,12 +48,16 @@ void WebEngineCallPage::load()
     m_page->load(CallScheme::pageUrl());
 }
 
-void WebEngineCallPage::run(const QString &script)
+void WebEngineCallPage::run(const QString &script, std::function<void()> done)
 {
-    m_page->runJavaScript(script);
+    if (!done) {
+        m_page->runJavaScript(script);
+        return;
+    }
+    m_page->runJavaScript(script, [done = std::move(done)](const QVariant &) { done(); });
 }
 
-QString WebEngineCallPages::unavailableReason()
+QString WebEngineCallPage::unavailableReason()
 {
     QString process = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
     if (process.isEmpty())
@@ -61,11 +65,4 @@ QString WebEngineCallPages::unavailableReason()
     if (!QFileInfo(process).isExecutable())
         return QStringLiteral("no web engine process");
     return {};
-}
-
-std::unique_ptr<CallPage> WebEngineCallPages::make()
-{
-    if (!unavailableReason().isEmpty())
-        return nullptr;
-    return std::make_unique<WebEngineCallPage>();
 }

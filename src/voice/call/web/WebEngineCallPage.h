@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CallPage.h"
-#include "CallPages.h"
-
+#include <QJsonObject>
+#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CallBridge;
@@ -12,10 +12,10 @@ class QWebChannel;
 class QWebEnginePage;
 class QWebEngineProfile;
 
-// The call page in Qt WebEngine: a page with no view and a private profile of its own, so that everything
-// of the web engine goes when the call ends. The page reaches the app through a web channel object named
+// The call page in Qt WebEngine, as the call's helper process hosts it: a page with no view and a private
+// profile of its own that keeps nothing on disk. The page reaches its host through a web channel object named
 // "call". Only the microphone is granted, and only to the page's own origin.
-class WebEngineCallPage : public CallPage
+class WebEngineCallPage : public QObject
 {
     Q_OBJECT
 
@@ -23,22 +23,19 @@ public:
     explicit WebEngineCallPage(QObject *parent = nullptr);
     ~WebEngineCallPage() override;
 
-    void load() override;
-    void run(const QString &script) override;
+    void load();
+    // Evaluates a script in the page; its result and errors are ignored. done runs once it has run.
+    void run(const QString &script, std::function<void()> done = {});
+
+    // Why the web engine cannot run here; empty when it can.
+    static QString unavailableReason();
+
+Q_SIGNALS:
+    void posted(const QJsonObject &message);
 
 private:
     std::unique_ptr<CallBridge> m_bridge;
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<QWebEnginePage> m_page;
     std::unique_ptr<QWebChannel> m_channel;
-};
-
-// Makes web engine pages, or none where the web engine cannot run.
-class WebEngineCallPages : public CallPages
-{
-public:
-    std::unique_ptr<CallPage> make() override;
-
-    // Why no page can run here; empty when one can.
-    static QString unavailableReason();
 };

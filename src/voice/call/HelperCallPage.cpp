@@ -1,0 +1,95 @@
+#include "HelperCallPage.h"
+
+#include "Log.h"
+#include "ProcessLauncher.h"
+
+#include <QFileInfo>
+
+HelperCallPage::HelperCallPage(ProcessLauncher &launcher, QString program, QObject *parent)
+    : CallPage(parent)
+    , m_launcher(launcher)
+    , m_program(std::move(program))
+{}
+
+HelperCallPage::~HelperCallPage() = default;
+
+void HelperCallPage::load()
+{
+    if (m_helper)
+        return;
+    m_helper = m_launcher.launch(m_program, {});
+    connect(m_helper.get(), &PipedProcess::received, this, &HelperCallPage::read);
+    connect(m_helper.get(), &PipedProcess::ended, this, [this] {
+        Log::write(QStringLiteral("call helper ended"));
+        lose();
+    });
+}
+
+void HelperCallPage::answer(const QString &sdp)
+{
+    send(CallWire::answerCommand(sdp));
+}
+
+void HelperCallPage::mute(bool on)
+{
+    send(CallWire::muteCommand(on));
+}
+
+void HelperCallPage::hangup()
+{
+    send(CallWire::hangupCommand());
+}
+
+void HelperCallPage::send(const QJsonObject &command)
+{
+    if (m_helper)
+        m_helper->write(CallWire::line(command));
+}
+
+void HelperCallPage::read(const QByteArray &bytes)
+{
+    m_reader.append(bytes);
+    QByteArray line;
+    for (;;) {
+        switch (m_reader.next(line)) {
+        case CallLineReader::Result::incomplete:
+            return;
+        case CallLineReader::Result::oversized:
+            Log::write(QStringLiteral("call helper: message too long"));
+            lose();
+            return;
+        case CallLineReader::Result::line:
+            // Handling a message can end the call and drop this page; a dropped page is deleted later, so the
+            // loop may go on.
+            if (const std::optional<QJsonObject> message = CallWire::readPageMessage(line))
+                Q_EMIT posted(*message);
+            else
+                Log::write(QStringLiteral("call helper: message dropped"));
+            break;
+        }
+    }
+}
+
+void HelperCallPage::lose()
+{
+    if (!m_helper)
+        return;
+    m_helper->disconnect(this);
+    // Possibly in the middle of one of the helper's own signals.
+    m_helper.release()->deleteLater();
+    Q_EMIT lost();
+}
+
+HelperCallPages::HelperCallPages(ProcessLauncher &launcher, QString program)
+    : m_launcher(launcher)
+    , m_program(std::move(program))
+{}
+
+std::unique_ptr<CallPage> HelperCallPages::make()
+{
+    if (!QFileInfo(m_program).isExecutable()) {
+        Log::write(QStringLiteral("call helper missing"));
+        return nullptr;
+    }
+    return std::make_unique<HelperCallPage>(m_launcher, m_program);
+}
