@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ geht mit dir</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>EDELSTEINE</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Mehr holen</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Edelsteine: Sprachminuten, SI-Bilder und zusätzliche Bildschirmlesungen. Klicke, um mehr zu holen.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um Edelsteine zu kaufen.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 Edelstein ist eine Sprachminute, ein Bild oder eine Bildschirmlesung über die heutigen kostenlosen hinaus. Geteilt mit deinem iPhone.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Öffnet die sichere Bezahlseite in deinem Browser.</translation>
     </message>
 </context>
 </TS>

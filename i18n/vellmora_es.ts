@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ camina contigo</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>GEMAS</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Conseguir más</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Gemas: minutos de voz, imágenes SI y lecturas extra de pantalla. Haz clic para conseguir más.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para comprar gemas.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 gema es un minuto de voz, una imagen o una lectura de pantalla más allá de las gratuitas de hoy. Compartidas con tu iPhone.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Abre un pago seguro en tu navegador.</translation>
     </message>
 </context>
 </TS>

@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ marche avec toi</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>GEMMES</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>En obtenir plus</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Gemmes : minutes de voix, images SI et lectures d&apos;écran supplémentaires. Cliquez pour en obtenir plus.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour acheter des gemmes.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 gemme, c&apos;est une minute de voix, une image ou une lecture d&apos;écran au-delà des gratuites du jour. Partagées avec votre iPhone.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Ouvre un paiement sécurisé dans votre navigateur.</translation>
     </message>
 </context>
 </TS>

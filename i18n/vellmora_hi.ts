@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ आपके साथ चलता है</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>जेम्स</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>और पाएँ</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>जेम्स: वॉइस मिनट, SI तस्वीरें और अतिरिक्त स्क्रीन रीड। और पाने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>जेम्स खरीदने के लिए खाता में साइन इन करें।</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 जेम यानी एक वॉइस मिनट, एक तस्वीर, या आज की मुफ़्त सीमा के बाद एक स्क्रीन रीड। आपके iPhone के साथ साझा।</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>आपके ब्राउज़र में सुरक्षित चेकआउट खुलता है।</translation>
     </message>
 </context>
 </TS>

@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ cammina con te</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>GEMME</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Prendine altre</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Gemme: minuti di voce, immagini SI e letture extra dello schermo. Fai clic per prenderne altre.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Accedi in Account per comprare gemme.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 gemma vale un minuto di voce, un&apos;immagine o una lettura dello schermo oltre quelle gratuite di oggi. Condivise con il tuo iPhone.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Apre un pagamento sicuro nel browser.</translation>
     </message>
 </context>
 </TS>

@@ -3253,6 +3253,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ があなたと歩んでいます</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>ジェム</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>追加する</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>ジェム：音声の時間、SI 画像、追加の画面読み取りに使えます。クリックして追加できます。</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>ジェムを購入するには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 ジェムで、音声 1 分、画像 1 枚、または今日の無料分を超えた画面読み取り 1 回。iPhone と共有されます。</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>ブラウザーで安全な購入ページが開きます。</translation>
     </message>
 </context>
 </TS>

@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ ਤੁਹਾਡੇ ਨਾਲ ਤੁਰਦਾ ਹੈ</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>ਜੈਮਸ</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>ਹੋਰ ਲਓ</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>ਜੈਮਸ: ਵੌਇਸ ਮਿੰਟ, SI ਤਸਵੀਰਾਂ ਅਤੇ ਵਾਧੂ ਸਕ੍ਰੀਨ ਰੀਡ। ਹੋਰ ਲੈਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>ਜੈਮਸ ਖਰੀਦਣ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 ਜੈਮ ਇੱਕ ਵੌਇਸ ਮਿੰਟ, ਇੱਕ ਤਸਵੀਰ, ਜਾਂ ਅੱਜ ਦੀਆਂ ਮੁਫ਼ਤ ਤੋਂ ਬਾਅਦ ਇੱਕ ਸਕ੍ਰੀਨ ਰੀਡ ਹੈ। ਤੁਹਾਡੇ iPhone ਨਾਲ ਸਾਂਝੇ।</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਸੁਰੱਖਿਅਤ ਚੈੱਕਆਊਟ ਖੁੱਲ੍ਹਦਾ ਹੈ।</translation>
     </message>
 </context>
 </TS>

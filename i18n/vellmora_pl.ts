@@ -3265,6 +3265,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ idzie z tobą</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>KLEJNOTY</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Zdobądź więcej</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Klejnoty: minuty głosu, obrazy SI i dodatkowe odczyty ekranu. Kliknij, aby zdobyć więcej.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby kupić klejnoty.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 klejnot to minuta głosu, obraz albo odczyt ekranu ponad dzisiejsze darmowe. Wspólne z twoim iPhone&apos;em.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Otwiera bezpieczną płatność w przeglądarce.</translation>
     </message>
 </context>
 </TS>

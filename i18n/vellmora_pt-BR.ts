@@ -3259,6 +3259,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ caminha com você</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>GEMAS</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Obter mais</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Gemas: minutos de voz, imagens SI e leituras extras de tela. Clique para obter mais.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Entre em Conta para comprar gemas.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 gema é um minuto de voz, uma imagem ou uma leitura de tela além das gratuitas de hoje. Compartilhadas com seu iPhone.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Abre um pagamento seguro no seu navegador.</translation>
     </message>
 </context>
 </TS>

@@ -3265,6 +3265,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ merge alături de tine</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>GEME</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Ia mai multe</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Geme: minute de voce, imagini SI și citiri suplimentare ale ecranului. Dă clic ca să iei mai multe.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Conectează-te din Cont ca să cumperi geme.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 gemă înseamnă un minut de voce, o imagine sau o citire a ecranului peste cele gratuite de azi. Partajate cu iPhone-ul tău.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Deschide plata securizată în browser.</translation>
     </message>
 </context>
 </TS>

@@ -3265,6 +3265,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ идёт с тобой</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>САМОЦВЕТЫ</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>Получить ещё</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>Самоцветы: минуты голоса, SI-картинки и лишние чтения экрана. Нажмите, чтобы получить ещё.</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы купить самоцветы.</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 самоцвет — это минута голоса, картинка или чтение экрана сверх сегодняшних бесплатных. Общие с вашим iPhone.</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>Открывает безопасную оплату в браузере.</translation>
     </message>
 </context>
 </TS>

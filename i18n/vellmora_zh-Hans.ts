@@ -3253,6 +3253,29 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ 与你同行</translation>
+    <message id="GEMS">
+        <source></source>
+        <translation>宝石</translation>
+    </message>
+    <message id="Get more">
+        <source></source>
+        <translation>获取更多</translation>
+    </message>
+    <message id="Gems: voice minutes, SI pictures and extra screen reads. Click to get more.">
+        <source></source>
+        <translation>宝石：用于语音分钟、SI 图片和额外读屏。点按获取更多。</translation>
+    </message>
+    <message id="Sign in under Account to buy gems.">
+        <source></source>
+        <translation>请在“账户”中登录以购买宝石。</translation>
+    </message>
+    <message id="1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.">
+        <source></source>
+        <translation>1 个宝石可用于 1 分钟语音、1 张图片，或超出今日免费次数的 1 次读屏。与你的 iPhone 共享。</translation>
+    </message>
+    <message id="Opens secure checkout in your browser.">
+        <source></source>
+        <translation>会在浏览器中打开安全结账页面。</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   HostManifests::extensionFolder(QCoreApplication::applicationDirPath()))
     , m_accountCard(m_model)
     , m_gems(m_model)
+    , m_sidebarGems(m_model)
     , m_planPicker(m_model)
     , m_askPage(m_model)
     , m_chatPage({m_chat,
@@ -223,6 +224,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                             {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
                                              {QStringLiteral("account"), QVariant::fromValue(&m_accountCard)},
                                              {QStringLiteral("gems"), QVariant::fromValue(&m_gems)}}});
+    m_pageViews.setPlans({AccountPages::plans(), {{QStringLiteral("picker"), QVariant::fromValue(&m_planPicker)}}});
+    m_pageViews.setGems({AccountPages::sidebarGems(), {{QStringLiteral("gems"), QVariant::fromValue(&m_sidebarGems)}}});
     if (const std::optional<QUrl> ask = LookPages::view(Page::Id::Ask))
         m_pageViews.add(Page::Id::Ask, {*ask,
                                         {{QStringLiteral("model"), QVariant::fromValue(&m_model)},

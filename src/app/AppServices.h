@@ -262,6 +262,8 @@ private:
     // The account page's rules; the root view shows AccountPage.qml (AccountPages::view) with them.
     AccountCardModel m_accountCard;
     GemsModel m_gems;
+    // The sidebar's gems chip keeps a purchase state of its own.
+    GemsModel m_sidebarGems;
     PlanPickerModel m_planPicker;
     // The ask page's rules; the root view shows AskPage.qml (LookPages::view) with them as `ask`.
     AskPageModel m_askPage;

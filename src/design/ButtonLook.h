@@ -51,7 +51,20 @@ public:
 
     // The text colour of Primary and of a selected segment.
     Q_INVOKABLE static QColor darkText() { return QColor::fromRgbF(0.16f, 0.12f, 0.04f); }
-    // The glass of Secondary, in both appearances.
-    Q_INVOKABLE static QColor secondaryGlass() { return QColor::fromRgbF(0.16f, 0.155f, 0.19f, 0.72f); }
+    // The glass of Secondary: smoked in the dark appearance, frosted in the light one (only the home window is ever
+    // light).
+    Q_INVOKABLE static QColor secondaryGlass(bool dark = true)
+    {
+        return dark ? QColor::fromRgbF(0.16f, 0.155f, 0.19f, 0.72f) : QColor::fromRgbF(1.0f, 0.995f, 0.98f, 0.82f);
+    }
+    // Secondary: the sheen over the glass is a white highlight in both appearances; the shadow is softer on light.
+    Q_INVOKABLE static QColor secondarySheenColor(qreal strength)
+    {
+        return QColor::fromRgbF(1.0f, 1.0f, 1.0f, float(strength));
+    }
+    Q_INVOKABLE static QColor secondaryShadow(bool dark)
+    {
+        return QColor::fromRgbF(0.0f, 0.0f, 0.0f, dark ? 0.22f : 0.08f);
+    }
     Q_INVOKABLE static QColor primaryHairline() { return QColor::fromRgbF(0.45f, 0.34f, 0.10f, 0.45f); }
 };

@@ -26,10 +26,11 @@ public:
     Q_INVOKABLE static int selectedIndex(const QVariantList &options, const QVariant &selection);
     // Options made from pairs [value, label] (no symbols) or triples [value, label, symbol].
     Q_INVOKABLE static QVariantList options(const QVariantList &tuples);
-    // The dark glass behind segments and picker capsules.
-    Q_INVOKABLE static QColor controlGlass(qreal opacity)
+    // The glass behind segments and picker capsules: smoked in the dark appearance, frosted in the light one.
+    Q_INVOKABLE static QColor controlGlass(qreal opacity, bool dark = true)
     {
-        return QColor::fromRgbF(0.12f, 0.115f, 0.14f, float(opacity));
+        return dark ? QColor::fromRgbF(0.12f, 0.115f, 0.14f, float(opacity))
+                    : QColor::fromRgbF(1.0f, 0.99f, 0.975f, float(opacity));
     }
 
     // Picker: the capsule's fill opacity while hovered or not.

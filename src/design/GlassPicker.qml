@@ -41,7 +41,7 @@ Item {
             GradientShape {
                 anchors.fill: parent
                 radius: -1
-                fillColors: [FieldLook.controlGlass(FieldLook.pickerFill(root.hovering))]
+                fillColors: [FieldLook.controlGlass(FieldLook.pickerFill(root.hovering), Appearance.dark)]
                 strokeColors: [root.hovering ? Qt.alpha(Appearance.goldSoft, 0.45) : Theme.line(0.12, Appearance.dark)]
                 strokeWidth: 1
             }

@@ -21,7 +21,7 @@ Item {
     GradientShape {
         anchors.fill: parent
         radius: -1
-        fillColors: [FieldLook.controlGlass(0.85)]
+        fillColors: [FieldLook.controlGlass(0.85, Appearance.dark)]
         strokeColors: [Theme.line(0.12, Appearance.dark)]
         strokeWidth: 1
     }

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 import VellmoraQuibra.Language
 
-// A button in the secondary style: a dark glass capsule, the label's icon in gold.
+// A button in the secondary style: a glass capsule of the window's appearance, the label's icon in gold.
 T.Button {
     id: control
 
@@ -33,19 +33,19 @@ T.Button {
         readonly property var sheen: ButtonLook.secondarySheen(control.down, control.hovered)
 
         SoftShadow {
-            color: Qt.alpha("black", 0.22)
+            color: ButtonLook.secondaryShadow(Appearance.dark)
             radius: 8
             offsetY: 3
         }
         GradientShape {
             anchors.fill: parent
             radius: -1
-            fillColors: [ButtonLook.secondaryGlass()]
+            fillColors: [ButtonLook.secondaryGlass(Appearance.dark)]
         }
         GradientShape {
             anchors.fill: parent
             radius: -1
-            fillColors: [Theme.line(parent.sheen[0], Appearance.dark), Theme.line(parent.sheen[1], Appearance.dark)]
+            fillColors: [ButtonLook.secondarySheenColor(parent.sheen[0]), ButtonLook.secondarySheenColor(parent.sheen[1])]
         }
         GradientShape {
             anchors.fill: parent

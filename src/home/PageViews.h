@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <utility>
+
 // The views of the pages that subsystems draw, by page. The composition root adds each page's view with the
 // objects it is built with; the root view shows that view, and a quiet placeholder for a page with none.
 class PageViews : public QObject
@@ -30,6 +32,18 @@ public:
     // The objects page's view is built with.
     Q_INVOKABLE QVariantMap properties(int page) const;
 
+    // The plan picker's view, shown as a sheet over the window while the model asks for the plans.
+    void setPlans(View view) { m_plans = std::move(view); }
+    Q_INVOKABLE QUrl plansSource() const { return m_plans.source; }
+    Q_INVOKABLE QVariantMap plansProperties() const { return m_plans.properties; }
+
+    // The sidebar's gems, loaded by each sidebar with `chip` and `bare` of its own.
+    void setGems(View view) { m_gems = std::move(view); }
+    Q_INVOKABLE QUrl gemsSource() const { return m_gems.source; }
+    Q_INVOKABLE QVariantMap gemsProperties() const { return m_gems.properties; }
+
 private:
     QHash<int, View> m_views;
+    View m_plans;
+    View m_gems;
 };

@@ -57,6 +57,20 @@ QStringList texts(const QVariant &list)
     return list.toStringList();
 }
 
+// An item of the window's visual tree by name, popups' contents and repeated delegates included.
+QQuickItem *shownItem(QQuickItem *from, const QString &name)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestAccountUi : public QObject
@@ -591,6 +605,142 @@ private Q_SLOTS:
         QVERIFY(!harness.snapshot(name).isNull());
         if (state == u"browser"_s)
             rig.actions.answer(std::nullopt);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The sidebar's gems, chip and row, in each account state: the figure shown, a refresh on appearing only while
+    // signed in, and the popover's packs only while signed in; drawn with the popover open.
+    void sidebarGemsRender_data()
+    {
+        QTest::addColumn<bool>("chip");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("chip, signed out") << true << u"out"_s << true << u"\u2014"_s;
+        QTest::newRow("chip, balance 0") << true << u"zero"_s << true << u"0"_s;
+        QTest::newRow("chip, balance 240, light") << true << u"balance"_s << false << u"240"_s;
+        QTest::newRow("chip, signed in, balance unknown") << true << u"unknown"_s << true << u"\u2014"_s;
+        QTest::newRow("row, signed out") << false << u"out"_s << true << u"Gems"_s;
+        QTest::newRow("row, balance 240") << false << u"balance"_s << true << u"240 gems"_s;
+        QTest::newRow("row, balance 240, light") << false << u"balance"_s << false << u"240 gems"_s;
+    }
+    void sidebarGemsRender()
+    {
+        QFETCH(bool, chip);
+        QFETCH(QString, state);
+        QFETCH(bool, dark);
+        QFETCH(QString, shown);
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig;
+        const bool signedIn = state != u"out"_s;
+        rig.model.setSignedIn(signedIn);
+        if (state == u"zero"_s)
+            rig.model.setCreditBalance(0);
+        if (state == u"balance"_s) {
+            rig.model.setCreditBalance(240);
+            GemPlan phone;
+            phone.vantor = true;
+            phone.trial = true;
+            phone.trialGems = 50;
+            phone.paidGems = 300;
+            rig.model.setGemPlan(phone);
+        }
+        QmlHarness harness;
+        const auto seen = [&harness](const QString &name) {
+            return shownItem(harness.window() ? harness.window()->contentItem() : nullptr, name);
+        };
+        QObject *root = harness.loadText(
+            u"import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
+            "Rectangle {\n id: root\n width: 580; height: 560\n color: Appearance.ink\n"
+            " required property GemsModel gems\n"
+            " Rectangle { width: 240; height: parent.height; color: Appearance.cardDeep }\n"
+            " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; gems: root.gems; chip: %1; bare: %1 }\n}\n"_s
+                .arg(chip ? u"true"_s : u"false"_s)
+                .toUtf8(),
+            {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QCOMPARE(rig.actions.calls, signedIn ? QStringList{u"refreshCredits"_s} : QStringList{});
+        QQuickItem *figure = seen(chip ? u"chipBalance"_s : u"rowCount"_s);
+        QVERIFY(figure && figure->isVisible());
+        QCOMPARE(figure->property("text").toString(), shown);
+
+        QQuickItem *gems = seen(u"sidebarGems"_s);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          gems->mapToScene(QPointF(gems->width() / 2, gems->height() / 2)).toPoint());
+        QTRY_VERIFY(seen(u"gemsPopoverContent"_s) && seen(u"gemsPopoverContent"_s)->isVisible());
+        QCOMPARE(seen(u"gemsSignIn"_s)->isVisible(), !signedIn);
+        QCOMPARE(seen(u"popoverPack60"_s)->isVisible(), signedIn);
+        QCOMPARE(seen(u"macPlanRow"_s)->isVisible(), signedIn);
+        QCOMPARE(seen(u"gemPlanRow"_s)->isVisible(), state == u"balance"_s);
+        SteppedAnimations time;
+        time.step(std::chrono::milliseconds(300));
+        const QString name = u"sidebargems-"_s +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(!harness.snapshot(name).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // In the popover every pack waits while one is bought; a failed purchase leaves its message with the popover
+    // open, an opened checkout closes it, and the desktop plan line closes it and asks for the plans.
+    void sidebarGemsPopover()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig;
+        rig.model.setSignedIn(true);
+        rig.model.setCreditBalance(12);
+        QmlHarness harness;
+        const auto seen = [&harness](const QString &name) {
+            return shownItem(harness.window() ? harness.window()->contentItem() : nullptr, name);
+        };
+        QObject *root =
+            harness.loadText("import QtQuick\nimport VellmoraQuibra.Account\n"
+                             "Item {\n id: root\n width: 580; height: 560\n required property GemsModel gems\n"
+                             " SidebarGems { x: 16; y: 480; width: 208; gems: root.gems }\n}\n",
+                             {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(window->isExposed());
+        const auto clickOn = [&](const QString &name) {
+            QQuickItem *item = seen(name);
+            QVERIFY2(item && item->isVisible(), qPrintable(name));
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        const auto popoverOpen = [&] {
+            QQuickItem *popover = seen(u"gemsPopoverContent"_s);
+            return popover && popover->isVisible();
+        };
+
+        clickOn(u"sidebarGems"_s);
+        QTRY_VERIFY(popoverOpen());
+        clickOn(u"popoverPack60"_s);
+        QTRY_VERIFY(rig.actions.calls.contains(u"buyCredits 60"_s));
+        for (const QString &pack : GemsModel::packs())
+            QVERIFY(!seen(u"popoverPack"_s + pack)->isEnabled());
+        rig.actions.answer(u"Server unreachable."_s);
+        QTRY_VERIFY(seen(u"gemsError"_s)->isVisible());
+        QCOMPARE(seen(u"gemsError"_s)->property("text").toString(), u"Server unreachable."_s);
+        QVERIFY(popoverOpen());
+        QVERIFY(seen(u"popoverPack20"_s)->isEnabled());
+
+        clickOn(u"popoverPack20"_s);
+        QTRY_VERIFY(rig.actions.calls.contains(u"buyCredits 20"_s));
+        QVERIFY(!seen(u"gemsError"_s)->isVisible());
+        rig.actions.answer(std::nullopt);
+        QTRY_VERIFY(!popoverOpen());
+
+        clickOn(u"sidebarGems"_s);
+        QTRY_VERIFY(popoverOpen());
+        QVERIFY(!rig.model.showPlans());
+        clickOn(u"macPlanRow"_s);
+        QTRY_VERIFY(!popoverOpen());
+        QVERIFY(rig.model.showPlans());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -1,3 +1,4 @@
+#include "AccountPages.h"
 #include "AppModel.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
@@ -12,6 +13,7 @@
 #include "NavFormat.h"
 #include "Page.h"
 #include "PageViews.h"
+#include "PlanPickerModel.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
@@ -64,6 +66,7 @@ class TestHomeWindow : public QObject
         RankPresenter ranks;
         MainMenuModel menu;
         PageViews pages;
+        PlanPickerModel picker{model};
         QmlHarness harness;
         HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages}};
 
@@ -269,6 +272,46 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // While the model asks for the plans the picker shows as a sheet over the window, built with its objects.
+    // Escape and the picker's own closing both clear the request, and the next request builds the picker anew.
+    void plansShowAsASheet()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"ProbePlans.qml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"probePlans\"; implicitWidth: 600; implicitHeight: 400; "
+                   "required property string word; property int touched: 0 }\n");
+        file.close();
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.setPlans({QUrl::fromLocalFile(file.fileName()), {{u"word"_s, u"plans"_s}}});
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!rig.harness.find(u"probePlans"_s));
+
+        rig.model.setShowPlans(true);
+        QTRY_VERIFY(rig.harness.find(u"probePlans"_s));
+        QObject *probe = rig.harness.find(u"probePlans"_s);
+        QCOMPARE(probe->property("word").toString(), u"plans"_s);
+        QQuickItem *sheet = rig.harness.find<QQuickItem>(u"plansScroll"_s);
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->isVisible() && sheet->width() >= 600 && sheet->height() >= 400);
+        probe->setProperty("touched", 1);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!rig.model.showPlans());
+        QTRY_VERIFY(!rig.harness.find(u"probePlans"_s));
+
+        rig.model.setShowPlans(true);
+        QTRY_VERIFY(rig.harness.find(u"probePlans"_s));
+        QCOMPARE(rig.harness.find(u"probePlans"_s)->property("touched").toInt(), 0);
+        rig.model.setShowPlans(false);
+        QTRY_VERIFY(!rig.harness.find(u"probePlans"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Until the first-run steps are done only they show; the shell and its keys do not exist.
     void onboardingGatesTheShell()
     {
@@ -332,6 +375,7 @@ private Q_SLOTS:
                 QTest::newRow(qPrintable(name)) << appearance << classic << QString();
             }
             QTest::newRow(qPrintable(appearance + u"-palette"_s)) << appearance << false << u"palette"_s;
+            QTest::newRow(qPrintable(appearance + u"-plans"_s)) << appearance << false << u"plans"_s;
         }
         QTest::newRow("dark-shortcuts") << u"dark"_s << false << u"shortcuts"_s;
     }
@@ -346,6 +390,9 @@ private Q_SLOTS:
         rig.defaults.setBoolean(NavFormat::classicKey, classic);
         rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
         Page::show(rig.defaults, Page::Id::Journal);
+        // The composition root gives the plan picker before the window exists.
+        if (overlay == u"plans"_s)
+            rig.pages.setPlans({AccountPages::plans(), {{u"picker"_s, QVariant::fromValue(&rig.picker)}}});
         rig.controller.show();
         QQuickWindow *window = rig.controller.window();
         QTRY_VERIFY(window->isExposed());
@@ -360,6 +407,10 @@ private Q_SLOTS:
         } else if (overlay == u"shortcuts"_s) {
             rig.events.postShowShortcuts();
             QTRY_VERIFY(window->findChild<QQuickItem *>(u"shortcutGrid"_s));
+        } else if (overlay == u"plans"_s) {
+            rig.model.setShowPlans(true);
+            QTRY_VERIFY2(window->findChild<QQuickItem *>(u"plansView"_s), qPrintable(rig.harness.warningText()));
+            QTRY_VERIFY(window->findChild<QQuickItem *>(u"plansScroll"_s)->isVisible());
         }
         const QImage image = window->grabWindow();
         QVERIFY(!image.isNull());

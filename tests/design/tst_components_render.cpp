@@ -66,6 +66,8 @@ private Q_SLOTS:
     void pickerEntriesCanBeDisabled();
     void textSizePickerChoosesThroughTextSize();
     void pillKeepsItsSmallestCapsule();
+    void capsulesFollowTheAppearance_data();
+    void capsulesFollowTheAppearance();
 };
 
 void TstComponentsRender::initTestCase()
@@ -306,6 +308,57 @@ Item {
     QCOMPARE(plain->opacity(), 0.55);
     QVERIFY(harness.item(u"widePill"_s)->width() > 186.0);
     QVERIFY(!harness.snapshot(u"pill-buttons.png"_s).isNull());
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+// The glass capsules of the secondary button, the picker and the segments take the window's appearance: on the
+// light home window they are light, elsewhere dark. The glass is read beside the label, inside the capsule.
+void TstComponentsRender::capsulesFollowTheAppearance_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dark");
+    for (const QString &name : {u"secondary"_s, u"picker"_s, u"segments"_s}) {
+        QTest::newRow(qPrintable(name + u", dark"_s)) << name << true;
+        QTest::newRow(qPrintable(name + u", light"_s)) << name << false;
+    }
+}
+
+void TstComponentsRender::capsulesFollowTheAppearance()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dark);
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Rectangle {
+    width: 420; height: 80
+    color: Appearance.ink
+    Row {
+        x: 20; y: 20; spacing: 20
+        SecondaryButtonStyle { objectName: "secondary"; text: "Sign out" }
+        GlassPicker { objectName: "picker"; current: "Every day"; options: [{ value: 1, label: "Every day" }]; selection: 1 }
+        GlassSegments { objectName: "segments"; options: FieldLook.options([["a", "One"], ["b", "Two"]]); selection: "z" }
+    }
+})");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    Appearance::setDark(*harness.window(), dark);
+    QTRY_VERIFY(harness.window()->isExposed());
+    QQuickItem *item = harness.item(name);
+    QVERIFY(item);
+    QQuickItem *capsule = name == u"picker"_s ? findItem(item, u"pickerCapsule"_s) : item;
+    QVERIFY(capsule);
+    const QImage image = harness.window()->grabWindow();
+    const qreal ratio = image.devicePixelRatio();
+    const QPointF inside = capsule->mapToScene(QPointF(capsule->height() / 2, capsule->height() / 2));
+    const QColor glass = image.pixelColor((inside * ratio).toPoint());
+    if (dark)
+        QVERIFY2(glass.lightnessF() < 0.3, qPrintable(glass.name()));
+    else
+        QVERIFY2(glass.lightnessF() > 0.8, qPrintable(glass.name()));
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

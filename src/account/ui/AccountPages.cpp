@@ -11,3 +11,8 @@ QUrl AccountPages::plans()
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Account/PlansView.qml"));
 }
+
+QUrl AccountPages::sidebarGems()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Account/SidebarGems.qml"));
+}

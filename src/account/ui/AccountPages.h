@@ -15,5 +15,7 @@ namespace AccountPages {
 std::optional<QUrl> view(Page::Id page);
 // The plan picker's view.
 QUrl plans();
+// The sidebar's gems chip or row, loaded with its model as `gems` and `chip` and `bare` from the sidebar.
+QUrl sidebarGems();
 
 } // namespace AccountPages

@@ -76,6 +76,11 @@ bool GemsModel::gemPlanIsLink() const
     return plan && !plan->vantor;
 }
 
+bool GemsModel::signedIn() const
+{
+    return m_model.signedIn();
+}
+
 void GemsModel::reset()
 {
     ++m_view;
@@ -92,6 +97,12 @@ void GemsModel::buy(const QString &pack)
 void GemsModel::refresh()
 {
     m_model.credits().refreshCredits();
+}
+
+void GemsModel::refreshIfSignedIn()
+{
+    if (m_model.signedIn())
+        refresh();
 }
 
 void GemsModel::showPlans()

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -36,6 +37,10 @@ class GemsModel : public QObject
     // The phone plan line: empty without a phone plan; a link to the middle edition when the plan lacks it.
     Q_PROPERTY(QString gemPlanLine READ gemPlanLine NOTIFY changed)
     Q_PROPERTY(bool gemPlanIsLink READ gemPlanIsLink NOTIFY changed)
+    // The maker's page about the phone app's middle edition, which the phone plan's link opens.
+    Q_PROPERTY(QUrl gemPlanPage READ gemPlanPage CONSTANT)
+    // The popover offers the packs only while signed in.
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
 
 public:
     GemsModel(AppModel &model, QObject *parent = nullptr);
@@ -51,11 +56,15 @@ public:
     QString macPlanSymbol() const;
     QString gemPlanLine() const;
     bool gemPlanIsLink() const;
+    static QUrl gemPlanPage() { return QUrl(QStringLiteral("https://torvanel.app/vantor")); }
+    bool signedIn() const;
 
     Q_INVOKABLE void reset();
     // Asks for the pack's checkout, which opens in the browser.
     Q_INVOKABLE void buy(const QString &pack);
     Q_INVOKABLE void refresh();
+    // The sidebar's chip asks for a fresh balance when it appears, only while signed in.
+    Q_INVOKABLE void refreshIfSignedIn();
     // Asks the home window for the plan picker.
     Q_INVOKABLE void showPlans();
 

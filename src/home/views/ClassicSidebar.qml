@@ -11,6 +11,7 @@ Rectangle {
 
     required property QtObject model
     required property QtObject navigation
+    property QtObject pages: null
 
     gradient: Gradient {
         GradientStop { position: 0; color: Appearance.cardDeep }
@@ -137,6 +138,16 @@ Rectangle {
             Layout.margins: 16
             spacing: 10
 
+            // The gems row, framed in this sidebar.
+            Loader {
+                objectName: "gemsLoader"
+                Layout.fillWidth: true
+                Component.onCompleted: {
+                    const source = root.pages ? root.pages.gemsSource() : ""
+                    if (source.toString() !== "")
+                        setSource(source, Object.assign({chip: false, bare: false}, root.pages.gemsProperties()))
+                }
+            }
             SidebarAccount {
                 Layout.fillWidth: true
                 model: root.model

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import VellmoraQuibra.Language
 
 // The home window's content: the first-run steps until they are done, then the shell with its sidebar, the
-// page, the go-to palette, the shortcuts sheet and the window's hidden keys.
+// page, the go-to palette, the shortcuts sheet, the plans sheet and the window's hidden keys.
 Rectangle {
     id: root
     objectName: "rootView"
@@ -109,6 +109,11 @@ Rectangle {
             KeyboardShortcutsSheet {
                 home: root.home
             }
+
+            PlansSheet {
+                model: root.model
+                pages: root.home ? root.home.pages : null
+            }
         }
     }
 
@@ -125,6 +130,7 @@ Rectangle {
         ClassicSidebar {
             model: root.model
             navigation: root.navigation
+            pages: root.home ? root.home.pages : null
         }
     }
 }

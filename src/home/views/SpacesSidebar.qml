@@ -243,6 +243,17 @@ Rectangle {
             Layout.margins: 16
             spacing: 10
 
+            // The gems chip, flush in this sidebar.
+            Loader {
+                objectName: "gemsLoader"
+                Layout.fillWidth: true
+                Component.onCompleted: {
+                    const source = root.home.pages.gemsSource()
+                    if (source.toString() !== "")
+                        setSource(source, Object.assign({chip: true, bare: true}, root.home.pages.gemsProperties()))
+                }
+            }
+
             SidebarAccount {
                 Layout.fillWidth: true
                 model: root.model
