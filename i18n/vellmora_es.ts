@@ -3220,5 +3220,13 @@
         <source></source>
         <translation>Tu nombre</translation>
     </message>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Tu escritorio no muestra notificaciones de Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>El texto de la pantalla de bloqueo nunca muestra tu intención, tu diario ni el nombre de nadie.</translation>
+    </message>
 </context>
 </TS>

@@ -3220,5 +3220,13 @@
         <source></source>
         <translation>आपका पहला नाम</translation>
     </message>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>आपका डेस्कटॉप Ostrelle OS की कोई सूचना नहीं दिखाता।</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>लॉक स्क्रीन पर कभी आपका संकल्प, जर्नल या किसी का नाम नहीं दिखता।</translation>
+    </message>
 </context>
 </TS>

@@ -3220,5 +3220,13 @@
         <source></source>
         <translation>Il tuo nome</translation>
     </message>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Il tuo desktop non mostra notifiche di Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>Il testo nella schermata di blocco non mostra mai la tua intenzione, il tuo diario né il nome di qualcuno.</translation>
+    </message>
 </context>
 </TS>

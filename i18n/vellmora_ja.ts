@@ -3214,5 +3214,13 @@
         <source></source>
         <translation>あなたの名前</translation>
     </message>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>デスクトップに Ostrelle OS の通知が表示されません。</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>ロック画面のテキストに、あなたの意図やジャーナル、誰かの名前が表示されることはありません。</translation>
+    </message>
 </context>
 </TS>

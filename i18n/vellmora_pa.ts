@@ -3220,5 +3220,13 @@
         <source></source>
         <translation>ਤੁਹਾਡਾ ਪਹਿਲਾ ਨਾਂ</translation>
     </message>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਡੈਸਕਟਾਪ Ostrelle OS ਦੀਆਂ ਕੋਈ ਸੂਚਨਾਵਾਂ ਨਹੀਂ ਦਿਖਾਉਂਦਾ।</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>ਲੌਕ ਸਕ੍ਰੀਨ ’ਤੇ ਕਦੇ ਵੀ ਤੁਹਾਡਾ ਸੰਕਲਪ, ਜਰਨਲ ਜਾਂ ਕਿਸੇ ਦਾ ਨਾਂ ਨਹੀਂ ਦਿਖਦਾ।</translation>
+    </message>
 </context>
 </TS>

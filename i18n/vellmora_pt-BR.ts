@@ -3220,5 +3220,13 @@
         <source></source>
         <translation>Seu primeiro nome</translation>
     </message>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Sua área de trabalho não mostra notificações do Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>O texto da tela de bloqueio nunca mostra sua intenção, seu diário nem o nome de ninguém.</translation>
+    </message>
 </context>
 </TS>
