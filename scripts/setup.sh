@@ -34,6 +34,7 @@ PACKAGES=(
     # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
     qt6-webengine-dev qt6-webchannel-dev
     chromium # the browser extension's end-to-end run
+    dunst # a real notification daemon for the reminders' end-to-end run
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
