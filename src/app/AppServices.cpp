@@ -100,7 +100,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }})
     , m_panelWindow(m_engine)
-    , m_dayPanels(m_rhythm, m_today, m_panelWindow)
+    , m_you(m_defaults)
+    , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
@@ -164,6 +165,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
+    , m_notificationSettings(m_notifications,
+                             [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)
     , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
@@ -202,7 +205,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                               {QStringLiteral("privacy"), QVariant::fromValue(&m_privacySettings)},
                                               {QStringLiteral("day"), QVariant::fromValue(&m_daySettings)},
                                               {QStringLiteral("persona"), QVariant::fromValue(&m_personaSettings)},
-                                              {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)}}});
+                                              {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)},
+                                              {QStringLiteral("notifications"),
+                                               QVariant::fromValue(&m_notificationSettings)}}});
     // The settings' summaries follow what the companion remembers and whether today has an intention.
     QObject::connect(&m_chat, &ChatStore::profileChanged, &m_settingsPage, [this] {
         m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));

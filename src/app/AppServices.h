@@ -105,6 +105,8 @@
 #include "DaySettings.h"
 #include "DesktopSettings.h"
 #include "MediaClipPlayer.h"
+#include "NotificationSettingsModel.h"
+#include "YouStore.h"
 #include "PersonaSettings.h"
 #include "PortalInterfaceSoundPreference.h"
 #include "PrivacySettings.h"
@@ -231,6 +233,8 @@ private:
     ScreenLook m_look;
     // The dawn and evening panels, full-screen over every window.
     FullScreenPanel m_panelWindow;
+    // The user's values, offered by the morning panel.
+    YouStore m_you;
     DayPanelHost m_dayPanels;
 
     // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
@@ -302,6 +306,8 @@ private:
     DaySettings m_daySettings;
     PersonaSettings m_personaSettings;
     AboutSettings m_aboutSettings;
+    // The reminders' own settings view, shown in the settings page's notifications section.
+    NotificationSettingsModel m_notificationSettings;
     // The live voice call; its page runs in the web engine, which starts only when a call begins.
     ChatStoreCallChat m_callChat;
     WebEngineCallPages m_callPages;

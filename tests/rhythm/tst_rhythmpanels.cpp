@@ -161,6 +161,23 @@ private Q_SLOTS:
         QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
     }
 
+    // The morning panel offers the values the user holds when it opens, not those of the host's start.
+    void theHostOffersTheCurrentValues()
+    {
+        Rig rig(QTime(8, 0));
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        FullScreenPanel window(engine);
+        QStringList values;
+        DayPanelHost host(rig.rhythm, rig.today, window, [&values] { return values; });
+        values = QStringList{u"Honesty"_s, u"Care"_s};
+        rig.rhythm.presentDawn();
+        auto *dawn = qobject_cast<DawnModel *>(host.model());
+        QVERIFY(dawn);
+        QCOMPARE(dawn->serveOptions().mid(0, 2), values);
+        dawn->closeForNow();
+    }
+
     void theViewKeepsItsModelUntilItIsGone()
     {
         QTest::failOnWarning(QRegularExpression(u"TypeError"_s));
