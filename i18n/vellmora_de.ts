@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Öffnet die sichere Bezahlseite in deinem Browser.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Dein Desktop zeigt keine Mitteilungen von Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>Auf dem Sperrbildschirm erscheinen nie dein Vorsatz, dein Journal oder der Name eines Menschen.</translation>
     </message>
 </context>
 </TS>

@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Abre un pago seguro en tu navegador.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Tu escritorio no muestra notificaciones de Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>El texto de la pantalla de bloqueo nunca muestra tu intención, tu diario ni el nombre de nadie.</translation>
     </message>
 </context>
 </TS>

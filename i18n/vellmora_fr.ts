@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Ouvre un paiement sécurisé dans votre navigateur.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Votre bureau n’affiche aucune notification d’Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>Le texte de l’écran verrouillé ne montre jamais votre intention, votre journal ni le nom de quiconque.</translation>
     </message>
 </context>
 </TS>

@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>आपके ब्राउज़र में सुरक्षित चेकआउट खुलता है।</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>आपका डेस्कटॉप Ostrelle OS की कोई सूचना नहीं दिखाता।</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>लॉक स्क्रीन पर कभी आपका संकल्प, जर्नल या किसी का नाम नहीं दिखता।</translation>
     </message>
 </context>
 </TS>

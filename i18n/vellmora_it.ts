@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Apre un pagamento sicuro nel browser.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Il tuo desktop non mostra notifiche di Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>Il testo nella schermata di blocco non mostra mai la tua intenzione, il tuo diario né il nome di qualcuno.</translation>
     </message>
 </context>
 </TS>

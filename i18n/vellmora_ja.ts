@@ -3276,6 +3276,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>ブラウザーで安全な購入ページが開きます。</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>デスクトップに Ostrelle OS の通知が表示されません。</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>ロック画面のテキストに、あなたの意図やジャーナル、誰かの名前が表示されることはありません。</translation>
     </message>
 </context>
 </TS>

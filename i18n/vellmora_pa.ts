@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>ਤੁਹਾਡੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਸੁਰੱਖਿਅਤ ਚੈੱਕਆਊਟ ਖੁੱਲ੍ਹਦਾ ਹੈ।</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਡੈਸਕਟਾਪ Ostrelle OS ਦੀਆਂ ਕੋਈ ਸੂਚਨਾਵਾਂ ਨਹੀਂ ਦਿਖਾਉਂਦਾ।</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>ਲੌਕ ਸਕ੍ਰੀਨ ’ਤੇ ਕਦੇ ਵੀ ਤੁਹਾਡਾ ਸੰਕਲਪ, ਜਰਨਲ ਜਾਂ ਕਿਸੇ ਦਾ ਨਾਂ ਨਹੀਂ ਦਿਖਦਾ।</translation>
     </message>
 </context>
 </TS>

@@ -3288,6 +3288,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Otwiera bezpieczną płatność w przeglądarce.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Twój pulpit nie pokazuje powiadomień z Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>Tekst na ekranie blokady nigdy nie pokazuje Twojej intencji, dziennika ani niczyjego imienia.</translation>
     </message>
 </context>
 </TS>

@@ -3282,6 +3282,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Abre um pagamento seguro no seu navegador.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Sua área de trabalho não mostra notificações do Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>O texto da tela de bloqueio nunca mostra sua intenção, seu diário nem o nome de ninguém.</translation>
     </message>
 </context>
 </TS>

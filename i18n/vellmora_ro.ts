@@ -3288,6 +3288,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Deschide plata securizată în browser.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Desktopul tău nu afișează notificări de la Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>Textul de pe ecranul de blocare nu arată niciodată intenția ta, jurnalul sau numele cuiva.</translation>
     </message>
 </context>
 </TS>

@@ -3288,6 +3288,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Открывает безопасную оплату в браузере.</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>Ваш рабочий стол не показывает уведомления Ostrelle OS.</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>На экране блокировки никогда не видно вашего намерения, дневника или чьего-либо имени.</translation>
     </message>
 </context>
 </TS>

@@ -3276,6 +3276,13 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>会在浏览器中打开安全结账页面。</translation>
+    <message id="Your desktop shows no notifications from Ostrelle OS.">
+        <source></source>
+        <translation>你的桌面不显示 Ostrelle OS 的通知。</translation>
+    </message>
+    <message id="Lock-screen text never shows your intention, journal or anyone's name.">
+        <source></source>
+        <translation>锁屏文字从不显示你的意图、日记或任何人的名字。</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,7 @@ PACKAGES=(
     chromium # the browser extension's end-to-end run
     gnome-keyring # the vault's key through a real Secret Service in its end-to-end test
     libsecret-1-0 # loaded by the keychain layer to reach the Secret Service
+    dunst # a real notification daemon for the reminders' end-to-end run
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

@@ -101,7 +101,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }})
     , m_panelWindow(m_engine)
-    , m_dayPanels(m_rhythm, m_today, m_panelWindow)
+    , m_you(m_defaults)
+    , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
@@ -169,6 +170,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_memoryImport({m_chat, m_browser, m_pasteboard, [this] { m_sounds.play(SoundEffect::Success); }})
     , m_syncSettings({m_model, m_phoneSync, m_clock})
     , m_figurePicker(m_model)
+    , m_notificationSettings(m_notifications,
+                             [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)
     , m_callHelpers(m_clock)
     , m_callPages(m_callHelpers, QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
@@ -212,7 +215,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                               {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)},
                                               {QStringLiteral("memoryImport"), QVariant::fromValue(&m_memoryImport)},
                                               {QStringLiteral("sync"), QVariant::fromValue(&m_syncSettings)},
-                                              {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)}}});
+                                              {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)},
+                                              {QStringLiteral("notifications"),
+                                               QVariant::fromValue(&m_notificationSettings)}}});
     // The settings' summaries follow what the companion remembers and whether today has an intention.
     QObject::connect(&m_chat, &ChatStore::profileChanged, &m_settingsPage, [this] {
         m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));

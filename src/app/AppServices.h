@@ -107,6 +107,8 @@
 #include "DaySettings.h"
 #include "DesktopSettings.h"
 #include "MediaClipPlayer.h"
+#include "NotificationSettingsModel.h"
+#include "YouStore.h"
 #include "PersonaSettings.h"
 #include "PortalInterfaceSoundPreference.h"
 #include "PrivacySettings.h"
@@ -237,6 +239,8 @@ private:
     ScreenLook m_look;
     // The dawn and evening panels, full-screen over every window.
     FullScreenPanel m_panelWindow;
+    // The user's values, offered by the morning panel.
+    YouStore m_you;
     DayPanelHost m_dayPanels;
 
     // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
@@ -315,6 +319,8 @@ private:
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;
     VellmoraPickerModel m_figurePicker;
+    // The reminders' own settings view, shown in the settings page's notifications section.
+    NotificationSettingsModel m_notificationSettings;
     // The live voice call; its page runs in a helper process that hosts the web engine, started for each call.
     ChatStoreCallChat m_callChat;
     SystemProcessLauncher m_callHelpers;

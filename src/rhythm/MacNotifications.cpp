@@ -42,6 +42,12 @@ MacNotifications::MacNotifications(Parts parts, QObject *parent)
     connect(&m_parts.notifier, &Notifier::failed, this, [](const QString &tag, const QString &error) {
         Log::write(QStringLiteral("notification ") + tag.mid(9) + QStringLiteral(" not scheduled: ") + error);
     });
+    connect(&m_parts.notifier, &Notifier::allowedRead, this, [this](bool allowed) {
+        if (m_allowed == allowed)
+            return;
+        m_allowed = allowed;
+        Q_EMIT allowedChanged();
+    });
     // One value serves the evening panel and the evening reminder.
     connect(&m_parts.rhythm, &DayRhythm::eveningMinutesChanged, this, [this] { reschedule(); });
 }
@@ -54,6 +60,7 @@ void MacNotifications::start()
         return;
     m_started = true;
     connect(&m_parts.wake, &WakeEvents::woke, this, [this] { deliverDue(); });
+    m_parts.notifier.readAllowed();
     deliverDue();
 }
 
@@ -135,6 +142,9 @@ void MacNotifications::set(Kind kind, bool on)
 {
     m_parts.defaults.setBoolean(onKey(kind), on);
     Q_EMIT settingsChanged();
+    // The desktop has no question to ask; reading again shows a notification service started since.
+    if (on && m_allowed != true)
+        m_parts.notifier.readAllowed();
     reschedule();
 }
 

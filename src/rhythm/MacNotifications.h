@@ -39,7 +39,8 @@ public:
     explicit MacNotifications(Parts parts, QObject *parent = nullptr);
     ~MacNotifications() override;
 
-    // Catches up on today's missed reminders, then waits for the next one. Never asks for anything.
+    // Reads whether reminders can show, catches up on today's missed reminders, then waits for the next one.
+    // Never asks for anything.
     void start();
     bool isStarted() const { return m_started; }
 
@@ -49,6 +50,10 @@ public:
     // The reminder's title and body.
     static QString title(Kind kind);
     static QString body(Kind kind);
+
+    // Whether the desktop shows the app's reminders: none until first read, then whether a notification
+    // service answers. Read at start and again when a reminder is switched on while not known to be allowed.
+    std::optional<bool> allowed() const { return m_allowed; }
 
     bool isOn(Kind kind) const;
     // Minutes after local midnight; the evening reminder shares the evening panel's time.
@@ -68,6 +73,7 @@ public:
 
 Q_SIGNALS:
     void settingsChanged();
+    void allowedChanged();
     // The home window should show, on the page stored under "homePage".
     void homeRequested();
 
@@ -78,5 +84,6 @@ private:
     Parts m_parts;
     std::unique_ptr<Timer> m_timer;
     QDateTime m_nextFire;
+    std::optional<bool> m_allowed;
     bool m_started = false;
 };

@@ -35,8 +35,20 @@ public:
 
     QList<Call> calls;
     uint lastId = 0;
+    bool answersInformation = true;
 
 public Q_SLOTS:
+    QString GetServerInformation(QString &vendor, QString &version, QString &spec)
+    {
+        if (!answersInformation) {
+            sendErrorReply(QDBusError::ServiceUnknown, u"gone"_s);
+            return {};
+        }
+        vendor = u"tests"_s;
+        version = u"1"_s;
+        spec = u"1.2"_s;
+        return u"fake"_s;
+    }
     uint Notify(const QString &app, uint replaces, const QString &, const QString &summary, const QString &body,
                 const QStringList &actions, const QVariantMap &hints, int timeout)
     {
@@ -65,6 +77,30 @@ private Q_SLOTS:
     {
         if (!m_bus.start())
             QSKIP("dbus-daemon is not available");
+    }
+
+    // Notes can show only while the notification service answers on the bus.
+    void allowedFollowsTheService()
+    {
+        QDBusConnection serviceBus = QDBusConnection::connectToBus(m_bus.address, u"allowed-service"_s);
+        FakeNotificationService service;
+        QVERIFY(serviceBus.registerObject(u"/org/freedesktop/Notifications"_s, &service,
+                                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        QVERIFY(serviceBus.registerService(u"org.freedesktop.Notifications"_s));
+        QDBusConnection client = QDBusConnection::connectToBus(m_bus.address, u"allowed-client"_s);
+        FreedesktopNotifier notifier(client);
+        QSignalSpy read(&notifier, &Notifier::allowedRead);
+        notifier.readAllowed();
+        QVERIFY(read.wait());
+        QCOMPARE(read.takeFirst().at(0).toBool(), true);
+
+        service.answersInformation = false;
+        notifier.readAllowed();
+        QVERIFY(read.wait());
+        QCOMPARE(read.takeFirst().at(0).toBool(), false);
+        // The next test brings a service of its own.
+        QVERIFY(serviceBus.unregisterService(u"org.freedesktop.Notifications"_s));
+        serviceBus.unregisterObject(u"/org/freedesktop/Notifications"_s);
     }
 
     void showsReplacesAndRoutesClicks()
@@ -131,6 +167,10 @@ private Q_SLOTS:
         QSignalSpy failed(&notifier, &Notifier::failed);
         notifier.show({u"ostrelle.dawn"_s, u"Morning intention"_s, QString(), u"Open"_s});
         QCOMPARE(failed.size(), 1);
+        QSignalSpy read(&notifier, &Notifier::allowedRead);
+        notifier.readAllowed();
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read.first().at(0).toBool(), false);
     }
 
 private:

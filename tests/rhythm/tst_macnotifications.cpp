@@ -73,6 +73,36 @@ private Q_SLOTS:
         QVERIFY(rig.notifier.shown.isEmpty());
     }
 
+    // Whether reminders can show is read at start, then again only when one is switched on while not allowed.
+    void allowedIsReadAtStartAndOnSwitchingOn()
+    {
+        Rig rig(local(15, 7, 0));
+        rig.notifier.allowed = std::nullopt;
+        MacNotifications &notes = rig.make();
+        QSignalSpy changed(&notes, &MacNotifications::allowedChanged);
+        QCOMPARE(notes.allowed(), std::nullopt);
+        notes.start();
+        QCOMPARE(rig.notifier.allowedReads, 1);
+        QCOMPARE(notes.allowed(), std::nullopt);
+
+        rig.notifier.allowed = false;
+        notes.set(Kind::Prayer, false);
+        QCOMPARE(rig.notifier.allowedReads, 1);
+        notes.set(Kind::Prayer, true);
+        QCOMPARE(rig.notifier.allowedReads, 2);
+        QCOMPARE(notes.allowed(), false);
+        QCOMPARE(changed.size(), 1);
+        // Denied, the reminder is still planned: it shows once the desktop lets it.
+        QVERIFY(notes.nextFire().isValid());
+
+        rig.notifier.allowed = true;
+        notes.set(Kind::Dawn, true);
+        QCOMPARE(notes.allowed(), true);
+        notes.set(Kind::Evening, true);
+        QCOMPARE(rig.notifier.allowedReads, 3);
+        QCOMPARE(changed.size(), 2);
+    }
+
     void settings_data()
     {
         QTest::addColumn<QVariant>("stored");

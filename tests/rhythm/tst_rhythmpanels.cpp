@@ -112,16 +112,16 @@ private Q_SLOTS:
         QVERIFY(!harness.item(u"closeDay"_s)->isEnabled());
 
         QMetaObject::invokeMethod(harness.item(u"half"_s), "clicked");
-        QVERIFY(harness.item(u"reason"_s)->isVisible());
-        QVERIFY(harness.item(u"workQuestion"_s)->isVisible());
+        QTRY_COMPARE(harness.item(u"reason"_s)->opacity(), 1.0);
+        QTRY_COMPARE(harness.item(u"workQuestion"_s)->opacity(), 1.0);
         QVERIFY(harness.item(u"closeDay"_s)->isEnabled());
         model.setWhy(u"Meetings ran long"_s);
         model.setLine(u"Started late, finished the outline."_s);
         QVERIFY(!harness.snapshot(u"rhythm-evening.png"_s).isNull());
 
         QMetaObject::invokeMethod(harness.item(u"closeDay"_s), "clicked");
-        QVERIFY(harness.item(u"closedColumn"_s)->isVisible());
-        QVERIFY(!harness.item(u"asking"_s)->isVisible());
+        QTRY_COMPARE(harness.item(u"closedColumn"_s)->opacity(), 1.0);
+        QTRY_VERIFY(!harness.item(u"asking"_s)->isVisible());
         QVERIFY(harness.item(u"summary"_s)->property("text").toString().startsWith(u"You got partway."_s));
         QCOMPARE(rig.today.today().outcome, u"half"_s);
         QVERIFY(!harness.snapshot(u"rhythm-evening-closed.png"_s).isNull());
@@ -129,6 +129,55 @@ private Q_SLOTS:
 
         QMetaObject::invokeMethod(harness.item(u"goodNight"_s), "clicked");
         QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
+    }
+
+    void motion_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("moving") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+
+    // The ring breathes and the evening fades into its closing words, unless the desktop asks for less motion:
+    // then the ring rests and every change is at once.
+    void motion()
+    {
+        QFETCH(bool, reduce);
+        Rig rig(QTime(22, 5));
+        rig.motion.setReduceMotion(reduce);
+        rig.rhythm.presentDawn();
+        DawnModel dawn(rig.rhythm, rig.today, {});
+        QmlHarness morning;
+        QVERIFY2(morning.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Rhythm/DawnPanel.qml"_s), with(u"dawn"_s, &dawn)),
+                 qPrintable(morning.warningText()));
+        QObject *driver = morning.item(u"breathRing"_s)->property("driver").value<QObject *>();
+        QVERIFY(driver);
+        // The loop starts once its window shows.
+        QTRY_VERIFY(morning.window()->isExposed());
+        QTRY_COMPARE(driver->property("running").toBool(), !reduce);
+        if (reduce)
+            QCOMPARE(driver->property("poseScale").toReal(), 0.86);
+        VERIFY_NO_QML_WARNINGS(morning);
+        dawn.closeForNow();
+        morning.unload();
+
+        rig.today.setIntention(u"Write the hard email"_s, std::nullopt);
+        rig.rhythm.presentEvening();
+        EveningModel evening(rig.rhythm, rig.today);
+        QmlHarness harness;
+        QVERIFY2(
+            harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Rhythm/EveningPanel.qml"_s), with(u"evening"_s, &evening)),
+            qPrintable(harness.warningText()));
+        evening.choose(EveningModel::Outcome::Kept);
+        QCOMPARE(harness.item(u"workQuestion"_s)->opacity() == 1.0, reduce);
+        QTRY_COMPARE(harness.item(u"workQuestion"_s)->opacity(), 1.0);
+        evening.closeDay();
+        QCOMPARE(harness.item(u"asking"_s)->isVisible(), !reduce);
+        QCOMPARE(harness.item(u"closedColumn"_s)->opacity() == 1.0, reduce);
+        QTRY_VERIFY(!harness.item(u"asking"_s)->isVisible());
+        QTRY_COMPARE(harness.item(u"closedColumn"_s)->opacity(), 1.0);
+        VERIFY_NO_QML_WARNINGS(harness);
+        evening.goodNight();
     }
 
     void theHostShowsEachPresentationAndTakesItDown()
@@ -159,6 +208,23 @@ private Q_SLOTS:
         evening->later();
         QVERIFY(!window.isShown());
         QCOMPARE(rig.rhythm.panel(), DayRhythm::Panel::None);
+    }
+
+    // The morning panel offers the values the user holds when it opens, not those of the host's start.
+    void theHostOffersTheCurrentValues()
+    {
+        Rig rig(QTime(8, 0));
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        FullScreenPanel window(engine);
+        QStringList values;
+        DayPanelHost host(rig.rhythm, rig.today, window, [&values] { return values; });
+        values = QStringList{u"Honesty"_s, u"Care"_s};
+        rig.rhythm.presentDawn();
+        auto *dawn = qobject_cast<DawnModel *>(host.model());
+        QVERIFY(dawn);
+        QCOMPARE(dawn->serveOptions().mid(0, 2), values);
+        dawn->closeForNow();
     }
 
     void theViewKeepsItsModelUntilItIsGone()

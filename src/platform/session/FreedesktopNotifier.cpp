@@ -53,6 +53,21 @@ void FreedesktopNotifier::show(const Note &note)
     });
 }
 
+void FreedesktopNotifier::readAllowed()
+{
+    if (!m_bus.isConnected()) {
+        Q_EMIT allowedRead(false);
+        return;
+    }
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        Q_EMIT allowedRead(!finished->isError());
+    });
+}
+
 void FreedesktopNotifier::onActionInvoked(uint id, const QString &action)
 {
     const QString tag = m_ids.key(id);

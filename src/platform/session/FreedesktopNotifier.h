@@ -18,6 +18,8 @@ public:
     explicit FreedesktopNotifier(QDBusConnection bus, QObject *parent = nullptr);
 
     void show(const Note &note) override;
+    // Allowed when the service answers (a service started on demand starts here).
+    void readAllowed() override;
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString &action);

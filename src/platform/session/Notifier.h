@@ -23,10 +23,14 @@ public:
 
     // Shows the note, replacing the one with the same tag that is still on screen.
     virtual void show(const Note &note) = 0;
+    // Finds out whether notes can show at all; the answer comes as allowedRead().
+    virtual void readAllowed() = 0;
 
 Q_SIGNALS:
     // The user chose an action of a shown note; "default" is a click on the note itself.
     void activated(const QString &tag, const QString &action);
     // The note could not be shown; error is the notification service's description.
     void failed(const QString &tag, const QString &error);
+    // Whether the desktop shows the app's notes: false when no notification service answers.
+    void allowedRead(bool allowed);
 };

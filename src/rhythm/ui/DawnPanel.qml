@@ -115,11 +115,17 @@ Item {
                 }
             }
         }
-        Text {
+        Row {
+            objectName: "breathRow"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Texts.tr("One breath with me first: in for 4, out for 6.")
-            font: Font.sans(14)
-            color: Qt.rgba(1, 1, 1, 0.85)
+            spacing: 16
+            BreathRing { anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.tr("One breath with me first: in for 4, out for 6.")
+                font: Font.sans(14)
+                color: Qt.rgba(1, 1, 1, 0.85)
+            }
         }
         PrimaryButtonStyle {
             objectName: "setButton"

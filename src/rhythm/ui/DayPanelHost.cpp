@@ -9,8 +9,8 @@
 #include <QQuickView>
 #include <QUrl>
 
-DayPanelHost::DayPanelHost(DayRhythm &rhythm, TodayStore &store, FullScreenPanel &window, QStringList values,
-                           QObject *parent)
+DayPanelHost::DayPanelHost(DayRhythm &rhythm, TodayStore &store, FullScreenPanel &window,
+                           std::function<QStringList()> values, QObject *parent)
     : QObject(parent)
     , m_rhythm(rhythm)
     , m_store(store)
@@ -31,8 +31,9 @@ void DayPanelHost::sync()
         return;
 
     const bool dawn = panel == DayRhythm::Panel::Dawn;
-    QObject *model = dawn ? static_cast<QObject *>(new DawnModel(m_rhythm, m_store, m_values))
-                          : static_cast<QObject *>(new EveningModel(m_rhythm, m_store));
+    QObject *model =
+        dawn ? static_cast<QObject *>(new DawnModel(m_rhythm, m_store, m_values ? m_values() : QStringList()))
+             : static_cast<QObject *>(new EveningModel(m_rhythm, m_store));
     const QUrl url(dawn ? QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Rhythm/DawnPanel.qml")
                         : QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Rhythm/EveningPanel.qml"));
     if (m_window.show(url, {{dawn ? QStringLiteral("dawn") : QStringLiteral("evening"), QVariant::fromValue(model)}})) {

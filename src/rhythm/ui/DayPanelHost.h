@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class DayRhythm;
 class FullScreenPanel;
 class TodayStore;
@@ -15,9 +17,10 @@ class DayPanelHost : public QObject
     Q_OBJECT
 
 public:
-    // values: the user's own values, offered before the goals as what an intention serves.
-    DayPanelHost(DayRhythm &rhythm, TodayStore &store, FullScreenPanel &window, QStringList values = {},
-                 QObject *parent = nullptr);
+    // values: the user's own values at the moment a panel opens, offered before the goals as what an intention
+    // serves.
+    DayPanelHost(DayRhythm &rhythm, TodayStore &store, FullScreenPanel &window,
+                 std::function<QStringList()> values = {}, QObject *parent = nullptr);
     ~DayPanelHost() override;
 
     // The model of the panel on screen, if any.
@@ -29,7 +32,7 @@ private:
     DayRhythm &m_rhythm;
     TodayStore &m_store;
     FullScreenPanel &m_window;
-    QStringList m_values;
+    std::function<QStringList()> m_values;
     // Owned by the view it is shown in, so it outlives every binding to it.
     QPointer<QObject> m_model;
 };

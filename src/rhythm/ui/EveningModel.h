@@ -59,6 +59,11 @@ public:
     static QString summary(std::optional<Outcome> outcome, int gained);
 
     // Choosing a chip; there is no way back to no outcome.
+    // Milliseconds of the fade from the asking column to the closed one, and of the rows that follow the outcome
+    // (a critically damped spring settles in about this time); none under Reduce motion.
+    Q_INVOKABLE static int closingMilliseconds(bool reduceMotion) { return reduceMotion ? 0 : 350; }
+    Q_INVOKABLE static int outcomeMilliseconds(bool reduceMotion) { return reduceMotion ? 0 : 250; }
+
     Q_INVOKABLE void choose(EveningModel::Outcome outcome);
     Q_INVOKABLE void chooseForTheWork(bool forTheWork);
     // Records the day and enters the closed phase; nothing happens without an outcome or once closed.

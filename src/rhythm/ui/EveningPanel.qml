@@ -8,6 +8,9 @@ Item {
     id: root
 
     required property EveningModel evening
+    // The panel's two animations; none under Reduce motion.
+    readonly property int closing: root.evening.closingMilliseconds(MotionState.reduceMotion)
+    readonly property int settling: root.evening.outcomeMilliseconds(MotionState.reduceMotion)
 
     focus: true
     Keys.onEscapePressed: root.evening.later()
@@ -20,7 +23,9 @@ Item {
         anchors.centerIn: parent
         width: Math.min(680, root.width - 80)
         spacing: 24
-        visible: !root.evening.closed
+        opacity: root.evening.closed ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: root.closing; easing.type: Easing.InOutQuad } }
 
         Eyebrow { anchors.horizontalCenter: parent.horizontalCenter; text: "Close the day" }
         Text {
@@ -59,7 +64,9 @@ Item {
             objectName: "reason"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 520
-            visible: root.evening.showsReason
+            opacity: root.evening.showsReason ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: root.settling; easing.type: Easing.OutCubic } }
             placeholderText: Texts.tr("What got in the way?")
             text: root.evening.why
             onTextEdited: root.evening.why = text
@@ -68,7 +75,9 @@ Item {
             objectName: "workQuestion"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 10
-            visible: root.evening.showsWorkQuestion
+            opacity: root.evening.showsWorkQuestion ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: root.settling; easing.type: Easing.OutCubic } }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Texts.tr("Did you do it for the work, or for what it would get you?")
@@ -112,7 +121,9 @@ Item {
         anchors.centerIn: parent
         width: Math.min(680, root.width - 80)
         spacing: 18
-        visible: root.evening.closed
+        opacity: root.evening.closed ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: root.closing; easing.type: Easing.InOutQuad } }
 
         Eyebrow { anchors.horizontalCenter: parent.horizontalCenter; text: "Day closed" }
         Text {
@@ -142,7 +153,9 @@ Item {
     Row {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
         spacing: 18
-        visible: !root.evening.closed
+        opacity: root.evening.closed ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: root.closing; easing.type: Easing.InOutQuad } }
         CloseMoment { id: closeButton; onClicked: root.evening.later() }
         Item { width: parent.width - closeButton.width - later.width - skip.width - 3 * parent.spacing; height: 1 }
         QuietButtonStyle { id: later; text: "Later"; onClicked: root.evening.later() }

@@ -21,6 +21,8 @@ Item {
     required property SyncSettings sync
     required property VellmoraPickerModel figures
     property bool choosingFigure: false
+    // The reminders' own view, where the app hands it in; without it the section keeps its switches.
+    property QtObject notifications: null
 
     readonly property Flickable scroller: scroller
     // The detail of each section, by id.
@@ -188,6 +190,18 @@ Item {
     }
     Component {
         id: notificationsDetail
+        Loader {
+            objectName: "notificationsLoader"
+            Component.onCompleted: {
+                if (page.notifications)
+                    setSource("qrc:/qt/qml/VellmoraQuibra/Rhythm/NotificationSettings.qml", { notes: page.notifications })
+                else
+                    sourceComponent = notificationsSwitches
+            }
+        }
+    }
+    Component {
+        id: notificationsSwitches
         NotificationsSection { settings: page.settings }
     }
     Component {
