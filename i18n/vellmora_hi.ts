@@ -3220,5 +3220,33 @@
         <source></source>
         <translation>आपका पहला नाम</translation>
     </message>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>आपसे बात कर रहा हूँ।</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>इस पर सोच रहा हूँ।</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>बढ़िया, यह आज के लिए गिना जाएगा।</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>अब धीमे होने का समय है; कल इंतज़ार कर सकता है।</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>आज की वह एक बात क्या है?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>जब भी ज़रूरत हो, मैं यहाँ हूँ।</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, आपका Vellmora</translation>
+    </message>
 </context>
 </TS>

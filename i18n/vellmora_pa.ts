@@ -3220,5 +3220,33 @@
         <source></source>
         <translation>ਤੁਹਾਡਾ ਪਹਿਲਾ ਨਾਂ</translation>
     </message>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਨਾਲ ਗੱਲ ਕਰ ਰਿਹਾ ਹਾਂ।</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>ਇਸ ਬਾਰੇ ਸੋਚ ਰਿਹਾ ਹਾਂ।</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>ਵਧੀਆ, ਇਹ ਅੱਜ ਲਈ ਗਿਣਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>ਹੁਣ ਆਰਾਮ ਕਰਨ ਦਾ ਸਮਾਂ ਹੈ; ਕੱਲ੍ਹ ਉਡੀਕ ਕਰ ਸਕਦਾ ਹੈ।</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਉਹ ਇੱਕ ਗੱਲ ਕੀ ਹੈ?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>ਜਦੋਂ ਵੀ ਲੋੜ ਹੋਵੇ, ਮੈਂ ਇੱਥੇ ਹਾਂ।</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, ਤੁਹਾਡਾ Vellmora</translation>
+    </message>
 </context>
 </TS>
