@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Auf dem Sperrbildschirm erscheinen nie dein Vorsatz, dein Journal oder der Name eines Menschen.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Ich spreche mit dir.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Ich denke darüber nach.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Gut, das zählt für heute.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>Zeit, zur Ruhe zu kommen; morgen kann warten.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Was ist heute die eine Sache?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Ich bin da, wenn du mich brauchst.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, dein Vellmora</translation>
     </message>
 </context>
 </TS>

@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>El texto de la pantalla de bloqueo nunca muestra tu intención, tu diario ni el nombre de nadie.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Hablando contigo.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Pensándolo bien.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Bien, eso cuenta para hoy.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>Es hora de bajar el ritmo; mañana puede esperar.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>¿Cuál es lo único importante de hoy?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Estoy aquí cuando me necesites.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, tu Vellmora</translation>
     </message>
 </context>
 </TS>

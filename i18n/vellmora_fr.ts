@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Le texte de l’écran verrouillé ne montre jamais votre intention, votre journal ni le nom de quiconque.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Je vous parle.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>J’y réfléchis.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Bien, cela compte pour aujourd’hui.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>Il est temps de ralentir ; demain peut attendre.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Quelle est la chose essentielle aujourd’hui ?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Je suis là quand vous avez besoin de moi.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, votre Vellmora</translation>
     </message>
 </context>
 </TS>

@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>लॉक स्क्रीन पर कभी आपका संकल्प, जर्नल या किसी का नाम नहीं दिखता।</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>आपसे बात कर रहा हूँ।</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>इस पर सोच रहा हूँ।</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>बढ़िया, यह आज के लिए गिना जाएगा।</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>अब धीमे होने का समय है; कल इंतज़ार कर सकता है।</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>आज की वह एक बात क्या है?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>जब भी ज़रूरत हो, मैं यहाँ हूँ।</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, आपका Vellmora</translation>
     </message>
 </context>
 </TS>

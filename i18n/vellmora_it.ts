@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Il testo nella schermata di blocco non mostra mai la tua intenzione, il tuo diario né il nome di qualcuno.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Sto parlando con te.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Ci sto pensando.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Bene, questo conta per oggi.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>È ora di rallentare; domani può aspettare.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Qual è l’unica cosa di oggi?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Sono qui quando hai bisogno di me.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, la tua Vellmora</translation>
     </message>
 </context>
 </TS>

@@ -3283,6 +3283,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>ロック画面のテキストに、あなたの意図やジャーナル、誰かの名前が表示されることはありません。</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>あなたと話しています。</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>じっくり考えています。</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>いいですね、それは今日の分になります。</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>そろそろ力を抜く時間です。明日のことは明日に。</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>今日のいちばん大事なことは何ですか？</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>必要なときはいつでもここにいます。</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@（あなたの Vellmora）</translation>
     </message>
 </context>
 </TS>

@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>ਲੌਕ ਸਕ੍ਰੀਨ ’ਤੇ ਕਦੇ ਵੀ ਤੁਹਾਡਾ ਸੰਕਲਪ, ਜਰਨਲ ਜਾਂ ਕਿਸੇ ਦਾ ਨਾਂ ਨਹੀਂ ਦਿਖਦਾ।</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਨਾਲ ਗੱਲ ਕਰ ਰਿਹਾ ਹਾਂ।</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>ਇਸ ਬਾਰੇ ਸੋਚ ਰਿਹਾ ਹਾਂ।</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>ਵਧੀਆ, ਇਹ ਅੱਜ ਲਈ ਗਿਣਿਆ ਜਾਵੇਗਾ।</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>ਹੁਣ ਆਰਾਮ ਕਰਨ ਦਾ ਸਮਾਂ ਹੈ; ਕੱਲ੍ਹ ਉਡੀਕ ਕਰ ਸਕਦਾ ਹੈ।</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਉਹ ਇੱਕ ਗੱਲ ਕੀ ਹੈ?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>ਜਦੋਂ ਵੀ ਲੋੜ ਹੋਵੇ, ਮੈਂ ਇੱਥੇ ਹਾਂ।</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, ਤੁਹਾਡਾ Vellmora</translation>
     </message>
 </context>
 </TS>

@@ -3295,6 +3295,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Tekst na ekranie blokady nigdy nie pokazuje Twojej intencji, dziennika ani niczyjego imienia.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Rozmawiam z Tobą.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Przemyślam to.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Dobrze, to się liczy na dziś.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>Czas zwolnić; jutro może poczekać.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Co jest dziś tą jedną najważniejszą rzeczą?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Jestem tu, kiedy mnie potrzebujesz.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, Twoja Vellmora</translation>
     </message>
 </context>
 </TS>

@@ -3289,6 +3289,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>O texto da tela de bloqueio nunca mostra sua intenção, seu diário nem o nome de ninguém.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Falando com você.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Pensando com calma.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Boa, isso conta para hoje.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>Hora de desacelerar; amanhã pode esperar.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Qual é a coisa principal de hoje?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Estou aqui quando você precisar.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, seu Vellmora</translation>
     </message>
 </context>
 </TS>

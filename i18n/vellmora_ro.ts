@@ -3295,6 +3295,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Textul de pe ecranul de blocare nu arată niciodată intenția ta, jurnalul sau numele cuiva.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Vorbesc cu tine.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Mă gândesc bine.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Bine, asta contează pentru azi.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>E timpul să te liniștești; mâine poate aștepta.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Care e lucrul cel mai important de azi?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Sunt aici când ai nevoie de mine.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, Vellmora ta</translation>
     </message>
 </context>
 </TS>

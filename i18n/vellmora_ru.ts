@@ -3295,6 +3295,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>На экране блокировки никогда не видно вашего намерения, дневника или чьего-либо имени.</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>Говорю с вами.</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>Обдумываю.</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>Отлично, это засчитывается на сегодня.</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>Пора замедлиться; завтра подождёт.</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>Что сегодня самое главное?</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>Я рядом, когда понадоблюсь.</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@, ваша Vellmora</translation>
     </message>
 </context>
 </TS>

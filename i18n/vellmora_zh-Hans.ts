@@ -3283,6 +3283,33 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>锁屏文字从不显示你的意图、日记或任何人的名字。</translation>
+    <message id="Speaking with you.">
+        <source></source>
+        <translation>正在和你说话。</translation>
+    </message>
+    <message id="Thinking it through.">
+        <source></source>
+        <translation>正在仔细想想。</translation>
+    </message>
+    <message id="Good, that one counts toward today.">
+        <source></source>
+        <translation>很好，这一项算进今天了。</translation>
+    </message>
+    <message id="Time to wind down; tomorrow can wait.">
+        <source></source>
+        <translation>该放松下来了，明天的事明天再说。</translation>
+    </message>
+    <message id="What's the one thing today?">
+        <source></source>
+        <translation>今天最重要的一件事是什么？</translation>
+    </message>
+    <message id="I'm here when you need me.">
+        <source></source>
+        <translation>你需要我时，我就在这里。</translation>
+    </message>
+    <message id="%@, your Vellmora">
+        <source></source>
+        <translation>%@，你的 Vellmora</translation>
     </message>
 </context>
 </TS>

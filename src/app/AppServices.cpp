@@ -92,8 +92,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                 return persona->id;
             return std::nullopt;
         };
-        return std::make_unique<Speaker>([server] { return server; }, [this] { return m_account.validAccessToken(); },
-                                         m_authoriser, m_network, m_clock, std::move(outputs));
+        auto speaker =
+            std::make_unique<Speaker>([server] { return server; }, [this] { return m_account.validAccessToken(); },
+                                      m_authoriser, m_network, m_clock, std::move(outputs));
+        // The companion's presence shows it speaking while its voice plays.
+        QObject::connect(speaker.get(), &Speaker::speakingChanged, &m_presence,
+                         [this, played = speaker.get()] { m_presence.setSpeaking(played->speaking()); });
+        return speaker;
     })
     , m_speech(m_speaker)
     , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })
@@ -180,7 +185,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
               [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
               [this] { return m_vellmoras.currentVoice(); }, [this] { m_accountHooks.refreshCredits(); }})
     , m_callFace(m_call, m_vellmoras, m_defaults)
+    , m_presenceFacts({m_call, m_chat, m_essence, m_rhythm, m_today})
+    , m_presence(m_presenceFacts)
+    , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
 {
+    m_presenceFacts.follow(m_presence);
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);
     LanguagePickerModel::provide(m_engine, m_languagePicker);

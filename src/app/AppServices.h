@@ -103,6 +103,9 @@
 #include "VoiceModeController.h"
 #include "VoiceButtonWindow.h"
 #include "VoiceModeWindow.h"
+#include "AppPresenceFacts.h"
+#include "VellmoraFigureModel.h"
+#include "VellmoraPresence.h"
 #include "AboutSettings.h"
 #include "DaySettings.h"
 #include "DesktopSettings.h"
@@ -328,4 +331,8 @@ private:
     CallWindow m_callWindow;
     VellmoraCall m_call;
     CallFace m_callFace;
+    // The companion's presence: its mood from the stores, its voice and the time; the figure views draw it.
+    AppPresenceFacts m_presenceFacts;
+    VellmoraPresence m_presence;
+    VellmoraFigureModel m_figure;
 };

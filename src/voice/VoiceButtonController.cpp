@@ -82,6 +82,17 @@ QString VoiceButtonController::symbol() const
     return isLive() ? QStringLiteral("waveform.circle.fill") : QStringLiteral("waveform");
 }
 
+QVariantMap VoiceButtonController::ringTiming()
+{
+    const auto pose = [](double scale, double opacity) {
+        return QVariantMap{{QStringLiteral("scale"), scale}, {QStringLiteral("opacity"), opacity}};
+    };
+    return {{QStringLiteral("poses"), QVariantList{pose(0.94, 0.9), pose(1.08, 0.4), pose(0.94, 0.9)}},
+            {QStringLiteral("times"), QVariantList{0, 0.5, 1}},
+            {QStringLiteral("duration"), 2.0},
+            {QStringLiteral("curve"), QStringLiteral("easeInOut")}};
+}
+
 void VoiceButtonController::setShown(bool shown)
 {
     if (shown == m_panelShown)

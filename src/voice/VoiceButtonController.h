@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -18,6 +19,7 @@ class VoiceButtonController : public QObject
     Q_PROPERTY(QString dismissText READ dismissText NOTIFY liveChanged)
     Q_PROPERTY(QString dismissHelp READ dismissHelp NOTIFY liveChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY liveChanged)
+    Q_PROPERTY(QVariantMap ringTiming READ ringTiming CONSTANT)
 
 public:
     // No voice-mode conversation, one with its panel shown, one whose panel is tucked away.
@@ -56,6 +58,8 @@ public:
     QString dismissText() const;
     QString dismissHelp() const;
     QString symbol() const;
+    // The live ring's breath: from scale 0.94 at 0.9 opacity out to 1.08 at 0.4 and back, in 2 s.
+    static QVariantMap ringTiming();
 
     // Run when the button asks to open voice mode.
     std::function<void()> open;

@@ -36,6 +36,8 @@ void VoiceModeController::show(SpeechOutput &speech, std::function<void()> openC
         [voice] { voice->stop(); });
     VoiceSession *session = m_session.get();
     connect(session, &VoiceSession::stateChanged, this, &VoiceModeController::stateChanged);
+    connect(session, &VoiceSession::stateChanged, this, &VoiceModeController::orbScaleChanged);
+    connect(&session->listener(), &Listener::levelChanged, this, &VoiceModeController::orbScaleChanged);
     connect(session, &VoiceSession::heardChanged, this, &VoiceModeController::stateChanged);
     connect(session, &VoiceSession::replyChanged, this, &VoiceModeController::stateChanged);
     m_tucked = false;
@@ -166,4 +168,53 @@ QString VoiceModeController::transcript() const
         return ::tr(m_session->heard());
     }
     return {};
+}
+
+bool VoiceModeController::ringsActive() const
+{
+    if (!m_session)
+        return false;
+    const VoiceSession::State state = m_session->state();
+    return state == VoiceSession::State::Listening || state == VoiceSession::State::Speaking;
+}
+
+QVariantMap VoiceModeController::ringTiming(int index) const
+{
+    const bool speaking = m_session && m_session->state() == VoiceSession::State::Speaking;
+    const auto pose = [](double scale) { return QVariantMap{{QStringLiteral("scale"), scale}}; };
+    return {{QStringLiteral("poses"), QVariantList{pose(1), pose(1.06 + 0.03 * index), pose(1)}},
+            {QStringLiteral("times"), QVariantList{0, 0.5, 1}},
+            {QStringLiteral("duration"), speaking ? 1.4 : 3.2},
+            {QStringLiteral("curve"), QStringLiteral("easeInOut")},
+            {QStringLiteral("delay"), 0.15 * index}};
+}
+
+QVariantMap VoiceModeController::orbTiming() const
+{
+    const bool thinking = m_session && m_session->state() == VoiceSession::State::Thinking;
+    const auto pose = [](double turn) { return QVariantMap{{QStringLiteral("turn"), turn}}; };
+    return {{QStringLiteral("poses"), QVariantList{pose(0), pose(1)}},
+            {QStringLiteral("times"), QVariantList{0, 1}},
+            {QStringLiteral("duration"), thinking ? 2.5 : 9.0},
+            {QStringLiteral("curve"), QStringLiteral("linear")}};
+}
+
+double VoiceModeController::orbScale() const
+{
+    if (!m_session)
+        return 1;
+    switch (m_session->state()) {
+    case VoiceSession::State::Listening:
+        return 1 + double(m_session->listener().level()) * 0.14;
+    case VoiceSession::State::Paused:
+        return 0.9;
+    default:
+        break;
+    }
+    return 1;
+}
+
+double VoiceModeController::orbSaturation() const
+{
+    return m_session && m_session->state() == VoiceSession::State::Paused ? 0.4 : 1;
 }

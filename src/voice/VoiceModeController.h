@@ -3,6 +3,7 @@
 #include "VoiceSession.h"
 
 #include <QObject>
+#include <QVariantMap>
 #include <QPointer>
 #include <QString>
 
@@ -29,6 +30,10 @@ class VoiceModeController : public QObject
     Q_PROPERTY(QString stateSymbol READ stateSymbol NOTIFY stateChanged)
     Q_PROPERTY(TranscriptKind transcriptKind READ transcriptKind NOTIFY stateChanged)
     Q_PROPERTY(QString transcript READ transcript NOTIFY stateChanged)
+    Q_PROPERTY(bool ringsActive READ ringsActive NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap orbTiming READ orbTiming NOTIFY stateChanged)
+    Q_PROPERTY(double orbScale READ orbScale NOTIFY orbScaleChanged)
+    Q_PROPERTY(double orbSaturation READ orbSaturation NOTIFY stateChanged)
 
 public:
     // Which text the transcript area shows, if any.
@@ -70,7 +75,19 @@ public:
     TranscriptKind transcriptKind() const;
     QString transcript() const;
 
+    // The orb's three rings breathe while the companion listens or speaks.
+    bool ringsActive() const;
+    // Ring index's breath: out to 1.06 + 0.03 × index and back, in 1.4 s while speaking and 3.2 s otherwise,
+    // each ring 0.15 s after the one inside it.
+    Q_INVOKABLE QVariantMap ringTiming(int index) const;
+    // The orb's steady spin: one turn in 2.5 s while thinking, in 9 s otherwise.
+    QVariantMap orbTiming() const;
+    // The orb swells with the voice heard while listening and shrinks while paused.
+    double orbScale() const;
+    double orbSaturation() const;
+
 Q_SIGNALS:
+    void orbScaleChanged();
     void openChanged();
     void panelShownChanged();
     void stateChanged();

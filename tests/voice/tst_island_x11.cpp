@@ -11,10 +11,14 @@
 #include "TempHome.h"
 #include "Typography.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -59,6 +63,17 @@ int coverWindow(int argc, char **argv)
     return 0;
 }
 
+QQuickItem *findIslandItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findIslandItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The real screens, with a tray host taken as present (Xvfb runs none).
 class ScreensWithTray : public QtIslandScreens
 {
@@ -101,8 +116,8 @@ private:
 
 } // namespace
 
-// The pill on a real X display: placed at the top centre, giving way to the tray form while another program's
-// window covers that place, and back once it moves away.
+// The pill on a real X display: placed at the top centre with a running countdown, giving way to the tray form
+// (whose menu lists the countdown) while another program's window covers that place, and back once it moves away.
 class TestIslandX11 : public QObject
 {
     Q_OBJECT
@@ -136,6 +151,7 @@ private Q_SLOTS:
         focus.title = u"Blocks locked"_s;
         focus.ends = clock.now().addSecs(600);
         focus.total = 600;
+        focus.endsLabel = u"Unlocks"_s;
         island.set(focus);
 
         QVERIFY(view.pill());
@@ -149,6 +165,14 @@ private Q_SLOTS:
                 listed || (window.pid == QCoreApplication::applicationPid() && window.frame == view.pill()->geometry());
         QVERIFY(listed);
         QVERIFY(!island.trayVisible());
+        // The pill counts the activity down, second by second.
+        QQuickItem *countdown = findIslandItem(view.pill()->rootObject(), u"islandCountdown"_s);
+        QVERIFY(countdown);
+        const QRegularExpression tenMinutes(u"^(10:00|9:[0-5][0-9])$"_s);
+        const QString first = countdown->property("text").toString();
+        QVERIFY2(tenMinutes.match(first).hasMatch(), qPrintable(first));
+        QTRY_VERIFY_WITH_TIMEOUT(countdown->property("text").toString() != first, 3000);
+        QVERIFY(tenMinutes.match(countdown->property("text").toString()).hasMatch());
 
         // A window moved over the top centre: the tray form takes over within the 2 s re-check.
         cover.moveTo(screen.width() / 2 - 50, 0);
@@ -158,6 +182,15 @@ private Q_SLOTS:
         QVERIFY(view.tray());
         QVERIFY2(view.tray()->toolTip().startsWith(u"Blocks locked\nBlocks locked  "_s),
                  qPrintable(view.tray()->toolTip()));
+        // The tray's menu lists the activity with its countdown.
+        QVERIFY(view.menu());
+        Q_EMIT view.menu()->aboutToShow();
+        QStringList texts;
+        for (const QAction *action : view.menu()->actions())
+            texts << action->text();
+        QVERIFY2(texts.contains(u"Blocks locked"_s), qPrintable(texts.join(u" | "_s)));
+        const QRegularExpression inCountdown(u"^Unlocks at .+, in 9:[0-5][0-9]$"_s);
+        QVERIFY2(!texts.filter(inCountdown).isEmpty(), qPrintable(texts.join(u" | "_s)));
 
         // Moved away again: back to the pill.
         cover.moveTo(100, 500);

@@ -50,11 +50,16 @@ public:
         const QString socket = m_dir.filePath(QStringLiteral("native"));
         // Clients go to this socket only, so a developer's speakers stay silent and nothing is autospawned.
         qputenv("PULSE_SERVER", QByteArrayLiteral("unix:") + QFile::encodeName(socket));
-        if (qEnvironmentVariable("VQ_AUDIO_OUTPUT") == u"none")
+        if (qEnvironmentVariable("VQ_AUDIO_OUTPUT") == u"none") {
+            m_absence = QStringLiteral("this run has no sound server by design (VQ_AUDIO_OUTPUT=none)");
             return;
+        }
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty())
+        if (program.isEmpty()) {
+            m_absence = QStringLiteral("pulseaudio is not installed (scripts/setup.sh installs it)");
             return;
+        }
+        m_absence = QStringLiteral("the private pulseaudio did not get ready");
         // The daemon says it is ready as it would to a service manager: "READY=1" on a datagram socket of ours.
         const QByteArray notifyPath = QFile::encodeName(m_dir.filePath(QStringLiteral("notify")));
         sockaddr_un address{};
@@ -95,6 +100,9 @@ public:
         m_daemon.waitForFinished(1000);
     }
 
+    // Why there may be no audio output: what kept the private server away, or that it never got ready.
+    QString absence() const { return m_absence; }
+
 private:
     // Blocks until the daemon's readiness notice comes, for five seconds at most; the tests that need sound skip
     // when the daemon never got ready.
@@ -117,6 +125,7 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_daemon;
+    QString m_absence;
 };
 
 QByteArray fixture(const QString &name)
@@ -150,7 +159,7 @@ const QString kLong = QStringLiteral("This first sentence is long enough. ") +
 #define REQUIRE_OUTPUT()                                                                                               \
     do {                                                                                                               \
         if (!m_hasOutput)                                                                                              \
-            QSKIP("no audio output in this run");                                                                      \
+            QSKIP(qPrintable(QStringLiteral("no audio output: ") + m_absence));                                        \
     } while (false)
 
 // Waits until everything the audio backend still had under way has arrived; leaves the calling test on a failure.
@@ -165,6 +174,11 @@ class TestMediaClipPlayer : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestMediaClipPlayer(QString absence)
+        : m_absence(std::move(absence))
+    {}
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -175,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(!m_mp3.isEmpty());
         m_hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
         if (!m_hasOutput)
-            qInfo("no audio output: only the refusal paths run (install pulseaudio to play clips for real)");
+            qInfo("no audio output (%s): only the refusal paths run", qPrintable(m_absence));
     }
 
     void playsToTheEnd_data()
@@ -419,6 +433,7 @@ private:
     QByteArray m_wav;
     QByteArray m_mp3;
     bool m_hasOutput = false;
+    QString m_absence;
 };
 
 int main(int argc, char *argv[])
@@ -426,7 +441,7 @@ int main(int argc, char *argv[])
     MediaClipPlayer::chooseBackend();
     PrivateSoundServer sound;
     QGuiApplication app(argc, argv);
-    TestMediaClipPlayer test;
+    TestMediaClipPlayer test(sound.absence());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -2,6 +2,11 @@
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
 #include "VoiceModeWindow.h"
+#include "VoiceButtonWindow.h"
+#include "FakePresenceFacts.h"
+#include "VellmoraFigureModel.h"
+#include "VellmoraPresence.h"
+#include "Vellmoras.h"
 
 #include "DictationHints.h"
 #include "FileAudioInput.h"
@@ -21,6 +26,8 @@
 #include "Typography.h"
 
 #include <QCursor>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QQuickView>
 #include <QScreen>
@@ -249,6 +256,147 @@ private Q_SLOTS:
         QTRY_VERIFY(harness.window()->isExposed());
         QCOMPARE(findItem(qobject_cast<QQuickItem *>(root), u"voiceButtonRing"_s)->isVisible(), live);
         QVERIFY(!harness.snapshot(live ? u"voice-button-live.png"_s : u"voice-button.png"_s).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // The button's context menu and tooltips say what a click and the badge do now, and do it.
+    void voiceButtonMenuAndTips_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("openText");
+        QTest::addColumn<QString>("dismissText");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("badgeTip");
+        QTest::newRow("idle") << false << u"Talk to your Vellmora"_s << u"Hide voice button"_s << u"Talk to Mira"_s
+                              << u"Hide voice button (bring it back in Settings)"_s;
+        QTest::newRow("tucked") << true << u"Show voice mode"_s << u"End voice mode"_s
+                                << u"Mira is listening · click to open"_s << u"End voice mode"_s;
+    }
+    void voiceButtonMenuAndTips()
+    {
+        QFETCH(bool, live);
+        QFETCH(QString, openText);
+        QFETCH(QString, dismissText);
+        QFETCH(QString, tip);
+        QFETCH(QString, badgeTip);
+        MemoryDefaults defaults;
+        FakeMotionSettings motion;
+        motion.setReduceMotion(true);
+        DesignSystem design(defaults, motion);
+        VoiceButtonController button(defaults);
+        int opened = 0;
+        button.open = [&opened] { ++opened; };
+        QSignalSpy ended(&button, &VoiceButtonController::endRequested);
+        QmlHarness harness;
+        VoiceButtonWindow host(button, defaults, harness.engine(), [] { return u"Mira"_s; });
+        button.setLive(live ? VoiceButtonController::Live::Tucked : VoiceButtonController::Live::None);
+        button.refresh();
+        QQuickView *window = host.window();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isExposed());
+
+        // Two moves, so the pointer arrives even where an earlier test left it at the same place.
+        QTest::mouseMove(window, QPoint(5, 5));
+        QTest::mouseMove(window, QPoint(30, 40));
+        QTRY_COMPARE(host.tip(), tip);
+        QQuickItem *badge = findItem(window->rootObject(), u"voiceButtonBadge"_s);
+        QTRY_VERIFY(badge->isVisible());
+        QTest::mouseMove(window, badge->mapToScene(QPointF(9, 9)).toPoint());
+        QTRY_COMPARE(host.tip(), badgeTip);
+        QTest::mouseMove(window, QPoint(-20, -20));
+        QTRY_COMPARE(host.tip(), QString());
+
+        QTest::mouseClick(window, Qt::RightButton, {}, QPoint(30, 40));
+        QMenu *menu = host.menu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0)->text(), openText);
+        QCOMPARE(menu->actions().at(1)->text(), dismissText);
+        menu->actions().at(0)->trigger();
+        QCOMPARE(opened, 1);
+        menu->hide();
+        menu->actions().at(1)->trigger();
+        if (live) {
+            // During a conversation the close item ends it and leaves the setting alone.
+            QCOMPARE(ended.count(), 1);
+            QVERIFY(!defaults.boolean(VoiceButtonController::settingKey).has_value());
+        } else {
+            QCOMPARE(ended.count(), 0);
+            QCOMPARE(defaults.boolean(VoiceButtonController::settingKey), std::optional<bool>(false));
+            QTRY_VERIFY(!window->isVisible());
+        }
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    void figure_data()
+    {
+        QTest::addColumn<QString>("mood"); // how the presence is set up
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<bool>("showLine");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("calm") << u"calm"_s << u"lamp"_s << true << u"I'm here when you need me."_s;
+        QTest::newRow("speaking") << u"speaking"_s << u"owl"_s << true << u"Speaking with you."_s;
+        QTest::newRow("night") << u"night"_s << u"lamp"_s << true << u"Time to wind down; tomorrow can wait."_s;
+        QTest::newRow("no picture") << u"calm"_s << u"no_such_figure"_s << true << u"I'm here when you need me."_s;
+        QTest::newRow("no line") << u"calm"_s << u"lamp"_s << false << QString();
+    }
+    void figure()
+    {
+        QFETCH(QString, mood);
+        QFETCH(QString, guide);
+        QFETCH(bool, showLine);
+        QFETCH(QString, line);
+        MemoryDefaults defaults;
+        defaults.setText(VellmoraFigureModel::guideKey, guide);
+        FakeMotionSettings motion;
+        motion.setReduceMotion(true);
+        DesignSystem design(defaults, motion);
+        FakePresenceFacts facts;
+        facts.intention = true;
+        const QTime time = mood == u"night"_s ? QTime(22, 30) : QTime(14, 0);
+        FakeClock clock(QDateTime(QDate(2026, 3, 11), time, Qt::LocalTime).toUTC());
+        VellmoraPresence presence(facts);
+        presence.setSpeaking(mood == u"speaking"_s);
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        VellmoraFigureModel model(presence, clock, defaults, vellmoras);
+
+        QmlHarness harness;
+        QObject *root = harness.loadText(R"(
+            import VellmoraQuibra.Design
+            import QtQuick
+            import VellmoraQuibra.Voice
+            Rectangle {
+                required property var figure
+                required property bool showLine
+                width: 260
+                height: 230
+                color: Theme.ink
+                VellmoraFigure {
+                    objectName: "figure"
+                    anchors.centerIn: parent
+                    figure: parent.figure
+                    size: 140
+                    showLine: parent.showLine
+                }
+            })",
+                                         {{u"figure"_s, QVariant::fromValue(&model)}, {u"showLine"_s, showLine}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        auto *rootItem = qobject_cast<QQuickItem *>(root);
+        QQuickItem *stage = findItem(rootItem, u"figureStage"_s);
+        QCOMPARE(stage->size(), QSizeF(1.3 * 140, 1.12 * 140));
+        QCOMPARE(findItem(rootItem, u"figureLine"_s)->isVisible(), showLine);
+        if (showLine)
+            QCOMPARE(findItem(rootItem, u"figureLine"_s)->property("text").toString(), line);
+        const bool picture = guide != u"no_such_figure"_s;
+        QCOMPARE(findItem(rootItem, u"figurePicture"_s)->isVisible(), picture);
+        QCOMPARE(findItem(rootItem, u"figureOrb"_s)->isVisible(), !picture);
+        if (picture)
+            QCOMPARE(findItem(rootItem, u"figurePicture"_s)->height(), 140 + 2 * model.shadowRadius());
+        const QString name =
+            u"vellmora-figure-%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY(!harness.snapshot(name).isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -198,6 +198,36 @@ private Q_SLOTS:
         QCOMPARE(rig.mode.stateSymbol(), u"arrow.clockwise"_s);
     }
 
+    // The orb's rings breathe while listening, one after another, and the orb shrinks and fades while paused.
+    void orbMotion()
+    {
+        Rig rig;
+        QVERIFY(!rig.mode.ringsActive());
+        rig.run(u"open"_s);
+        QCOMPARE(rig.mode.session()->state(), VoiceSession::State::Listening);
+        QVERIFY(rig.mode.ringsActive());
+        for (int i = 0; i < 3; ++i) {
+            const QVariantMap timing = rig.mode.ringTiming(i);
+            QCOMPARE(timing.value(u"duration"_s).toDouble(), 3.2);
+            QVERIFY(qFuzzyCompare(1 + timing.value(u"delay"_s).toDouble(), 1 + 0.15 * i));
+            const QVariantList poses = timing.value(u"poses"_s).toList();
+            QVERIFY(qFuzzyCompare(poses.at(1).toMap().value(u"scale"_s).toDouble(), 1.06 + 0.03 * i));
+            QCOMPARE(poses.at(0).toMap().value(u"scale"_s).toDouble(), 1.0);
+        }
+        QCOMPARE(rig.mode.orbTiming().value(u"duration"_s).toDouble(), 9.0);
+        QCOMPARE(rig.mode.orbTiming().value(u"poses"_s).toList().at(1).toMap().value(u"turn"_s).toDouble(), 1.0);
+        QCOMPARE(rig.mode.orbScale(), 1.0);
+        QCOMPARE(rig.mode.orbSaturation(), 1.0);
+
+        QSignalSpy scale(&rig.mode, &VoiceModeController::orbScaleChanged);
+        rig.mode.session()->tapOrb();
+        QCOMPARE(rig.mode.session()->state(), VoiceSession::State::Paused);
+        QVERIFY(!scale.isEmpty());
+        QVERIFY(!rig.mode.ringsActive());
+        QCOMPARE(rig.mode.orbScale(), 0.9);
+        QCOMPARE(rig.mode.orbSaturation(), 0.4);
+    }
+
 private:
     std::unique_ptr<TempHome> m_home;
 };

@@ -5,6 +5,9 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QMenu>
+#include <QQuickItem>
+#include <QToolTip>
 #include <QQuickView>
 #include <QScreen>
 
@@ -23,6 +26,37 @@ VoiceButtonWindow::VoiceButtonWindow(VoiceButtonController &button, Defaults &de
 }
 
 VoiceButtonWindow::~VoiceButtonWindow() = default;
+
+void VoiceButtonWindow::showMenu(QPointF at)
+{
+    if (!m_window)
+        return;
+    showTip({}, at);
+    if (!m_menu) {
+        m_menu = std::make_unique<QMenu>();
+        QAction *open = m_menu->addAction(QString());
+        QAction *dismiss = m_menu->addAction(QString());
+        connect(open, &QAction::triggered, &m_button, &VoiceButtonController::activate);
+        connect(dismiss, &QAction::triggered, &m_button, &VoiceButtonController::dismiss);
+    }
+    // The texts follow the live mark at the moment the menu opens.
+    m_menu->actions().at(0)->setText(m_button.openText());
+    m_menu->actions().at(1)->setText(m_button.dismissText());
+    m_menu->popup(m_window->mapToGlobal(at.toPoint()));
+}
+
+void VoiceButtonWindow::showTip(const QString &text, QPointF at)
+{
+    if (text != m_tip) {
+        m_tip = text;
+        Q_EMIT tipChanged();
+    }
+    if (!m_window || text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(m_window->mapToGlobal(at.toPoint()), text);
+}
 
 QPoint VoiceButtonWindow::initialPlace() const
 {
@@ -48,6 +82,7 @@ void VoiceButtonWindow::sync()
                            Qt::WindowDoesNotAcceptFocus);
         m_window->setColor(Qt::transparent);
         m_window->setInitialProperties({{QStringLiteral("button"), QVariant::fromValue(&m_button)},
+                                        {QStringLiteral("host"), QVariant::fromValue(this)},
                                         {QStringLiteral("companionName"), m_companionName()}});
         m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Voice/VoiceButton.qml")));
         m_window->setGeometry(QRect(initialPlace(), QSize(60, 60)));
@@ -56,5 +91,8 @@ void VoiceButtonWindow::sync()
         connect(m_window.get(), &QWindow::xChanged, this, keep);
         connect(m_window.get(), &QWindow::yChanged, this, keep);
     }
+    // The companion may have been renamed since the button was last shown.
+    if (QQuickItem *root = m_window->rootObject())
+        root->setProperty("companionName", m_companionName());
     m_window->show();
 }

@@ -1,5 +1,6 @@
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Shapes
 import VellmoraQuibra.Language
 
 // Voice mode's panel: the companion's name, the orb that shows the conversation's state and takes taps, the
@@ -13,8 +14,6 @@ Item {
     property bool large: false
 
     readonly property var session: mode.session
-    readonly property bool active: session !== null
-                                   && (mode.stateSymbol === "waveform" || mode.stateSymbol === "speaker.wave.2.fill")
 
     focus: true
     Keys.onEscapePressed: root.mode.close()
@@ -94,27 +93,83 @@ Item {
 
             Repeater {
                 model: 3
-                delegate: Rectangle {
+                delegate: LayerLoop {
+                    id: ring
                     required property int index
+                    objectName: "voiceRing" + index
                     anchors.centerIn: parent
                     width: 150 + 26 * index
                     height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.width: 1.5
-                    border.color: Qt.alpha(Theme.gold, root.active ? 0.35 - 0.1 * index : 0.08)
+                    loopEnabled: root.mode.ringsActive
+                    timing: root.mode.ringTiming(index)
+
+                    Rectangle {
+                        width: ring.width
+                        height: ring.height
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 1.5
+                        border.color: Qt.alpha(Theme.gold, root.mode.ringsActive ? 0.35 - 0.1 * ring.index : 0.08)
+                    }
                 }
             }
-            Rectangle {
+            Item {
+                id: body
                 anchors.centerIn: parent
                 width: 130
                 height: 130
-                radius: 65
-                scale: root.mode.stateSymbol === "mic.slash.fill" ? 0.9 : 1
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.goldSoft }
-                    GradientStop { position: 0.6; color: Theme.gold }
-                    GradientStop { position: 1; color: Qt.alpha(Theme.violet, 0.8) }
+                scale: root.mode.orbScale
+                Behavior on scale { NumberAnimation { duration: MotionState.reduceMotion ? 0 : 120; easing.type: Easing.OutQuad } }
+
+                LayerLoop {
+                    objectName: "voiceOrbSpin"
+                    width: 130
+                    height: 130
+                    timing: root.mode.orbTiming
+
+                    Shape {
+                        width: 130
+                        height: 130
+                        ShapePath {
+                            strokeColor: "transparent"
+                            fillGradient: ConicalGradient {
+                                centerX: 65
+                                centerY: 65
+                                angle: 0
+                                GradientStop { position: 0; color: Theme.gold }
+                                GradientStop { position: 0.33; color: Theme.goldSoft }
+                                GradientStop { position: 0.67; color: Qt.alpha(Theme.violet, 0.8) }
+                                GradientStop { position: 1; color: Theme.gold }
+                            }
+                            PathAngleArc { centerX: 65; centerY: 65; radiusX: 65; radiusY: 65; startAngle: 0; sweepAngle: 360 }
+                        }
+                    }
+                }
+                Shape {
+                    width: 130
+                    height: 130
+                    ShapePath {
+                        strokeColor: "transparent"
+                        fillGradient: RadialGradient {
+                            centerX: 0.35 * 130
+                            centerY: 0.3 * 130
+                            centerRadius: 70
+                            focalX: centerX
+                            focalY: centerY
+                            focalRadius: 0
+                            GradientStop { position: 0; color: Qt.alpha("white", 0.35) }
+                            GradientStop { position: 1; color: Qt.alpha("white", 0) }
+                        }
+                        PathAngleArc { centerX: 65; centerY: 65; radiusX: 65; radiusY: 65; startAngle: 0; sweepAngle: 360 }
+                    }
+                }
+                // A paused orb loses most of its colour.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Qt.rgba(0.62, 0.6, 0.58, 1)
+                    opacity: 1 - root.mode.orbSaturation
+                    Behavior on opacity { NumberAnimation { duration: MotionState.reduceMotion ? 0 : 300 } }
                 }
             }
             Symbol {
