@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Templates as T
 import VellmoraQuibra.Language
 
-// A choice chip on the full-screen panels: a glass capsule, gold-rimmed and brighter while chosen. The text is
-// translated here; callers pass it untranslated.
+// A choice chip on the full-screen panels: a glass capsule, filled with gold and lettered in dark ink while
+// chosen. The caller decides what a press does and passes the new `chosen`; the text is translated here.
 T.Button {
     id: control
 
@@ -13,23 +13,63 @@ T.Button {
     hoverEnabled: true
     leftPadding: 18
     rightPadding: 18
-    topPadding: 9
-    bottomPadding: 9
+    topPadding: 10
+    bottomPadding: 10
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     font: Font.sans(14, Font.Medium)
+    opacity: PanelLook.enabledOpacity(enabled)
 
     contentItem: Text {
+        objectName: "choiceText"
         text: Texts.tr(control.text)
         font: control.font
-        color: control.chosen ? Theme.gold : Qt.rgba(1, 1, 1, 0.85)
+        color: PanelLook.choiceText(control.chosen)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        Behavior on color { enabled: !MotionState.reduceMotion; ColorAnimation { duration: 200; easing.type: Easing.OutCubic } }
     }
-    background: Rectangle {
-        radius: height / 2
-        color: Qt.rgba(1, 1, 1, control.chosen ? 0.16 : (control.hovered ? 0.1 : 0.06))
-        border.width: 1
-        border.color: control.chosen ? Qt.alpha(Theme.gold, 0.7) : Qt.rgba(1, 1, 1, 0.18)
+    background: Item {
+        SoftShadow {
+            color: PanelLook.choiceShadow(control.chosen, Theme.brass)
+            radius: PanelLook.choiceShadowRadius(control.chosen)
+            offsetY: 4
+            shapeRadius: -1
+        }
+        // The glass of an unchosen chip; hover lifts it.
+        GradientShape {
+            objectName: "choiceGlass"
+            anchors.fill: parent
+            radius: -1
+            fillColors: [Qt.rgba(1, 1, 1, PanelLook.choiceFill(control.chosen, control.hovered))]
+        }
+        // The gold of the chosen chip, fading in and out.
+        GradientShape {
+            objectName: "choiceGold"
+            anchors.fill: parent
+            radius: -1
+            fillColors: [Qt.alpha(Theme.brassSoft, 0.92), Qt.alpha(Theme.brass, 0.78)]
+            fillStart: Qt.point(0.5, 0)
+            fillEnd: Qt.point(0.5, 1)
+            opacity: control.chosen ? 1 : 0
+            Behavior on opacity { enabled: !MotionState.reduceMotion; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        }
+        GradientShape {
+            anchors.fill: parent
+            radius: -1
+            strokeColors: [Qt.rgba(1, 1, 1, PanelLook.choiceRimTop(control.chosen)), Qt.rgba(1, 1, 1, 0.04)]
+            strokeStart: Qt.point(0.5, 0)
+            strokeEnd: Qt.point(0.5, 1)
+            strokeWidth: 1
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            border.width: 1.5
+            border.color: Qt.alpha(Theme.brassSoft, 0.8)
+            visible: control.visualFocus
+        }
     }
 }

@@ -3,14 +3,15 @@ import QtQuick.Controls
 import VellmoraQuibra.Design
 
 // Shows its content plainly while it fits in maxHeight and in a vertical scroll view of that
-// height once it is taller. The content stays measured, so it returns to the plain layout when it
-// becomes short enough again.
+// height once it is taller, with room above the first and below the last element. The content
+// stays measured, so it returns to the plain layout when it becomes short enough again.
 Item {
     id: root
 
     property real maxHeight: 0
     default property alias content: column.data
     readonly property bool scrolling: ScreenFit.scrolls(column.implicitHeight, root.maxHeight)
+    readonly property real scrollPadding: PanelLook.scrollPadding(root.scrolling)
 
     implicitWidth: column.implicitWidth
     implicitHeight: root.scrolling ? ScreenFit.scrollHeight(root.maxHeight) : column.implicitHeight
@@ -22,7 +23,7 @@ Item {
         clip: root.scrolling
         interactive: root.scrolling
         contentWidth: width
-        contentHeight: column.implicitHeight
+        contentHeight: column.implicitHeight + 2 * root.scrollPadding
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             policy: root.scrolling ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
@@ -30,6 +31,8 @@ Item {
 
         Column {
             id: column
+            objectName: "scrollIfTallContent"
+            y: root.scrollPadding
             width: flickable.width
         }
     }

@@ -120,6 +120,67 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
     }
 
+    // The orb and the breathing view stand on their own, outside the panel and without a flow; the circle eases to
+    // a new scale over the phase's length, or takes it at once under reduced motion.
+    void componentsStandAlone_data()
+    {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::newRow("moving") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void componentsStandAlone()
+    {
+        QFETCH(bool, reduceMotion);
+        Rig rig;
+        rig.motion.setReduceMotion(reduceMotion);
+        QmlHarness harness;
+        QObject *root = harness.loadText(
+            "import VellmoraQuibra.Design\n"
+            "import QtQuick\n"
+            "import VellmoraQuibra.Redirect\n"
+            "Rectangle {\n"
+            "    width: 760; height: 440\n"
+            "    color: \"#14161c\"\n"
+            "    Row {\n"
+            "        anchors.centerIn: parent\n"
+            "        spacing: 48\n"
+            "        Column {\n"
+            "            anchors.verticalCenter: parent.verticalCenter\n"
+            "            spacing: 28\n"
+            "            RedirectOrb { objectName: \"smallOrb\"; size: 44; anchors.horizontalCenter: "
+            "parent.horizontalCenter }\n"
+            "            RedirectOrb { objectName: \"largeOrb\"; size: 120 }\n"
+            "        }\n"
+            "        BreathingView { objectName: \"breathing\"; counter: \"3 of 6\"; label: \"Breathe in\" }\n"
+            "    }\n"
+            "}\n");
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        SteppedAnimations time;
+        QCOMPARE(harness.item(u"smallOrb"_s)->width(), 44.0);
+        QCOMPARE(harness.item(u"largeOrb"_s)->height(), 120.0);
+        QQuickItem *breathing = harness.item(u"breathing"_s);
+        QQuickItem *circle = breathing->findChild<QQuickItem *>(u"breathCircle"_s);
+        QVERIFY(circle);
+        QCOMPARE(circle->scale(), 0.55);
+
+        breathing->setProperty("breathScale", 1.0);
+        time.step(16ms); // the easing starts on the next frame
+        time.step(2000ms);
+        if (reduceMotion) {
+            QCOMPARE(circle->scale(), 1.0);
+        } else {
+            QVERIFY2(circle->scale() > 0.6 && circle->scale() < 1.0, qPrintable(QString::number(circle->scale())));
+            time.step(2100ms);
+            QCOMPARE(circle->scale(), 1.0);
+        }
+        QCOMPARE(breathing->findChild<QQuickItem *>(u"breathCounter"_s)->property("text").toString(), u"3 of 6"_s);
+        QCOMPARE(breathing->findChild<QQuickItem *>(u"breathLabel"_s)->property("text").toString(), u"Breathe in"_s);
+        QVERIFY(!harness.snapshot(reduceMotion ? u"redirect-components-still.png"_s : u"redirect-components.png"_s)
+                     .isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void pressesReachTheFlow()
     {
         Rig rig;

@@ -150,7 +150,10 @@ Item {
     Component {
         id: breatheStep
         BreathingView {
-            flow: root.flow
+            counter: root.flow.breathCounter
+            label: root.flow.breathLabel
+            breathScale: root.flow.breathScale
+            phaseMs: root.flow.breathPhaseMs
         }
     }
 

@@ -1,0 +1,367 @@
+#include "ChildProcess.h"
+#include "SqliteDefaults.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Blocking in the real application on an X display of the test's own, with a window manager: the app in front is
+// blocked the way the guard page's button blocks it, it is iconified whenever it becomes active, and the blocked list
+// holds across a restart.
+namespace {
+
+constexpr int waitMs = 30000;
+const QString gameID = QStringLiteral("org.example.BlockedGame.desktop");
+const QString gameClass = QStringLiteral("BlockedGame");
+const QString gameName = QStringLiteral("Blocked Game");
+
+bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+// The test's own view of the display. It hears the root's active window change and the watched window's state
+// change, with the X server's time stamps, so the time from becoming active to being iconified is the server's.
+class DisplayWatch
+{
+public:
+    explicit DisplayWatch(const QByteArray &display)
+    {
+        m_connection = xcb_connect(display.constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_active = atom("_NET_ACTIVE_WINDOW");
+        m_state = atom("WM_STATE");
+        listen(m_root);
+    }
+    ~DisplayWatch() { xcb_disconnect(m_connection); }
+    bool isValid() const { return m_root != XCB_WINDOW_NONE; }
+
+    void watch(xcb_window_t window)
+    {
+        m_window = window;
+        listen(window);
+    }
+    // The window manager has announced itself and published its client list, which it does once it manages.
+    bool windowManagerRuns()
+    {
+        auto *reply = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+            nullptr);
+        const bool listed = reply && reply->type != XCB_ATOM_NONE;
+        std::free(reply);
+        return listed && word(m_root, atom("_NET_SUPPORTING_WM_CHECK")) != 0;
+    }
+    bool isIconic() { return word(m_window, m_state) == 3; }
+    bool isManaged() { return word(m_window, m_state) != 0; }
+    bool isActive() { return word(m_root, m_active) == m_window; }
+
+    // Reads the events so far and starts a new measure: the next iconify is timed from the activation before it.
+    void startMeasure()
+    {
+        drain();
+        m_changes.clear();
+    }
+    // Milliseconds from the watched window becoming active to its being iconified, once it is iconic again after a
+    // change of its state. The state is asked first: every change before the answer is then among the events read.
+    std::optional<qint64> iconifyMs()
+    {
+        const bool iconic = isIconic();
+        drain();
+        if (!iconic)
+            return std::nullopt;
+        const auto iconified =
+            std::find_if(m_changes.crbegin(), m_changes.crend(), [](const Change &change) { return !change.active; });
+        if (iconified == m_changes.crend())
+            return std::nullopt;
+        const auto activated =
+            std::find_if(iconified, m_changes.crend(), [](const Change &change) { return change.active; });
+        if (activated == m_changes.crend())
+            return std::nullopt;
+        return qint64(iconified->time - activated->time);
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        auto *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+    quint32 word(xcb_window_t window, xcb_atom_t property)
+    {
+        auto *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+            nullptr);
+        quint32 value = 0;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            std::memcpy(&value, xcb_get_property_value(reply), 4);
+        std::free(reply);
+        return value;
+    }
+    void listen(xcb_window_t window)
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    // The changes of the root's active window and of the watched window's state, in the server's order.
+    void drain()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto *change = reinterpret_cast<xcb_property_notify_event_t *>(event);
+                if (change->window == m_root && change->atom == m_active)
+                    m_changes.push_back({change->time, true});
+                else if (m_window && change->window == m_window && change->atom == m_state)
+                    m_changes.push_back({change->time, false});
+            }
+            std::free(event);
+        }
+    }
+
+    struct Change
+    {
+        xcb_timestamp_t time;
+        bool active; // the active window changed; otherwise the watched window's state did
+    };
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+    xcb_atom_t m_active = XCB_ATOM_NONE;
+    xcb_atom_t m_state = XCB_ATOM_NONE;
+    std::vector<Change> m_changes;
+};
+
+} // namespace
+
+class BlockEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<DisplayWatch> m_watch;
+    QProcess m_xvfb;
+    QProcess m_windowManager;
+    QProcess m_game;
+    QProcess m_app;
+    QByteArray m_appOutput;
+    QProcessEnvironment m_session;
+    quint32 m_gameWindow = 0;
+
+    QString diagnosis()
+    {
+        QString text = QStringLiteral("\n--- app ");
+        text += m_app.state() == QProcess::NotRunning ? QStringLiteral("ended, exit code %1").arg(m_app.exitCode())
+                                                      : QStringLiteral("running");
+        const QStringList log = m_home->logText().split(QLatin1Char('\n'));
+        text += QStringLiteral("\n--- log tail:\n") + log.mid(qMax(0, log.size() - 30)).join(QLatin1Char('\n'));
+        text += QStringLiteral("\n--- output tail:\n") + QString::fromLocal8Bit(m_appOutput.right(3000));
+        return text;
+    }
+
+    // A program on the test's display; whether it ran and succeeded.
+    bool run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_session);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        const bool done =
+            process.waitForFinished(waitMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (!done)
+            qWarning("%s failed: %s", qPrintable(program), process.readAll().constData());
+        return done;
+    }
+    bool activateGame()
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(m_gameWindow)});
+    }
+
+    bool appRunning() const { return m_app.state() == QProcess::Running; }
+
+    void startApp()
+    {
+        m_appOutput.clear();
+        m_app.setProcessEnvironment(m_session);
+        m_app.setProcessChannelMode(QProcess::MergedChannels);
+        // Started as at login: the tray only, no home window in front of the game.
+        m_app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+        QVERIFY2(waitUntil([&] {
+                     return m_home->logText().count(QStringLiteral("launch finished loginItem=yes")) > launches ||
+                            !appRunning();
+                 }) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
+        ++launches;
+    }
+    int launches = 0;
+
+    // The redirect the block brought up is let go with Escape, as a user goes back to work.
+    void closeRedirect()
+    {
+        const auto open = [&] {
+            QString log = m_home->logText();
+            log = log.mid(log.lastIndexOf(QStringLiteral(" launched ")));
+            return log.count(QStringLiteral("redirect shown")) > log.count(QStringLiteral("redirect closed"));
+        };
+        if (!open())
+            return;
+        QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
+        QVERIFY2(waitUntil([&] { return !open(); }), qPrintable(QStringLiteral("the redirect stayed") + diagnosis()));
+    }
+
+    // Raises the game as a user would; it must go back to its icon, within the blocker's goal. The window manager
+    // may turn a raise down while the redirect's panel is still going away: the raise is asked again then.
+    void raisedGameIsIconified(const char *when)
+    {
+        closeRedirect();
+        m_watch->startMeasure();
+        std::optional<qint64> ms;
+        QElapsedTimer sinceRaise;
+        QVERIFY2(waitUntil([&] {
+                     if (!sinceRaise.isValid() || sinceRaise.elapsed() > 1000) {
+                         activateGame();
+                         sinceRaise.start();
+                     }
+                     ms = m_watch->iconifyMs();
+                     return ms.has_value() || !appRunning();
+                 }),
+                 qPrintable(QStringLiteral("the raised game stayed up ") + QLatin1String(when) + diagnosis()));
+        std::printf("iconify_ms=%lld (%s)\n", static_cast<long long>(*ms), when);
+        std::fflush(stdout);
+        // The goal is 100 ms (block-bench measures it on a quiet display); a busy test machine may miss it by a
+        // little, while a block that waited for a poll instead of the activation would take seconds.
+        QVERIFY2(*ms <= 500, qPrintable(QStringLiteral("iconify_ms=%1").arg(*ms)));
+        QVERIFY(m_watch->isIconic());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *program : {"Xvfb", "openbox", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
+                                     .arg(QString::fromLatin1(program))));
+        }
+        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+
+        ChildProcess::endsWithTest(m_xvfb);
+        ChildProcess::endsWithTest(m_windowManager);
+        ChildProcess::endsWithTest(m_game);
+        ChildProcess::endsWithTest(m_app);
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY2(
+            waitUntil([&] { return m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning; }, 15000) &&
+                m_xvfb.canReadLine(),
+            qPrintable(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
+        const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+
+        m_home = std::make_unique<TempHome>();
+        QVERIFY(m_home->isValid());
+        m_session = QProcessEnvironment::systemEnvironment(); // with the temporary home's XDG folders
+        m_session.insert(QStringLiteral("DISPLAY"), display);
+        m_session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const char *name : {"XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            m_session.remove(QString::fromLatin1(name));
+        // The server is never asked for anything here; a closed port keeps the app off the network.
+        m_session.insert(QStringLiteral("VELLMORA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
+
+        // The game's entry, where the session's installed apps are listed.
+        const QString applications = QDir(m_home->paths().dataHome()).filePath(QStringLiteral("applications"));
+        QVERIFY(QDir().mkpath(applications));
+        QFile entry(QDir(applications).filePath(gameID));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=blocked-game\nStartupWMClass=%2\n")
+                        .arg(gameName, gameClass)
+                        .toUtf8());
+        entry.close();
+
+        m_windowManager.setProcessEnvironment(m_session);
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        m_watch = std::make_unique<DisplayWatch>(display.toLocal8Bit());
+        QVERIFY(m_watch->isValid());
+        QVERIFY2(waitUntil([&] { return m_watch->windowManagerRuns(); }, 15000), "openbox did not start");
+
+        m_game.setProcessEnvironment(m_session);
+        m_game.start(QStringLiteral(VQ_X11_CLIENT), {QStringLiteral("game"), gameClass});
+        QVERIFY2(m_game.waitForReadyRead(10000), "the game did not open its window");
+        m_gameWindow = m_game.readLine().trimmed().toUInt();
+        QVERIFY(m_gameWindow);
+        m_watch->watch(m_gameWindow);
+        QVERIFY2(waitUntil([&] { return m_watch->isManaged(); }, 10000), "the window manager did not take the game");
+
+        startApp();
+    }
+
+    void cleanupTestCase()
+    {
+        ChildProcess::stop(m_app);
+        ChildProcess::stop(m_game);
+        ChildProcess::stop(m_windowManager);
+        ChildProcess::stop(m_xvfb);
+    }
+
+    void blockingTheFrontAppIconifiesIt()
+    {
+        QVERIFY(activateGame());
+        QVERIFY2(waitUntil([&] { return m_watch->isActive(); }, 10000), "the game did not become active");
+        QVERIFY(!m_watch->isIconic());
+
+        // The command-line verb reaches the running app, which blocks what is in front.
+        QVERIFY(run(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("block-front")}));
+        QVERIFY2(waitUntil([&] { return m_watch->isIconic() || !appRunning(); }),
+                 qPrintable(QStringLiteral("the blocked game stayed up") + diagnosis()));
+        QVERIFY2(m_home->logText().contains(QStringLiteral("blocked kind=app")), qPrintable(diagnosis()));
+    }
+
+    void raisedAgainItIsIconifiedAgain()
+    {
+        raisedGameIsIconified("after the block");
+        raisedGameIsIconified("raised once more");
+    }
+
+    void theBlockedListSurvivesARestart()
+    {
+        // Ended as a session ends it: the app quits the ordinary way.
+        m_app.terminate();
+        QVERIFY2(m_app.waitForFinished(waitMs), qPrintable(diagnosis()));
+        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
+        {
+            SqliteDefaults stored(m_home->paths().settingsDatabase());
+            const QJsonArray apps = stored.array(QStringLiteral("blockedApps")).value_or(QJsonArray());
+            QCOMPARE(apps.size(), 1);
+            QCOMPARE(apps.first().toObject().value(QStringLiteral("bundleID")).toString(), gameID);
+            QCOMPARE(apps.first().toObject().value(QStringLiteral("name")).toString(), gameName);
+        }
+
+        startApp();
+        raisedGameIsIconified("after a restart");
+        QVERIFY2(appRunning(), qPrintable(diagnosis()));
+    }
+};
+
+QTEST_GUILESS_MAIN(BlockEndToEnd)
+#include "tst_block_e2e.moc"

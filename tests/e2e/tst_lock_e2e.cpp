@@ -1,0 +1,211 @@
+#include "ChildProcess.h"
+#include "LockAgent.h"
+#include "RecordingProcessRunner.h"
+#include "SqliteDefaults.h"
+#include "TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The self-lock in the real application on an X display of the test's own: a lock that holds when the app starts
+// is resumed, quitting is refused while it holds, its systemd user units stay in place, and when it ends the app
+// takes them away and quits again when asked.
+namespace {
+
+constexpr int waitMs = 30000;
+// Long enough for a start on a busy machine, short enough to see the end within the test.
+constexpr int lockSeconds = 35;
+
+bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+} // namespace
+
+class LockEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    QProcess m_xvfb;
+    QProcess m_windowManager;
+    QProcess m_app;
+    QProcessEnvironment m_session;
+    QDateTime m_end;
+    std::unique_ptr<RecordingProcessRunner> m_runner;
+    std::unique_ptr<LockAgent> m_agent;
+
+    QString diagnosis()
+    {
+        QString text = QStringLiteral("\n--- app ");
+        text += m_app.state() == QProcess::NotRunning ? QStringLiteral("ended, exit code %1").arg(m_app.exitCode())
+                                                      : QStringLiteral("running");
+        const QStringList log = m_home->logText().split(QLatin1Char('\n'));
+        text += QStringLiteral("\n--- log tail:\n") + log.mid(qMax(0, log.size() - 30)).join(QLatin1Char('\n'));
+        text += QStringLiteral("\n--- output tail:\n") + QString::fromLocal8Bit(m_app.readAll().right(3000));
+        return text;
+    }
+
+    // A tool on the test's display: its output, or nothing when it failed.
+    std::optional<QString> tool(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_session);
+        process.start(program, arguments);
+        if (!process.waitForFinished(waitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+    // The app's visible windows.
+    QStringList appWindows()
+    {
+        return tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--pid"), QString::number(m_app.processId())})
+            .value_or(QString())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    bool appRunning() const { return m_app.state() == QProcess::Running; }
+    // Whether the log has a line of exactly that text after its time stamp.
+    bool logged(const QString &text) const
+    {
+        for (const QString &line : m_home->logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.section(QLatin1Char(' '), 1) == text)
+                return true;
+        }
+        return false;
+    }
+    bool unitsExist() const { return QFile::exists(m_agent->servicePath()) && QFile::exists(m_agent->timerPath()); }
+    // Ctrl+Q in the app's front window, as a user quits from its menu.
+    bool pressQuit()
+    {
+        const QStringList windows = appWindows();
+        return !windows.isEmpty() &&
+               tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windows.first()})
+                   .has_value() &&
+               tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")}).has_value();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *program : {"Xvfb", "openbox", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
+                                     .arg(QString::fromLatin1(program))));
+        }
+        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+
+        ChildProcess::endsWithTest(m_xvfb);
+        ChildProcess::endsWithTest(m_windowManager);
+        ChildProcess::endsWithTest(m_app);
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY2(
+            waitUntil([&] { return m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning; }, 15000) &&
+                m_xvfb.canReadLine(),
+            qPrintable(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
+        const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+
+        m_home = std::make_unique<TempHome>();
+        QVERIFY(m_home->isValid());
+        m_session = QProcessEnvironment::systemEnvironment(); // with the temporary home's XDG folders
+        m_session.insert(QStringLiteral("DISPLAY"), display);
+        m_session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const char *name : {"XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            m_session.remove(QString::fromLatin1(name));
+        m_session.insert(QStringLiteral("VELLMORA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
+
+        // A lock set before this start, as the app leaves it when it is started again while the lock holds: the end
+        // stored, and the units the lock wrote when it began (written here by the same agent, with nothing run).
+        m_end = QDateTime::currentDateTimeUtc().addSecs(lockSeconds);
+        {
+            SqliteDefaults defaults(m_home->paths().settingsDatabase());
+            QVERIFY2(defaults.errorText().isEmpty(), qPrintable(defaults.errorText()));
+            defaults.setDate(QStringLiteral("lockUntil"), m_end);
+            defaults.setArray(
+                QStringLiteral("blockedApps"),
+                QJsonArray{QJsonObject{{QStringLiteral("bundleID"), QStringLiteral("org.example.Game.desktop")},
+                                       {QStringLiteral("name"), QStringLiteral("Game")}}});
+        }
+        m_runner = std::make_unique<RecordingProcessRunner>();
+        m_agent =
+            std::make_unique<LockAgent>(*m_runner, m_home->paths().systemdUserDir(), QStringLiteral(VQ_APP_BINARY));
+        QVERIFY(m_agent->install(m_end));
+        QVERIFY(unitsExist());
+
+        m_windowManager.setProcessEnvironment(m_session);
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY(m_windowManager.waitForStarted(10000));
+
+        m_app.setProcessEnvironment(m_session);
+        m_app.setProcessChannelMode(QProcess::MergedChannels);
+        // An ordinary start: the home window opens, with its menu's quit.
+        m_app.start(QStringLiteral(VQ_APP_BINARY), {});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+        QVERIFY2(
+            waitUntil([&] { return m_home->logText().contains(QStringLiteral("launch finished")) || !appRunning(); }) &&
+                appRunning(),
+            qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
+        QVERIFY2(waitUntil([&] { return !appWindows().isEmpty(); }),
+                 qPrintable(QStringLiteral("no window") + diagnosis()));
+    }
+
+    void cleanupTestCase()
+    {
+        ChildProcess::stop(m_app);
+        ChildProcess::stop(m_windowManager);
+        ChildProcess::stop(m_xvfb);
+    }
+
+    void quitIsRefusedWhileTheLockHolds()
+    {
+        if (QDateTime::currentDateTimeUtc().secsTo(m_end) < 10)
+            QSKIP("the app took too long to start for the lock to still hold");
+        const int before = int(appWindows().size());
+        QVERIFY(pressQuit());
+        // The refusal's alert comes up instead of an end.
+        QVERIFY2(waitUntil([&] { return appWindows().size() > before || !appRunning(); }, 10000) && appRunning(),
+                 qPrintable(QStringLiteral("quit was not refused") + diagnosis()));
+        QVERIFY(!logged(QStringLiteral("quit")));
+        QVERIFY(unitsExist());
+        // The alert goes with Return; the app stays.
+        QVERIFY(tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}).has_value());
+        QVERIFY2(waitUntil([&] { return int(appWindows().size()) == before; }, 10000), qPrintable(diagnosis()));
+        QVERIFY(appRunning());
+    }
+
+    void theEndTakesTheUnitsAwayAndQuitPassesAgain()
+    {
+        const int left = int(qMax<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(m_end)));
+        QVERIFY2(waitUntil([&] { return logged(QStringLiteral("lock ended")) || !appRunning(); }, left + waitMs) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("the lock did not end") + diagnosis()));
+        // systemctl has no user manager to talk to here, or one that does not know these units: the files go all
+        // the same, and the app goes on.
+        QVERIFY(!QFile::exists(m_agent->servicePath()));
+        QVERIFY(!QFile::exists(m_agent->timerPath()));
+        {
+            SqliteDefaults stored(m_home->paths().settingsDatabase());
+            QVERIFY(!stored.contains(QStringLiteral("lockUntil")));
+        }
+
+        QVERIFY(pressQuit());
+        QVERIFY2(m_app.waitForFinished(waitMs), qPrintable(QStringLiteral("quit did not pass") + diagnosis()));
+        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(logged(QStringLiteral("quit")));
+    }
+};
+
+QTEST_GUILESS_MAIN(LockEndToEnd)
+#include "tst_lock_e2e.moc"
