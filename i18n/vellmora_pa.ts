@@ -3220,5 +3220,25 @@
         <source></source>
         <translation>ਤੁਹਾਡਾ ਪਹਿਲਾ ਨਾਂ</translation>
     </message>
+    <message id="Kept">
+        <source></source>
+        <translation>ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>ਅੱਧਾ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>ਛੱਡ ਦਿੱਤਾ</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>%@ ਵਜੇ ਸਮਾਪਤੀ</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>ਤੈਅ ਕਰੋ</translation>
+    </message>
 </context>
 </TS>

@@ -3226,5 +3226,25 @@
         <source></source>
         <translation>Prenumele tău</translation>
     </message>
+    <message id="Kept">
+        <source></source>
+        <translation>Ținută</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Ținută pe jumătate</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Lăsată să plece</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Încheiere la %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Stabilește-o</translation>
+    </message>
 </context>
 </TS>

@@ -3226,5 +3226,25 @@
         <source></source>
         <translation>Ваше имя</translation>
     </message>
+    <message id="Kept">
+        <source></source>
+        <translation>Выполнено</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Выполнено наполовину</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Отпущено</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Завершение в %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Задать</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@ Rectangle {
 
     required property QtObject model
     required property QtObject home
+    required property QtObject day
 
     readonly property QtObject navigation: home ? home.navigation : null
     readonly property QtObject palette: home ? home.palette : null
@@ -118,6 +119,7 @@ Rectangle {
             model: root.model
             navigation: root.navigation
             home: root.home
+            day: root.day
         }
     }
     Component {
@@ -125,6 +127,7 @@ Rectangle {
         ClassicSidebar {
             model: root.model
             navigation: root.navigation
+            day: root.day
         }
     }
 }
