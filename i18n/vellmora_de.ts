@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, dein Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Gehalten</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Halb gehalten</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Losgelassen</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Abschluss um %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Festlegen</translation>
     </message>
 </context>
 </TS>

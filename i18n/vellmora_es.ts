@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, tu Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Cumplida</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Medio cumplida</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Soltada</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Cierre a las %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Fijarla</translation>
     </message>
 </context>
 </TS>

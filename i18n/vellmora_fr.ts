@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, votre Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Tenue</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>À moitié tenue</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Lâchée</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Clôture à %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>La fixer</translation>
     </message>
 </context>
 </TS>

@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, आपका Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>निभाया</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>आधा निभाया</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>छोड़ दिया</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>%@ पर समापन</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>तय करें</translation>
     </message>
 </context>
 </TS>

@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, la tua Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Mantenuta</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Mantenuta a metà</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Lasciata andare</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Chiusura alle %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Fissala</translation>
     </message>
 </context>
 </TS>

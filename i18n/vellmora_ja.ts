@@ -3310,6 +3310,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@（あなたの Vellmora）</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>守れた</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>半分守れた</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>手放した</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>%@ に締めくくり</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>決める</translation>
     </message>
 </context>
 </TS>

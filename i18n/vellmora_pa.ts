@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, ਤੁਹਾਡਾ Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>ਅੱਧਾ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>ਛੱਡ ਦਿੱਤਾ</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>%@ ਵਜੇ ਸਮਾਪਤੀ</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>ਤੈਅ ਕਰੋ</translation>
     </message>
 </context>
 </TS>

@@ -3322,6 +3322,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, Twoja Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Dotrzymana</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Dotrzymana w połowie</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Odpuszczona</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Zamknięcie o %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Ustal ją</translation>
     </message>
 </context>
 </TS>

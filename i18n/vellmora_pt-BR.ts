@@ -3316,6 +3316,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, seu Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Cumprida</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Cumprida pela metade</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Deixada ir</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Fechamento às %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Definir</translation>
     </message>
 </context>
 </TS>

@@ -3322,6 +3322,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, Vellmora ta</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Ținută</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Ținută pe jumătate</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Lăsată să plece</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Încheiere la %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Stabilește-o</translation>
     </message>
 </context>
 </TS>

@@ -3322,6 +3322,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, ваша Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>Выполнено</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>Выполнено наполовину</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>Отпущено</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>Завершение в %@</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>Задать</translation>
     </message>
 </context>
 </TS>

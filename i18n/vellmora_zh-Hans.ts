@@ -3310,6 +3310,25 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@，你的 Vellmora</translation>
+    <message id="Kept">
+        <source></source>
+        <translation>已守住</translation>
+    </message>
+    <message id="Half kept">
+        <source></source>
+        <translation>守住一半</translation>
+    </message>
+    <message id="Let go">
+        <source></source>
+        <translation>已放下</translation>
+    </message>
+    <message id="Close at %@">
+        <source></source>
+        <translation>%@ 收尾</translation>
+    </message>
+    <message id="Set it">
+        <source></source>
+        <translation>设定</translation>
     </message>
 </context>
 </TS>

@@ -66,12 +66,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
     , m_neighbours{m_today,     m_chat,        m_notifications, m_rhythm, m_updates,
                    m_phoneSync, m_voiceButton, m_voiceMode,     m_island, m_events}
+    , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_shell(m_mainMenu, m_alerts,
               [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
                   return std::make_unique<HomeWindowController>(
                       HomeWindowController::Parts{m_engine, homeModel, m_defaults, m_systemAppearance, m_events,
-                                                  m_stats, m_ranks, m_mainMenu, m_pageViews});
+                                                  m_stats, m_ranks, m_mainMenu, m_pageViews, m_sidebarDay});
               })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })

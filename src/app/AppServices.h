@@ -93,6 +93,7 @@
 #include "SystemAppearance.h"
 #include "TerminationSignals.h"
 #include "TextReader.h"
+#include "SidebarDay.h"
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
@@ -208,6 +209,7 @@ private:
     StatPresenter m_stats;
     RankPresenter m_ranks;
     Neighbours m_neighbours;
+    SidebarDay m_sidebarDay;
 
     QQmlApplicationEngine m_engine;
     Step m_importPath;

@@ -81,6 +81,11 @@ QFont Font::mono(qreal nominal, Font::Weight weight) const
     return Typography::font(monoFace(weight), nominal * m_textSize.factor());
 }
 
+qreal Font::pixels(const QFont &font)
+{
+    return Typography::pixelSize(font);
+}
+
 Font *Font::shared()
 {
     return sharedFont;

@@ -10,8 +10,8 @@ class QQmlEngine;
 class QJSEngine;
 
 // The three families every text is drawn in: a grotesque sans for running text and controls, a
-// light display serif for headlines and a monospaced face for small capitals and figures. Every
-// size is multiplied by the text-size factor.
+// light display serif for headlines and a monospaced face for small capitals and figures. Sizes are
+// logical pixels, like every other length of a layout, and are multiplied by the text-size factor.
 class Font : public QObject
 {
     Q_OBJECT
@@ -35,10 +35,12 @@ public:
 
     // Size × factor, not rounded.
     Q_INVOKABLE QFont sans(qreal size, Font::Weight weight = Regular) const;
-    // Nominal × 1.14 × factor, rounded to whole points with halves away from zero.
+    // Nominal × 1.14 × factor, rounded to whole pixels with halves away from zero.
     Q_INVOKABLE QFont serif(qreal nominal, Font::SerifFace face = SerifLight) const;
     // Nominal × factor, not rounded.
     Q_INVOKABLE QFont mono(qreal nominal, Font::Weight weight = Medium) const;
+    // The size of a font in logical pixels, for a view that sizes something else after its text.
+    Q_INVOKABLE static qreal pixels(const QFont &font);
 
     static Font *shared();
     static void setShared(Font *font);

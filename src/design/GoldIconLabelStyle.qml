@@ -19,7 +19,7 @@ Row {
         visible: root.symbol.length > 0
         anchors.verticalCenter: parent.verticalCenter
         name: root.symbol
-        size: root.font.pointSize > 0 ? root.font.pointSize : 13
+        size: Font.pixels(root.font) > 0 ? Font.pixels(root.font) : 13
         color: Appearance.goldSoft
     }
     Text {

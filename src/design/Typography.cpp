@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QRawFont>
+#include <QScreen>
 #include <QtEndian>
 
 namespace {
@@ -120,7 +122,24 @@ std::optional<FontFace> face(const QString &postScriptName)
     return *found;
 }
 
-QFont font(const QString &postScriptName, qreal pointSize)
+qreal fontDotsPerInch()
+{
+    // The same rule Qt applies when it resolves a point size for drawing.
+    if (!QCoreApplication::instance() || QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 96;
+}
+
+qreal pixelSize(const QFont &font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * fontDotsPerInch() / 72.0;
+}
+
+QFont font(const QString &postScriptName, qreal pixelSize)
 {
     QFont result;
     if (const auto registered = face(postScriptName)) {
@@ -130,7 +149,7 @@ QFont font(const QString &postScriptName, qreal pointSize)
     } else {
         result.setFamilies({postScriptName.section(QLatin1Char('-'), 0, 0)});
     }
-    result.setPointSizeF(pointSize);
+    result.setPointSizeF(pixelSize * 72.0 / fontDotsPerInch());
     return result;
 }
 

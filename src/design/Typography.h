@@ -36,8 +36,17 @@ std::optional<FontFace> face(const QString &postScriptName);
 QString postScriptName(const QRawFont &font);
 QString postScriptName(const QByteArray &fontData);
 
-// A font of the face at the size in points; a face never registered falls back to Qt's choice
-// for the name's family part, so text still shows.
-QFont font(const QString &postScriptName, qreal pointSize);
+// A font of the face at a size in logical pixels, the unit every layout size is given in; a face
+// never registered falls back to Qt's choice for the name's family part, so text still shows. The
+// size is kept unrounded: it is stored as the point size that Qt turns back into those pixels at
+// the desktop's resolution.
+QFont font(const QString &postScriptName, qreal pixelSize);
+
+// The resolution Qt converts point sizes of fonts at: that of the primary screen, 96 before there
+// is one.
+qreal fontDotsPerInch();
+
+// The size of a font in logical pixels, whether it was given in pixels or in points.
+qreal pixelSize(const QFont &font);
 
 } // namespace Typography

@@ -18,7 +18,7 @@ Row {
         objectName: "labelIcon"
         anchors.verticalCenter: parent.verticalCenter
         name: "sparkles"
-        size: root.font.pointSize > 0 ? root.font.pointSize : 13
+        size: Font.pixels(root.font) > 0 ? Font.pixels(root.font) : 13
         color: Appearance.goldSoft
     }
     Text {

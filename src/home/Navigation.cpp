@@ -271,6 +271,48 @@ void Navigation::resetSidebarOrder()
     m_defaults.setText(NavFormat::sidebarOrderKey, QString());
 }
 
+qreal Navigation::frameMiddle(Page::Id page) const
+{
+    return m_rowFrames.contains(page) ? m_rowFrames.value(page).center().y() : 0;
+}
+
+void Navigation::liftSidebarRow(Page::Id page)
+{
+    if (m_dragging || !m_rowFrames.contains(page))
+        return;
+    m_dragging = page;
+    m_grabY = 0;
+    m_pointerY = frameMiddle(page);
+    Q_EMIT sidebarDragChanged();
+}
+
+void Navigation::moveSidebarRow(Page::Id page, qreal startY, qreal y)
+{
+    // Only a lifted row moves: the press has to be held first.
+    if (m_dragging != page)
+        return;
+    if (m_grabY == 0 && m_rowFrames.contains(page))
+        m_grabY = startY - frameMiddle(page);
+    m_pointerY = y;
+    dragSidebarRow(page, y - m_grabY);
+    Q_EMIT sidebarDragChanged();
+}
+
+void Navigation::dropSidebarRow()
+{
+    if (!m_dragging)
+        return;
+    m_dragging.reset();
+    Q_EMIT sidebarDragChanged();
+}
+
+qreal Navigation::dragOffset() const
+{
+    if (!m_dragging)
+        return 0;
+    return m_pointerY - m_grabY - frameMiddle(*m_dragging);
+}
+
 QVariantList Navigation::spacesValue() const
 {
     return variants(spaces());
@@ -294,4 +336,15 @@ QVariantList Navigation::suggestionsValue() const
 QVariantList Navigation::sidebarPagesValue() const
 {
     return variants(sidebarPages());
+}
+
+QVariantList Navigation::sidebarPlacesValue() const
+{
+    // Each page's place in the user's order, by the page's number, so the rows keep their views and slide.
+    const QList<Page::Id> order = sidebarOrder();
+    const QList<Page::Id> pages = Page::all();
+    QVariantList places(pages.size());
+    for (Page::Id page : pages)
+        places[int(page)] = int(order.indexOf(page));
+    return places;
 }

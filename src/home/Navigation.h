@@ -11,6 +11,8 @@
 #include <QRectF>
 #include <QVariantList>
 
+#include <optional>
+
 class Defaults;
 
 // Which page the home window shows and how the user moves between pages: the page binding over "homePage",
@@ -33,8 +35,17 @@ class Navigation : public QObject
     Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY listsChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestionsValue NOTIFY listsChanged)
     Q_PROPERTY(QVariantList sidebarPages READ sidebarPagesValue NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList sidebarPlaces READ sidebarPlacesValue NOTIFY listsChanged)
+    Q_PROPERTY(int draggingPage READ draggingPageValue NOTIFY sidebarDragChanged)
+    Q_PROPERTY(qreal dragOffset READ dragOffset NOTIFY sidebarDragChanged)
+    Q_PROPERTY(int liftMilliseconds READ liftMillisecondsValue CONSTANT)
+    Q_PROPERTY(qreal liftSlop READ liftSlopValue CONSTANT)
 
 public:
+    // A classic sidebar row is lifted for dragging by a press this long that moves less than this far.
+    static constexpr int liftMilliseconds = 200;
+    static constexpr qreal liftSlop = 10;
+
     explicit Navigation(Defaults &defaults, QObject *parent = nullptr);
 
     // The page shown: the stored one, or Today when the stored text names no page.
@@ -90,11 +101,20 @@ public:
     Q_INVOKABLE void setRowFrame(Page::Id page, qreal y, qreal height);
     Q_INVOKABLE void dragSidebarRow(Page::Id page, qreal y);
     Q_INVOKABLE void resetSidebarOrder();
+    // A classic sidebar row's press-and-drag: the held row lifts, follows the pointer (its middle stays where it
+    // was taken hold of) and moves through the order; dropping it lets it settle into its place.
+    Q_INVOKABLE void liftSidebarRow(Page::Id page);
+    Q_INVOKABLE void moveSidebarRow(Page::Id page, qreal startY, qreal y);
+    Q_INVOKABLE void dropSidebarRow();
+    std::optional<Page::Id> draggingPage() const { return m_dragging; }
+    // How far the dragged row is drawn from its place in the list.
+    qreal dragOffset() const;
 
 Q_SIGNALS:
     void currentChanged();
     void listsChanged();
     void classicChanged();
+    void sidebarDragChanged();
 
 private:
     QString text(const QString &key) const;
@@ -106,9 +126,17 @@ private:
     QVariantList pinnedValue() const;
     QVariantList suggestionsValue() const;
     QVariantList sidebarPagesValue() const;
+    QVariantList sidebarPlacesValue() const;
+    int draggingPageValue() const { return m_dragging ? int(*m_dragging) : -1; }
+    int liftMillisecondsValue() const { return liftMilliseconds; }
+    qreal liftSlopValue() const { return liftSlop; }
+    qreal frameMiddle(Page::Id page) const;
 
     Defaults &m_defaults;
     NavHistory m_history;
     QString m_shown;
     QMap<Page::Id, QRectF> m_rowFrames;
+    std::optional<Page::Id> m_dragging;
+    qreal m_pointerY = 0;
+    qreal m_grabY = 0;
 };

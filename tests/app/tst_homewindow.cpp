@@ -2,26 +2,36 @@
 #include "AppModel.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
+#include "DayRhythm.h"
 #include "DesktopShell.h"
+#include "EssenceLedger.h"
+#include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "FakePortalSetting.h"
+#include "FakeWakeEvents.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
 #include "Immersive.h"
+#include "LiveIsland.h"
 #include "MainMenuModel.h"
 #include "MemoryDefaults.h"
 #include "NavFormat.h"
+#include "Navigation.h"
 #include "Page.h"
 #include "PageViews.h"
 #include "PlanPickerModel.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
+#include "SidebarDay.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
+#include "TempHome.h"
 #include "Theme.h"
+#include "TodayStore.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QGuiApplication>
@@ -67,8 +77,17 @@ class TestHomeWindow : public QObject
         MainMenuModel menu;
         PageViews pages;
         PlanPickerModel picker{model};
+        TempHome home;
+        FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(12, 0))};
+        EssenceLedger essence{defaults, clock};
+        TodayStore today{defaults, clock, home.paths(), essence};
+        LiveIsland island{clock};
+        FakeWakeEvents wake;
+        DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+        SidebarDay day{{clock, today, rhythm, essence}};
         QmlHarness harness;
-        HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages}};
+        HomeWindowController controller{
+            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day}};
 
         // The view goes before the controller's models it is bound to.
         ~Rig() { harness.unload(); }
@@ -363,6 +382,175 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // The spaces sidebar's rows fit its column at the narrowest and the usual width: texts drawn at their design
+    // size in the layout's own unit leave the rows inside the column, and no label is cut by its row.
+    void spacesSidebarFitsItsColumn_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("usual") << 1060;
+        QTest::newRow("narrowest window") << 760;
+    }
+    void spacesSidebarFitsItsColumn()
+    {
+        QFETCH(int, windowWidth);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(windowWidth, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *sidebar = rig.harness.find<QQuickItem>(u"spacesSidebar"_s);
+        QVERIFY(sidebar);
+        QTRY_VERIFY(sidebar->width() >= 210);
+        QVERIFY(sidebar->width() <= 280);
+
+        const auto fits = [sidebar](const QString &name) {
+            const QList<QQuickItem *> rows = itemsNamed(sidebar, name);
+            QVERIFY2(!rows.isEmpty(), qPrintable(name));
+            for (QQuickItem *row : rows) {
+                const QRectF inSidebar = row->mapRectToItem(sidebar, QRectF(0, 0, row->width(), row->height()));
+                QVERIFY2(inSidebar.left() >= 0 && inSidebar.right() <= sidebar->width(), qPrintable(name));
+                // Every label of the row is inside the row, and shows whole unless it is meant to shorten.
+                for (QQuickItem *text : row->findChildren<QQuickItem *>()) {
+                    if (!text->inherits("QQuickText") || !text->isVisible() || text->width() <= 0)
+                        continue;
+                    const QRectF box = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
+                    QVERIFY2(box.right() <= row->width() + 0.5,
+                             qPrintable(name + u": "_s + text->property("text").toString()));
+                    const bool mayShorten = text->property("elide").toInt() != 0 ||
+                                            text->property("wrapMode").toInt() != 0 ||
+                                            text->property("fontSizeMode").toInt() != 0;
+                    if (!mayShorten)
+                        QVERIFY2(text->implicitWidth() <= text->width() + 0.5,
+                                 qPrintable(name + u" cuts "_s + text->property("text").toString()));
+                }
+            }
+        };
+        fits(u"spaceRow"_s);
+        fits(u"pinnedRow"_s);
+        fits(u"companionCard"_s);
+        fits(u"bottomBlock"_s);
+        // The space rows' titles are drawn at their design size.
+        QQuickItem *title = itemsNamed(itemsNamed(sidebar, u"spaceRow"_s).value(0), u"spaceTitle"_s).value(0);
+        QVERIFY(title);
+        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), 13);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The day card shows today's intention with the arc at the share of the day that has run and the line that
+    // says when the day closes; without an intention "Set it" opens the morning panel. The figures follow the
+    // day's score and the essence.
+    void dayCardShowsTheDay()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        auto *setIt = rig.harness.find<QQuickItem>(u"setIntention"_s);
+        QVERIFY(setIt);
+        QTRY_VERIFY(setIt->isVisible() && setIt->width() > 0);
+        QVERIFY(!rig.harness.find<QQuickItem>(u"dayArc"_s)->isVisible());
+        const QPointF centre = setIt->mapToScene(QPointF(setIt->width() / 2, setIt->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(rig.rhythm.panel(), DayRhythm::Panel::Dawn);
+
+        rig.rhythm.setEveningMinutes(1320);
+        rig.today.setIntention(u"Listen before answering"_s, std::nullopt);
+        rig.today.checkIn({{u"stability"_s, 4}, {u"execution"_s, 4}});
+        auto *arc = rig.harness.find<QQuickItem>(u"dayArc"_s);
+        QTRY_VERIFY(arc->isVisible() && arc->width() > 0);
+        QVERIFY(!setIt->isVisible());
+        QCOMPARE(rig.harness.find(u"intention"_s)->property("text").toString(), u"Listen before answering"_s);
+        auto *fill = rig.harness.find<QQuickItem>(u"dayArcFill"_s);
+        auto *dot = rig.harness.find<QQuickItem>(u"dayArcDot"_s);
+        QCOMPARE(fill->width(), arc->width() * 0.375);
+        QCOMPARE(dot->x() + dot->width() / 2, arc->width() * 0.375);
+        const QString status = rig.harness.find(u"dayStatus"_s)->property("text").toString();
+        QVERIFY2(status.endsWith(rig.rhythm.eveningLabel()), qPrintable(status));
+
+        const QList<QQuickItem *> stats =
+            itemsNamed(rig.harness.find<QQuickItem>(u"companionCard"_s), u"sidebarStat"_s);
+        QCOMPARE(stats.size(), 2);
+        QCOMPARE(stats.at(0)->property("value").toInt(), *rig.today.zovozScore(rig.today.today(), rig.clock.now()));
+        QCOMPARE(stats.at(1)->property("value").toInt(), rig.essence.total());
+
+        // A closed day shows a full arc and how it was closed.
+        rig.today.closeDay(TodayOutcome::Kept, QString(), std::nullopt, QString());
+        QTRY_COMPARE(fill->width(), arc->width());
+        QCOMPARE(rig.harness.find(u"dayStatus"_s)->property("text").toString(), u"Kept"_s);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A classic row is an ordinary click until the press is held: then it lifts, follows the pointer, moves
+    // through the order as it passes the other rows and settles into its new place when let go.
+    void classicRowsDragAfterAHeldPress_data()
+    {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::newRow("with motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void classicRowsDragAfterAHeldPress()
+    {
+        QFETCH(bool, reduceMotion);
+        Rig rig;
+        rig.motion.setReduceMotion(reduceMotion);
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, true);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1100); // every row without scrolling
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QList<QQuickItem *> rows = itemsNamed(window->contentItem(), u"sidebarRow"_s);
+        QCOMPARE(rows.size(), Page::all().size());
+        const auto rowOf = [&rows](Page::Id page) -> QQuickItem * {
+            for (QQuickItem *row : rows) {
+                if (row->property("page").toInt() == int(page))
+                    return row;
+            }
+            return nullptr;
+        };
+        QQuickItem *journal = rowOf(Page::Id::Journal);
+        QQuickItem *habits = rowOf(Page::Id::Habits);
+        QVERIFY(journal && habits);
+        const auto centreOf = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        Navigation order(rig.defaults);
+
+        // A click opens the page and lifts nothing.
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(journal));
+        QTRY_COMPARE(rig.defaults.text(NavFormat::homePageKey), u"journal"_s);
+        QVERIFY(!journal->property("dragging").toBool());
+
+        // Held, it lifts; dragged onto the lower half of Habits, it moves after Habits and stays under the pointer.
+        const QPoint start = centreOf(journal);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTRY_VERIFY(journal->property("dragging").toBool());
+        QTRY_COMPARE(journal->scale(), 1.03);
+        QVERIFY(journal->z() > habits->z());
+        const QPoint target = centreOf(habits) + QPoint(0, int(habits->height() / 4));
+        QTest::mouseMove(window, start + QPoint(0, 4));
+        QTest::mouseMove(window, target);
+        QTRY_VERIFY(order.sidebarOrder().indexOf(Page::Id::Habits) < order.sidebarOrder().indexOf(Page::Id::Journal));
+        QTRY_VERIFY(qAbs(centreOf(journal).y() - target.y()) <= 1);
+        QCOMPARE(rig.defaults.text(NavFormat::homePageKey), u"journal"_s);
+
+        // Let go, it settles into its place and Habits has slid up into Journal's old one.
+        QTest::mouseRelease(window, Qt::LeftButton, {}, target);
+        QTRY_VERIFY(!journal->property("dragging").toBool());
+        QTRY_COMPARE(journal->scale(), 1.0);
+        QTRY_COMPARE(journal->mapToItem(habits->parentItem(), QPointF()).y(), habits->y() + habits->height() + 2);
+        QCOMPARE(rig.defaults.text(NavFormat::homePageKey), u"journal"_s);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Pictures of the shell in each sidebar and appearance, and with the palette and the shortcuts open.
     void rendersTheShell_data()
     {
@@ -389,6 +577,8 @@ private Q_SLOTS:
         rig.model.setOnboarded(true);
         rig.defaults.setBoolean(NavFormat::classicKey, classic);
         rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
+        rig.today.setIntention(u"Listen before answering"_s, std::nullopt);
+        rig.today.checkIn({{u"stability"_s, 4}, {u"execution"_s, 3}});
         Page::show(rig.defaults, Page::Id::Journal);
         // The composition root gives the plan picker before the window exists.
         if (overlay == u"plans"_s)

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRawFont>
 #include <QSignalSpy>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void choosingSetsTheFactorBeforeStoring();
     void anotherWriterChangesTheTreeButNotTheFactor();
     void followsTextSizeRebuildsItsContent();
+    void textDrawsAtItsDesignSizeInPixels_data();
+    void textDrawsAtItsDesignSizeInPixels();
 };
 
 void TstTypography::initTestCase()
@@ -159,7 +162,7 @@ void TstTypography::fontsFollowFaceRulesAndFactor_data()
     QTest::addColumn<qreal>("size");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("face");
-    QTest::addColumn<qreal>("points");
+    QTest::addColumn<qreal>("pixels");
 
     const QString standard = QStringLiteral("standard");
     const QString large = QStringLiteral("large");
@@ -205,7 +208,7 @@ void TstTypography::fontsFollowFaceRulesAndFactor()
     QFETCH(qreal, size);
     QFETCH(int, style);
     QFETCH(QString, face);
-    QFETCH(qreal, points);
+    QFETCH(qreal, pixels);
 
     MemoryDefaults defaults;
     defaults.setText(TextSize::key, stored);
@@ -223,7 +226,8 @@ void TstTypography::fontsFollowFaceRulesAndFactor()
         QCOMPARE(Font::serifFace(Font::SerifFace(style)), face);
         font = fonts.serif(size, Font::SerifFace(style));
     }
-    QVERIFY2(qAbs(font.pointSizeF() - points) < 1e-9, qPrintable(QString::number(font.pointSizeF())));
+    QVERIFY2(qAbs(Typography::pixelSize(font) - pixels) < 1e-9,
+             qPrintable(QString::number(Typography::pixelSize(font))));
     const auto registered = Typography::face(face);
     QVERIFY(registered);
     QCOMPARE(font.family(), registered->family);
@@ -239,7 +243,7 @@ void TstTypography::largerSemiboldSansResolvesToItsFileAt16Point9()
     Font fonts(textSize);
 
     const QFont font = fonts.sans(13, Font::Semibold);
-    QVERIFY(qAbs(font.pointSizeF() - 16.9) < 1e-9);
+    QVERIFY(qAbs(Typography::pixelSize(font) - 16.9) < 1e-9);
     const QRawFont raw = QRawFont::fromFont(font);
     QVERIFY(raw.isValid());
     QCOMPARE(Typography::postScriptName(raw), QStringLiteral("HankenGrotesk-SemiBold"));
@@ -268,7 +272,8 @@ void TstTypography::choosingSetsTheFactorBeforeStoring()
     QCOMPARE(textSize.factor(), 1.0);
 
     qreal sizeSeenAtStore = 0;
-    connect(&textSize, &TextSize::storedChanged, this, [&] { sizeSeenAtStore = fonts.sans(10).pointSizeF(); });
+    connect(&textSize, &TextSize::storedChanged, this,
+            [&] { sizeSeenAtStore = Typography::pixelSize(fonts.sans(10)); });
     textSize.choose(TextSize::Larger);
 
     QCOMPARE(defaults.text(TextSize::key), std::optional<QString>(QStringLiteral("larger")));
@@ -321,15 +326,71 @@ void TstTypography::followsTextSizeRebuildsItsContent()
     QVERIFY(loader);
     auto *label = loader->property("item").value<QQuickItem *>();
     QVERIFY(label);
-    QCOMPARE(label->property("font").value<QFont>().pointSizeF(), 13.0);
+    QCOMPARE(Typography::pixelSize(label->property("font").value<QFont>()), 13.0);
     label->setProperty("touched", true);
 
     textSize.choose(TextSize::Larger);
     label = loader->property("item").value<QQuickItem *>();
     QVERIFY(label);
     QVERIFY2(!label->property("touched").toBool(), "the content was not built again");
-    QVERIFY(qAbs(label->property("font").value<QFont>().pointSizeF() - 16.9) < 1e-6);
+    QVERIFY(qAbs(Typography::pixelSize(label->property("font").value<QFont>()) - 16.9) < 1e-6);
     QCOMPARE(label->property("font").value<QFont>().family(), QStringLiteral("Hanken Grotesk"));
+    VERIFY_NO_QML_WARNINGS(harness);
+
+    TextSize::setShared(nullptr);
+    Font::setShared(nullptr);
+}
+
+void TstTypography::textDrawsAtItsDesignSizeInPixels_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("sans 13") << QStringLiteral("Font.sans(13)") << QStringLiteral("standard") << 13;
+    QTest::newRow("sans 12, larger: 15.6")
+        << QStringLiteral("Font.sans(12, Font.Semibold)") << QStringLiteral("larger") << 16;
+    QTest::newRow("mono 9") << QStringLiteral("Font.mono(9, Font.Semibold)") << QStringLiteral("standard") << 9;
+    QTest::newRow("serif 17.1: 19.49 rounds to 19")
+        << QStringLiteral("Font.serif(17.1, Font.SerifSemibold)") << QStringLiteral("standard") << 19;
+}
+
+// A design size is meant in the unit of the layout around it: a 13 text in a 13 high row fills it,
+// whatever resolution the desktop reports.
+void TstTypography::textDrawsAtItsDesignSizeInPixels()
+{
+    QFETCH(QString, font);
+    QFETCH(QString, stored);
+    QFETCH(int, pixels);
+    MemoryDefaults defaults;
+    defaults.setText(TextSize::key, stored);
+    TextSize textSize(defaults);
+    Font fonts(textSize);
+    TextSize::setShared(&textSize);
+    Font::setShared(&fonts);
+
+    QmlHarness harness;
+    QObject *root = harness.loadText(QStringLiteral(R"(
+        import VellmoraQuibra.Design
+        import QtQuick
+        Item {
+            width: 300; height: 100
+            Text { objectName: "label"; text: "Today"; font: %1 }
+            GoldIconLabelStyle { objectName: "iconLabel"; symbol: "sun.max"; text: "Today"; font: %1 }
+        })")
+                                         .arg(font)
+                                         .toUtf8());
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    auto *label = root->findChild<QQuickItem *>(QStringLiteral("label"));
+    QVERIFY(label);
+    const QFont drawn = label->property("font").value<QFont>();
+    QCOMPARE(QFontInfo(drawn).pixelSize(), pixels);
+    QVERIFY2(qAbs(QFontMetricsF(drawn).height() - label->implicitHeight()) < 1, "the text is laid out at that size");
+    // The symbol beside a label is as large as the label's text.
+    auto *icon = root->findChild<QQuickItem *>(QStringLiteral("labelIcon"));
+    QVERIFY(icon);
+    QVERIFY2(qAbs(icon->property("size").toReal() - Typography::pixelSize(drawn)) < 1e-6,
+             qPrintable(QString::number(icon->property("size").toReal())));
     VERIFY_NO_QML_WARNINGS(harness);
 
     TextSize::setShared(nullptr);

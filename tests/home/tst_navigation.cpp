@@ -608,6 +608,64 @@ private Q_SLOTS:
         nav.resetSidebarOrder();
         QCOMPARE(nav.sidebarOrder(), Page::all());
     }
+
+    // The press-and-drag of a classic row: only a lifted row moves; it keeps the point it was taken by under the
+    // pointer while the order changes beneath it, and dropping it ends the drag.
+    void sidebarDragNeedsALift()
+    {
+        MemoryDefaults defaults;
+        Navigation nav(defaults);
+        QSignalSpy drag(&nav, &Navigation::sidebarDragChanged);
+        nav.liftSidebarRow(P::Journal);
+        QVERIFY2(!nav.draggingPage(), "a row whose place is not known yet does not lift");
+
+        const QList<P> order = nav.sidebarOrder();
+        for (qsizetype i = 0; i < order.size(); ++i)
+            nav.setRowFrame(order.at(i), 40.0 * i, 40.0);
+        nav.moveSidebarRow(P::Journal, 90, 145);
+        QVERIFY2(!defaults.text(NavFormat::sidebarOrderKey), "a row that was not held does not move");
+        QCOMPARE(drag.count(), 0);
+
+        nav.liftSidebarRow(P::Journal); // journal's middle is at 100
+        QCOMPARE(nav.draggingPage(), std::optional<P>(P::Journal));
+        QCOMPARE(drag.count(), 1);
+        QCOMPARE(nav.dragOffset(), 0.0);
+        nav.liftSidebarRow(P::Habits);
+        QCOMPARE(nav.draggingPage(), std::optional<P>(P::Journal));
+
+        // Taken 10 above its middle and moved to 155: its middle is at 165, over the upper half of wisdom, so it
+        // moves before wisdom, just after habits.
+        nav.moveSidebarRow(P::Journal, 90, 155);
+        QCOMPARE(nav.sidebarOrder().indexOf(P::Journal), nav.sidebarOrder().indexOf(P::Habits) + 1);
+        QCOMPARE(nav.dragOffset(), 65.0); // drawn 65 below its place until the rows report their new places
+        nav.setRowFrame(P::Habits, 80, 40);
+        nav.setRowFrame(P::Journal, 120, 40);
+        QCOMPARE(nav.dragOffset(), 25.0);
+        nav.moveSidebarRow(P::Habits, 0, 300);
+        QCOMPARE(nav.sidebarOrder().indexOf(P::Habits), 2); // only the lifted row moves
+
+        nav.dropSidebarRow();
+        QVERIFY(!nav.draggingPage());
+        QCOMPARE(nav.dragOffset(), 0.0);
+        const int changes = int(drag.count());
+        nav.dropSidebarRow();
+        QCOMPARE(drag.count(), changes);
+    }
+
+    // Each page's place in the user's order, by the page's number, for rows that keep their views.
+    void sidebarPlacesFollowTheOrder()
+    {
+        MemoryDefaults defaults;
+        defaults.setText(NavFormat::sidebarOrderKey, u"chat,today"_s);
+        Navigation nav(defaults);
+        const QVariantList places = nav.property("sidebarPlaces").toList();
+        QCOMPARE(places.size(), Page::all().size());
+        QCOMPARE(places.at(int(P::Chat)).toInt(), 0);
+        QCOMPARE(places.at(int(P::Today)).toInt(), 1);
+        QCOMPARE(places.at(int(P::Settings)).toInt(), Page::all().size() - 1);
+        for (P page : Page::all())
+            QCOMPARE(nav.sidebarPages().at(places.at(int(page)).toInt()).page, page);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNavigation)

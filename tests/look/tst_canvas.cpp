@@ -7,6 +7,7 @@
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
 #include "StrokePainter.h"
+#include "Typography.h"
 #include "X11Overlay.h"
 
 #include <QGuiApplication>
@@ -306,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(pill->y(), 36.0);
         QCOMPARE(pill->width(), text->implicitWidth() + 32);
         QCOMPARE(pill->property("radius").toDouble(), pill->height() / 2);
-        QCOMPARE(text->property("font").value<QFont>().pointSizeF(), 14.0);
+        QCOMPARE(Typography::pixelSize(text->property("font").value<QFont>()), 14.0);
 
         // New strokes show as they are drawn.
         view.mouseDown(QPointF(50, 450));

@@ -11,6 +11,7 @@
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
 #include "ThinkingArc.h"
+#include "Typography.h"
 
 #include <QImage>
 #include <QPainter>
@@ -245,7 +246,7 @@ private Q_SLOTS:
         overlay.prepare(screen);
         overlay.showBubble(answer);
         const QFont font = named(root, u"bubbleQuote"_s)->property("font").value<QFont>();
-        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(Typography::pixelSize(font), points);
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -12,6 +12,7 @@ Rectangle {
     required property QtObject model
     required property QtObject navigation
     property QtObject pages: null
+    required property QtObject day
 
     gradient: Gradient {
         GradientStop { position: 0; color: Appearance.cardDeep }
@@ -63,11 +64,13 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ZOVOZ"
+                value: root.day.zovoz
                 emptyText: "—"
             }
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ESSENCE"
+                value: root.day.essence
                 emptyText: "0"
             }
         }
@@ -81,36 +84,81 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            Column {
+            // The rows keep their views while the order changes: each sits at its place in the order and slides
+            // there, so a row being dragged keeps its gesture.
+            Item {
                 id: list
                 objectName: "pageList"
                 x: 10
                 width: listScroll.width - 20
-                spacing: 2
+                readonly property real pitch: 36 // a row and the gap below it
+                implicitHeight: root.navigation.sidebarPlaces.length * pitch
 
                 Repeater {
-                    model: root.navigation.sidebarPages
+                    model: root.navigation.sidebarPlaces.length
                     delegate: SidebarRow {
                         id: row
-                        required property var modelData
-                        width: list.width
-                        entry: modelData
-                        onClicked: root.navigation.show(modelData.page)
-                        onYChanged: root.navigation.setRowFrame(modelData.page, y, height)
-                        onHeightChanged: root.navigation.setRowFrame(modelData.page, y, height)
-                        Component.onCompleted: root.navigation.setRowFrame(modelData.page, y, height)
+                        required property int index
+                        readonly property int page: index
+                        readonly property int place: root.navigation.sidebarPlaces[index]
+                        readonly property real placeY: place * list.pitch
+                        readonly property bool dragging: root.navigation.draggingPage === page
 
-                        property real grab: 0
-                        DragHandler {
-                            target: null
-                            yAxis.enabled: true
-                            xAxis.enabled: false
-                            onActiveChanged: if (active)
-                                                 row.grab = centroid.pressPosition.y - row.height / 2
-                            onTranslationChanged: if (active)
-                                                      root.navigation.dragSidebarRow(
-                                                          row.modelData.page,
-                                                          row.y + centroid.position.y - row.grab)
+                        width: list.width
+                        entry: root.navigation.sidebarPages[place]
+                        y: placeY
+                        z: dragging ? 1 : 0
+                        scale: dragging ? 1.03 : 1
+                        transform: Translate {
+                            y: row.dragging ? root.navigation.dragOffset : 0
+                            Behavior on y {
+                                enabled: !row.dragging && !MotionState.reduceMotion
+                                SpringAnimation { spring: 5; damping: 0.45 }
+                            }
+                        }
+                        Behavior on y {
+                            enabled: !row.dragging && !MotionState.reduceMotion
+                            SpringAnimation { spring: 6; damping: 0.5 }
+                        }
+                        Behavior on scale {
+                            enabled: !MotionState.reduceMotion
+                            SpringAnimation { spring: 8; damping: 0.35 }
+                        }
+                        onPlaceYChanged: root.navigation.setRowFrame(page, placeY, height)
+                        Component.onCompleted: root.navigation.setRowFrame(page, placeY, height)
+                        onClicked: root.navigation.show(page)
+
+                        // A press held a moment without moving lifts the row; it then follows the pointer.
+                        MouseArea {
+                            objectName: "sidebarRowPress"
+                            anchors.fill: parent
+                            preventStealing: held
+                            pressAndHoldInterval: root.navigation.liftMilliseconds
+                            property real startY: 0
+                            property point pressedAt
+                            property bool held: false
+                            property bool strayed: false
+                            onPressed: mouse => {
+                                pressedAt = Qt.point(mouse.x, mouse.y)
+                                startY = mapToItem(list, mouse.x, mouse.y).y
+                                held = false
+                                strayed = false
+                            }
+                            onPositionChanged: mouse => {
+                                if (held)
+                                    root.navigation.moveSidebarRow(row.page, startY, mapToItem(list, mouse.x, mouse.y).y)
+                                else if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) >= root.navigation.liftSlop)
+                                    strayed = true
+                            }
+                            onPressAndHold: mouse => {
+                                if (strayed)
+                                    return
+                                held = true
+                                root.navigation.liftSidebarRow(row.page)
+                            }
+                            onReleased: if (held) root.navigation.dropSidebarRow()
+                            onCanceled: if (held) root.navigation.dropSidebarRow()
+                            onClicked: if (!held) row.clicked()
                         }
                     }
                 }

@@ -9,6 +9,7 @@ Rectangle {
     objectName: "companionCard"
 
     required property QtObject model
+    required property QtObject day
 
     implicitHeight: column.implicitHeight
     radius: 18
@@ -94,6 +95,7 @@ Rectangle {
 
         DayCard {
             Layout.fillWidth: true
+            day: root.day
         }
 
         Rectangle {
@@ -110,6 +112,7 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ZOVOZ"
+                value: root.day.zovoz
                 emptyText: "—"
                 bare: true
             }
@@ -121,6 +124,7 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ESSENCE"
+                value: root.day.essence
                 emptyText: "0"
                 bare: true
             }

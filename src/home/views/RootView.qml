@@ -12,6 +12,7 @@ Rectangle {
 
     required property QtObject model
     required property QtObject home
+    required property QtObject day
 
     readonly property QtObject navigation: home ? home.navigation : null
     readonly property QtObject palette: home ? home.palette : null
@@ -123,6 +124,7 @@ Rectangle {
             model: root.model
             navigation: root.navigation
             home: root.home
+            day: root.day
         }
     }
     Component {
@@ -131,6 +133,7 @@ Rectangle {
             model: root.model
             navigation: root.navigation
             pages: root.home ? root.home.pages : null
+            day: root.day
         }
     }
 }

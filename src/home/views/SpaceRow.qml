@@ -37,6 +37,7 @@ HoverRow {
             spacing: 1
             Layout.fillWidth: true
             Text {
+                objectName: "spaceTitle"
                 text: Texts.tr(root.entry.title)
                 font: Font.sans(13, root.selected ? Font.Semibold : Font.Medium)
                 color: Calm.label(1, Appearance.dark)

@@ -15,6 +15,7 @@ Rectangle {
     required property QtObject model
     required property QtObject navigation
     required property QtObject home
+    required property QtObject day
 
     readonly property QtObject palette: home.palette
 
@@ -38,6 +39,17 @@ Rectangle {
         height: 34
         radius: 12
         z: 10
+        // It lifts off the row as the drag begins.
+        scale: Drag.active ? 1.03 : 0.97
+        opacity: Drag.active ? 1 : 0
+        Behavior on scale {
+            enabled: !MotionState.reduceMotion
+            SpringAnimation { spring: 8; damping: 0.35 }
+        }
+        Behavior on opacity {
+            enabled: !MotionState.reduceMotion
+            NumberAnimation { duration: 120 }
+        }
         color: Qt.alpha(Appearance.gold, 0.16)
         border.color: Qt.alpha(Appearance.goldSoft, 0.4)
         Drag.hotSpot.x: width / 2
@@ -104,7 +116,7 @@ Rectangle {
                 font: Calm.tracked(Font.mono(9, Font.Semibold), 1.8)
                 color: Appearance.gold
                 fontSizeMode: Text.HorizontalFit
-                minimumPointSize: 7
+                minimumPointSize: font.pointSize * 0.8
             }
             Item {
                 Layout.fillWidth: true
@@ -130,6 +142,7 @@ Rectangle {
             Layout.rightMargin: 10
             Layout.bottomMargin: 18
             model: root.model
+            day: root.day
         }
 
         SidebarHeading {
@@ -150,6 +163,7 @@ Rectangle {
                     required property var modelData
                     Layout.fillWidth: true
                     entry: modelData
+                    opacity: ghost.Drag.active && ghost.payload === modelData.payload ? 0.45 : 1
                     onClicked: root.navigation.show(modelData.entryPage)
 
                     DragHandler {
@@ -197,6 +211,7 @@ Rectangle {
                     required property var modelData
                     Layout.fillWidth: true
                     entry: modelData
+                    opacity: ghost.Drag.active && ghost.payload === modelData.payload ? 0.45 : 1
                     onClicked: root.navigation.show(modelData.page)
 
                     DragHandler {

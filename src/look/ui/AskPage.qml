@@ -16,7 +16,7 @@ Item {
 
     // The key chips share one minimum width at the user's text size (the sans size is scaled by it), wide enough
     // for the longest written-out key, so the descriptions stay aligned.
-    readonly property int keyWidth: Math.round(Font.sans(200).pointSize)
+    readonly property int keyWidth: Math.round(Font.pixels(Font.sans(200)))
 
     Component.onCompleted: page.ask.reset()
 

@@ -13,6 +13,7 @@ ApplicationWindow {
     required property QtObject mainMenu
     required property QtObject events
     required property QtObject home
+    required property QtObject day
 
     // Whether a sheet is attached; the root view's sheets report here.
     property bool sheetOpen: home !== null && (home.showKeys || home.palette.open)
@@ -66,6 +67,7 @@ ApplicationWindow {
                 RootView {
                     model: window.model
                     home: window.home
+                    day: window.day
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "MainMenuModel.h"
 #include "RankPresenter.h"
+#include "SidebarDay.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
 
@@ -75,7 +76,8 @@ QVariantMap HomeWindowController::viewProperties()
     return {{QStringLiteral("model"), QVariant::fromValue(&m_parts.model)},
             {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
             {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)},
-            {QStringLiteral("home"), QVariant::fromValue(&m_root)}};
+            {QStringLiteral("home"), QVariant::fromValue(&m_root)},
+            {QStringLiteral("day"), QVariant::fromValue(&m_parts.day)}};
 }
 
 void HomeWindowController::create()

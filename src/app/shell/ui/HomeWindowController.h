@@ -23,6 +23,7 @@ class MainMenuModel;
 class QQmlEngine;
 
 class RankPresenter;
+class SidebarDay;
 class StatPresenter;
 class SystemAppearance;
 
@@ -45,6 +46,7 @@ public:
         RankPresenter &ranks;
         MainMenuModel &menu;
         PageViews &pages; // the views of the pages subsystems draw
+        SidebarDay &day;  // what the sidebars show of the day
     };
 
     static inline const QString frameKey = QStringLiteral("VellmoraQuibraHome");

@@ -95,7 +95,7 @@ Column {
             id: field
             anchors { left: parent.left; right: send.left; leftMargin: 16; rightMargin: 10; verticalCenter: parent.verticalCenter }
             // One to eight lines, then it scrolls.
-            height: Math.min(area.implicitHeight, area.font.pixelSize * 1.4 * 8 + 16)
+            height: Math.min(area.implicitHeight, Font.pixels(area.font) * 1.4 * 8 + 16)
             contentHeight: area.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
