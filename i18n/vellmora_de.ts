@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ geht mit dir</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>EDELSTEINE</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Öffnet die sichere Bezahlseite in deinem Browser.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Dein Desktop zeigt keine Mitteilungen von Ostrelle OS.</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Auf dem Sperrbildschirm erscheinen nie dein Vorsatz, dein Journal oder der Name eines Menschen.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Ich spreche mit dir.</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, dein Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Gehalten</translation>

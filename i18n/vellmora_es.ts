@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ camina contigo</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>GEMAS</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Abre un pago seguro en tu navegador.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Tu escritorio no muestra notificaciones de Ostrelle OS.</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>El texto de la pantalla de bloqueo nunca muestra tu intención, tu diario ni el nombre de nadie.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Hablando contigo.</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, tu Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Cumplida</translation>

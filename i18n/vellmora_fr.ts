@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ marche avec toi</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>GEMMES</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Ouvre un paiement sécurisé dans votre navigateur.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Votre bureau n’affiche aucune notification d’Ostrelle OS.</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Le texte de l’écran verrouillé ne montre jamais votre intention, votre journal ni le nom de quiconque.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Je vous parle.</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, votre Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Tenue</translation>

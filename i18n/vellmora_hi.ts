@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ आपके साथ चलता है</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>जेम्स</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>आपके ब्राउज़र में सुरक्षित चेकआउट खुलता है।</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>आपका डेस्कटॉप Ostrelle OS की कोई सूचना नहीं दिखाता।</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>लॉक स्क्रीन पर कभी आपका संकल्प, जर्नल या किसी का नाम नहीं दिखता।</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>आपसे बात कर रहा हूँ।</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, आपका Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>निभाया</translation>

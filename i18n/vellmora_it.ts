@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ cammina con te</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>GEMME</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Apre un pagamento sicuro nel browser.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Il tuo desktop non mostra notifiche di Ostrelle OS.</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Il testo nella schermata di blocco non mostra mai la tua intenzione, il tuo diario né il nome di qualcuno.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Sto parlando con te.</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, la tua Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Mantenuta</translation>

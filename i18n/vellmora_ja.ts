@@ -3253,6 +3253,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ があなたと歩んでいます</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>ジェム</translation>
@@ -3276,6 +3277,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>ブラウザーで安全な購入ページが開きます。</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>デスクトップに Ostrelle OS の通知が表示されません。</translation>
@@ -3283,6 +3285,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>ロック画面のテキストに、あなたの意図やジャーナル、誰かの名前が表示されることはありません。</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>あなたと話しています。</translation>
@@ -3310,6 +3313,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@（あなたの Vellmora）</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>守れた</translation>

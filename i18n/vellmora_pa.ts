@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ ਤੁਹਾਡੇ ਨਾਲ ਤੁਰਦਾ ਹੈ</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>ਜੈਮਸ</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>ਤੁਹਾਡੇ ਬ੍ਰਾਊਜ਼ਰ ਵਿੱਚ ਸੁਰੱਖਿਅਤ ਚੈੱਕਆਊਟ ਖੁੱਲ੍ਹਦਾ ਹੈ।</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>ਤੁਹਾਡਾ ਡੈਸਕਟਾਪ Ostrelle OS ਦੀਆਂ ਕੋਈ ਸੂਚਨਾਵਾਂ ਨਹੀਂ ਦਿਖਾਉਂਦਾ।</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>ਲੌਕ ਸਕ੍ਰੀਨ ’ਤੇ ਕਦੇ ਵੀ ਤੁਹਾਡਾ ਸੰਕਲਪ, ਜਰਨਲ ਜਾਂ ਕਿਸੇ ਦਾ ਨਾਂ ਨਹੀਂ ਦਿਖਦਾ।</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>ਤੁਹਾਡੇ ਨਾਲ ਗੱਲ ਕਰ ਰਿਹਾ ਹਾਂ।</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, ਤੁਹਾਡਾ Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>ਨਿਭਾਇਆ</translation>

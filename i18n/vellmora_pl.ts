@@ -3265,6 +3265,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ idzie z tobą</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>KLEJNOTY</translation>
@@ -3288,6 +3289,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Otwiera bezpieczną płatność w przeglądarce.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Twój pulpit nie pokazuje powiadomień z Ostrelle OS.</translation>
@@ -3295,6 +3297,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Tekst na ekranie blokady nigdy nie pokazuje Twojej intencji, dziennika ani niczyjego imienia.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Rozmawiam z Tobą.</translation>
@@ -3322,6 +3325,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, Twoja Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Dotrzymana</translation>

@@ -3259,6 +3259,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ caminha com você</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>GEMAS</translation>
@@ -3282,6 +3283,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Abre um pagamento seguro no seu navegador.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Sua área de trabalho não mostra notificações do Ostrelle OS.</translation>
@@ -3289,6 +3291,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>O texto da tela de bloqueio nunca mostra sua intenção, seu diário nem o nome de ninguém.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Falando com você.</translation>
@@ -3316,6 +3319,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, seu Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Cumprida</translation>

@@ -3265,6 +3265,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ merge alături de tine</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>GEME</translation>
@@ -3288,6 +3289,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Deschide plata securizată în browser.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Desktopul tău nu afișează notificări de la Ostrelle OS.</translation>
@@ -3295,6 +3297,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>Textul de pe ecranul de blocare nu arată niciodată intenția ta, jurnalul sau numele cuiva.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Vorbesc cu tine.</translation>
@@ -3322,6 +3325,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, Vellmora ta</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Ținută</translation>

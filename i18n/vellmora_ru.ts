@@ -3265,6 +3265,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ идёт с тобой</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>САМОЦВЕТЫ</translation>
@@ -3288,6 +3289,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>Открывает безопасную оплату в браузере.</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>Ваш рабочий стол не показывает уведомления Ostrelle OS.</translation>
@@ -3295,6 +3297,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>На экране блокировки никогда не видно вашего намерения, дневника или чьего-либо имени.</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>Говорю с вами.</translation>
@@ -3322,6 +3325,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@, ваша Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>Выполнено</translation>

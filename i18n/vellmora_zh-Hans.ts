@@ -3253,6 +3253,7 @@
     <message id="%@ walks with you">
         <source></source>
         <translation>%@ 与你同行</translation>
+    </message>
     <message id="GEMS">
         <source></source>
         <translation>宝石</translation>
@@ -3276,6 +3277,7 @@
     <message id="Opens secure checkout in your browser.">
         <source></source>
         <translation>会在浏览器中打开安全结账页面。</translation>
+    </message>
     <message id="Your desktop shows no notifications from Ostrelle OS.">
         <source></source>
         <translation>你的桌面不显示 Ostrelle OS 的通知。</translation>
@@ -3283,6 +3285,7 @@
     <message id="Lock-screen text never shows your intention, journal or anyone's name.">
         <source></source>
         <translation>锁屏文字从不显示你的意图、日记或任何人的名字。</translation>
+    </message>
     <message id="Speaking with you.">
         <source></source>
         <translation>正在和你说话。</translation>
@@ -3310,6 +3313,7 @@
     <message id="%@, your Vellmora">
         <source></source>
         <translation>%@，你的 Vellmora</translation>
+    </message>
     <message id="Kept">
         <source></source>
         <translation>已守住</translation>
