@@ -4,6 +4,7 @@
 #include "DesignSystem.h"
 #include "DesktopShell.h"
 #include "FakeMotionSettings.h"
+#include "GemsModel.h"
 #include "FakePortalSetting.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
@@ -67,6 +68,7 @@ class TestHomeWindow : public QObject
         MainMenuModel menu;
         PageViews pages;
         PlanPickerModel picker{model};
+        GemsModel gems{model};
         QmlHarness harness;
         HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages}};
 
@@ -312,6 +314,34 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // Each sidebar shows the gems it is given: the flush chip in the spaces sidebar, the framed row in the classic one.
+    void sidebarsShowTheGems_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("spaces") << false;
+        QTest::newRow("classic") << true;
+    }
+    void sidebarsShowTheGems()
+    {
+        QFETCH(bool, classic);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.model.setSignedIn(true);
+        rig.model.setCreditBalance(75);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.pages.setGems({AccountPages::sidebarGems(), {{u"gems"_s, QVariant::fromValue(&rig.gems)}}});
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QObject *gems = rig.harness.find(u"sidebarGems"_s);
+        QVERIFY(gems);
+        QCOMPARE(gems->property("chip").toBool(), !classic);
+        QCOMPARE(gems->property("bare").toBool(), !classic);
+        QObject *figure = rig.harness.find(classic ? u"rowCount"_s : u"chipBalance"_s);
+        QVERIFY(figure);
+        QCOMPARE(figure->property("text").toString(), classic ? u"75 gems"_s : u"75"_s);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Until the first-run steps are done only they show; the shell and its keys do not exist.
     void onboardingGatesTheShell()
     {
@@ -390,6 +420,7 @@ private Q_SLOTS:
         rig.defaults.setBoolean(NavFormat::classicKey, classic);
         rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
         Page::show(rig.defaults, Page::Id::Journal);
+        rig.pages.setGems({AccountPages::sidebarGems(), {{u"gems"_s, QVariant::fromValue(&rig.gems)}}});
         // The composition root gives the plan picker before the window exists.
         if (overlay == u"plans"_s)
             rig.pages.setPlans({AccountPages::plans(), {{u"picker"_s, QVariant::fromValue(&rig.picker)}}});
