@@ -7,6 +7,7 @@
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
+#include "GemsModel.h"
 #include "FakePortalSetting.h"
 #include "FakeWakeEvents.h"
 #include "HomeEvents.h"
@@ -85,6 +86,7 @@ class TestHomeWindow : public QObject
         FakeWakeEvents wake;
         DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
         SidebarDay day{{clock, today, rhythm, essence}};
+        GemsModel gems{model};
         QmlHarness harness;
         HomeWindowController controller{
             {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day}};
@@ -328,6 +330,34 @@ private Q_SLOTS:
         QCOMPARE(rig.harness.find(u"probePlans"_s)->property("touched").toInt(), 0);
         rig.model.setShowPlans(false);
         QTRY_VERIFY(!rig.harness.find(u"probePlans"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Each sidebar shows the gems it is given: the flush chip in the spaces sidebar, the framed row in the classic one.
+    void sidebarsShowTheGems_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("spaces") << false;
+        QTest::newRow("classic") << true;
+    }
+    void sidebarsShowTheGems()
+    {
+        QFETCH(bool, classic);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.model.setSignedIn(true);
+        rig.model.setCreditBalance(75);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.pages.setGems({AccountPages::sidebarGems(), {{u"gems"_s, QVariant::fromValue(&rig.gems)}}});
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QObject *gems = rig.harness.find(u"sidebarGems"_s);
+        QVERIFY(gems);
+        QCOMPARE(gems->property("chip").toBool(), !classic);
+        QCOMPARE(gems->property("bare").toBool(), !classic);
+        QObject *figure = rig.harness.find(classic ? u"rowCount"_s : u"chipBalance"_s);
+        QVERIFY(figure);
+        QCOMPARE(figure->property("text").toString(), classic ? u"75 gems"_s : u"75"_s);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -580,6 +610,7 @@ private Q_SLOTS:
         rig.today.setIntention(u"Listen before answering"_s, std::nullopt);
         rig.today.checkIn({{u"stability"_s, 4}, {u"execution"_s, 3}});
         Page::show(rig.defaults, Page::Id::Journal);
+        rig.pages.setGems({AccountPages::sidebarGems(), {{u"gems"_s, QVariant::fromValue(&rig.gems)}}});
         // The composition root gives the plan picker before the window exists.
         if (overlay == u"plans"_s)
             rig.pages.setPlans({AccountPages::plans(), {{u"picker"_s, QVariant::fromValue(&rig.picker)}}});

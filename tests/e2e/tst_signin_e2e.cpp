@@ -1,0 +1,204 @@
+#include "ChildProcess.h"
+#include "FakeHttpServer.h"
+#include "PrivateBus.h"
+#include "SecretServiceKeychain.h"
+#include "SqliteDefaults.h"
+#include "TempHome.h"
+
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLibrary>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The real application in a temporary home, on a bus of the test's own with the desktop's real keyring
+// (gnome-keyring-daemon, an unlocked login collection) and the authentication service and server on loopback. The
+// e-mailed sign-in link is opened as the desktop opens it, by starting a second program with the link, which hands
+// it to the running app: the app exchanges the link's code with the verifier it kept in the keyring, keeps the new
+// sign-in there and asks for the account's credits.
+namespace {
+
+constexpr int signInWaitMs = 30000;
+const QString keyringName = u"org.freedesktop.secrets"_s;
+const QString keychainService = u"app.torvanel.vellmora-quibra"_s;
+const QString accessToken = u"eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEifQ.c2ln"_s; // {"sub":"user-1"}
+
+bool loginCollectionOpen(const QDBusConnection &bus)
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(keyringName, u"/org/freedesktop/secrets/aliases/default"_s,
+                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    ask << u"org.freedesktop.Secret.Collection"_s << u"Locked"_s;
+    const QDBusMessage reply = bus.call(ask);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return !reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+template <typename T> T finish(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+} // namespace
+
+class SignInEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    PrivateBus m_bus;
+    QProcess m_keyring;
+    FakeHttpServer m_server;
+    QProcess m_app;
+    QProcessEnvironment m_session;
+
+    QString diagnosis() const
+    {
+        const QStringList log = m_home->logText().split(u'\n');
+        return u"\n--- app "_s + (m_app.state() == QProcess::Running ? u"running"_s : u"ended"_s) +
+               u"\n--- log tail:\n"_s + log.mid(qMax(0, log.size() - 20)).join(u'\n');
+    }
+
+    static std::optional<QString> keychainItem(const QString &account)
+    {
+        SecretServiceKeychain keychain;
+        const Keychain::ReadResult read = finish(keychain.read(keychainService, account));
+        return read.error ? std::nullopt : read.secret;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)))
+            QSKIP("the application is not built");
+        const QString keyringDaemon = QStandardPaths::findExecutable(u"gnome-keyring-daemon"_s);
+        if (keyringDaemon.isEmpty())
+            QSKIP("gnome-keyring-daemon is not installed (Debian package gnome-keyring)");
+        QLibrary secret(u"secret-1"_s, 0);
+        if (!secret.load())
+            QSKIP("libsecret is not installed (Debian package libsecret-1-0)");
+        if (!m_bus.start())
+            QSKIP("dbus-daemon is not available");
+        // The keychain layer of this process reaches the keyring through the session bus: the test's own.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus.address.toUtf8());
+
+        m_home = std::make_unique<TempHome>(); // the folders of this process and its children
+        QVERIFY(m_home->isValid());
+        const QString runtime = m_home->paths().runtimeDir();
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_session = QProcessEnvironment::systemEnvironment();
+        m_session.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            m_session.remove(QString::fromLatin1(name));
+
+        // --unlock reads the login password from standard input and opens (first creating) the login collection.
+        ChildProcess::endsWithTest(m_keyring);
+        m_keyring.setProcessEnvironment(m_session);
+        m_keyring.start(keyringDaemon, {u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
+        if (!m_keyring.waitForStarted())
+            QSKIP("gnome-keyring-daemon did not start");
+        m_keyring.write("login password for the test");
+        m_keyring.closeWriteChannel();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY(bus.isConnected());
+        if (!QTest::qWaitFor(
+                [&bus] { return bus.interface()->isServiceRegistered(keyringName) && loginCollectionOpen(bus); },
+                15000)) {
+            qWarning("gnome-keyring-daemon: %s", m_keyring.readAllStandardError().constData());
+            QSKIP("gnome-keyring-daemon did not open an unlocked login collection");
+        }
+
+        QVERIFY(m_server.start());
+        m_server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
+        m_server.on("POST", u"/auth/v1/token"_s,
+                    FakeHttpServer::Reply::json(200, QJsonObject{{u"access_token"_s, accessToken},
+                                                                 {u"refresh_token"_s, u"refresh-1"_s},
+                                                                 {u"expires_in"_s, 3600},
+                                                                 {u"user"_s, QJsonObject{{u"email"_s, u"a@b.c"_s}}}}));
+        m_server.on("GET", u"/api/credits"_s,
+                    FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"balance"_s, 42}}));
+        m_session.insert(u"VELLMORA_SERVER_URL"_s, m_server.url().toString());
+        m_session.insert(u"VELLMORA_AUTH_URL"_s, m_server.url().toString());
+        m_session.insert(u"VELLMORA_AUTH_ANON_KEY"_s, u"public-anon-key"_s);
+    }
+
+    void cleanupTestCase()
+    {
+        for (QProcess *process : {&m_app, &m_keyring}) {
+            if (process->state() == QProcess::Running)
+                ChildProcess::stop(*process);
+        }
+    }
+
+    // The link opened on this computer signs in: the code goes to the service with the kept verifier, the new
+    // sign-in replaces the verifier in the keyring, and the credits are asked for with the new access token.
+    void emailLinkSignsIn()
+    {
+        // Where "Send link" on the account page left this computer: the verifier in the keyring, the time sent in
+        // the settings.
+        QVERIFY(!finish(SecretServiceKeychain().write(keychainService, u"emailLinkVerifier"_s, u"kept-verifier"_s)));
+        {
+            SqliteDefaults defaults(m_home->paths().settingsDatabase());
+            defaults.setDate(u"emailLinkSentAt"_s, QDateTime::currentDateTimeUtc().addSecs(-60));
+        }
+
+        ChildProcess::endsWithTest(m_app);
+        m_app.setProcessEnvironment(m_session);
+        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_app.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(u"app.torvanel.VellmoraQuibra"_s) ||
+                m_app.state() != QProcess::Running,
+            qPrintable(diagnosis()), signInWaitMs);
+        QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
+        QVERIFY(m_server.requestsTo(u"/auth/v1/token"_s).isEmpty());
+
+        // The desktop opens the link with a second program, which hands it to the running app and ends.
+        QProcess opener;
+        ChildProcess::endsWithTest(opener);
+        opener.setProcessEnvironment(m_session);
+        QSignalSpy ended(&opener, &QProcess::finished);
+        opener.start(QStringLiteral(VQ_APP_BINARY), {u"torvanelquibra://auth-callback?code=the-code"_s});
+        QVERIFY2(ended.wait(signInWaitMs), qPrintable(diagnosis()));
+        QCOMPARE(opener.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(opener.exitCode(), 0);
+
+        QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().contains(u"account signed in via email link"_s),
+                                  qPrintable(diagnosis()), signInWaitMs);
+        const QList<FakeHttpServer::Request> exchanges = m_server.requestsTo(u"/auth/v1/token"_s);
+        QCOMPARE(exchanges.size(), 1);
+        QCOMPARE(exchanges.first().query.queryItemValue(u"grant_type"_s), u"pkce"_s);
+        QCOMPARE(exchanges.first().json().toObject(),
+                 (QJsonObject{{u"auth_code"_s, u"the-code"_s}, {u"code_verifier"_s, u"kept-verifier"_s}}));
+
+        // The account's credits are asked for as the signed-in user.
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(u"/api/credits"_s).isEmpty(), qPrintable(diagnosis()),
+                                  signInWaitMs);
+        QCOMPARE(m_server.requestsTo(u"/api/credits"_s).first().header("authorization"),
+                 "Bearer " + accessToken.toLatin1());
+
+        // The sign-in is kept in the keyring for the next start; the link's verifier is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(keychainItem(u"supabase-refresh-token"_s), std::optional<QString>(u"refresh-1"_s),
+                                  signInWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(keychainItem(u"emailLinkVerifier"_s), std::optional<QString>(), signInWaitMs);
+        QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
+        QVERIFY2(!m_home->logText().contains(u"account email link failed"_s), qPrintable(diagnosis()));
+    }
+};
+
+QTEST_GUILESS_MAIN(SignInEndToEnd)
+#include "tst_signin_e2e.moc"
