@@ -78,6 +78,16 @@ Rectangle {
 }
 )";
 
+// The way the settings page takes the view in: by its address, with the model as its one property.
+const QByteArray byAddress = R"(
+import QtQuick
+Loader {
+    required property QtObject notes
+    width: 560
+    Component.onCompleted: setSource("qrc:/qt/qml/VellmoraQuibra/Rhythm/NotificationSettings.qml", { notes: notes })
+}
+)";
+
 } // namespace
 
 class TestNotificationSettings : public QObject
@@ -188,6 +198,20 @@ private Q_SLOTS:
         QCOMPARE(rig.opened, 2);
         QVERIFY(rig.model.openNote().isEmpty());
         QCOMPARE(noted.size(), 2);
+    }
+
+    void theSettingsPageCanLoadItByAddress()
+    {
+        Rig rig(true);
+        QmlHarness harness;
+        QObject *loader = harness.loadText(byAddress, {{u"notes"_s, QVariant::fromValue(&rig.model)}});
+        QVERIFY2(loader, qPrintable(harness.warningText()));
+        QTRY_COMPARE(loader->property("status").toInt(), 1); // Loader.Ready
+        auto *view = loader->property("item").value<QQuickItem *>();
+        QVERIFY(view);
+        QVERIFY(view->height() > 0);
+        QVERIFY(rowItem(view, u"reminder_prayerTime"_s));
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void theView()
