@@ -117,9 +117,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_lock(m_defaults, m_clock, m_essence, m_lockAgent)
     , m_redirectWindow(m_engine)
     , m_redirectPanel(m_redirectWindow)
-    , m_redirect([this] {
-        return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn, m_redirectPanel);
-    })
+    , m_redirect([this] { return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn, m_redirectPanel); })
     , m_blocking(BlockingHooks::Parts{m_model, m_blocker, m_lock, m_look.overlay(), m_island, m_today, m_defaults,
                                       m_clock, m_alerts},
                  [this]() -> RedirectController & { return *m_redirect; })
@@ -131,16 +129,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sidebarGems(m_model)
     , m_planPicker(m_model)
     , m_askPage(m_model)
-    , m_chatPage({m_chat,
-                  m_defaults,
-                  m_clock,
-                  m_vellmoras,
-                  Council::roster(),
-                  [this] { m_model.setShowPlans(true); },
-                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
-                  [this] { m_call.start(); },
-                  [this] { m_model.callStartVoiceMode(); },
-                  [this](const QString &name) { m_chat.meet(name, {}, {}); },
+    , m_chatPage({m_chat, m_defaults, m_clock, m_vellmoras, Council::roster(), [this] { m_model.setShowPlans(true); },
+                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
+                  [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name()})
     , m_chatThreads(m_chat, m_clock)
     , m_chatTranscript(m_chat)
@@ -216,18 +207,18 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                               {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
                                                {QStringLiteral("guard"), QVariant::fromValue(&m_guardPage)}}});
     if (const std::optional<QUrl> settings = SettingsPages::view(Page::Id::Settings))
-        m_pageViews.add(Page::Id::Settings, {*settings,
-                                             {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
-                                              {QStringLiteral("settings"), QVariant::fromValue(&m_settingsPage)},
-                                              {QStringLiteral("privacy"), QVariant::fromValue(&m_privacySettings)},
-                                              {QStringLiteral("day"), QVariant::fromValue(&m_daySettings)},
-                                              {QStringLiteral("persona"), QVariant::fromValue(&m_personaSettings)},
-                                              {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)},
-                                              {QStringLiteral("memoryImport"), QVariant::fromValue(&m_memoryImport)},
-                                              {QStringLiteral("sync"), QVariant::fromValue(&m_syncSettings)},
-                                              {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)},
-                                              {QStringLiteral("notifications"),
-                                               QVariant::fromValue(&m_notificationSettings)}}});
+        m_pageViews.add(Page::Id::Settings,
+                        {*settings,
+                         {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
+                          {QStringLiteral("settings"), QVariant::fromValue(&m_settingsPage)},
+                          {QStringLiteral("privacy"), QVariant::fromValue(&m_privacySettings)},
+                          {QStringLiteral("day"), QVariant::fromValue(&m_daySettings)},
+                          {QStringLiteral("persona"), QVariant::fromValue(&m_personaSettings)},
+                          {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)},
+                          {QStringLiteral("memoryImport"), QVariant::fromValue(&m_memoryImport)},
+                          {QStringLiteral("sync"), QVariant::fromValue(&m_syncSettings)},
+                          {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)},
+                          {QStringLiteral("notifications"), QVariant::fromValue(&m_notificationSettings)}}});
     // The settings' summaries follow what the companion remembers and whether today has an intention.
     QObject::connect(&m_chat, &ChatStore::profileChanged, &m_settingsPage, [this] {
         m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));
