@@ -74,9 +74,16 @@ public:
     }
     ~Watcher()
     {
+        // Closing the connection under a thread that waits on it crashes: a change on the root wakes the thread,
+        // which then sees the stop, and the connection closes after it has gone.
         m_stop = true;
-        xcb_disconnect(m_connection); // ends the wait
+        const xcb_atom_t wake = atom(m_connection, "BLOCK_BENCH_WAKE");
+        const uint32_t value = 1;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, wake, XCB_ATOM_CARDINAL, 32, 1, &value);
+        xcb_delete_property(m_connection, m_root, wake);
+        xcb_flush(m_connection);
         m_thread.join();
+        xcb_disconnect(m_connection);
     }
 
     // The milliseconds of each activation until the iconify that followed it.
@@ -231,6 +238,7 @@ int main(int argc, char **argv)
     app.exec();
     const double wall = std::chrono::duration<double>(Steady::now() - wallBefore).count();
     std::printf("idle_cpu_percent=%.3f\n", 100.0 * (processSeconds() - cpuBefore) / wall);
+    std::fflush(stdout);
 
     client.kill();
     other.kill();
