@@ -198,6 +198,29 @@ private Q_SLOTS:
         QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
         QVERIFY2(!m_home->logText().contains(u"account email link failed"_s), qPrintable(diagnosis()));
     }
+
+    // Started again, the app reads the kept sign-in from the keyring, renews its access with the kept refresh token
+    // and asks for the credits: signed in without a new link.
+    void signInOutlastsARestart()
+    {
+        if (m_app.state() != QProcess::Running)
+            QSKIP("the sign-in before did not run");
+        ChildProcess::stop(m_app);
+        m_server.clearRequests();
+
+        m_app.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(u"/api/credits"_s).isEmpty() ||
+                                      m_app.state() != QProcess::Running,
+                                  qPrintable(diagnosis()), signInWaitMs);
+        QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
+        const QList<FakeHttpServer::Request> renewals = m_server.requestsTo(u"/auth/v1/token"_s);
+        QCOMPARE(renewals.size(), 1);
+        QCOMPARE(renewals.first().query.queryItemValue(u"grant_type"_s), u"refresh_token"_s);
+        QCOMPARE(renewals.first().json().toObject().value(u"refresh_token"_s).toString(), u"refresh-1"_s);
+        QCOMPARE(m_server.requestsTo(u"/api/credits"_s).first().header("authorization"),
+                 "Bearer " + accessToken.toLatin1());
+    }
 };
 
 QTEST_GUILESS_MAIN(SignInEndToEnd)
