@@ -34,7 +34,6 @@ PACKAGES=(
     # The live call's page runs in Qt WebEngine and talks to the app over Qt WebChannel.
     qt6-webengine-dev qt6-webchannel-dev
     chromium # the browser extension's end-to-end run
-    pulseaudio # a private sound server with a null sink, so the playback tests play through the real media backend
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
