@@ -37,7 +37,6 @@ PACKAGES=(
     gnome-keyring # the vault's key through a real Secret Service in its end-to-end test
     libsecret-1-0 # loaded by the keychain layer to reach the Secret Service
     dunst # a real notification daemon for the reminders' end-to-end run
-    pulseaudio # a private sound server with a null sink, so the playback tests play through the real media backend
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"
