@@ -353,7 +353,8 @@ Rectangle {
     QVERIFY(capsule);
     const QImage image = harness.window()->grabWindow();
     const qreal ratio = image.devicePixelRatio();
-    const QPointF inside = capsule->mapToScene(QPointF(capsule->height() / 2, capsule->height() / 2));
+    // Within the rounded left end, clear of the text that starts after the padding.
+    const QPointF inside = capsule->mapToScene(QPointF(capsule->height() / 4, capsule->height() / 2));
     const QColor glass = image.pixelColor((inside * ratio).toPoint());
     if (dark)
         QVERIFY2(glass.lightnessF() < 0.3, qPrintable(glass.name()));

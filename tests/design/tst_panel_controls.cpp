@@ -116,7 +116,7 @@ private Q_SLOTS:
         const QFont largeFont = large->property("font").value<QFont>();
         const QFont smallFont = small->property("font").value<QFont>();
         QVERIFY2(largeFont.family().startsWith(QStringLiteral("Cormorant")), qPrintable(largeFont.family()));
-        QCOMPARE(qRound(largeFont.pixelSize() > 0 ? largeFont.pixelSize() : largeFont.pointSizeF()), largeFieldPixels);
+        QCOMPARE(qRound(Typography::pixelSize(largeFont)), largeFieldPixels);
         QVERIFY(smallFont.family() != largeFont.family());
         QCOMPARE(large->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
         QCOMPARE(small->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
