@@ -270,22 +270,14 @@ private Q_SLOTS:
         ChildProcess::endsWithTest(m_windowManager);
         ChildProcess::endsWithTest(m_game);
         ChildProcess::endsWithTest(m_app);
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY2(
-            waitUntil([&] { return m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning; }, 15000) &&
-                m_xvfb.canReadLine(),
-            qPrintable(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
-        const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        QString problem;
+        const std::optional<QString> started = ChildProcess::startXServer(m_xvfb, QSize(1280, 800), problem);
+        QVERIFY2(started, qPrintable(problem));
+        const QString display = *started;
 
         m_home = std::make_unique<TempHome>();
         QVERIFY(m_home->isValid());
-        m_session = QProcessEnvironment::systemEnvironment(); // with the temporary home's XDG folders
-        m_session.insert(QStringLiteral("DISPLAY"), display);
-        m_session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        for (const char *name : {"XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-            m_session.remove(QString::fromLatin1(name));
+        m_session = ChildProcess::x11Session(display); // with the temporary home's XDG folders
         // The server is never asked for anything here; a closed port keeps the app off the network.
         m_session.insert(QStringLiteral("VELLMORA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
 

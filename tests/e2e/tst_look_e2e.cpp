@@ -204,27 +204,17 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
 
         // An X server of our own: the look key's grab never meets another test's grab on a shared display.
-        // It writes its display number to its standard output once it accepts connections.
         ChildProcess::endsWithTest(m_xvfb);
         ChildProcess::endsWithTest(m_window);
         ChildProcess::endsWithTest(m_app);
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY2(
-            waitUntil([&] { return m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning; }, 15000) &&
-                m_xvfb.canReadLine(),
-            qPrintable(QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError())));
-        const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        QString problem;
+        const std::optional<QString> started = ChildProcess::startXServer(m_xvfb, screenSize, problem);
+        QVERIFY2(started, qPrintable(problem));
+        const QString display = *started;
 
         m_home = std::make_unique<TempHome>();
         QVERIFY(m_home->isValid());
-        m_session = QProcessEnvironment::systemEnvironment(); // with the temporary home's XDG folders
-        m_session.insert(QStringLiteral("DISPLAY"), display);
-        m_session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        for (const char *name : {"XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-            m_session.remove(QString::fromLatin1(name));
+        m_session = ChildProcess::x11Session(display); // with the temporary home's XDG folders
 
         QVERIFY(m_server.start());
         m_server.on("GET", healthPath, FakeHttpServer::Reply::json(200, QJsonObject{{QStringLiteral("ok"), true}}));

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -21,6 +22,33 @@ void stop(QProcess &process)
         process.kill();
         process.waitForFinished(2000);
     }
+}
+
+std::optional<QString> startXServer(QProcess &xvfb, QSize size, QString &problem)
+{
+    // It writes its display number to its standard output once it accepts connections.
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+    const QDeadlineTimer deadline(15000);
+    while (!xvfb.canReadLine() && xvfb.state() != QProcess::NotRunning && !deadline.hasExpired())
+        xvfb.waitForReadyRead(int(deadline.remainingTime()));
+    if (!xvfb.canReadLine()) {
+        problem = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb.readAllStandardError());
+        return std::nullopt;
+    }
+    return QStringLiteral(":") + QString::fromLatin1(xvfb.readLine().trimmed());
+}
+
+QProcessEnvironment x11Session(const QString &display)
+{
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    session.insert(QStringLiteral("DISPLAY"), display);
+    session.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char *name : {"XAUTHORITY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        session.remove(QString::fromLatin1(name));
+    return session;
 }
 
 } // namespace ChildProcess

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
 class QProcess;
 
 namespace ChildProcess {
@@ -9,5 +15,11 @@ namespace ChildProcess {
 void endsWithTest(QProcess &process);
 // Asks the child to end and waits for it; kills it when it does not.
 void stop(QProcess &process);
+
+// An X server of the test's own at this size: the display (":N") once it accepts connections, or nothing, with
+// what it said in `problem`. Call endsWithTest on the process first.
+std::optional<QString> startXServer(QProcess &xvfb, QSize size, QString &problem);
+// The test's environment (with its temporary home's XDG folders) for a program on that X display.
+QProcessEnvironment x11Session(const QString &display);
 
 } // namespace ChildProcess
