@@ -38,7 +38,7 @@ public:
     bool answersInformation = true;
 
 public Q_SLOTS:
-    QString GetServerInformation(QString &vendor, QString &version, QString &spec)
+    QString GetServerInformation(QString &vendor, QString &version, QString &protocolVersion)
     {
         if (!answersInformation) {
             sendErrorReply(QDBusError::ServiceUnknown, u"gone"_s);
@@ -46,7 +46,7 @@ public Q_SLOTS:
         }
         vendor = u"tests"_s;
         version = u"1"_s;
-        spec = u"1.2"_s;
+        protocolVersion = u"1.2"_s;
         return u"fake"_s;
     }
     uint Notify(const QString &app, uint replaces, const QString &, const QString &summary, const QString &body,
