@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -98,11 +97,8 @@ class LockEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *program : {"Xvfb", "openbox", "xdotool"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
-                                     .arg(QString::fromLatin1(program))));
-        }
+        if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "openbox", "xdotool"}))
+            QSKIP(qPrintable(*missing));
         QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
 
         ChildProcess::endsWithTest(m_xvfb);

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -196,11 +195,8 @@ class LookEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *program : {"Xvfb", "xdotool", "import"}) {
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
-                                    .arg(QString::fromLatin1(program))));
-        }
+        const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "xdotool", "import"});
+        QVERIFY2(!missing, qPrintable(missing.value_or(QString())));
         QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
 
         // An X server of our own: the look key's grab never meets another test's grab on a shared display.

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -22,6 +23,16 @@ void stop(QProcess &process)
         process.kill();
         process.waitForFinished(2000);
     }
+}
+
+std::optional<QString> missingProgram(std::initializer_list<const char *> programs)
+{
+    for (const char *program : programs) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
+                .arg(QString::fromLatin1(program));
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> startXServer(QProcess &xvfb, QSize size, QString &problem)

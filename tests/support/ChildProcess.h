@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QProcess;
@@ -16,6 +17,8 @@ void endsWithTest(QProcess &process);
 // Asks the child to end and waits for it; kills it when it does not.
 void stop(QProcess &process);
 
+// Why a test cannot run without these programs: the first one not on the path, named with where it comes from.
+std::optional<QString> missingProgram(std::initializer_list<const char *> programs);
 // An X server of the test's own at this size: the display (":N") once it accepts connections, or nothing, with
 // what it said in `problem`. Call endsWithTest on the process first.
 std::optional<QString> startXServer(QProcess &xvfb, QSize size, QString &problem);

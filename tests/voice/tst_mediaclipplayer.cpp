@@ -58,7 +58,7 @@ public:
         }
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (program.isEmpty()) {
-            m_absence = QStringLiteral("pulseaudio is not installed (scripts/setup.sh installs it)");
+            m_absence = QStringLiteral("pulseaudio is not installed");
             return;
         }
         m_absence = QStringLiteral("the private pulseaudio did not get ready");
