@@ -4,12 +4,14 @@
 #include "MemoryDefaults.h"
 #include "X11WindowSystem.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -79,6 +81,7 @@ public:
         return word(m_root, "_NET_SUPPORTING_WM_CHECK") != 0 && has(m_root, "_NET_CLIENT_LIST");
     }
     bool isIconic(xcb_window_t window) { return word(window, "WM_STATE") == 3; }
+    bool isActive(xcb_window_t window) { return word(m_root, "_NET_ACTIVE_WINDOW") == window; }
     bool isManaged(xcb_window_t window) { return word(window, "WM_STATE") != 0; }
 
 private:
@@ -108,6 +111,20 @@ class TestX11WindowSystem : public QObject
             return 0;
         }
         return window;
+    }
+
+    // Waits for the display to show something without running this process's event loop, so the window system
+    // under test reads nothing meanwhile.
+    template<typename Condition>
+    static bool waitWithoutEvents(Condition condition)
+    {
+        const QDeadlineTimer deadline(10000);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
     }
 
     void writeEntry(const QString &file, const QString &body)
@@ -223,6 +240,38 @@ private Q_SLOTS:
         QVERIFY(!display.isIconic(editorWindow));
         ChildProcess::stop(game);
         ChildProcess::stop(editor);
+    }
+
+    // On a busy desktop the app may read the display only after the hidden window has been raised again: the active
+    // window then reads as before, and it is still a new activation.
+    void raisedBeforeItsHidingIsReadItIsHiddenAgain()
+    {
+        TestDisplay display;
+        X11WindowSystem windows(ownID, {m_entries.path()});
+        MemoryDefaults defaults;
+        FakeClock clock;
+        Blocker blocker(defaults, clock, windows, ownID);
+        QStringList reported;
+        blocker.onBlocked = [&](QString name) { reported.append(name); };
+        blocker.start();
+        QStringList activated;
+        connect(&windows, &WindowSystem::activated, this, [&](const RunningApp &app) { activated.append(app.appID); });
+
+        QProcess game;
+        const quint32 gameWindow = startClient(game, u"game"_s, u"BlockedGame"_s, display);
+        QVERIFY(gameWindow);
+        QVERIFY(xdotool({u"windowactivate"_s, QString::number(gameWindow)}));
+        QTRY_VERIFY(!activated.isEmpty() && activated.last() == u"org.example.Blocked.desktop"_s);
+
+        // Blocked, hidden and raised again while the app's event loop stands still: the app reads only the end.
+        blocker.blockApp(u"org.example.Blocked.desktop"_s, u"Blocked Game"_s);
+        QVERIFY(waitWithoutEvents([&] { return display.isIconic(gameWindow); }));
+        QVERIFY(xdotool({u"windowactivate"_s, QString::number(gameWindow)}));
+        QVERIFY(waitWithoutEvents([&] { return display.isActive(gameWindow) && !display.isIconic(gameWindow); }));
+
+        QTRY_COMPARE(reported, QStringList{u"Blocked Game"_s});
+        QTRY_VERIFY(display.isIconic(gameWindow));
+        ChildProcess::stop(game);
     }
 };
 

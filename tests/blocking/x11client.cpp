@@ -2,10 +2,12 @@
 // process id, prints the window's id and runs until its display closes or it is ended.
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -46,12 +48,34 @@ int main(int argc, char **argv)
     const uint32_t pid = uint32_t(getpid());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
                         32, 1, &pid);
+    // Its own changes of property are heard, among them the window manager's WM_STATE once it manages the window.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
     xcb_map_window(connection, window);
     xcb_flush(connection);
     std::printf("%u\n", window);
     std::fflush(stdout);
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection))
-        std::free(event);
+    // A window manager that is still starting can lose a map request: it is made again each second until the window
+    // is managed.
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    bool managed = false;
+    pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (!xcb_connection_has_error(connection)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == wmState)
+                managed = true;
+            std::free(event);
+        }
+        const int ready = poll(&display, 1, managed ? -1 : 1000);
+        if (ready == 0 && !managed) {
+            xcb_unmap_window(connection, window);
+            xcb_map_window(connection, window);
+            xcb_flush(connection);
+        } else if (ready < 0 && errno != EINTR) {
+            break;
+        }
+    }
     xcb_disconnect(connection);
     return 0;
 }

@@ -253,6 +253,10 @@ void X11WindowSystem::hide(const QString &appID)
         xcb_send_event(d->connection, 0, d->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
+        // Once iconified, its coming back to the front is a new activation, even when the active window has gone
+        // back to it before its leaving was read.
+        if (d->lastActive == window)
+            d->lastActive = XCB_WINDOW_NONE;
     }
     xcb_flush(d->connection);
     readQueuedEventsLater();
