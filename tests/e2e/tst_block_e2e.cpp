@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int waitMs = 30000;
+// A build with the sanitizers on a busy machine can take this long to launch.
+constexpr int launchWaitMs = 90000;
 const QString gameID = QStringLiteral("org.example.BlockedGame.desktop");
 const QString gameClass = QStringLiteral("BlockedGame");
 const QString gameName = QStringLiteral("Blocked Game");
@@ -228,7 +230,7 @@ class BlockEndToEnd : public QObject
         QVERIFY2(waitUntil([&] {
                      return m_home->logText().count(QStringLiteral("launch finished loginItem=yes")) > launches ||
                             !appRunning();
-                 }) &&
+                 }, launchWaitMs) &&
                      appRunning(),
                  qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
         ++launches;
