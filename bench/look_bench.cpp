@@ -123,6 +123,15 @@ public:
         return seen;
     }
 
+    // The window manager has announced itself: a window mapped from now on is managed at once.
+    bool windowManagerRuns()
+    {
+        xcb_get_property_reply_t *reply = property(m_root, atom("_NET_SUPPORTING_WM_CHECK"), 1);
+        const bool announced = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4;
+        std::free(reply);
+        return announced;
+    }
+
     // Whether any window of the application whose title begins with one of the prefixes is viewable.
     bool anyViewable(const QList<QByteArray> &prefixes)
     {
@@ -356,6 +365,9 @@ int main(int argc, char **argv)
     }
     windowManager.setProcessEnvironment(session);
     windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // A window mapped while the window manager starts may never be shown.
+    if (!waitUntil([&] { return screen.windowManagerRuns(); }, Steady::now() + waitLimit))
+        return fail("openbox did not start", home);
     knownText.setProcessEnvironment(session);
     knownText.start(QStringLiteral(VQ_KNOWN_TEXT_WINDOW), {});
     const bool shown = waitUntil(
