@@ -48,7 +48,6 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_design(m_defaults, m_motion)
     , m_scene(&m_defaults)
     , m_languagePicker(m_defaults, *this)
-    , m_warmUp([this] { m_textReader.warmUp(); })
     , m_keys(X11GlobalKeys::forSession())
     , m_model(m_defaults, Servers::production())
     , m_essence(m_defaults, m_clock)
@@ -180,6 +179,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_presenceFacts({m_call, m_chat, m_essence, m_rhythm, m_today})
     , m_presence(m_presenceFacts)
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
+    , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
 {
     m_presenceFacts.follow(m_presence);
     // The root view's engine reaches the user's scene and the language picker of this run.
@@ -277,6 +277,8 @@ void AppServices::launch()
     const LaunchArguments launch = LaunchArguments::parse(m_arguments);
     m_delegate.setLaunchedAtLogin(launch.loginItem);
     m_delegate.didFinishLaunching();
+    // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs.
+    m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] { m_textReader.warmUp(); });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
     if (const std::optional<QString> error = m_intentsService.publish(QDBusConnection::sessionBus()))

@@ -5,6 +5,7 @@
 #include "AccountHooks.h"
 #include "AIConsent.h"
 #include "AccountHooksLink.h"
+#include "AfterFirstFrame.h"
 #include "AppDelegate.h"
 #include "AppModel.h"
 #include "BlockingHooks.h"
@@ -178,9 +179,9 @@ private:
     DesignSystem m_design;
     SceneSetting m_scene;
     LanguagePickerModel m_languagePicker;
-    // Text recognition loads its engines in the background from the start, so the first look finds them warm.
+    // Text recognition loads its first engine in the background once the launch's first frame is up (launch()), so
+    // the first look finds it warm and the start does not wait for it.
     TextReader m_textReader;
-    Step m_warmUp;
     DialogAlertPresenter m_alerts;
     bool m_toldUnsaved = false;
     QNetworkAccessManager m_network;
@@ -337,4 +338,6 @@ private:
     AppPresenceFacts m_presenceFacts;
     VellmoraPresence m_presence;
     VellmoraFigureModel m_figure;
+    // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
+    AfterFirstFrame m_afterFirstFrame;
 };

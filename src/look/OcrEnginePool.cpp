@@ -8,6 +8,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,9 +50,10 @@ std::unique_ptr<tesseract::TessBaseAPI> loadEngine(const QString &tessdata)
 
 } // namespace
 
-OcrEnginePool::OcrEnginePool(QString tessdata, int engines)
+OcrEnginePool::OcrEnginePool(QString tessdata, int engines, int warm)
     : m_tessdata(std::move(tessdata))
-    , m_count(engines)
+    , m_count(std::max(1, engines))
+    , m_warm(std::clamp(warm, 1, m_count))
 {}
 
 OcrEnginePool::~OcrEnginePool()
@@ -73,7 +75,15 @@ void OcrEnginePool::start()
     if (m_started)
         return;
     m_started = true;
-    for (int i = 0; i < m_count; ++i) {
+    growTo(m_warm);
+}
+
+void OcrEnginePool::growTo(int wanted)
+{
+    // Engines that failed to load once fail again: no more are tried.
+    if (m_settled > 0 && m_working == 0)
+        return;
+    for (int i = int(m_threads.size()); i < std::min(wanted, m_count); ++i) {
         QThread *thread = QThread::create([this] { serve(); });
         thread->setObjectName(QStringLiteral("ocr-engine-%1").arg(i));
         // Reading is work the user waits for.
@@ -82,11 +92,17 @@ void OcrEnginePool::start()
     }
 }
 
+int OcrEnginePool::started() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_threads.size());
+}
+
 bool OcrEnginePool::waitReady()
 {
     start();
     std::unique_lock lock(m_mutex);
-    m_loaded.wait(lock, [this] { return m_settled == m_count; });
+    m_loaded.wait(lock, [this] { return m_settled == int(m_threads.size()); });
     return m_working > 0;
 }
 
@@ -99,7 +115,7 @@ void OcrEnginePool::serve()
         ++m_settled;
         if (engine)
             ++m_working;
-        else if (m_settled == m_count && m_working == 0)
+        else if (m_settled == int(m_threads.size()) && m_working == 0)
             Log::write(QStringLiteral("ocr engine unavailable"));
     }
     m_loaded.notify_all();
@@ -122,13 +138,19 @@ void OcrEnginePool::serve()
 
 void OcrEnginePool::runAll(std::vector<Job> jobs)
 {
-    if (jobs.empty() || !waitReady())
+    if (jobs.empty())
         return;
+    start();
     std::mutex doneMutex;
     std::condition_variable doneSignal;
     size_t remaining = jobs.size();
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        // The engines added now join the batch as each loads; the loaded ones start on it at once.
+        growTo(int(std::min<size_t>(jobs.size(), size_t(m_count))));
+        m_loaded.wait(lock, [this] { return m_working > 0 || m_settled == int(m_threads.size()); });
+        if (m_working == 0)
+            return;
         for (Job &job : jobs) {
             m_queue.push_back([&, job = std::move(job)](tesseract::TessBaseAPI &engine) {
                 job(engine);

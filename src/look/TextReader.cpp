@@ -130,8 +130,8 @@ TextReader::TextReader(QObject *parent)
 
 TextReader::TextReader(int engines, const QString &tessdata, QObject *parent)
     : QObject(parent)
-    , m_pool(
-          std::make_shared<OcrEnginePool>(tessdata, engines > 0 ? engines : std::max(1, QThread::idealThreadCount())))
+    , m_pool(std::make_shared<OcrEnginePool>(tessdata, engines > 0 ? engines : std::max(1, QThread::idealThreadCount()),
+                                             1))
     , m_readers(std::make_unique<QThreadPool>())
 {
     m_readers->setThreadPriority(QThread::HighPriority);
@@ -185,6 +185,11 @@ bool TextReader::waitUntilWarm() const
 int TextReader::engineCount() const
 {
     return m_pool->size();
+}
+
+int TextReader::startedEngines() const
+{
+    return m_pool->started();
 }
 
 QCoro::Task<QList<ScreenLine>> TextReader::read(const QImage &image)

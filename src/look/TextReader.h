@@ -15,8 +15,9 @@ class OcrEnginePool;
 class QThreadPool;
 
 // Reads the text of a look's picture: lines with their boxes in picture pixels. The lines are found first in one
-// fast pass over the whole picture, then recognised in parallel, one engine per core; dark and light screens read
-// alike. One shared instance, created at launch, whose engines load in the background and stay loaded.
+// fast pass over the whole picture, then recognised in parallel, up to one engine per core; dark and light screens
+// read alike. One shared instance, created at launch: one engine loads in the background when warmed, and the first
+// reading of many lines adds the others, which stay loaded.
 class TextReader : public QObject
 {
     Q_OBJECT
@@ -30,11 +31,14 @@ public:
     // The English recognition data installed on this system, or empty.
     static QString findTessdata();
 
-    // Starts loading the engines in the background; returns at once.
+    // Starts loading the first engine in the background; returns at once.
     void warmUp();
-    // Blocks until the engines have loaded; true when at least one can read. Never on the GUI thread.
+    // Blocks until the engines started so far have loaded; true when at least one can read. Never on the GUI thread.
     bool waitUntilWarm() const;
+    // The most engines reading uses.
     int engineCount() const;
+    // The engines loaded or loading so far.
+    int startedEngines() const;
 
     // Reads on worker threads and resumes the caller on its own thread; never fails: a failed recognition gives
     // an empty or partial list.

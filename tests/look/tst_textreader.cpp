@@ -179,6 +179,43 @@ private Q_SLOTS:
         QCOMPARE(read.size(), written.size());
     }
 
+    // An idle reader holds one engine; a reading of several lines adds engines up to one per line, never more than
+    // the reader's most, and they stay for the next reading.
+    void enginesGrowWithTheLinesToRead_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<int>("engines");
+        QTest::newRow("one line keeps the one engine") << 1 << 1;
+        QTest::newRow("two lines, two engines") << 2 << 2;
+        QTest::newRow("six lines stop at the most") << 6 << 3;
+    }
+
+    void enginesGrowWithTheLinesToRead()
+    {
+        QFETCH(int, lineCount);
+        QFETCH(int, engines);
+        TextReader reader(3, TextReader::findTessdata());
+        reader.warmUp();
+        QVERIFY(reader.waitUntilWarm());
+        QCOMPARE(reader.startedEngines(), 1);
+
+        QList<Written> written;
+        const QStringList lines = QStringList{QStringLiteral("Meeting notes from Tuesday"),
+                                              QStringLiteral("Budget draft for spring"),
+                                              QStringLiteral("Send the invoice today"),
+                                              QStringLiteral("Open recent files"),
+                                              QStringLiteral("Archive old messages"),
+                                              QStringLiteral("Quarterly report ready")}
+                                      .mid(0, lineCount);
+        const QImage picture = render(QSize(420, 40 + 30 * lineCount), Qt::white, Qt::black, lines, 14, &written);
+        const QList<ScreenLine> read = QCoro::waitFor(reader.read(picture));
+        QCOMPARE(read.size(), written.size());
+        verifyRead(read, written);
+        QCOMPARE(reader.startedEngines(), engines);
+        QCOMPARE(QCoro::waitFor(reader.read(picture)).size(), written.size());
+        QCOMPARE(reader.startedEngines(), engines);
+    }
+
     void nearestOrdersByDistanceOfTheBoxCentre_data()
     {
         QTest::addColumn<QList<ScreenLine>>("lines");

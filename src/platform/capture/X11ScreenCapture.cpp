@@ -10,9 +10,12 @@
 
 #include <xcb/damage.h>
 #include <xcb/shape.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <cerrno>
 #include <chrono>
@@ -242,6 +245,47 @@ int bitsPerPixel(xcb_connection_t *c, uint8_t depth)
     return 0;
 }
 
+// The area's pixels through a shared memory segment: the X server writes them in place instead of sending megabytes
+// over the socket, several times faster on a busy machine. Nothing when the server has no MIT-SHM (a remote display)
+// or cannot attach the segment; the caller then asks the plain way.
+std::optional<QImage> sharedPicture(xcb_connection_t *c, xcb_window_t root, const QRect &area)
+{
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_shm_id);
+    if (!extension || !extension->present)
+        return std::nullopt;
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    const size_t bytes = size_t(stride) * size_t(area.height());
+    const int id = ::shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0)
+        return std::nullopt;
+    void *memory = ::shmat(id, nullptr, SHM_RDONLY);
+    if (memory == reinterpret_cast<void *>(-1)) {
+        ::shmctl(id, IPC_RMID, nullptr);
+        return std::nullopt;
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(c);
+    auto refused = reply(xcb_request_check(c, xcb_shm_attach_checked(c, segment, uint32_t(id), 0)));
+    // Both sides have it attached (or never will): it goes once both let go.
+    ::shmctl(id, IPC_RMID, nullptr);
+    std::optional<QImage> picture;
+    if (!refused) {
+        auto image = reply(xcb_shm_get_image_reply(c,
+                                                   xcb_shm_get_image(c, root, int16_t(area.x()), int16_t(area.y()),
+                                                                     uint16_t(area.width()), uint16_t(area.height()),
+                                                                     ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
+                                                   nullptr));
+        if (image && (image->depth == 24 || image->depth == 32) && bitsPerPixel(c, image->depth) == 32 &&
+            image->size >= bytes)
+            picture =
+                QImage(static_cast<const uchar *>(memory), area.width(), area.height(), stride, QImage::Format_RGB32)
+                    .copy();
+        xcb_shm_detach(c, segment);
+        roundTrip(c);
+    }
+    ::shmdt(memory);
+    return picture;
+}
+
 CapturedImage grabRoot(const QByteArray &display, const QRect &native, QSize size, const QList<quint32> &exclude)
 {
     Connection x(display);
@@ -263,6 +307,13 @@ CapturedImage grabRoot(const QByteArray &display, const QRect &native, QSize siz
         watch->waitUntilPainted(uncovered.intersected(area), QDeadlineTimer(repaintLimit));
     }
     watch.reset();
+    if (std::optional<QImage> shared = sharedPicture(x.connection, screen->root, area)) {
+        restoreWindows(x.connection, hidden);
+        QImage picture = std::move(*shared);
+        if (picture.size() != size)
+            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return {picture, std::nullopt};
+    }
     xcb_generic_error_t *error = nullptr;
     auto image = reply(
         xcb_get_image_reply(x.connection,

@@ -1,0 +1,313 @@
+// startup-bench [RUNS] [--app PATH]: the start of the built application against the least Qt Quick program (one
+// window, one line of text, startup-minimal), each started RUNS times (default 5) in turn on an X display and a
+// session bus of the bench's own, with a temporary home and the server's address on a closed port. One start of each
+// goes first, unmeasured, so both find the disk's caches alike.
+//
+// For each start: the milliseconds from exec to its window being mapped, and the resident memory 4 s after that.
+// Prints the medians and their ratios: app_ms=, minimal_ms=, ratio=, app_mb=, minimal_mb=, mem_ratio=; then the
+// first drawing inside each window after its mapping, app_frame_ms= and minimal_frame_ms= (the X server reports a
+// window whose background it paints itself as drawn at once). Goals: both ratios at most 1.5. --app measures another
+// build of the application (an earlier one, for a before and after).
+#include "ChildProcess.h"
+#include "PrivateBus.h"
+#include "TempHome.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using Steady = std::chrono::steady_clock;
+
+namespace {
+
+constexpr auto settleTime = std::chrono::seconds(4);
+constexpr auto startLimit = std::chrono::seconds(30);
+
+double msBetween(Steady::time_point from, Steady::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The display as the bench sees it: every window mapped on the root, and every drawing anywhere on the screen.
+class ScreenWatch
+{
+public:
+    explicit ScreenWatch(const QByteArray &display)
+    {
+        m_connection = xcb_connect(display.constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_pid = atom("_NET_WM_PID");
+        m_name = atom("_NET_WM_NAME");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (damage && damage->present) {
+            std::free(xcb_damage_query_version_reply(
+                m_connection,
+                xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+            m_damageEvent = uint8_t(damage->first_event + XCB_DAMAGE_NOTIFY);
+            xcb_damage_create(m_connection, xcb_generate_id(m_connection), m_root,
+                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        }
+        xcb_flush(m_connection);
+    }
+    ~ScreenWatch() { xcb_disconnect(m_connection); }
+    ScreenWatch(const ScreenWatch &) = delete;
+    ScreenWatch &operator=(const ScreenWatch &) = delete;
+
+    bool isValid() const { return m_root != XCB_WINDOW_NONE; }
+
+    struct Shown
+    {
+        Steady::time_point mapped;
+        Steady::time_point drawn;
+    };
+
+    // Forgets what happened so far.
+    void drain()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+            std::free(event);
+    }
+
+    // Waits for the process's window of that title to be mapped and then drawn into; none when it was not mapped.
+    std::optional<Shown> waitForWindow(qint64 pid, const QByteArray &title, Steady::time_point deadline)
+    {
+        std::optional<Steady::time_point> mapped;
+        QRect frame;
+        while (Steady::now() < deadline) {
+            xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
+            if (!event) {
+                if (xcb_connection_has_error(m_connection))
+                    return std::nullopt;
+                pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+                ::poll(&readable, 1, 50);
+                continue;
+            }
+            const auto now = Steady::now();
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY && !mapped) {
+                const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                if (word(window, m_pid) == quint32(pid) && text(window, m_name) == title) {
+                    mapped = now;
+                    frame = geometry(window);
+                }
+            } else if (m_damageEvent && type == m_damageEvent && mapped) {
+                const auto *notify = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                if (frame.intersects(QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height))) {
+                    std::free(event);
+                    return Shown{*mapped, now};
+                }
+            }
+            std::free(event);
+            // Without the damage extension the mapping is all there is to see.
+            if (mapped && !m_damageEvent)
+                return Shown{*mapped, *mapped};
+        }
+        // Mapped but never drawn into: the drawing counts as the deadline.
+        if (mapped)
+            return Shown{*mapped, deadline};
+        return std::nullopt;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        auto *reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return result;
+    }
+    xcb_get_property_reply_t *property(xcb_window_t window, xcb_atom_t name, uint32_t words)
+    {
+        return xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
+            nullptr);
+    }
+    quint32 word(xcb_window_t window, xcb_atom_t name)
+    {
+        xcb_get_property_reply_t *reply = property(window, name, 1);
+        quint32 value = 0;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+            std::memcpy(&value, xcb_get_property_value(reply), 4);
+        std::free(reply);
+        return value;
+    }
+    QByteArray text(xcb_window_t window, xcb_atom_t name)
+    {
+        xcb_get_property_reply_t *reply = property(window, name, 64);
+        QByteArray value;
+        if (reply && reply->format == 8)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        std::free(reply);
+        return value;
+    }
+    QRect geometry(xcb_window_t window)
+    {
+        auto *reply = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        const QRect frame = reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
+        std::free(reply);
+        return frame;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_atom_t m_pid = XCB_ATOM_NONE;
+    xcb_atom_t m_name = XCB_ATOM_NONE;
+    uint8_t m_damageEvent = 0; // none without the extension
+};
+
+double residentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+struct Program
+{
+    const char *name;
+    QString path;
+    QByteArray title;
+};
+
+struct Figures
+{
+    std::vector<double> drawnMs;
+    std::vector<double> mappedMs;
+    std::vector<double> residentMb;
+};
+
+// One start: its figures, or nothing with the reason on standard error.
+bool measure(const Program &program, const QProcessEnvironment &session, ScreenWatch &watch, Figures *into)
+{
+    QProcess process;
+    ChildProcess::endsWithTest(process);
+    process.setProcessEnvironment(session);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    watch.drain();
+    const auto started = Steady::now();
+    process.start(program.path, {});
+    if (!process.waitForStarted(10000)) {
+        std::fprintf(stderr, "%s did not start: %s\n", program.name, qPrintable(process.errorString()));
+        return false;
+    }
+    const std::optional<ScreenWatch::Shown> shown =
+        watch.waitForWindow(process.processId(), program.title, started + startLimit);
+    if (!shown) {
+        std::fprintf(stderr, "%s showed no window \"%s\"\n", program.name, program.title.constData());
+        ChildProcess::stop(process);
+        return false;
+    }
+    std::this_thread::sleep_until(shown->mapped + settleTime);
+    const double mb = residentMb(process.processId());
+    ChildProcess::stop(process);
+    const double drawn = msBetween(started, shown->drawn);
+    const double mapped = msBetween(started, shown->mapped);
+    std::fprintf(stderr, "%s: mapped %.0f ms, drawn %.0f ms, %.0f MB\n", program.name, mapped, drawn, mb);
+    if (into) {
+        into->drawnMs.push_back(drawn);
+        into->mappedMs.push_back(mapped);
+        into->residentMb.push_back(mb);
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int runs = 5;
+    QString appBinary = QStringLiteral(VQ_APP_BINARY);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
+            appBinary = QString::fromLocal8Bit(argv[++i]);
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
+
+    if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "dbus-daemon"})) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
+        return 1;
+    }
+    QProcess xvfb;
+    ChildProcess::endsWithTest(xvfb);
+    QString problem;
+    const std::optional<QString> display = ChildProcess::startXServer(xvfb, QSize(1920, 1080), problem);
+    if (!display) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
+    }
+    TempHome home;
+    PrivateBus bus;
+    ChildProcess::endsWithTest(bus.daemon);
+    if (!home.isValid() || !bus.start()) {
+        std::fprintf(stderr, "no temporary home or session bus\n");
+        return 1;
+    }
+    QProcessEnvironment session = ChildProcess::x11Session(*display); // with the temporary home's folders
+    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    // Nothing is asked of the server: a closed port keeps the app off the network.
+    session.insert(QStringLiteral("VELLMORA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
+
+    ScreenWatch watch(display->toLocal8Bit());
+    if (!watch.isValid()) {
+        std::fprintf(stderr, "cannot watch the display\n");
+        return 1;
+    }
+    const Program programs[] = {{"app", appBinary, QByteArrayLiteral("Ostrelle OS")},
+                                {"minimal", QStringLiteral(VQ_MINIMAL_BINARY), QByteArrayLiteral("startup-minimal")}};
+    Figures figures[2];
+    for (int run = -1; run < runs; ++run) {
+        for (int p = 0; p < 2; ++p) {
+            if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))
+                return 1;
+        }
+    }
+
+    const double appMs = median(figures[0].mappedMs);
+    const double minimalMs = median(figures[1].mappedMs);
+    const double appMb = median(figures[0].residentMb);
+    const double minimalMb = median(figures[1].residentMb);
+    std::printf("app_ms=%.0f\nminimal_ms=%.0f\nratio=%.2f\n", appMs, minimalMs, minimalMs > 0 ? appMs / minimalMs : 0);
+    std::printf("app_mb=%.0f\nminimal_mb=%.0f\nmem_ratio=%.2f\n", appMb, minimalMb,
+                minimalMb > 0 ? appMb / minimalMb : 0);
+    std::printf("app_frame_ms=%.0f\nminimal_frame_ms=%.0f\n", median(figures[0].drawnMs), median(figures[1].drawnMs));
+    ChildProcess::stop(xvfb);
+    return 0;
+}
