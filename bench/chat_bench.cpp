@@ -14,6 +14,7 @@
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
+#include "MemorySheetModel.h"
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "ThreadListModel.h"
@@ -110,10 +111,11 @@ int main(int argc, char **argv)
     DesignSystem design(defaults, motion);
     Vellmoras vellmoras(defaults, [] { return 0.0; });
     const std::optional<Council::Roster> roster = Council::roster();
-    ChatPageModel page({store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US")});
+    ChatPageModel page({store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}});
     ThreadListModel threads(store, clock);
     ChatTranscriptModel transcript(store);
     CouncilPickerModel picker(defaults, roster);
+    MemorySheetModel memory(store, clock, QStringLiteral("en_US"));
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -128,7 +130,8 @@ int main(int argc, char **argv)
         component.createWithInitialProperties({{QStringLiteral("chat"), QVariant::fromValue(&page)},
                                                {QStringLiteral("threads"), QVariant::fromValue(&threads)},
                                                {QStringLiteral("transcript"), QVariant::fromValue(&transcript)},
-                                               {QStringLiteral("picker"), QVariant::fromValue(&picker)}}));
+                                               {QStringLiteral("picker"), QVariant::fromValue(&picker)},
+                                               {QStringLiteral("memory"), QVariant::fromValue(&memory)}}));
     auto *item = qobject_cast<QQuickItem *>(root.get());
     if (!item) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));

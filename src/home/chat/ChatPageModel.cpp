@@ -45,7 +45,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_startCall(std::move(services.startCall))
     , m_startVoiceMode(std::move(services.startVoiceMode))
     , m_meet(std::move(services.meet))
-    , m_support(services.clock, services.localeName)
+    , m_support(services.clock, services.localeName, std::move(services.copy))
 {
     const auto store = [this] {
         m_support.setKind(supportKind());
@@ -356,6 +356,11 @@ void ChatPageModel::startCall()
 {
     if (m_startCall)
         m_startCall();
+}
+
+void ChatPageModel::openLibrary()
+{
+    Page::show(m_defaults, Page::Id::Minds);
 }
 
 void ChatPageModel::startVoiceMode()

@@ -71,6 +71,7 @@ public:
         std::function<void()> startVoiceMode;       // hands-free voice mode; none hides its button
         std::function<void(const QString &)> meet;  // records the first meeting with the name given
         QString localeName;                         // for the help lines of the user's region
+        std::function<void(const QString &)> copy;  // puts a text on the clipboard (a help line's number)
     };
 
     // Where the composer's field gets a key: what the page does with it.
@@ -104,6 +105,8 @@ public:
 
     Q_INVOKABLE void startCall();
     Q_INVOKABLE void startVoiceMode();
+    // The header's Library: the minds of the library, each answering from its own words.
+    Q_INVOKABLE void openLibrary();
     // The first meeting's answer: the name as typed, or nothing for "Skip".
     Q_INVOKABLE void meet(const QString &name);
 

@@ -222,6 +222,14 @@ private Q_SLOTS:
             QCOMPARE(rig.context.councilAsked, (QStringList{u"hello"_s, u"hello"_s}));
     }
 
+    // The header's Library shows the page of the library's minds.
+    void libraryOpensTheMinds()
+    {
+        PageRig rig;
+        rig.page->openLibrary();
+        QCOMPARE(rig.defaults.text(Page::key).value_or(QString()), Page::raw(Page::Id::Minds));
+    }
+
     void thinkingRowNamesWhoIsAnswering()
     {
         PageRig rig;
@@ -299,7 +307,8 @@ private Q_SLOTS:
         rig.open();
         std::optional<Council::Roster> roster;
         Vellmoras vellmoras(rig.defaults, [] { return 0.0; });
-        ChatPageModel page({*rig.store, rig.defaults, rig.clock, vellmoras, roster, {}, {}, {}, {}, {}, u"en_US"_s});
+        ChatPageModel page(
+            {*rig.store, rig.defaults, rig.clock, vellmoras, roster, {}, {}, {}, {}, {}, u"en_US"_s, {}});
         QCOMPARE(page.met(), met);
         QCOMPARE(page.figureShown(), figure);
         QCOMPARE(page.messagesShown(), messages);
@@ -510,6 +519,24 @@ private Q_SLOTS:
             QVERIFY(card.linesShown());
             QCOMPARE(card.linesToggleTitle(), u"Hide the numbers"_s);
         }
+    }
+
+    // A help line's Copy puts exactly its number on the clipboard; a press past the list copies nothing.
+    void copyHelpLine()
+    {
+        FakeClock clock;
+        QStringList copied;
+        SupportCardModel card(clock, u"en_US"_s, [&copied](const QString &text) { copied.append(text); });
+        QVERIFY(card.canCopy());
+        const QVariantList lines = card.lines();
+        QVERIFY(!lines.isEmpty());
+        const int last = int(lines.size()) - 1;
+        card.copyNumber(last);
+        QCOMPARE(copied, QStringList{lines.at(last).toMap().value(u"number"_s).toString()});
+        card.copyNumber(int(lines.size()));
+        card.copyNumber(-1);
+        QCOMPARE(copied.size(), 1);
+        QVERIFY(!SupportCardModel(clock, u"en_US"_s).canCopy());
     }
 
     // The picker ticks, counts and saves only members the roster knows, in roster order.
