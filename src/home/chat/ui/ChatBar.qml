@@ -137,7 +137,7 @@ Item {
                     anchors.centerIn: parent
                     name: root.bar.callActive ? "phone.down.fill" : "phone.fill"
                     size: 15
-                    color: root.bar.callActive ? "white" : Theme.goldSoft
+                    color: root.bar.callActive ? "white" : Appearance.goldSoft
                 }
                 ToolTip.visible: callHover.hovered
                 ToolTip.delay: 600
