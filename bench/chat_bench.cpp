@@ -111,7 +111,8 @@ int main(int argc, char **argv)
     DesignSystem design(defaults, motion);
     Vellmoras vellmoras(defaults, [] { return 0.0; });
     const std::optional<Council::Roster> roster = Council::roster();
-    ChatPageModel page({store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}});
+    ChatPageModel page(
+        {store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}, {}});
     ThreadListModel threads(store, clock);
     ChatTranscriptModel transcript(store);
     CouncilPickerModel picker(defaults, roster);

@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>Frag einen der Köpfe der Bibliothek. Die Antworten stammen nur aus ihren eigenen Worten, mit Quellenangabe.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Ich höre zu. Mach eine Pause, um aufzuhören.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Diktieren</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>Pregunta a una de las mentes de la biblioteca. Las respuestas salen solo de sus propias palabras, citadas.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Escuchando. Haz una pausa para terminar.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dictar</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>Interrogez l’un des esprits de la bibliothèque. Les réponses ne viennent que de leurs propres mots, cités.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>À l’écoute. Marquez une pause pour arrêter.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dicter</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>लाइब्रेरी के किसी विचारक से पूछें। जवाब सिर्फ़ उनके अपने शब्दों से आते हैं, स्रोत के साथ।</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>सुन रहे हैं। रोकने के लिए रुकें।</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>बोलकर लिखें</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>Chiedi a una delle menti della biblioteca. Le risposte vengono solo dalle loro parole, citate.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>In ascolto. Fai una pausa per fermarti.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Detta</translation>
+    </message>
 </context>
 </TS>

@@ -3426,5 +3426,13 @@
         <source></source>
         <translation>ライブラリーの賢人に尋ねましょう。答えはその人自身の言葉だけから、出典付きで返ってきます。</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>聞いています。少し間をあけると止まります。</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>音声入力</translation>
+    </message>
 </context>
 </TS>

@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>ਲਾਇਬ੍ਰੇਰੀ ਦੇ ਕਿਸੇ ਚਿੰਤਕ ਨੂੰ ਪੁੱਛੋ। ਜਵਾਬ ਸਿਰਫ਼ ਉਨ੍ਹਾਂ ਦੇ ਆਪਣੇ ਸ਼ਬਦਾਂ ਤੋਂ ਆਉਂਦੇ ਹਨ, ਹਵਾਲੇ ਸਮੇਤ।</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>ਸੁਣ ਰਹੇ ਹਾਂ। ਰੋਕਣ ਲਈ ਰੁਕੋ।</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>ਬੋਲ ਕੇ ਲਿਖੋ</translation>
+    </message>
 </context>
 </TS>

@@ -3438,5 +3438,13 @@
         <source></source>
         <translation>Zapytaj jeden z umysłów biblioteki. Odpowiedzi pochodzą tylko z ich własnych słów, z cytatami.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Słucham. Zrób pauzę, aby zakończyć.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dyktuj</translation>
+    </message>
 </context>
 </TS>

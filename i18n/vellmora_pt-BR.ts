@@ -3432,5 +3432,13 @@
         <source></source>
         <translation>Pergunte a uma das mentes da biblioteca. As respostas vêm só das próprias palavras delas, com citação.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Ouvindo. Faça uma pausa para parar.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Ditar</translation>
+    </message>
 </context>
 </TS>

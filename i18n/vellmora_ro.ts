@@ -3438,5 +3438,13 @@
         <source></source>
         <translation>Întreabă una dintre mințile bibliotecii. Răspunsurile vin doar din propriile lor cuvinte, citate.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Ascult. Fă o pauză ca să te oprești.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dictează</translation>
+    </message>
 </context>
 </TS>

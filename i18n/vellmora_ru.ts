@@ -3438,5 +3438,13 @@
         <source></source>
         <translation>Спросите одного из мыслителей библиотеки. Ответы берутся только из их собственных слов, с цитатами.</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Слушаю. Сделайте паузу, чтобы закончить.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Диктовать</translation>
+    </message>
 </context>
 </TS>

@@ -3426,5 +3426,13 @@
         <source></source>
         <translation>向图书馆里的一位思想者提问。回答只来自他们自己的话，并注明出处。</translation>
     </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>正在聆听。停顿一下即可结束。</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>听写</translation>
+    </message>
 </context>
 </TS>

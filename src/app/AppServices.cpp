@@ -132,7 +132,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_chatPage({m_chat, m_defaults, m_clock, m_vellmoras, Council::roster(), [this] { m_model.setShowPlans(true); },
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
-                  QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); }})
+                  QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
+                  [this] { return m_look.makeListener(); }})
     , m_chatThreads(m_chat, m_clock)
     , m_chatTranscript(m_chat)
     , m_councilPicker(m_defaults, Council::roster())

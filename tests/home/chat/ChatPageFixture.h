@@ -69,6 +69,7 @@ struct PageRig : ChatRig
                                     {},
                                     {},
                                     QStringLiteral("en_US"),
+                                    {},
                                     {}});
     }
 

@@ -132,7 +132,8 @@ private Q_SLOTS:
                             [] {},
                             [](const QString &) {},
                             u"en_GB"_s,
-                            [](const QString &) {}});
+                            [](const QString &) {},
+                            {}});
         ThreadListModel threads(*rig.store, rig.clock);
         ChatTranscriptModel transcript(*rig.store);
         CouncilPickerModel picker(rig.defaults, rig.roster);
