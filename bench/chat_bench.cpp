@@ -133,6 +133,7 @@ int main(int argc, char **argv)
                                                {QStringLiteral("transcript"), QVariant::fromValue(&transcript)},
                                                {QStringLiteral("picker"), QVariant::fromValue(&picker)},
                                                {QStringLiteral("memory"), QVariant::fromValue(&memory)}}));
+    const double createdMs = double(firstFrame.nsecsElapsed()) / 1e6;
     auto *item = qobject_cast<QQuickItem *>(root.get());
     if (!item) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -154,7 +155,8 @@ int main(int argc, char **argv)
     double slowest = 0;
     int frames = 0;
     const qreal step = 820 / 4.0;
-    std::printf("first_frame_ms=%.1f\nadded_mb=%.1f\n", firstMs, added);
+    // Where the first frame's time goes: building the page's objects, then laying out and drawing them.
+    std::printf("first_frame_ms=%.1f\nadded_mb=%.1f\ncreated_ms=%.1f\n", firstMs, added, createdMs);
     std::fflush(stdout);
     // Up a quarter of the view per frame until the top; the estimated height above shrinks or grows as rows are
     // built, so the top is where the view stops moving.
