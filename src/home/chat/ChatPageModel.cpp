@@ -49,6 +49,8 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_support(services.clock, services.localeName, std::move(services.copy))
     , m_newListener(std::move(services.newListener))
 {
+    connect(this, &ChatPageModel::councilChanged, this, &ChatPageModel::placeholderChanged);
+    connect(this, &ChatPageModel::listeningChanged, this, &ChatPageModel::placeholderChanged);
     const auto store = [this] {
         m_support.setKind(supportKind());
         Q_EMIT storeChanged();
@@ -112,6 +114,8 @@ bool ChatPageModel::canSend() const
 
 QString ChatPageModel::placeholder() const
 {
+    if (m_listening)
+        return ::tr("Listening…");
     return m_council ? ::tr("Ask the Council…") : ::tr("Message your Vellmora…");
 }
 

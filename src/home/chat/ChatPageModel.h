@@ -28,7 +28,7 @@ class ChatPageModel : public QObject
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(bool council READ council WRITE setCouncil NOTIFY councilChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
-    Q_PROPERTY(QString placeholder READ placeholder NOTIFY councilChanged)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(int railWidth READ railWidth NOTIFY widthChanged)
 
@@ -172,6 +172,7 @@ Q_SIGNALS:
     void focusChanged();
     void sittingInChanged();
     void listeningChanged();
+    void placeholderChanged();
     // The field should take keyboard focus (a starter was picked, a page context arrived).
     void focusFieldRequested();
 

@@ -265,6 +265,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(page.listening());
         QCOMPARE(page.dictationHelp(), u"Listening. Pause to stop."_s);
+        QCOMPARE(page.placeholder(), u"Listening…"_s);
         if (ending == u"stop"_s) {
             rig.recognizer.send(u"call my"_s);
             QCOMPARE(page.draft(), u"call my"_s);
@@ -280,6 +281,7 @@ private Q_SLOTS:
         QCOMPARE(page.errorText(), error);
         QCOMPARE(page.errorActionTitle(), QString());
         QCOMPARE(rig.server.count(chatPath), 0);
+        QCOMPARE(page.placeholder(), u"Message your Vellmora…"_s);
         page.disappeared();
     }
 
