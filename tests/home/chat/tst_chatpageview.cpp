@@ -121,6 +121,8 @@ private Q_SLOTS:
                 {conversation(40, now.addSecs(-60)), conversation(1, now.addDays(-2))}, {}, rig.store->profile()});
             rig.open(rig.server.url());
         }
+        ScriptedRecognizer recognizer;
+        DictationHints hints{{}, [] { return QStringList(); }};
         ChatPageModel page({*rig.store,
                             rig.defaults,
                             rig.clock,
@@ -133,7 +135,12 @@ private Q_SLOTS:
                             [](const QString &) {},
                             u"en_GB"_s,
                             [](const QString &) {},
-                            {}});
+                            [&rig, &recognizer, &hints] {
+                                return std::make_unique<Listener>(Listener::Services{
+                                    rig.clock, std::make_shared<FileAudioInput>(),
+                                    [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
+                                    [] { return u"en-US"_s; }, hints});
+                            }});
         ThreadListModel threads(*rig.store, rig.clock);
         ChatTranscriptModel transcript(*rig.store);
         CouncilPickerModel picker(rig.defaults, rig.roster);
@@ -148,6 +155,11 @@ private Q_SLOTS:
         }
         if (state == u"urge"_s)
             page.support()->startUrge();
+        if (state == u"empty"_s) { // the composer's microphone, listening
+            page.toggleDictation();
+            QCoreApplication::processEvents();
+            QVERIFY(page.listening());
+        }
 
         QmlHarness harness;
         QObject *root =
