@@ -14,6 +14,7 @@
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
+#include "MemorySheetModel.h"
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "ThreadListModel.h"
@@ -110,10 +111,12 @@ int main(int argc, char **argv)
     DesignSystem design(defaults, motion);
     Vellmoras vellmoras(defaults, [] { return 0.0; });
     const std::optional<Council::Roster> roster = Council::roster();
-    ChatPageModel page({store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US")});
+    ChatPageModel page(
+        {store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}, {}});
     ThreadListModel threads(store, clock);
     ChatTranscriptModel transcript(store);
     CouncilPickerModel picker(defaults, roster);
+    MemorySheetModel memory(store, clock, QStringLiteral("en_US"));
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -128,7 +131,9 @@ int main(int argc, char **argv)
         component.createWithInitialProperties({{QStringLiteral("chat"), QVariant::fromValue(&page)},
                                                {QStringLiteral("threads"), QVariant::fromValue(&threads)},
                                                {QStringLiteral("transcript"), QVariant::fromValue(&transcript)},
-                                               {QStringLiteral("picker"), QVariant::fromValue(&picker)}}));
+                                               {QStringLiteral("picker"), QVariant::fromValue(&picker)},
+                                               {QStringLiteral("memory"), QVariant::fromValue(&memory)}}));
+    const double createdMs = double(firstFrame.nsecsElapsed()) / 1e6;
     auto *item = qobject_cast<QQuickItem *>(root.get());
     if (!item) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -150,7 +155,8 @@ int main(int argc, char **argv)
     double slowest = 0;
     int frames = 0;
     const qreal step = 820 / 4.0;
-    std::printf("first_frame_ms=%.1f\nadded_mb=%.1f\n", firstMs, added);
+    // Where the first frame's time goes: building the page's objects, then laying out and drawing them.
+    std::printf("first_frame_ms=%.1f\nadded_mb=%.1f\ncreated_ms=%.1f\n", firstMs, added, createdMs);
     std::fflush(stdout);
     // Up a quarter of the view per frame until the top; the estimated height above shrinks or grows as rows are
     // built, so the top is where the view stops moving.

@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>Festlegen</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>Ich höre zu …</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>Ich höre zu. Mach eine Pause, um zu senden.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Sag es: Deine Worte gehen an deinen Vellmora, sobald du eine Pause machst</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Sprich mit deinem Vellmora …</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Ruf deinen Vellmora an: ein Live-Sprachanruf. 1 Edelstein pro Minute; ungenutzte Minuten gehen zurück.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Was dein Vellmora sich merkt</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Kurze Notizen aus euren Gesprächen, verschlüsselt auf diesem Computer gespeichert. Sensible werden nur genutzt, wenn du das Thema selbst wieder ansprichst.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>Über dich</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Nenn mich</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Was mich hergeführt hat</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>Was ich mir erhoffe</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>Demnächst</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>Aus unseren Gesprächen</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Noch nichts.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Nicht fragen</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Das vergessen</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Alles vergessen, auch die Gespräche</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Geburtstag: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Du hattest vor: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Morgen</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Frag einen der Köpfe der Bibliothek. Die Antworten stammen nur aus ihren eigenen Worten, mit Quellenangabe.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Ich höre zu. Mach eine Pause, um aufzuhören.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Diktieren</translation>
+    </message>
 </context>
 </TS>

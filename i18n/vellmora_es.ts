@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>Fijarla</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>Escuchando…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>Escuchando. Haz una pausa para enviar.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Dilo: tus palabras van a tu Vellmora cuando haces una pausa</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Habla con tu Vellmora…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Llama a tu Vellmora: una llamada de voz en directo. 1 gema por minuto; los minutos sin usar se devuelven.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Lo que recuerda tu Vellmora</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Notas breves de vuestras conversaciones, guardadas cifradas en este ordenador. Las delicadas solo se usan cuando tú vuelves a sacar el tema.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>Sobre ti</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Llámame</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Lo que me trajo aquí</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>Lo que espero</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>No compartido</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>Próximamente</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>De nuestras conversaciones</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Nada todavía.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>No preguntar</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Olvidar esto</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Olvidarlo todo, también las conversaciones</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Cumpleaños: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Dijiste que harías esto: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Mañana</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Copiar</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Pregunta a una de las mentes de la biblioteca. Las respuestas salen solo de sus propias palabras, citadas.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Escuchando. Haz una pausa para terminar.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dictar</translation>
+    </message>
 </context>
 </TS>

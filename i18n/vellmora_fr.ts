@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>La fixer</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>À l’écoute…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>À l’écoute. Marquez une pause pour envoyer.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Dites-le : vos mots partent vers votre Vellmora dès que vous marquez une pause</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Parlez à votre Vellmora…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Appelez votre Vellmora : un appel vocal en direct. 1 gemme par minute ; les minutes non utilisées vous sont rendues.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Ce dont votre Vellmora se souvient</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>De courtes notes de vos conversations, conservées chiffrées sur cet ordinateur. Les plus sensibles ne servent que si vous revenez vous-même sur le sujet.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>À propos de vous</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Appelez-moi</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Ce qui m’a amené ici</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>Ce que j’espère</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Non partagé</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>À venir</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>De nos conversations</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Rien pour l’instant.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Ne pas demander</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Oublier ceci</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Tout oublier, conversations comprises</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Anniversaire : %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Vous aviez prévu de : %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Demain</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Copier</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Interrogez l’un des esprits de la bibliothèque. Les réponses ne viennent que de leurs propres mots, cités.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>À l’écoute. Marquez une pause pour arrêter.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dicter</translation>
+    </message>
 </context>
 </TS>

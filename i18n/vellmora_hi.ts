@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>तय करें</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>सुन रहे हैं…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>सुन रहे हैं। भेजने के लिए रुकें।</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>बोलिए: रुकते ही आपके शब्द आपके Vellmora तक पहुँच जाते हैं</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>अपने Vellmora से बात करें…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>अपने Vellmora को कॉल करें: एक लाइव वॉइस कॉल। हर मिनट 1 जेम; बिना इस्तेमाल हुए मिनट वापस मिल जाते हैं।</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>आपका Vellmora क्या याद रखता है</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>आपकी बातचीत के छोटे नोट्स, इस कंप्यूटर पर एन्क्रिप्ट करके रखे जाते हैं। संवेदनशील नोट्स तभी इस्तेमाल होते हैं जब आप वह विषय फिर से छेड़ें।</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>आपके बारे में</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>मुझे बुलाएँ</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>मुझे यहाँ क्या लाया</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>मैं क्या चाहता/चाहती हूँ</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>साझा नहीं किया</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>आगे</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>हमारी बातचीत से</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>अभी कुछ नहीं।</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>न पूछें</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>इसे भूल जाएँ</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>सब कुछ भूल जाएँ, बातचीत भी</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>जन्मदिन: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>आपने कहा था कि आप यह करेंगे: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>कल</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>लाइब्रेरी के किसी विचारक से पूछें। जवाब सिर्फ़ उनके अपने शब्दों से आते हैं, स्रोत के साथ।</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>सुन रहे हैं। रोकने के लिए रुकें।</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>बोलकर लिखें</translation>
+    </message>
 </context>
 </TS>

@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>Fissala</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>In ascolto…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>In ascolto. Fai una pausa per inviare.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Dillo: le tue parole arrivano alla tua Vellmora quando fai una pausa</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Parla con la tua Vellmora…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Chiama la tua Vellmora: una chiamata vocale dal vivo. 1 gemma al minuto; i minuti non usati ti vengono restituiti.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Cosa ricorda la tua Vellmora</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Brevi note dalle vostre conversazioni, conservate cifrate su questo computer. Quelle delicate vengono usate solo quando sei tu a tornare sull’argomento.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>Su di te</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Chiamami</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Cosa mi ha portato qui</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>Cosa spero</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Non condiviso</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>In arrivo</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>Dalle nostre conversazioni</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Ancora niente.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Non chiedere</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Dimentica questo</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Dimentica tutto, conversazioni comprese</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Compleanno: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Avevi detto che avresti: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Domani</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Copia</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Chiedi a una delle menti della biblioteca. Le risposte vengono solo dalle loro parole, citate.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>In ascolto. Fai una pausa per fermarti.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Detta</translation>
+    </message>
 </context>
 </TS>

@@ -3334,5 +3334,105 @@
         <source></source>
         <translation>決める</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>聞いています…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>聞いています。少し間をあけると送信します。</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>話してください。間をあけると、あなたの言葉が Vellmora に届きます</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Vellmora に話しかける…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Vellmora に電話：ライブ音声通話です。1 分ごとに 1 ジェム。使わなかった分は戻ります。</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Vellmora が覚えていること</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>会話から残した短いメモです。このコンピューターに暗号化して保存されます。デリケートなメモは、あなたがその話題をもう一度持ち出したときだけ使われます。</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>あなたについて</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>呼び名</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>ここに来たきっかけ</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>願っていること</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>未記入</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>これから</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>これまでの会話から</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>まだありません。</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>聞かない</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>これを忘れる</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>会話も含めてすべて忘れる</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>誕生日：%@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>やると言っていたこと：%@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>明日</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>コピー</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>ライブラリーの賢人に尋ねましょう。答えはその人自身の言葉だけから、出典付きで返ってきます。</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>聞いています。少し間をあけると止まります。</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>音声入力</translation>
+    </message>
 </context>
 </TS>

@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>ਤੈਅ ਕਰੋ</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>ਸੁਣ ਰਹੇ ਹਾਂ…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>ਸੁਣ ਰਹੇ ਹਾਂ। ਭੇਜਣ ਲਈ ਰੁਕੋ।</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>ਬੋਲੋ: ਰੁਕਦਿਆਂ ਹੀ ਤੁਹਾਡੇ ਸ਼ਬਦ ਤੁਹਾਡੇ Vellmora ਤੱਕ ਪਹੁੰਚ ਜਾਂਦੇ ਹਨ</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨਾਲ ਗੱਲ ਕਰੋ…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨੂੰ ਕਾਲ ਕਰੋ: ਇੱਕ ਲਾਈਵ ਵੌਇਸ ਕਾਲ। ਹਰ ਮਿੰਟ 1 ਜੈਮ; ਨਾ ਵਰਤੇ ਮਿੰਟ ਵਾਪਸ ਮਿਲ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਕੀ ਯਾਦ ਰੱਖਦਾ ਹੈ</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਗੱਲਾਂਬਾਤਾਂ ਦੇ ਛੋਟੇ ਨੋਟ, ਇਸ ਕੰਪਿਊਟਰ &apos;ਤੇ ਐਨਕ੍ਰਿਪਟ ਕਰਕੇ ਰੱਖੇ ਜਾਂਦੇ ਹਨ। ਸੰਵੇਦਨਸ਼ੀਲ ਨੋਟ ਤਾਂ ਹੀ ਵਰਤੇ ਜਾਂਦੇ ਹਨ ਜਦੋਂ ਤੁਸੀਂ ਉਹ ਵਿਸ਼ਾ ਫਿਰ ਛੇੜੋ।</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਬਾਰੇ</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਬੁਲਾਓ</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਇੱਥੇ ਕੀ ਲਿਆਇਆ</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>ਮੈਂ ਕੀ ਚਾਹੁੰਦਾ/ਚਾਹੁੰਦੀ ਹਾਂ</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>ਸਾਂਝਾ ਨਹੀਂ ਕੀਤਾ</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>ਅੱਗੇ</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>ਸਾਡੀਆਂ ਗੱਲਾਂਬਾਤਾਂ ਵਿੱਚੋਂ</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>ਹਾਲੇ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>ਨਾ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਭੁੱਲ ਜਾਓ</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>ਸਭ ਕੁਝ ਭੁੱਲ ਜਾਓ, ਗੱਲਾਂਬਾਤਾਂ ਵੀ</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>ਜਨਮਦਿਨ: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿਹਾ ਸੀ ਕਿ ਤੁਸੀਂ ਇਹ ਕਰੋਗੇ: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>ਲਾਇਬ੍ਰੇਰੀ ਦੇ ਕਿਸੇ ਚਿੰਤਕ ਨੂੰ ਪੁੱਛੋ। ਜਵਾਬ ਸਿਰਫ਼ ਉਨ੍ਹਾਂ ਦੇ ਆਪਣੇ ਸ਼ਬਦਾਂ ਤੋਂ ਆਉਂਦੇ ਹਨ, ਹਵਾਲੇ ਸਮੇਤ।</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>ਸੁਣ ਰਹੇ ਹਾਂ। ਰੋਕਣ ਲਈ ਰੁਕੋ।</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>ਬੋਲ ਕੇ ਲਿਖੋ</translation>
+    </message>
 </context>
 </TS>

@@ -3346,5 +3346,105 @@
         <source></source>
         <translation>Ustal ją</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>Słucham…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>Słucham. Zrób pauzę, aby wysłać.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Powiedz to: twoje słowa trafią do twojej Vellmory, gdy zrobisz pauzę</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Porozmawiaj ze swoją Vellmorą…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Zadzwoń do swojej Vellmory: rozmowa głosowa na żywo. 1 klejnot za minutę; niewykorzystane minuty wracają.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Co pamięta twoja Vellmora</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Krótkie notatki z waszych rozmów, przechowywane zaszyfrowane na tym komputerze. Wrażliwe są używane tylko wtedy, gdy sam wrócisz do tematu.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>O tobie</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Mów do mnie</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Co mnie tu sprowadziło</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>Na co liczę</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Nie podano</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>Wkrótce</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>Z naszych rozmów</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Jeszcze nic.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Nie pytaj</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Zapomnij to</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Zapomnij wszystko, także rozmowy</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Urodziny: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Mówiłeś, że: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Jutro</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Zapytaj jeden z umysłów biblioteki. Odpowiedzi pochodzą tylko z ich własnych słów, z cytatami.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Słucham. Zrób pauzę, aby zakończyć.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dyktuj</translation>
+    </message>
 </context>
 </TS>

@@ -3340,5 +3340,105 @@
         <source></source>
         <translation>Definir</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>Ouvindo…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>Ouvindo. Faça uma pausa para enviar.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Fale: suas palavras vão para o seu Vellmora quando você faz uma pausa</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Fale com o seu Vellmora…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Ligue para o seu Vellmora: uma chamada de voz ao vivo. 1 gema por minuto; os minutos não usados são devolvidos.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>O que o seu Vellmora lembra</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Notas curtas das suas conversas, guardadas com criptografia neste computador. As sensíveis só são usadas quando você volta ao assunto.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>Sobre você</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Me chame de</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>O que me trouxe aqui</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>O que eu espero</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Não compartilhado</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>Em breve</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>Das nossas conversas</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Nada ainda.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Não perguntar</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Esquecer isto</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Esquecer tudo, inclusive as conversas</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Aniversário: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Você disse que iria: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Amanhã</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Copiar</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Pergunte a uma das mentes da biblioteca. As respostas vêm só das próprias palavras delas, com citação.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Ouvindo. Faça uma pausa para parar.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Ditar</translation>
+    </message>
 </context>
 </TS>

@@ -3346,5 +3346,105 @@
         <source></source>
         <translation>Stabilește-o</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>Ascult…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>Ascult. Fă o pauză ca să trimiți.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Spune: cuvintele tale ajung la Vellmora ta când faci o pauză</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Vorbește cu Vellmora ta…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Sun-o pe Vellmora ta: un apel vocal live. 1 gemă pe minut; minutele nefolosite se întorc.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Ce își amintește Vellmora ta</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Note scurte din conversațiile voastre, păstrate criptat pe acest computer. Cele sensibile sunt folosite doar când readuci tu subiectul în discuție.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>Despre tine</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Spune-mi</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Ce m-a adus aici</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>Ce sper</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Nespus</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>Urmează</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>Din conversațiile noastre</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Nimic deocamdată.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Nu întreba</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Uită asta</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Uită tot, inclusiv conversațiile</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>Ziua de naștere: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Ai spus că vei: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Mâine</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Copiază</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Întreabă una dintre mințile bibliotecii. Răspunsurile vin doar din propriile lor cuvinte, citate.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Ascult. Fă o pauză ca să te oprești.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Dictează</translation>
+    </message>
 </context>
 </TS>

@@ -3346,5 +3346,105 @@
         <source></source>
         <translation>Задать</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>Слушаю…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>Слушаю. Сделайте паузу, чтобы отправить.</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>Скажите: ваши слова уйдут вашей Vellmora, как только вы сделаете паузу</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>Поговорите со своей Vellmora…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Позвоните своей Vellmora: живой голосовой звонок. 1 самоцвет в минуту; неиспользованные минуты возвращаются.</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>Что помнит ваша Vellmora</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>Короткие заметки из ваших разговоров, хранятся в зашифрованном виде на этом компьютере. Личные используются, только если вы сами снова заговорите на эту тему.</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>О вас</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>Зовите меня</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>Что привело меня сюда</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>На что я надеюсь</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>Не указано</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>Скоро</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>Из наших разговоров</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>Пока ничего.</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>Не спрашивать</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>Забыть это</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>Забыть всё, включая разговоры</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>День рождения: %@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>Вы собирались: %@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>Завтра</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>Копировать</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>Спросите одного из мыслителей библиотеки. Ответы берутся только из их собственных слов, с цитатами.</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>Слушаю. Сделайте паузу, чтобы закончить.</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>Диктовать</translation>
+    </message>
 </context>
 </TS>

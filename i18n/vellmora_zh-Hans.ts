@@ -3334,5 +3334,105 @@
         <source></source>
         <translation>设定</translation>
     </message>
+    <message id="Listening…">
+        <source></source>
+        <translation>正在聆听…</translation>
+    </message>
+    <message id="Listening. Pause to send.">
+        <source></source>
+        <translation>正在聆听。停顿一下即可发送。</translation>
+    </message>
+    <message id="Say it: your words go to your Vellmora when you pause">
+        <source></source>
+        <translation>说出来：你一停顿，你的话就会发给你的 Vellmora</translation>
+    </message>
+    <message id="Talk to your Vellmora…">
+        <source></source>
+        <translation>和你的 Vellmora 说说…</translation>
+    </message>
+    <message id="Call your Vellmora: a live voice call. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>给你的 Vellmora 打电话：实时语音通话。每分钟 1 个宝石；未用完的分钟会退回。</translation>
+    </message>
+    <message id="What your Vellmora remembers">
+        <source></source>
+        <translation>你的 Vellmora 记得的事</translation>
+    </message>
+    <message id="Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.">
+        <source></source>
+        <translation>来自你们对话的简短笔记，加密保存在这台电脑上。敏感的笔记只在你再次提起该话题时才会用到。</translation>
+    </message>
+    <message id="About you">
+        <source></source>
+        <translation>关于你</translation>
+    </message>
+    <message id="Call me">
+        <source></source>
+        <translation>称呼我</translation>
+    </message>
+    <message id="What brought me here">
+        <source></source>
+        <translation>我为什么来这里</translation>
+    </message>
+    <message id="What I hope for">
+        <source></source>
+        <translation>我希望的</translation>
+    </message>
+    <message id="Not shared">
+        <source></source>
+        <translation>未填写</translation>
+    </message>
+    <message id="Coming up">
+        <source></source>
+        <translation>即将到来</translation>
+    </message>
+    <message id="From our conversations">
+        <source></source>
+        <translation>来自我们的对话</translation>
+    </message>
+    <message id="Nothing yet.">
+        <source></source>
+        <translation>还没有内容。</translation>
+    </message>
+    <message id="Don&apos;t ask">
+        <source></source>
+        <translation>不要问</translation>
+    </message>
+    <message id="Forget this">
+        <source></source>
+        <translation>忘掉这条</translation>
+    </message>
+    <message id="Forget everything, including conversations">
+        <source></source>
+        <translation>忘掉一切，包括对话</translation>
+    </message>
+    <message id="Birthday: %@">
+        <source></source>
+        <translation>生日：%@</translation>
+    </message>
+    <message id="You said you would: %@">
+        <source></source>
+        <translation>你说过要：%@</translation>
+    </message>
+    <message id="Tomorrow">
+        <source></source>
+        <translation>明天</translation>
+    </message>
+    <message id="Copy">
+        <source></source>
+        <translation>复制</translation>
+    </message>
+    <message id="Ask one of the library&apos;s minds. Answers come only from their own words, cited.">
+        <source></source>
+        <translation>向图书馆里的一位思想者提问。回答只来自他们自己的话，并注明出处。</translation>
+    </message>
+    <message id="Listening. Pause to stop.">
+        <source></source>
+        <translation>正在聆听。停顿一下即可结束。</translation>
+    </message>
+    <message id="Dictate">
+        <source></source>
+        <translation>听写</translation>
+    </message>
 </context>
 </TS>

@@ -131,10 +131,16 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_chatPage({m_chat, m_defaults, m_clock, m_vellmoras, Council::roster(), [this] { m_model.setShowPlans(true); },
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
-                  QLocale().name()})
+                  QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
+                  [this] { return m_look.makeListener(); }})
     , m_chatThreads(m_chat, m_clock)
     , m_chatTranscript(m_chat)
     , m_councilPicker(m_defaults, Council::roster())
+    , m_memorySheet(m_chat, m_clock, QLocale().name())
+    , m_chatBar({m_chat, [this] { Page::show(m_defaults, Page::Id::Chat); },
+                 [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
+                 [this] { return m_look.makeListener(); }, [this] { return m_call.active(); },
+                 [this] { m_call.start(); }, [this] { m_call.end(); }})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -241,7 +247,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                          {{QStringLiteral("chat"), QVariant::fromValue(&m_chatPage)},
                                           {QStringLiteral("threads"), QVariant::fromValue(&m_chatThreads)},
                                           {QStringLiteral("transcript"), QVariant::fromValue(&m_chatTranscript)},
-                                          {QStringLiteral("picker"), QVariant::fromValue(&m_councilPicker)}}});
+                                          {QStringLiteral("picker"), QVariant::fromValue(&m_councilPicker)},
+                                          {QStringLiteral("memory"), QVariant::fromValue(&m_memorySheet)}}});
+    if (const std::optional<QUrl> bar = ChatPages::talkBar())
+        m_pageViews.setTalkBar({*bar, {{QStringLiteral("bar"), QVariant::fromValue(&m_chatBar)}}});
+    QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_chatBar, &ChatBarModel::callChanged);
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };

@@ -18,6 +18,8 @@
 #include "ChatStoreCallChat.h"
 #include "HelperCallPage.h"
 #include "ChatPageModel.h"
+#include "ChatBarModel.h"
+#include "MemorySheetModel.h"
 #include "ChatTranscriptModel.h"
 #include "CouncilPickerModel.h"
 #include "ThreadListModel.h"
@@ -283,6 +285,9 @@ private:
     ThreadListModel m_chatThreads;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;
+    MemorySheetModel m_memorySheet;
+    // The talk bar the root view places under the other pages (ChatPages::talkBar).
+    ChatBarModel m_chatBar;
     // The pages subsystems draw, by page, with the objects each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;

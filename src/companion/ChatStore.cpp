@@ -917,6 +917,18 @@ void ChatStore::forgetAbout(const std::optional<QString> &fact)
     save();
 }
 
+void ChatStore::setAnswer(Answer answer, const QString &text)
+{
+    QString &field = answer == Answer::CallMe        ? m_profile.callMe
+                     : answer == Answer::BroughtHere ? m_profile.broughtHere
+                                                     : m_profile.hope;
+    if (field != text) {
+        field = text;
+        Q_EMIT profileChanged();
+    }
+    save();
+}
+
 void ChatStore::forget(const QString &noteId)
 {
     if (m_notes.removeIf([&noteId](const Chat::Note &note) { return note.id == noteId; }) > 0)

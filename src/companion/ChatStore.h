@@ -156,6 +156,10 @@ public:
     void forgetAbout(const std::optional<QString> &fact);
     static constexpr int aboutKept = 40;
 
+    // The profile's three answers the user may rewrite.
+    enum class Answer { CallMe, BroughtHere, Hope };
+    // Stores one answer as given (empty text stays empty text) and seals the vault.
+    void setAnswer(Answer answer, const QString &text);
     // Drops one memory note; all of them with that id.
     void forget(const QString &noteId);
     // Empties threads, notes and profile (keeping only when the first meeting was). When the emptied vault

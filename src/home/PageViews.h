@@ -42,8 +42,14 @@ public:
     Q_INVOKABLE QUrl gemsSource() const { return m_gems.source; }
     Q_INVOKABLE QVariantMap gemsProperties() const { return m_gems.properties; }
 
+    // The talk bar, placed by the root view under every page that does not fill the column.
+    void setTalkBar(View view) { m_talkBar = std::move(view); }
+    Q_INVOKABLE QUrl talkBarSource() const { return m_talkBar.source; }
+    Q_INVOKABLE QVariantMap talkBarProperties() const { return m_talkBar.properties; }
+
 private:
     QHash<int, View> m_views;
     View m_plans;
     View m_gems;
+    View m_talkBar;
 };

@@ -293,6 +293,44 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // The talk bar sits under every page but those that fill the column, built with its objects and the
+    // microphone's size; the window's talk key moves keyboard focus into its field.
+    void talkBarUnderThePages()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"ProbeBar.qml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"probeBar\"; required property string word; property real mic\n"
+                   " function focusField() { field.forceActiveFocus() }\n"
+                   " TextInput { id: field; objectName: \"probeField\"; width: 100; height: 20 } }\n");
+        file.close();
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.setTalkBar({QUrl::fromLocalFile(file.fileName()), {{u"word"_s, u"bar"_s}}});
+        Page::show(rig.defaults, Page::Id::Journal);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(rig.harness.find(u"probeBar"_s));
+        QObject *bar = rig.harness.find(u"probeBar"_s);
+        QCOMPARE(bar->property("word").toString(), u"bar"_s);
+        QCOMPARE(bar->property("mic").toReal(), 46.0);
+
+        auto *field = rig.harness.find<QQuickItem>(u"probeField"_s);
+        QVERIFY(field && !field->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(field->hasActiveFocus());
+
+        Page::show(rig.defaults, Page::Id::Chat);
+        QTRY_VERIFY(!rig.harness.find(u"probeBar"_s));
+        Page::show(rig.defaults, Page::Id::Minds);
+        QTRY_VERIFY(!rig.harness.find(u"probeBar"_s));
+        Page::show(rig.defaults, Page::Id::Today);
+        QTRY_VERIFY(rig.harness.find(u"probeBar"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // While the model asks for the plans the picker shows as a sheet over the window, built with its objects.
     // Escape and the picker's own closing both clear the request, and the next request builds the picker anew.
     void plansShowAsASheet()

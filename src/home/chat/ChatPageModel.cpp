@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "Listener.h"
 #include "Page.h"
 #include "Vellmoras.h"
 #include "VellmoraTalk.h"
@@ -45,8 +46,11 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_startCall(std::move(services.startCall))
     , m_startVoiceMode(std::move(services.startVoiceMode))
     , m_meet(std::move(services.meet))
-    , m_support(services.clock, services.localeName)
+    , m_support(services.clock, services.localeName, std::move(services.copy))
+    , m_newListener(std::move(services.newListener))
 {
+    connect(this, &ChatPageModel::councilChanged, this, &ChatPageModel::placeholderChanged);
+    connect(this, &ChatPageModel::listeningChanged, this, &ChatPageModel::placeholderChanged);
     const auto store = [this] {
         m_support.setKind(supportKind());
         Q_EMIT storeChanged();
@@ -110,6 +114,8 @@ bool ChatPageModel::canSend() const
 
 QString ChatPageModel::placeholder() const
 {
+    if (m_listening)
+        return ::tr("Listening…");
     return m_council ? ::tr("Ask the Council…") : ::tr("Message your Vellmora…");
 }
 
@@ -179,9 +185,56 @@ QString ChatPageModel::thinkingText() const
     return m_awaitingCouncil ? ::tr("The Council is weighing in…") : ::tr("Your Vellmora is thinking…");
 }
 
+ChatPageModel::~ChatPageModel() = default;
+
 QString ChatPageModel::errorText() const
 {
-    return m_chat.error() ? ::tr(*m_chat.error()) : QString();
+    if (m_chat.error())
+        return ::tr(*m_chat.error());
+    return m_dictationError ? ::tr(*m_dictationError) : QString();
+}
+
+QString ChatPageModel::dictationHelp() const
+{
+    return m_listening ? ::tr("Listening. Pause to stop.") : ::tr("Dictate");
+}
+
+void ChatPageModel::toggleDictation()
+{
+    if (m_listening) {
+        m_listening = false;
+        if (m_listener)
+            m_listener->stop();
+        Q_EMIT listeningChanged();
+        return;
+    }
+    if (!m_newListener)
+        return;
+    if (!m_listener) {
+        m_listener = m_newListener();
+        connect(m_listener.get(), &Listener::transcriptChanged, this, [this] {
+            if (m_listening && !m_listener->transcript().isEmpty())
+                setDraft(m_listener->transcript());
+        });
+    }
+    m_listening = true;
+    if (std::exchange(m_dictationError, std::nullopt))
+        Q_EMIT errorChanged();
+    Q_EMIT listeningChanged();
+    m_listener->giveUpAfter = 12;
+    m_listener->onFinished = [this](const QString &heard) {
+        m_listening = false;
+        Q_EMIT listeningChanged();
+        setDraft(heard); // nothing is sent: the user reviews and sends
+        Q_EMIT focusFieldRequested();
+    };
+    m_listener->onStopped = [this](const std::optional<QString> &reason) {
+        m_listening = false;
+        Q_EMIT listeningChanged();
+        m_dictationError = reason;
+        Q_EMIT errorChanged();
+    };
+    m_listener->start();
 }
 
 QString ChatPageModel::errorActionTitle() const
@@ -262,6 +315,8 @@ bool ChatPageModel::send()
     if (text.isEmpty() || m_chat.sending())
         return false;
     const bool council = m_council;
+    if (std::exchange(m_dictationError, std::nullopt))
+        Q_EMIT errorChanged();
     setDraft(QString());
     setCouncil(false); // council mode lasts for one message
     m_awaitingCouncil = council;
@@ -356,6 +411,11 @@ void ChatPageModel::startCall()
 {
     if (m_startCall)
         m_startCall();
+}
+
+void ChatPageModel::openLibrary()
+{
+    Page::show(m_defaults, Page::Id::Minds);
 }
 
 void ChatPageModel::startVoiceMode()

@@ -9,9 +9,11 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ChatStore;
+class Listener;
 class Clock;
 class Defaults;
 class Vellmoras;
@@ -26,7 +28,7 @@ class ChatPageModel : public QObject
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(bool council READ council WRITE setCouncil NOTIFY councilChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
-    Q_PROPERTY(QString placeholder READ placeholder NOTIFY councilChanged)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(int railWidth READ railWidth NOTIFY widthChanged)
 
@@ -57,6 +59,11 @@ class ChatPageModel : public QObject
     Q_PROPERTY(QString focusText READ focusText NOTIFY focusChanged)
     Q_PROPERTY(QString sittingIn READ sittingIn NOTIFY sittingInChanged)
 
+    // The composer's own dictation.
+    Q_PROPERTY(bool dictationAvailable READ dictationAvailable CONSTANT)
+    Q_PROPERTY(bool listening READ listening NOTIFY listeningChanged)
+    Q_PROPERTY(QString dictationHelp READ dictationHelp NOTIFY listeningChanged)
+
 public:
     struct Services
     {
@@ -65,12 +72,14 @@ public:
         Clock &clock;
         Vellmoras &vellmoras;
         const std::optional<Council::Roster> &roster;
-        std::function<void()> showPlans;            // opens the plans sheet
-        std::function<void(const QString &)> speak; // speaks a reply when voice is on
-        std::function<void()> startCall;            // the live voice call; none hides its button
-        std::function<void()> startVoiceMode;       // hands-free voice mode; none hides its button
-        std::function<void(const QString &)> meet;  // records the first meeting with the name given
-        QString localeName;                         // for the help lines of the user's region
+        std::function<void()> showPlans;                        // opens the plans sheet
+        std::function<void(const QString &)> speak;             // speaks a reply when voice is on
+        std::function<void()> startCall;                        // the live voice call; none hides its button
+        std::function<void()> startVoiceMode;                   // hands-free voice mode; none hides its button
+        std::function<void(const QString &)> meet;              // records the first meeting with the name given
+        QString localeName;                                     // for the help lines of the user's region
+        std::function<void(const QString &)> copy;              // puts a text on the clipboard (a help line's number)
+        std::function<std::unique_ptr<Listener>()> newListener; // dictation into the draft; none hides the mic
     };
 
     // Where the composer's field gets a key: what the page does with it.
@@ -82,6 +91,7 @@ public:
     static constexpr int wideRail = 236;
 
     explicit ChatPageModel(Services services, QObject *parent = nullptr);
+    ~ChatPageModel() override;
 
     QString draft() const { return m_draft; }
     void setDraft(const QString &draft);
@@ -104,6 +114,8 @@ public:
 
     Q_INVOKABLE void startCall();
     Q_INVOKABLE void startVoiceMode();
+    // The header's Library: the minds of the library, each answering from its own words.
+    Q_INVOKABLE void openLibrary();
     // The first meeting's answer: the name as typed, or nothing for "Skip".
     Q_INVOKABLE void meet(const QString &name);
 
@@ -133,6 +145,15 @@ public:
     // The error row's button: sign in, the plans, or the failed message sent again.
     Q_INVOKABLE void runErrorAction();
 
+    bool dictationAvailable() const { return bool(m_newListener); }
+    bool listening() const { return m_listening; }
+    QString dictationHelp() const;
+    // The microphone: dictates into the draft (replacing it) without sending, or stops the running dictation,
+    // keeping the words heard so far. A dictation that gives up shows its reason in the error row.
+    Q_INVOKABLE void toggleDictation();
+    // The running dictation, for tests; null before the first.
+    Listener *listener() const { return m_listener.get(); }
+
     // The page came on screen, or left it. Leaving empties the composer and turns council mode off: both live
     // only while the page shows.
     Q_INVOKABLE void appeared();
@@ -150,6 +171,8 @@ Q_SIGNALS:
     void startersShownChanged();
     void focusChanged();
     void sittingInChanged();
+    void listeningChanged();
+    void placeholderChanged();
     // The field should take keyboard focus (a starter was picked, a page context arrived).
     void focusFieldRequested();
 
@@ -175,4 +198,8 @@ private:
     qreal m_width = 1000;
     bool m_shown = false;
     bool m_awaitingCouncil = false; // the reply awaited is the Council's
+    std::function<std::unique_ptr<Listener>()> m_newListener;
+    std::unique_ptr<Listener> m_listener;
+    bool m_listening = false;
+    std::optional<QString> m_dictationError; // why the last dictation gave up, shown until the next one or send
 };

@@ -7,10 +7,12 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-SupportCardModel::SupportCardModel(Clock &clock, QString localeName, QObject *parent)
+SupportCardModel::SupportCardModel(Clock &clock, QString localeName, std::function<void(const QString &)> copy,
+                                   QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_localeName(std::move(localeName))
+    , m_copy(std::move(copy))
     , m_tick(clock.createTimer())
 {
     m_tick->setSingleShot(false);
@@ -127,6 +129,13 @@ QVariantList SupportCardModel::lines() const
     for (const VellmoraTalk::Line &line : VellmoraTalk::supportLines(m_localeName))
         list.append(QVariantMap{{u"name"_s, ::tr(line.name)}, {u"number"_s, line.number}, {u"how"_s, ::tr(line.how)}});
     return list;
+}
+
+void SupportCardModel::copyNumber(int index)
+{
+    const QList<VellmoraTalk::Line> all = VellmoraTalk::supportLines(m_localeName);
+    if (m_copy && index >= 0 && index < all.size())
+        m_copy(all.at(index).number);
 }
 
 bool SupportCardModel::emergencyNoteShown() const

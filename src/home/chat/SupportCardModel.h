@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,11 +27,14 @@ class SupportCardModel : public QObject
     // name, number and how of each help line of the region; emergencyNote when no line is an emergency one.
     Q_PROPERTY(QVariantList lines READ lines CONSTANT)
     Q_PROPERTY(bool emergencyNoteShown READ emergencyNoteShown CONSTANT)
+    Q_PROPERTY(bool canCopy READ canCopy CONSTANT)
 
 public:
     static constexpr int urgeSeconds = 1200;
 
-    SupportCardModel(Clock &clock, QString localeName, QObject *parent = nullptr);
+    // copy puts a plain text on the desktop's clipboard; none leaves the help lines without their Copy button.
+    SupportCardModel(Clock &clock, QString localeName, std::function<void(const QString &)> copy = {},
+                     QObject *parent = nullptr);
     ~SupportCardModel() override;
 
     QString kind() const { return m_kind; }
@@ -53,6 +57,9 @@ public:
     Q_INVOKABLE void anotherTwenty();
     Q_INVOKABLE void markThrough();
     Q_INVOKABLE void toggleLines();
+    bool canCopy() const { return bool(m_copy); }
+    // A help line's Copy button: exactly that line's number goes on the clipboard.
+    Q_INVOKABLE void copyNumber(int index);
 
 Q_SIGNALS:
     void kindChanged();
@@ -64,6 +71,7 @@ private:
 
     Clock &m_clock;
     QString m_localeName;
+    std::function<void(const QString &)> m_copy;
     QString m_kind;
     std::optional<QDateTime> m_urgeEnds;
     bool m_through = false;

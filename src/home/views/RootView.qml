@@ -85,6 +85,32 @@ Rectangle {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                         }
+
+                        // The talk bar, under every page that does not fill the column.
+                        Loader {
+                            id: talkBar
+                            objectName: "talkBarLoader"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 72
+                            Layout.leftMargin: 36
+                            Layout.rightMargin: 36
+                            Layout.bottomMargin: 10
+                            visible: active
+                            active: root.home !== null && !root.navigation.fillsColumn
+                                    && root.home.pages.talkBarSource().toString() !== ""
+                            function load() {
+                                if (active && item === null)
+                                    setSource(root.home.pages.talkBarSource(),
+                                              Object.assign({mic: 46}, root.home.pages.talkBarProperties()))
+                            }
+                            onActiveChanged: load()
+                            Component.onCompleted: load()
+
+                            Connections {
+                                target: root.home
+                                function onFocusTalk() { if (talkBar.item) talkBar.item.focusField() }
+                            }
+                        }
                     }
                 }
             }

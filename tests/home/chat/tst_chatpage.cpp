@@ -222,6 +222,77 @@ private Q_SLOTS:
             QCOMPARE(rig.context.councilAsked, (QStringList{u"hello"_s, u"hello"_s}));
     }
 
+    // The composer's microphone dictates into the draft and never sends; a dictation that gives up says why in the
+    // error row, without a button, and the draft keeps what it held.
+    void composerDictation_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("draftAfter");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("stopped by the microphone") << u"stop"_s << u"call my"_s << QString();
+        QTest::newRow("finished by a pause") << u"final"_s << u"call my sister"_s << QString();
+        QTest::newRow("nothing heard") << u"silence"_s << u"kept words"_s << Listener::nothingHeardText;
+    }
+    void composerDictation()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, draftAfter);
+        QFETCH(QString, error);
+        BarRig rig;
+        ChatPageModel page({*rig.store,
+                            rig.defaults,
+                            rig.clock,
+                            rig.vellmoras,
+                            rig.roster,
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            u"en_US"_s,
+                            {},
+                            [&rig] {
+                                return std::make_unique<Listener>(Listener::Services{
+                                    rig.clock, std::make_shared<FileAudioInput>(),
+                                    [&rig](const QString &) -> SpeechRecognizer * { return &rig.recognizer; },
+                                    [] { return u"en-US"_s; }, rig.hints});
+                            }});
+        QVERIFY(page.dictationAvailable());
+        page.appeared();
+        page.setDraft(u"kept words"_s);
+        QSignalSpy focus(&page, &ChatPageModel::focusFieldRequested);
+        page.toggleDictation();
+        QCoreApplication::processEvents();
+        QVERIFY(page.listening());
+        QCOMPARE(page.dictationHelp(), u"Listening. Pause to stop."_s);
+        QCOMPARE(page.placeholder(), u"Listening…"_s);
+        if (ending == u"stop"_s) {
+            rig.recognizer.send(u"call my"_s);
+            QCOMPARE(page.draft(), u"call my"_s);
+            page.toggleDictation();
+        } else if (ending == u"final"_s) {
+            rig.recognizer.send(u"call my sister"_s, true);
+            QCOMPARE(focus.size(), 1);
+        } else {
+            rig.clock.advance(std::chrono::milliseconds(12'100));
+        }
+        QVERIFY(!page.listening());
+        QCOMPARE(page.draft(), draftAfter);
+        QCOMPARE(page.errorText(), error);
+        QCOMPARE(page.errorActionTitle(), QString());
+        QCOMPARE(rig.server.count(chatPath), 0);
+        QCOMPARE(page.placeholder(), u"Message your Vellmora…"_s);
+        page.disappeared();
+    }
+
+    // The header's Library shows the page of the library's minds.
+    void libraryOpensTheMinds()
+    {
+        PageRig rig;
+        rig.page->openLibrary();
+        QCOMPARE(rig.defaults.text(Page::key).value_or(QString()), Page::raw(Page::Id::Minds));
+    }
+
     void thinkingRowNamesWhoIsAnswering()
     {
         PageRig rig;
@@ -299,7 +370,8 @@ private Q_SLOTS:
         rig.open();
         std::optional<Council::Roster> roster;
         Vellmoras vellmoras(rig.defaults, [] { return 0.0; });
-        ChatPageModel page({*rig.store, rig.defaults, rig.clock, vellmoras, roster, {}, {}, {}, {}, {}, u"en_US"_s});
+        ChatPageModel page(
+            {*rig.store, rig.defaults, rig.clock, vellmoras, roster, {}, {}, {}, {}, {}, u"en_US"_s, {}, {}});
         QCOMPARE(page.met(), met);
         QCOMPARE(page.figureShown(), figure);
         QCOMPARE(page.messagesShown(), messages);
@@ -510,6 +582,24 @@ private Q_SLOTS:
             QVERIFY(card.linesShown());
             QCOMPARE(card.linesToggleTitle(), u"Hide the numbers"_s);
         }
+    }
+
+    // A help line's Copy puts exactly its number on the clipboard; a press past the list copies nothing.
+    void copyHelpLine()
+    {
+        FakeClock clock;
+        QStringList copied;
+        SupportCardModel card(clock, u"en_US"_s, [&copied](const QString &text) { copied.append(text); });
+        QVERIFY(card.canCopy());
+        const QVariantList lines = card.lines();
+        QVERIFY(!lines.isEmpty());
+        const int last = int(lines.size()) - 1;
+        card.copyNumber(last);
+        QCOMPARE(copied, QStringList{lines.at(last).toMap().value(u"number"_s).toString()});
+        card.copyNumber(int(lines.size()));
+        card.copyNumber(-1);
+        QCOMPARE(copied.size(), 1);
+        QVERIFY(!SupportCardModel(clock, u"en_US"_s).canCopy());
     }
 
     // The picker ticks, counts and saves only members the roster knows, in roster order.

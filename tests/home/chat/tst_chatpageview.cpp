@@ -3,6 +3,8 @@
 #include "CouncilPickerModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "Font.h"
+#include "MemorySheetModel.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
 
@@ -42,6 +44,27 @@ Thread conversation(int pairs, QDateTime updated, std::optional<QString> support
     return Thread{Json::newId(), messages, updated, false, {}, std::move(support)};
 }
 
+// Two notes, one with commitments and a follow-up due the day after now.
+QList<Note> memoryNotes(const QDateTime &now)
+{
+    Note tax;
+    tax.id = Json::newId();
+    tax.at = now.addDays(-3);
+    tax.summary = u"Talked through the tax forms and why they keep slipping."_s;
+    tax.commitments = {u"open the folder tonight"_s, u"ask Maya for the receipts"_s};
+    FollowUp ask;
+    ask.id = Json::newId();
+    ask.on = now.addDays(1).toLocalTime().date().toString(u"yyyy-MM-dd"_s);
+    ask.ask = u"Did the folder get opened?"_s;
+    ask.state = u"pending"_s;
+    tax.followUps = QList<FollowUp>{ask};
+    Note sleep;
+    sleep.id = Json::newId();
+    sleep.at = now.addDays(-9);
+    sleep.summary = u"Sleep has been short; phone in bed is the pattern."_s;
+    return {tax, sleep};
+}
+
 } // namespace
 
 class TestChatPageView : public QObject
@@ -65,6 +88,8 @@ private Q_SLOTS:
         QTest::newRow("nothing yet, light") << u"empty"_s << false << 1100;
         QTest::newRow("council picker") << u"picker"_s << true << 1100;
         QTest::newRow("council picker, light") << u"picker"_s << false << 1100;
+        QTest::newRow("memory sheet") << u"memory"_s << true << 1100;
+        QTest::newRow("memory sheet, light") << u"memory"_s << false << 1100;
     }
     void rendersWithoutWarnings()
     {
@@ -84,11 +109,20 @@ private Q_SLOTS:
                       {},
                       rig.store->profile()});
             rig.open(rig.server.url());
+        } else if (state == u"memory"_s) {
+            Profile profile = rig.store->profile();
+            profile.callMe = u"Sam"_s;
+            profile.hope = u"Sleep before midnight and finish the tax forms without dread"_s;
+            profile.birthday = u"04-12"_s;
+            rig.write(Vault{{conversation(1, now.addDays(-1))}, memoryNotes(now), profile});
+            rig.open(rig.server.url());
         } else if (state == u"long"_s) {
             rig.write(Vault{
                 {conversation(40, now.addSecs(-60)), conversation(1, now.addDays(-2))}, {}, rig.store->profile()});
             rig.open(rig.server.url());
         }
+        ScriptedRecognizer recognizer;
+        DictationHints hints{{}, [] { return QStringList(); }};
         ChatPageModel page({*rig.store,
                             rig.defaults,
                             rig.clock,
@@ -99,10 +133,18 @@ private Q_SLOTS:
                             [] {},
                             [] {},
                             [](const QString &) {},
-                            u"en_GB"_s});
+                            u"en_GB"_s,
+                            [](const QString &) {},
+                            [&rig, &recognizer, &hints] {
+                                return std::make_unique<Listener>(Listener::Services{
+                                    rig.clock, std::make_shared<FileAudioInput>(),
+                                    [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
+                                    [] { return u"en-US"_s; }, hints});
+                            }});
         ThreadListModel threads(*rig.store, rig.clock);
         ChatTranscriptModel transcript(*rig.store);
         CouncilPickerModel picker(rig.defaults, rig.roster);
+        MemorySheetModel memory(*rig.store, rig.clock, u"en_GB"_s);
         if (state == u"error"_s) {
             rig.server.on("POST", chatPath, FakeHttpServer::Reply::json(500, QJsonObject{{u"ok"_s, false}}));
             page.appeared();
@@ -113,6 +155,11 @@ private Q_SLOTS:
         }
         if (state == u"urge"_s)
             page.support()->startUrge();
+        if (state == u"empty"_s) { // the composer's microphone, listening
+            page.toggleDictation();
+            QCoreApplication::processEvents();
+            QVERIFY(page.listening());
+        }
 
         QmlHarness harness;
         QObject *root =
@@ -122,18 +169,28 @@ private Q_SLOTS:
                                  "; height: 820\n"
                                  " required property QtObject chat\n required property QtObject threads\n"
                                  " required property QtObject transcript\n required property QtObject picker\n"
+                                 " required property QtObject memory\n"
                                  " SpaceBackdrop {}\n"
                                  " ChatPage { anchors.fill: parent; chat: root.chat; threads: root.threads; "
                                  "transcript: root.transcript;\n"
-                                 "            picker: root.picker }\n}\n",
+                                 "            picker: root.picker; memory: root.memory }\n}\n",
                              {{u"chat"_s, QVariant::fromValue(&page)},
                               {u"threads"_s, QVariant::fromValue(&threads)},
                               {u"transcript"_s, QVariant::fromValue(&transcript)},
-                              {u"picker"_s, QVariant::fromValue(&picker)}});
+                              {u"picker"_s, QVariant::fromValue(&picker)},
+                              {u"memory"_s, QVariant::fromValue(&memory)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         QVERIFY(page.isShown());
+        if (state == u"memory"_s) {
+            harness.item(u"chatPage"_s)->setProperty("showMemory", true);
+            QTRY_VERIFY(harness.item(u"memorySheet"_s));
+            QCOMPARE(memory.notes().size(), 2);
+            QVERIFY(!harness.item(u"nothingYet"_s)->isVisible());
+            QVERIFY(harness.item(u"comingUp"_s)->isVisible());
+            QVERIFY(harness.item(u"birthdayLine"_s)->isVisible());
+        }
         QCOMPARE(page.railWidth(), width < 720 ? 188 : 236);
         if (state == u"error"_s) // the failed words came back into the composer
             QCOMPARE(page.draft(), u"Should I call my sister tonight?"_s);
@@ -145,6 +202,18 @@ private Q_SLOTS:
         }
         SteppedAnimations time;
         time.step(std::chrono::milliseconds(400));
+
+        // The serif headlines at their nominal sizes: the serif face adds its own 14 % on top.
+        const QHash<QString, std::pair<QString, int>> headlines{{u"short"_s, {u"companionName"_s, 23}},
+                                                                {u"unmet"_s, {u"meetingQuestion"_s, 30}},
+                                                                {u"urge"_s, {u"supportHeadline"_s, 22}},
+                                                                {u"picker"_s, {u"councilTitle"_s, 25}},
+                                                                {u"memory"_s, {u"memoryTitle"_s, 25}}};
+        if (const auto headline = headlines.constFind(state); headline != headlines.cend()) {
+            QQuickItem *text = harness.item(headline->first);
+            QVERIFY2(text, qPrintable(headline->first));
+            QCOMPARE(qRound(Font::pixels(text->property("font").value<QFont>())), headline->second);
+        }
 
         auto *list = harness.find<QQuickItem>(u"transcript"_s);
         QVERIFY(list);
@@ -170,6 +239,65 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(harness);
         harness.unload();
         QVERIFY(!page.isShown());
+    }
+
+    // The talk bar in its looks, drawn for a person to look at; no QML warning is allowed.
+    void barRendersWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("idle") << u"idle"_s << true;
+        QTest::newRow("idle, light") << u"idle"_s << false;
+        QTest::newRow("typing") << u"typing"_s << true;
+        QTest::newRow("awaiting a reply in a call, light") << u"sending"_s << false;
+        QTest::newRow("nothing heard") << u"unheard"_s << true;
+    }
+    void barRendersWithoutWarnings()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, dark);
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        BarRig rig;
+        rig.server.on("POST", chatPath, answered(u"Hi."_s).delayed(500));
+
+        QmlHarness harness;
+        QObject *root =
+            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Home.Chat\n"
+                             "Item {\n id: root\n width: 760; height: 92\n"
+                             " required property QtObject bar\n SpaceBackdrop {}\n"
+                             " ChatBar { x: 36; width: 688; height: 72; bar: root.bar; mic: 46 }\n}\n",
+                             {{u"bar"_s, QVariant::fromValue(rig.bar.get())}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        SteppedAnimations time;
+        if (state == u"typing"_s)
+            rig.bar->setText(u"Remind me what I planned for tonight"_s);
+        if (state == u"sending"_s) {
+            rig.callActive = true;
+            Q_EMIT rig.bar->callChanged();
+            rig.bar->setText(u"first"_s);
+            QVERIFY(rig.bar->send());
+            rig.bar->setText(u"And one more thing"_s);
+        }
+        if (state == u"unheard"_s) {
+            rig.pressMic();
+            rig.clock.advance(std::chrono::milliseconds(12'100));
+            QVERIFY(!rig.bar->listening());
+        }
+        time.step(std::chrono::milliseconds(400));
+        QCOMPARE(harness.item(u"barSend"_s)->isVisible(), state == u"typing"_s || state == u"sending"_s);
+        QCOMPARE(harness.item(u"barSpinner"_s)->isVisible(), state == u"sending"_s);
+        const QString name =
+            u"chatbar-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
+        QVERIFY(!harness.snapshot(name).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+        harness.unload();
+        if (state == u"sending"_s) {
+            rig.awaitReply();
+        }
     }
 };
 

@@ -93,7 +93,7 @@ Column {
 
         Flickable {
             id: field
-            anchors { left: parent.left; right: send.left; leftMargin: 16; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; right: mic.visible ? mic.left : send.left; leftMargin: 16; rightMargin: 10; verticalCenter: parent.verticalCenter }
             // One to eight lines, then it scrolls.
             height: Math.min(area.implicitHeight, Font.pixels(area.font) * 1.4 * 8 + 16)
             contentHeight: area.implicitHeight
@@ -118,6 +118,31 @@ Column {
                 text: root.chat.draft
                 onTextChanged: if (text !== root.chat.draft) root.chat.draft = text
                 Keys.onPressed: (event) => { event.accepted = root.chat.keyPressed(event.key, event.modifiers) }
+            }
+        }
+        MicFeedback {
+            id: mic
+            objectName: "composerMic"
+            visible: root.chat.dictationAvailable
+            anchors { right: send.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            listening: root.chat.listening
+            size: 34
+            Rectangle {
+                width: 34
+                height: 34
+                radius: 17
+                color: root.chat.listening ? Appearance.gold : Theme.line(0.06, Appearance.dark)
+                ToolTip.visible: micHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: root.chat.dictationHelp
+                Symbol {
+                    anchors.centerIn: parent
+                    name: root.chat.listening ? "waveform" : "mic.fill"
+                    size: 14
+                    color: root.chat.listening ? Qt.rgba(0, 0, 0, 0.85) : Appearance.goldSoft
+                }
+                HoverHandler { id: micHover }
+                TapHandler { onTapped: root.chat.toggleDictation() }
             }
         }
         Rectangle {

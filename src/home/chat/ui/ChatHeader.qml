@@ -1,5 +1,6 @@
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Controls
 import VellmoraQuibra.Language
 
 // The top of the conversation column: the persona, the companion's name, what it is (or which specialist
@@ -32,7 +33,7 @@ Item {
                 width: parent.width
                 text: root.chat.companionName
                 textFormat: Text.PlainText
-                font: Font.serif(22.8, Font.SerifSemibold)
+                font: Font.serif(20, Font.SerifSemibold)
                 color: Calm.label(1, Appearance.dark)
                 elide: Text.ElideRight
             }
@@ -50,6 +51,15 @@ Item {
             id: buttons
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+            SecondaryButtonStyle {
+                objectName: "libraryButton"
+                text: root.compact ? "" : Texts.tr("Library")
+                icon.name: "books.vertical"
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Texts.tr("Ask one of the library's minds. Answers come only from their own words, cited.")
+                onClicked: root.chat.openLibrary()
+            }
             CouncilToggle {
                 objectName: "councilToggle"
                 visible: root.chat.councilAvailable

@@ -13,6 +13,7 @@ Item {
     required property QtObject threads    // the thread rail's list
     required property QtObject transcript // the current thread's messages
     required property QtObject picker     // the Council picker's rules
+    required property QtObject memory     // the memory sheet's rules
 
     property bool choosingCouncil: false
 
@@ -74,6 +75,25 @@ Item {
             picker: root.picker
             onClosed: root.choosingCouncil = false
             TapHandler {} // a tap on the sheet stays on it
+        }
+    }
+
+    // The memory sheet, over the page while the rail's "What I remember" has it open; built only then.
+    Loader {
+        objectName: "memoryLoader"
+        anchors.fill: parent
+        active: root.showMemory
+        sourceComponent: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.45)
+            TapHandler { onTapped: root.showMemory = false }
+            MemorySheet {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, root.width - 48)
+                height: Math.min(implicitHeight, root.height - 72)
+                memory: root.memory
+                onClosed: root.showMemory = false
+                TapHandler {} // a tap on the sheet stays on it
+            }
         }
     }
 }

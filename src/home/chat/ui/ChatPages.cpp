@@ -6,3 +6,8 @@ std::optional<QUrl> ChatPages::view(Page::Id page)
         return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatPage.qml"));
     return std::nullopt;
 }
+
+std::optional<QUrl> ChatPages::talkBar()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatBar.qml"));
+}

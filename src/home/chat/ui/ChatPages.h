@@ -12,5 +12,7 @@ namespace ChatPages {
 
 // The chat page's view for Page::Id::Chat; none for the other pages.
 std::optional<QUrl> view(Page::Id page);
+// The talk bar under the other pages, built with its bar model as `bar`.
+std::optional<QUrl> talkBar();
 
 } // namespace ChatPages

@@ -29,9 +29,10 @@ Rectangle {
             anchors { left: parent.left; right: done.left; rightMargin: 12 }
             spacing: 2
             Text {
+                objectName: "councilTitle"
                 width: parent.width
                 text: Texts.tr("Your Council of 33")
-                font: Font.serif(25.08, Font.SerifMedium)
+                font: Font.serif(22, Font.SerifMedium)
                 color: Calm.label(1, Appearance.dark)
                 elide: Text.ElideRight
             }

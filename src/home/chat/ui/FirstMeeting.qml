@@ -24,11 +24,12 @@ Rectangle {
             spacing: 14
             CompanionOrb { size: 48; glow: 12; anchors.verticalCenter: parent.verticalCenter }
             Text {
+                objectName: "meetingQuestion"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 48 - 14
                 text: root.chat.greeting
                 textFormat: Text.PlainText
-                font: Font.serif(29.64)
+                font: Font.serif(26)
                 color: Calm.label(1, Appearance.dark)
                 wrapMode: Text.WordWrap
             }

@@ -26,10 +26,11 @@ Rectangle {
 
         Eyebrow { visible: root.urge; text: QT_TRID_NOOP("STAYING STEADY") } // translated by the heading
         Text {
+            objectName: "supportHeadline"
             visible: text !== ""
             width: parent.width
             text: root.card.headline
-            font: Font.serif(21.66, Font.SerifSemibold)
+            font: Font.serif(19, Font.SerifSemibold)
             color: Calm.label(1, Appearance.dark)
             wrapMode: Text.WordWrap
         }
@@ -94,8 +95,22 @@ Rectangle {
             spacing: 8
             Repeater {
                 model: root.card.lines
-                Column {
+                Item {
                     required property var modelData
+                    required property int index
+                    width: parent.width
+                    height: Math.max(lineText.implicitHeight, copy.implicitHeight)
+                    SecondaryButtonStyle {
+                        id: copy
+                        objectName: "copyLine"
+                        visible: root.card.canCopy
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        text: Texts.tr("Copy")
+                        onClicked: root.card.copyNumber(index)
+                    }
+                Column {
+                    id: lineText
+                    anchors { left: parent.left; right: copy.visible ? copy.left : parent.right; rightMargin: 8 }
                     spacing: 1
                     TextEdit {
                         text: modelData.number
@@ -106,11 +121,14 @@ Rectangle {
                         color: Appearance.goldSoft
                     }
                     Text {
+                        width: parent.width
                         text: modelData.name + " · " + modelData.how
                         textFormat: Text.PlainText
                         font: Font.sans(11)
                         color: Calm.label(2, Appearance.dark)
+                        wrapMode: Text.WordWrap
                     }
+                }
                 }
             }
             Text {
