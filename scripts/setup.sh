@@ -37,6 +37,7 @@ PACKAGES=(
     gnome-keyring # the vault's key through a real Secret Service in its end-to-end test
     libsecret-1-0 # loaded by the keychain layer to reach the Secret Service
     dunst # a real notification daemon for the reminders' end-to-end run
+    pulseaudio # a private sound server with a null sink, so playback and the system voice are tested on a real output
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

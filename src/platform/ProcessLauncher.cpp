@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 namespace {
@@ -72,8 +73,13 @@ SystemProcessLauncher::SystemProcessLauncher(Clock &clock)
 
 SystemProcessLauncher::~SystemProcessLauncher()
 {
+    // The launcher goes when the app quits, after the event loop: programs let go of just before (a call's helper
+    // hanging up) would never see their grace run. They get one grace together, waited for here, then are stopped.
+    const QDeadlineTimer deadline(grace);
     for (QProcess *process : m_leaving->findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
         process->disconnect();
+        if (process->waitForFinished(int(deadline.remainingTime())))
+            continue;
         process->kill();
         process->waitForFinished(1000);
     }

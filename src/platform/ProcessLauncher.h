@@ -44,8 +44,8 @@ public:
     virtual std::unique_ptr<PipedProcess> launch(const QString &program, const QStringList &arguments) = 0;
 };
 
-// The real launcher. It keeps the programs whose objects were dropped until they end, and stops those still
-// running when it goes itself.
+// The real launcher. It keeps the programs whose objects were dropped until they end; when it goes itself it
+// waits for those still running for one grace, then stops them.
 class SystemProcessLauncher : public ProcessLauncher
 {
 public:

@@ -11,6 +11,16 @@ class RecordingPipedProcess : public PipedProcess
     Q_OBJECT
 
 public:
+    // What the program was given goes to lastInputs when its object is dropped, where there is such a list.
+    explicit RecordingPipedProcess(QList<QByteArray> *lastInputs = nullptr)
+        : m_lastInputs(lastInputs)
+    {}
+    ~RecordingPipedProcess() override
+    {
+        if (m_lastInputs)
+            m_lastInputs->append(input);
+    }
+
     void write(const QByteArray &bytes) override
     {
         if (!hasEnded)
@@ -29,6 +39,9 @@ public:
 
     QByteArray input;
     bool hasEnded = false;
+
+private:
+    QList<QByteArray> *m_lastInputs;
 };
 
 // Records every launch; a dropped program's object is gone, which is how a test sees it was let go.
@@ -38,7 +51,7 @@ public:
     std::unique_ptr<PipedProcess> launch(const QString &program, const QStringList &arguments) override
     {
         calls << (QStringList{program} + arguments);
-        auto process = std::make_unique<RecordingPipedProcess>();
+        auto process = std::make_unique<RecordingPipedProcess>(&droppedInputs);
         launched << process.get();
         return process;
     }
@@ -48,4 +61,6 @@ public:
 
     QList<QStringList> calls;
     QList<QPointer<RecordingPipedProcess>> launched;
+    // What each program had been given when its object was dropped, in the order they were dropped.
+    QList<QByteArray> droppedInputs;
 };

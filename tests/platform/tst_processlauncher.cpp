@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -78,6 +79,26 @@ private Q_SLOTS:
             pid = sleeper->processId();
         }
         QTRY_VERIFY(!processRuns(pid));
+    }
+
+    // As the call's helper at quit: let go of just before the launcher goes, it is told to end by its input closing
+    // and takes a moment for its goodbye, which it gets instead of being stopped at once.
+    void aProgramLetGoAsTheLauncherGoesMayStillFinish()
+    {
+        QTemporaryDir folder;
+        const QString goodbye = folder.filePath(u"goodbye"_s);
+        FakeClock clock;
+        {
+            SystemProcessLauncher launcher(clock);
+            std::unique_ptr<PipedProcess> helper =
+                launcher.launch(QStandardPaths::findExecutable(u"sh"_s),
+                                {u"-c"_s, u"cat >/dev/null; sleep 0.3; echo bye >\"$0\""_s, goodbye});
+            QTRY_VERIFY(helper->processId() > 0);
+            helper.reset();
+        }
+        QFile said(goodbye);
+        QVERIFY(said.open(QIODevice::ReadOnly));
+        QCOMPARE(said.readAll(), QByteArray("bye\n"));
     }
 
     void endingIsReported_data()

@@ -8,6 +8,7 @@
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "FakeWakeEvents.h"
+#include "Font.h"
 #include "FullScreenPanel.h"
 #include "LiveIsland.h"
 #include "MemoryDefaults.h"
@@ -27,6 +28,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The point size a serif text of this nominal size has at the standard text size: the serif factor applied once.
+qreal serifPoints(qreal nominal)
+{
+    return Typography::font(Font::serifFace(Font::SerifLight), Font::serifSize(nominal, 1.0)).pointSizeF();
+}
+
+qreal pointsOf(QQuickItem *text)
+{
+    return text->property("font").value<QFont>().pointSizeF();
+}
 
 // A Thursday with the day store, the rhythm and the design tokens the panels draw with.
 struct Rig : RhythmRig
@@ -82,6 +94,7 @@ private Q_SLOTS:
         QVERIFY(harness.item(u"yesterdayCard"_s)->width() > harness.item(u"yesterdayBody"_s)->implicitWidth());
         QVERIFY(!harness.item(u"setButton"_s)->isEnabled());
         QCOMPARE(harness.item(u"hint"_s)->property("text").toString(), u"Write one line above to set it."_s);
+        QCOMPARE(pointsOf(harness.item(u"greeting"_s)), serifPoints(58));
 
         model.setText(u"Write the hard email"_s);
         model.toggleServes(u"Care"_s);
@@ -107,6 +120,7 @@ private Q_SLOTS:
             harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Rhythm/EveningPanel.qml"_s), with(u"evening"_s, &model)),
             qPrintable(harness.warningText()));
         QCOMPARE(harness.item(u"intention"_s)->property("text").toString(), u"Write the hard email"_s);
+        QCOMPARE(pointsOf(harness.item(u"intention"_s)), serifPoints(28));
         QVERIFY(!harness.item(u"reason"_s)->isVisible());
         QVERIFY(!harness.item(u"workQuestion"_s)->isVisible());
         QVERIFY(!harness.item(u"closeDay"_s)->isEnabled());
@@ -123,6 +137,7 @@ private Q_SLOTS:
         QTRY_COMPARE(harness.item(u"closedColumn"_s)->opacity(), 1.0);
         QTRY_VERIFY(!harness.item(u"asking"_s)->isVisible());
         QVERIFY(harness.item(u"summary"_s)->property("text").toString().startsWith(u"You got partway."_s));
+        QCOMPARE(pointsOf(harness.item(u"summary"_s)), serifPoints(30));
         QCOMPARE(rig.today.today().outcome, u"half"_s);
         QVERIFY(!harness.snapshot(u"rhythm-evening-closed.png"_s).isNull());
         QVERIFY2(harness.warnings().isEmpty(), qPrintable(harness.warningText()));

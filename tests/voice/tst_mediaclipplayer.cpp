@@ -396,9 +396,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 10000);
         voice.stop();
         QVERIFY(!voice.isSpeaking());
-        // Another voice speaks a sentence to its end through the same engine: a late end would have come by then.
+        // Asked again at once, while the stopped sentence may still be synthesising: the new one is spoken for real,
+        // and its end is the only one reported.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        voice.speak(QStringLiteral("And this is the next answer."), QStringLiteral("en-US"));
+        QVERIFY(voice.isSpeaking());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QCOMPARE(started.size(), 2);
+        QVERIFY2(elapsed.elapsed() >= 1000, "the end came before the sentence could have been spoken");
+        // Another voice speaks a sentence to its end meanwhile: a late end would have come by then.
         settleVoice();
-        QCOMPARE(finished.size(), 0);
+        QCOMPARE(finished.size(), 1);
     }
 
 private:

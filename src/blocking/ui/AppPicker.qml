@@ -35,7 +35,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Texts.tr("Choose apps to block")
-                font: Font.serif(20.52, Font.SerifMedium)
+                font: Font.serif(18, Font.SerifMedium)
                 color: Appearance.goldSoft
             }
             PrimaryButtonStyle {

@@ -84,7 +84,7 @@ Column {
         Text {
             width: parent.width
             text: root.guard.hasChosen ? root.guard.chosen.intro : ""
-            font: Font.serif(19.38, Font.SerifItalic)
+            font: Font.serif(17, Font.SerifItalic)
             color: Appearance.goldSoft
             wrapMode: Text.WordWrap
         }

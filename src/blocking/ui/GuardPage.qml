@@ -145,7 +145,7 @@ Item {
                             Text {
                                 width: parent.width
                                 text: categoryRow.modelData.viceMeaning
-                                font: Font.serif(17.1, Font.SerifItalic)
+                                font: Font.serif(15, Font.SerifItalic)
                                 color: Qt.alpha(Appearance.goldSoft, 0.9)
                                 wrapMode: Text.WordWrap
                             }

@@ -4,13 +4,16 @@
 
 #include <QList>
 #include <QLocale>
+#include <QString>
+#include <QTextToSpeech>
 
 #include <memory>
 #include <optional>
 
-class QTextToSpeech;
-
-// The system voice through Qt TextToSpeech (speech-dispatcher or flite), made on first use.
+// The system voice through Qt TextToSpeech (speech-dispatcher or flite), made on first use. flite keeps its voices
+// process-wide and synthesises in the engine's own thread, which goes on after a stop until the sentence is
+// synthesised: a sentence asked for after a stop waits for that end, so two syntheses never share a voice. For the
+// same reason the app has one system voice.
 class TextToSpeechVoice : public SystemVoice
 {
     Q_OBJECT
@@ -33,7 +36,14 @@ Q_SIGNALS:
 
 private:
     QTextToSpeech &engine();
+    void engineStateChanged(QTextToSpeech::State state);
+    void sayNow();
 
     std::unique_ptr<QTextToSpeech> m_engine;
-    bool m_speaking = false;
+    QString m_text;
+    QString m_locale;
+    bool m_speaking = false; // an utterance asked for has not ended or been stopped
+    bool m_busy = false;     // the engine has an utterance of ours it has not ended
+    bool m_begun = false;    // that utterance has begun to sound
+    bool m_draining = false; // that utterance was stopped and the engine has not ended it yet
 };

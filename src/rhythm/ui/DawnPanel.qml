@@ -26,9 +26,10 @@ Item {
             text: root.dawn.weekday
         }
         Text {
+            objectName: "greeting"
             anchors.horizontalCenter: parent.horizontalCenter
             text: Texts.tr("Good morning.")
-            font: Font.serif(66.12, Font.SerifLight)
+            font: Font.serif(58, Font.SerifLight)
             color: "white"
         }
         Rectangle {

@@ -31,7 +31,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Texts.tr("Did today line up?")
-            font: Font.serif(59.28, Font.SerifLight)
+            font: Font.serif(52, Font.SerifLight)
             color: "white"
         }
         Column {
@@ -49,7 +49,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: root.evening.intention
-                font: Font.serif(31.92, Font.SerifMedium)
+                font: Font.serif(28, Font.SerifMedium)
                 color: "white"
             }
         }
@@ -132,7 +132,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.evening.summary
-            font: Font.serif(34.2, Font.SerifMedium)
+            font: Font.serif(30, Font.SerifMedium)
             color: "white"
         }
         Text {

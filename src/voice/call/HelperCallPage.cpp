@@ -11,7 +11,13 @@ HelperCallPage::HelperCallPage(ProcessLauncher &launcher, QString program, QObje
     , m_program(std::move(program))
 {}
 
-HelperCallPage::~HelperCallPage() = default;
+HelperCallPage::~HelperCallPage()
+{
+    // Dropped during a call (the app quitting): the helper is asked to hang up before its input closes, so it
+    // ends the call itself in its grace.
+    if (m_helper && !m_hungUp)
+        send(CallWire::hangupCommand());
+}
 
 void HelperCallPage::load()
 {
@@ -38,6 +44,7 @@ void HelperCallPage::mute(bool on)
 void HelperCallPage::hangup()
 {
     send(CallWire::hangupCommand());
+    m_hungUp = true;
 }
 
 void HelperCallPage::send(const QJsonObject &command)

@@ -205,7 +205,7 @@ Item {
             elide: Text.ElideRight
             text: root.mode.transcript
             maximumLineCount: root.large ? 12 : 5
-            font: root.mode.transcriptKind === 3 ? Font.serif(18.24) : Font.sans(14)
+            font: root.mode.transcriptKind === 3 ? Font.serif(root.large ? 19 : 16, Font.SerifMedium) : Font.sans(14)
             color: root.mode.transcriptKind === 1 ? "orange" : "white"
         }
 

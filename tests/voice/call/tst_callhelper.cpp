@@ -198,15 +198,29 @@ private Q_SLOTS:
         QCOMPARE(lost.size(), 1);
     }
 
+    // Dropped in a call (the app quitting), the page asks the helper to hang up before letting it go; once only
+    // where the call was already hung up.
+    void droppingThePageLetsTheHelperGo_data()
+    {
+        QTest::addColumn<bool>("hungUp");
+        QTest::newRow("in a call") << false;
+        QTest::newRow("after hanging up") << true;
+    }
     void droppingThePageLetsTheHelperGo()
     {
+        QFETCH(bool, hungUp);
         RecordingProcessLauncher launcher;
         auto page = std::make_unique<HelperCallPage>(launcher, helperProgram);
         page->load();
         QPointer<RecordingPipedProcess> helper = launcher.last();
         QVERIFY(helper);
+        page->mute(true);
+        if (hungUp)
+            page->hangup();
         page.reset();
         QVERIFY(!helper);
+        QCOMPARE(launcher.droppedInputs, QList<QByteArray>{CallWire::line(CallWire::muteCommand(true)) +
+                                                           CallWire::line(CallWire::hangupCommand())});
     }
 
     void pagesAreMadeOnlyWhereTheHelperIsInstalled()

@@ -15,7 +15,7 @@ Column {
     Text {
         width: parent.width
         text: Texts.tr("Balance the inner & outer world.")
-        font: Font.serif(29.64)
+        font: Font.serif(26)
         color: Calm.label(1, Appearance.dark)
         wrapMode: Text.Wrap
     }
@@ -70,7 +70,7 @@ Column {
     Text {
         width: parent.width
         text: Texts.tr("Wisdom without action is decoration. Action without wisdom is just noise.")
-        font: Font.serif(19.38, Font.SerifItalic)
+        font: Font.serif(17, Font.SerifItalic)
         color: Appearance.goldSoft
         wrapMode: Text.Wrap
     }

@@ -15,7 +15,7 @@ Column {
 
     Text {
         text: root.glyph
-        font: Font.serif(34.2)
+        font: Font.serif(30)
         color: root.tone
     }
     Text {

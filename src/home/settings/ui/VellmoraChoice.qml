@@ -56,7 +56,7 @@ Column {
                 objectName: "figureTitle"
                 width: parent.width
                 text: root.persona.figureTitle
-                font: Font.serif(20.52, Font.SerifSemibold)
+                font: Font.serif(18, Font.SerifSemibold)
                 color: Calm.label(1, Appearance.dark)
                 elide: Text.ElideRight
             }

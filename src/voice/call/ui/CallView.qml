@@ -136,7 +136,7 @@ Item {
                     width: header.width - status.width - (tuck.visible ? tuck.width + 8 : 0) - 8
                     elide: Text.ElideRight
                     text: root.face.name
-                    font: Font.serif(22.8, Font.SerifSemibold)
+                    font: Font.serif(20, Font.SerifSemibold)
                     color: "white"
                 }
                 Text {
