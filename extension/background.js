@@ -41,6 +41,7 @@ function scheduleRetry() {
 
 let windowFocused = true;
 let shownTab = null; // the id of the tab last reported
+let shownUrl = null; // and the address it was reported with
 
 async function frontTab() {
     const [tab] = await api.tabs.query({ active: true, lastFocusedWindow: true });
@@ -55,6 +56,7 @@ function send(tab) {
     }
     shownTab = tab && tab.id !== undefined ? tab.id : null;
     const url = tab ? tab.pendingUrl || tab.url || "" : "";
+    shownUrl = url;
     try {
         port.postMessage({ type: "page", url, focused: windowFocused });
         retryDelay = 1000;
@@ -68,10 +70,35 @@ async function report() {
     send(await frontTab());
 }
 
+// Each tab's latest navigation in the main frame: its address and when it started, by the browser's clock.
+const started = new Map();
+// Each tab the app sent away: where to, and when the navigation it replaced started.
+const redirecting = new Map();
+
 async function obey(message) {
     if (!message || message.type !== "redirect" || typeof message.url !== "string") return;
     const id = shownTab !== null ? shownTab : (await frontTab())?.id;
-    if (id !== undefined && id !== null) await api.tabs.update(id, { url: message.url });
+    if (id === undefined || id === null) return;
+    // Timed from the start of the navigation the app heard of, once: a later request in the same tab is not
+    // an answer to it.
+    const replaced = started.get(id);
+    started.delete(id);
+    if (replaced && replaced.url === shownUrl) redirecting.set(id, { url: message.url, since: replaced.at });
+    else redirecting.delete(id);
+    await api.tabs.update(id, { url: message.url });
+}
+
+// The app hears how long the tab took from the start of the navigation it replaced to the redirect's commit.
+function redirectCommitted(tabId, url, at) {
+    const redirect = redirecting.get(tabId);
+    if (!redirect || redirect.url !== url) return;
+    redirecting.delete(tabId);
+    if (!port) return;
+    try {
+        port.postMessage({ type: "timing", ms: Math.max(0, at - redirect.since) });
+    } catch (error) {
+        // The next report finds the port gone.
+    }
 }
 
 api.tabs.onActivated.addListener(() => report());
@@ -79,6 +106,19 @@ api.tabs.onActivated.addListener(() => report());
 api.tabs.onUpdated.addListener((tabId, change, tab) => {
     if (tab.active && (change.url !== undefined || change.status === "loading")) send(tab);
 });
+api.tabs.onRemoved.addListener((tabId) => {
+    started.delete(tabId);
+    redirecting.delete(tabId);
+});
+if (api.webNavigation) {
+    // When each navigation starts and commits, by the browser's clock, for the measure of a redirect.
+    api.webNavigation.onBeforeNavigate.addListener((details) => {
+        if (details.frameId === 0) started.set(details.tabId, { url: details.url, at: details.timeStamp });
+    });
+    api.webNavigation.onCommitted.addListener((details) => {
+        if (details.frameId === 0) redirectCommitted(details.tabId, details.url, details.timeStamp);
+    });
+}
 api.windows.onFocusChanged.addListener((windowId) => {
     windowFocused = windowId !== api.windows.WINDOW_ID_NONE;
     report();
