@@ -74,6 +74,17 @@ async function report() {
 const started = new Map();
 // Each tab the app sent away: where to, and when the navigation it replaced started.
 const redirecting = new Map();
+// Each tab on its way from the address the app heard of to the one it asked for: the page it leaves may still
+// commit before the new one, and that is not news to the app.
+const leaving = new Map();
+
+// A new address in the tab in front that the app has not heard of yet.
+function moved(tabId, url) {
+    const way = leaving.get(tabId);
+    if (way && url === way.to) leaving.delete(tabId);
+    else if (way && url === way.from) return;
+    if (tabId === shownTab && url && url !== shownUrl) send({ id: tabId, pendingUrl: url });
+}
 
 async function obey(message) {
     if (!message || message.type !== "redirect" || typeof message.url !== "string") return;
@@ -85,6 +96,7 @@ async function obey(message) {
     started.delete(id);
     if (replaced && replaced.url === shownUrl) redirecting.set(id, { url: message.url, since: replaced.at });
     else redirecting.delete(id);
+    leaving.set(id, { from: shownUrl, to: message.url });
     await api.tabs.update(id, { url: message.url });
 }
 
@@ -102,21 +114,39 @@ function redirectCommitted(tabId, url, at) {
 }
 
 api.tabs.onActivated.addListener(() => report());
-// The tab that changed is reported as it is, without asking again: a blocked page goes away sooner.
-api.tabs.onUpdated.addListener((tabId, change, tab) => {
-    if (tab.active && (change.url !== undefined || change.status === "loading")) send(tab);
-});
 api.tabs.onRemoved.addListener((tabId) => {
     started.delete(tabId);
     redirecting.delete(tabId);
+    leaving.delete(tabId);
 });
 if (api.webNavigation) {
-    // When each navigation starts and commits, by the browser's clock, for the measure of a redirect.
+    // The tab in front is reported as soon as a navigation starts in it, before the tab shows the new address:
+    // no wait for the tab's own update lies on the way to a redirect. Later changes of its address (a redirect
+    // by the server, a change within the page) are reported when they differ from what the app heard.
     api.webNavigation.onBeforeNavigate.addListener((details) => {
-        if (details.frameId === 0) started.set(details.tabId, { url: details.url, at: details.timeStamp });
+        if (details.frameId !== 0) return;
+        started.set(details.tabId, { url: details.url, at: details.timeStamp });
+        const way = leaving.get(details.tabId);
+        if (way && details.url !== way.to) leaving.delete(details.tabId);
+        if (details.tabId === shownTab && details.url) send({ id: details.tabId, pendingUrl: details.url });
     });
     api.webNavigation.onCommitted.addListener((details) => {
-        if (details.frameId === 0) redirectCommitted(details.tabId, details.url, details.timeStamp);
+        if (details.frameId !== 0) return;
+        redirectCommitted(details.tabId, details.url, details.timeStamp);
+        moved(details.tabId, details.url);
+    });
+    for (const event of [api.webNavigation.onHistoryStateUpdated, api.webNavigation.onReferenceFragmentUpdated]) {
+        event.addListener((details) => {
+            if (details.frameId === 0) moved(details.tabId, details.url);
+        });
+    }
+    api.tabs.onUpdated.addListener((tabId, change, tab) => {
+        if (tab.active && change.url !== undefined) moved(tabId, change.url);
+    });
+} else {
+    // The tab that changed is reported as it is, without asking again: a blocked page goes away sooner.
+    api.tabs.onUpdated.addListener((tabId, change, tab) => {
+        if (tab.active && (change.url !== undefined || change.status === "loading")) send(tab);
     });
 }
 api.windows.onFocusChanged.addListener((windowId) => {
