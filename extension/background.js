@@ -132,8 +132,8 @@ if (api.webNavigation) {
     });
     api.webNavigation.onCommitted.addListener((details) => {
         if (details.frameId !== 0) return;
-        redirectCommitted(details.tabId, details.url, details.timeStamp);
         moved(details.tabId, details.url);
+        redirectCommitted(details.tabId, details.url, details.timeStamp);
     });
     for (const event of [api.webNavigation.onHistoryStateUpdated, api.webNavigation.onReferenceFragmentUpdated]) {
         event.addListener((details) => {
