@@ -14,6 +14,7 @@
 
 #include <QStringEncoder>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -77,17 +78,6 @@ template <bool alsoEf> const char *nextToEscape(const char *p, const char *end)
     return end;
 }
 
-// The text of well-formed UTF-8. Unlike QString::fromUtf8(), a byte order mark at the start is kept.
-QString decodeUtf8(const char *p, qsizetype length)
-{
-    qsizetype marks = 0;
-    while (length - 3 * marks >= 3 && std::memcmp(p + 3 * marks, "\xef\xbb\xbf", 3) == 0)
-        ++marks;
-    if (marks == 0)
-        return QString::fromUtf8(p, length);
-    return QString(marks, QChar(0xfeff)) + QString::fromUtf8(p + 3 * marks, length - 3 * marks);
-}
-
 // The length of the well-formed UTF-8 sequence at p (no overlong forms, no surrogates, nothing above
 // U+10FFFF); 0 when there is none.
 int utf8SequenceLength(const unsigned char *p, const unsigned char *end)
@@ -113,6 +103,46 @@ int utf8SequenceLength(const unsigned char *p, const unsigned char *end)
     if (c == 0xf4)
         return continuation(1, 0x80, 0x8f) && continuation(2) && continuation(3) ? 4 : 0;
     return 0;
+}
+
+// Writes the UTF-16 of [p, end), well-formed UTF-8, to out and returns the end of what it wrote; a byte order
+// mark is kept like any other character.
+QChar *utf8ToUtf16(const char *p, const char *end, QChar *out)
+{
+    auto *to = reinterpret_cast<char16_t *>(out);
+    while (p < end) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes at a time, widened to sixteen units.
+        for (; end - p >= 16; p += 16, to += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            if (_mm_movemask_epi8(chunk))
+                break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), _mm_unpackhi_epi8(chunk, zero));
+        }
+        if (p == end)
+            break;
+#endif
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            *to++ = c;
+            ++p;
+        } else if (c < 0xe0) {
+            *to++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+            p += 2;
+        } else if (c < 0xf0) {
+            *to++ = char16_t((c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f));
+            p += 3;
+        } else {
+            const char32_t point = char32_t(c & 0x07) << 18 | char32_t(p[1] & 0x3f) << 12 | char32_t(p[2] & 0x3f) << 6 |
+                                   char32_t(p[3] & 0x3f);
+            *to++ = QChar::highSurrogate(point);
+            *to++ = QChar::lowSurrogate(point);
+            p += 4;
+        }
+    }
+    return reinterpret_cast<QChar *>(to);
 }
 
 // 2001-01-01 00:00:00 UTC in milliseconds since the Unix epoch.
@@ -890,13 +920,14 @@ private:
         const char *p = m_p;
         if (m_end - p < 38 || p[0] != '"' || p[37] != '"')
             return false;
-        for (int i = 0; i < 36; ++i) {
-            const char c = p[1 + i];
-            const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-            if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
-                return false;
-        }
-        member.value = QString::fromLatin1(p + 1, 36);
+        // Checked without a branch per character: the four hyphens, and digits or "A" to "F" around them.
+        bool stored = p[9] == '-' && p[14] == '-' && p[19] == '-' && p[24] == '-';
+        for (int i = 0; i < 36; ++i)
+            stored &= i == 8 || i == 13 || i == 18 || i == 23 || upperHexDigits[static_cast<unsigned char>(p[1 + i])];
+        if (!stored)
+            return false;
+        QChar *const start = room(36);
+        member.value = shared(start, utf8ToUtf16(p + 1, p + 37, start));
         m_p += 38;
         return true;
     }
@@ -1114,8 +1145,9 @@ private:
     // mark at its start, a member name never does.
     bool string(QString &out, bool name = false)
     {
-        const char *p = m_p + 1;
-        const char *segment = p;
+        // Checked to its end first, then written once into room for at most as many units as it has bytes.
+        const char *const begin = m_p + 1;
+        const char *p = begin;
         bool escaped = false;
         for (;;) {
             p = nextSpecialInString(p, m_end);
@@ -1132,59 +1164,113 @@ private:
                 p += length;
                 continue;
             }
-            if (!escaped) {
-                out.clear();
-                escaped = true;
-            }
-            out.append(decodeUtf8(segment, p - segment));
+            escaped = true;
             if (++p == m_end)
                 return false;
-            const char e = *p++;
-            switch (e) {
-            case 'b':
-                out.append(u'\b');
-                break;
-            case 'f':
-                out.append(u'\f');
-                break;
-            case 'n':
-                out.append(u'\n');
-                break;
-            case 'r':
-                out.append(u'\r');
-                break;
-            case 't':
-                out.append(u'\t');
-                break;
-            case 'u': {
+            if (*p++ == 'u') {
                 if (m_end - p < 4)
                     return false;
-                char16_t unit = 0;
                 for (int i = 0; i < 4; ++i, ++p) {
-                    const char h = *p;
-                    const int digit = h >= '0' && h <= '9'   ? h - '0'
-                                      : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                                      : h >= 'A' && h <= 'F' ? h - 'A' + 10
-                                                             : -1;
-                    if (digit < 0)
+                    if (hexDigit(*p) < 0)
                         return false;
-                    unit = char16_t(unit * 16 + digit);
                 }
-                out.append(QChar(unit));
-                break;
             }
-            default:
-                // Any other escaped byte stands for itself, read as Latin-1.
-                out.append(QChar(char16_t(static_cast<unsigned char>(e))));
-            }
-            segment = p;
         }
-        if (escaped)
-            out.append(decodeUtf8(segment, p - segment));
-        else
-            out = name ? decodeUtf8(segment, p - segment) : QString::fromUtf8(segment, p - segment);
+        QChar *const start = room(p - begin);
+        QChar *to = start;
+        if (!escaped) {
+            const char *from = begin;
+            if (!name && p - from >= 3 && std::memcmp(from, "\xef\xbb\xbf", 3) == 0)
+                from += 3;
+            to = utf8ToUtf16(from, p, to);
+        } else {
+            const char *segment = begin;
+            for (const char *q = begin; q < p;) {
+                q = static_cast<const char *>(std::memchr(q, '\\', size_t(p - q)));
+                if (!q)
+                    break;
+                to = utf8ToUtf16(segment, q, to);
+                const char e = q[1];
+                q += 2;
+                switch (e) {
+                case 'b':
+                    *to++ = u'\b';
+                    break;
+                case 'f':
+                    *to++ = u'\f';
+                    break;
+                case 'n':
+                    *to++ = u'\n';
+                    break;
+                case 'r':
+                    *to++ = u'\r';
+                    break;
+                case 't':
+                    *to++ = u'\t';
+                    break;
+                case 'u': {
+                    char16_t unit = 0;
+                    for (int i = 0; i < 4; ++i, ++q)
+                        unit = char16_t(unit * 16 + hexDigit(*q));
+                    *to++ = QChar(unit);
+                    break;
+                }
+                default:
+                    // Any other escaped byte stands for itself, read as Latin-1.
+                    *to++ = QChar(char16_t(static_cast<unsigned char>(e)));
+                }
+                segment = q;
+            }
+            to = utf8ToUtf16(segment, p, to);
+        }
+        out = shared(start, to);
         m_p = p + 1;
         return true;
+    }
+
+    static constexpr std::array<bool, 256> upperHexDigits = [] {
+        std::array<bool, 256> digits{};
+        for (unsigned char c = '0'; c <= '9'; ++c)
+            digits[c] = true;
+        for (unsigned char c = 'A'; c <= 'F'; ++c)
+            digits[c] = true;
+        return digits;
+    }();
+
+    static int hexDigit(char h)
+    {
+        return h >= '0' && h <= '9'   ? h - '0'
+               : h >= 'a' && h <= 'f' ? h - 'a' + 10
+               : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                      : -1;
+    }
+
+    // Room for a text of up to units UTF-16 units and its terminating zero.
+    QChar *room(qsizetype units)
+    {
+        if (m_limit - m_free > units)
+            return m_free;
+        if (units >= textBlockUnits / 4) {
+            // A long text gets a block of its own; the current one stays in use.
+            m_long = QString(units, Qt::Uninitialized);
+            return m_long.data();
+        }
+        m_texts = QString(textBlockUnits, Qt::Uninitialized);
+        m_free = m_texts.data();
+        m_limit = m_free + textBlockUnits + 1;
+        return m_free;
+    }
+
+    // The text written from start to end, as a string sharing the block it was written in.
+    QString shared(QChar *start, QChar *end)
+    {
+        *end = QChar();
+        QString &block = start == m_free ? m_texts : m_long;
+        QString::DataPointer &data = block.data_ptr();
+        data.d_ptr()->ref();
+        if (&block == &m_texts)
+            m_free = end + 1;
+        return QString(QString::DataPointer(data.d_ptr(), reinterpret_cast<char16_t *>(start), end - start));
     }
 
     bool literal(bool &value)
@@ -1301,6 +1387,14 @@ private:
 
     const char *m_p;
     const char *const m_end;
+    // The texts read are written one after the other into shared blocks of textBlockUnits, each text a string
+    // that points into its block, instead of a block of its own each: a vault is mostly texts, and thousands of
+    // allocations cost more than reading them. A block lives as long as any of its texts.
+    static constexpr qsizetype textBlockUnits = 16 * 1024;
+    QString m_texts;
+    QChar *m_free = nullptr;
+    QChar *m_limit = nullptr;
+    QString m_long; // the block of the last long text
     int m_depth = 0;
     const QString m_user = QStringLiteral("user");
     const QString m_assistant = QStringLiteral("assistant");

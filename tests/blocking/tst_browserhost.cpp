@@ -140,6 +140,24 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
     }
 
+    // The extension's measure of a redirect reaches the app checked; one of another shape does not.
+    void timingReachesTheApp()
+    {
+        Rig rig;
+        QVERIFY(rig.bridge.listen());
+        QSignalSpy timed(&rig.bridge, &ExtensionBridge::redirectTimed);
+        rig.host.setArguments({ourOrigin});
+        rig.host.start();
+        QTRY_VERIFY(!rig.bridge.connectedBrowsers().isEmpty());
+        rig.host.write(framed("{\"type\":\"timing\",\"ms\":\"fast\"}") +
+                       NativeMessaging::frame(NativeMessaging::timingMessage(87.5)) + pageOf(u"about:blank"_s));
+        QTRY_COMPARE(rig.pages.size(), 1);
+        QCOMPARE(timed.size(), 1);
+        QCOMPARE(timed.first().at(1).toDouble(), 87.5);
+        rig.host.closeWriteChannel();
+        QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
+    }
+
     // A browser without a connected extension cannot be driven; the app in front stands in for it.
     void browserWithoutExtensionIsNotAllowed()
     {

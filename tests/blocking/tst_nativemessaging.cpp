@@ -141,6 +141,32 @@ private Q_SLOTS:
         QCOMPARE(NativeMessaging::readHello(message).has_value(), hello);
     }
 
+    void timingHasItsShape_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<double>("ms"); // -1: refused
+
+        QTest::newRow("timing") << QByteArray("{\"type\":\"timing\",\"ms\":182.5}") << 182.5;
+        QTest::newRow("no time at all") << QByteArray("{\"type\":\"timing\",\"ms\":0}") << 0.0;
+        QTest::newRow("a minute") << QByteArray("{\"type\":\"timing\",\"ms\":60000}") << 60000.0;
+        QTest::newRow("over a minute") << QByteArray("{\"type\":\"timing\",\"ms\":60001}") << -1.0;
+        QTest::newRow("negative") << QByteArray("{\"type\":\"timing\",\"ms\":-3}") << -1.0;
+        QTest::newRow("as text") << QByteArray("{\"type\":\"timing\",\"ms\":\"12\"}") << -1.0;
+        QTest::newRow("without time") << QByteArray("{\"type\":\"timing\"}") << -1.0;
+        QTest::newRow("a page") << goodPage << -1.0;
+    }
+
+    void timingHasItsShape()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(double, ms);
+        const std::optional<double> read = NativeMessaging::readTiming(QJsonDocument::fromJson(json).object());
+        QCOMPARE(read.value_or(-1), ms);
+        QVERIFY(!NativeMessaging::readPage(NativeMessaging::timingMessage(12)));
+        if (read)
+            QCOMPARE(NativeMessaging::readTiming(NativeMessaging::timingMessage(*read)), read);
+    }
+
     void onlyOurExtensionIsAnswered_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -646,6 +646,40 @@ private Q_SLOTS:
         escaped.threads.first().updated = QDateTime::fromMSecsSinceEpoch(-1234567, Qt::UTC); // before 2001
         QTest::newRow("texts that need escaping") << escaped;
         QTest::newRow("no optionals") << Vault{{Thread{idA, {plainMessage()}, at(3), false, {}, {}}}, {}, Profile{}};
+        // Texts of every length, many more than the reader keeps in one block, with a few too long to share one.
+        Vault many;
+        many.threads.append(Thread{idA, {}, at(3), false, {}, {}});
+        QString text;
+        for (int i = 0; i < 60; ++i) {
+            Message message = plainMessage();
+            message.content = text;
+            many.threads.first().messages.append(message);
+            text += i % 3 ? u"word é \"quoted\" 👋\n"_s.repeated(i) : u"plain words "_s.repeated(i * i);
+        }
+        QTest::newRow("many and long texts") << many;
+    }
+
+    void decodedTextsChangeAlone()
+    {
+        Vault vault{{Thread{idA, {plainMessage(), plainMessage(), plainMessage()}, at(3), false, {}, {}}}, {}, {}};
+        vault.threads[0].messages[1].content = u"second"_s;
+        vault.threads[0].messages[2].content = u"third é"_s;
+        std::optional<Vault> back = Vault::decode(vault.encode());
+        QVERIFY(back);
+        QList<Message> &messages = back->threads[0].messages;
+        messages[0].content.append(u" there, and more"_s);
+        messages[1].content[0] = u'S';
+        QCOMPARE(messages[0].content, u"Hello there, and more"_s);
+        QCOMPARE(messages[1].content, u"Second"_s);
+        QCOMPARE(messages[2].content, u"third é"_s);
+        QCOMPARE(messages[2].id, idA);
+        // The last text left of a decoded vault still reads and grows as its own.
+        QString kept = messages[1].content;
+        back.reset();
+        kept.prepend(u"The "_s);
+        kept.append(u" one"_s);
+        QCOMPARE(kept, u"The Second one"_s);
+        QCOMPARE(QStringView(kept).utf16()[kept.size()], u'\0');
     }
 
     void vaultRoundTrips()

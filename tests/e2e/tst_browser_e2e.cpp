@@ -115,6 +115,16 @@ private Q_SLOTS:
                 redirectedAfter = sinceNavigation.elapsed();
         });
 
+        // The browser's own measure: from the start of the navigation to the blocked page to the commit of the
+        // page it was sent to, without the trips between the test, the app and the browser around it.
+        double measured = -1;
+        // The first measure after the blank page was reported is its own; the test's own request to go to the
+        // blocked page may have been measured before it.
+        connect(&bridge, &ExtensionBridge::redirectTimed, this, [&](const QString &, double ms) {
+            if (redirectedAfter >= 0 && measured < 0)
+                measured = ms;
+        });
+
         QProcess browser;
         ChildProcess::endsWithTest(browser);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -158,7 +168,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
         QCOMPARE(blocked, QStringList{u"blocked.example"_s});
         QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
-        std::printf("navigation to redirect: %lld ms (%lld ms after the browser reported the blocked page)\n",
+        QTRY_VERIFY_WITH_TIMEOUT(measured >= 0, 15000);
+        std::printf("navigate_to_redirect_ms=%.0f\n", measured);
+        std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
+                    "the browser reported the blocked page)\n",
                     static_cast<long long>(redirectedAfter),
                     static_cast<long long>(redirectedAfter - navigationSeenAfter));
         std::fflush(stdout);

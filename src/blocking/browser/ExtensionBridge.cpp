@@ -99,6 +99,8 @@ void ExtensionBridge::receive(QLocalSocket *socket)
             connection->reportedAt = ++m_reports;
             changed = true;
             Q_EMIT pageReported(connection->browser, page->url);
+        } else if (const std::optional<double> ms = NativeMessaging::readTiming(message)) {
+            Q_EMIT redirectTimed(connection->browser, *ms);
         }
     }
     if (changed)

@@ -40,6 +40,8 @@ Q_SIGNALS:
     void connectedBrowsersChanged();
     // A browser's report of its tab in front (an empty address: no tab), as it arrives.
     void pageReported(const QString &browser, const QString &url);
+    // A browser's measure of a redirect: from the start of the navigation it replaced to the commit of its page.
+    void redirectTimed(const QString &browser, double ms);
 
 private:
     struct Connection;

@@ -75,6 +75,9 @@ void NativeHost::fromBrowser(const QByteArray &bytes)
             // Only what the app understands goes on, rebuilt from its checked fields.
             if (const std::optional<NativeMessaging::PageReport> page = NativeMessaging::readPage(message))
                 sendToApp(NativeMessaging::pageMessage(*page));
+            else if (const std::optional<double> ms = NativeMessaging::readTiming(message);
+                     ms && m_socket && m_socket->state() == QLocalSocket::ConnectedState)
+                m_socket->write(NativeMessaging::frame(NativeMessaging::timingMessage(*ms))); // not kept for later
             continue;
         }
     }

@@ -46,6 +46,20 @@ std::optional<QString> readRedirect(const QJsonObject &message)
     return url.toString();
 }
 
+QJsonObject timingMessage(double ms)
+{
+    return {{u"type"_s, u"timing"_s}, {u"ms"_s, ms}};
+}
+
+std::optional<double> readTiming(const QJsonObject &message)
+{
+    const QJsonValue ms = message.value(u"ms"_s);
+    // Up to a minute: anything longer is not a navigation that was waited for.
+    if (message.value(u"type"_s) != u"timing"_s || !ms.isDouble() || !(ms.toDouble() >= 0 && ms.toDouble() <= 60000))
+        return std::nullopt;
+    return ms.toDouble();
+}
+
 QJsonObject helloMessage(const QString &browser)
 {
     return {{u"type"_s, u"hello"_s}, {u"browser"_s, browser}};

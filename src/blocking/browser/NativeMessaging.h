@@ -35,6 +35,11 @@ std::optional<PageReport> readPage(const QJsonObject &message);
 QJsonObject redirectMessage(const QString &url);
 std::optional<QString> readRedirect(const QJsonObject &message);
 
+// {"type":"timing","ms":…}: how long, as the extension measured it, from the start of a navigation the app sent
+// away to the commit of the page it was sent to.
+QJsonObject timingMessage(double ms);
+std::optional<double> readTiming(const QJsonObject &message);
+
 // {"type":"hello","browser":…}: the first message of a host to the app, naming the browser that started it.
 QJsonObject helloMessage(const QString &browser);
 std::optional<QString> readHello(const QJsonObject &message);
