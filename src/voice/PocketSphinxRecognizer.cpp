@@ -157,13 +157,14 @@ ps_decoder_t *PocketSphinxRecognizer::Pool::take()
     const QByteArray dict = (modelFolder + QStringLiteral("/cmudict-en-us.dict")).toLocal8Bit();
     // Departures from the stock search, measured on recordings of read speech (bench/dictation-compare.sh):
     // at most 4000 active models a frame bounds the cost of loud or noisy audio (the stock limit let a clipped
-    // clip decode slower than real time); the lattice comes straight from the first pass, without the flat
-    // second pass, which was slower and no more accurate there; and a language weight of 5.5 instead of 6.5
-    // lets the acoustic evidence overrule the language model more often, which won back the words the tighter
-    // search had cost and more (a fifth fewer word errors than the stock search, and no file worse).
-    cmd_ln_t *config =
-        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict", dict.constData(),
-                    "-maxhmmpf", "4000", "-fwdflat", "no", "-lw", "5.5", "-logfn", "/dev/null", nullptr);
+    // clip decode slower than real time; 3000 cost words); the lattice comes straight from the first pass,
+    // without the flat second pass, which was slower and no more accurate there; a language weight of 5.5
+    // instead of 6.5 lets the acoustic evidence overrule the language model more often, which gave a fifth
+    // fewer word errors than the stock search with no file worse; and the narrower word-exit beam pays for the
+    // extra word ends that lower weight lets through, at no cost in words there.
+    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
+                                   dict.constData(), "-maxhmmpf", "4000", "-fwdflat", "no", "-lw", "5.5", "-wbeam",
+                                   "1e-25", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t *decoder = ps_init(config);
