@@ -1,6 +1,9 @@
 // Times one save of the day store holding 90 full day records, into settings in memory (the store's
-// own work: encoding and handing over the four values) and into the SQLite settings database.
+// own work: encoding and handing over the four values) and into the SQLite settings database. For reference it
+// also times encoding the day records through a QJsonObject tree and QJsonDocument, the way they were saved
+// before, and says whether both ways give the same bytes.
 #include "EssenceLedger.h"
+#include "Json.h"
 #include "TodayStore.h"
 
 #include "FakeClock.h"
@@ -88,6 +91,22 @@ QList<double> timeSaves(Defaults &defaults, int runs)
     return times;
 }
 
+// The day records encoded through a value tree and a document, runs times; the last encoding goes to bytes.
+QList<double> timeDocumentEncoding(const QMap<QString, TodayDay> &days, int runs, QByteArray *bytes)
+{
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        *bytes = QJsonDocument(Json::encodeMap(days, [](const TodayDay &day) {
+                     return day.toJson();
+                 })).toJson(QJsonDocument::Compact);
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
 void print(const char *what, const QList<double> &times)
 {
     std::printf("%-28s runs %3lld  median %7.3f ms  p90 %7.3f ms  max %7.3f ms\n", what, qlonglong(times.size()),
@@ -103,6 +122,14 @@ int main(int argc, char *argv[])
     {
         MemoryDefaults defaults;
         print("settings in memory", timeSaves(defaults, 200));
+        FakeClock clock;
+        QTemporaryDir home;
+        EssenceLedger essence(defaults, clock);
+        const TodayStore store(defaults, clock, Paths::under(home.path()), essence);
+        QByteArray document;
+        print("reference: document encoding", timeDocumentEncoding(store.days(), 200, &document));
+        std::printf("same bytes as the document: %s\n",
+                    document == defaults.data(QStringLiteral("todayDays")) ? "yes" : "NO");
     }
     {
         QTemporaryDir folder;

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class JsonWriter;
+
 // The user's record of one local calendar day. A default-made record is the fresh record of a day
 // that has none yet: empty journal texts, three blank tasks, three empty gratitude lines, zero counts
 // and every optional field absent.
@@ -43,5 +45,7 @@ struct TodayDay
     TodayDay padded() const;
 
     QJsonObject toJson() const;
+    // The same bytes as toJson() in compact form, written without building the object.
+    void write(JsonWriter &json) const;
     static std::optional<TodayDay> fromJson(const QJsonValue &json, QString *error = nullptr);
 };

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class JsonWriter;
+
 // One of the user's goals; goals are told apart in lists by their identifier.
 struct TodayGoal
 {
@@ -26,5 +28,7 @@ struct TodayGoal
     double shownProgress() const;
 
     QJsonObject toJson() const;
+    // The same bytes as toJson() in compact form, written without building the object.
+    void write(JsonWriter &json) const;
     static std::optional<TodayGoal> fromJson(const QJsonValue &json, QString *error = nullptr);
 };

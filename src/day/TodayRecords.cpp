@@ -8,6 +8,7 @@
 
 #include "Json.h"
 #include "JsonReader.h"
+#include "JsonWriter.h"
 
 namespace {
 
@@ -33,11 +34,42 @@ std::optional<int> toSpaneSum(const QJsonValue &json, QString *error)
     return toWholeNumberIn(json, error, TodaySpaneResult::lowestSum, TodaySpaneResult::highestSum);
 }
 
+void writeTodayText(JsonWriter &json, const QString &text)
+{
+    json.string(text);
+}
+
+void writeTodayTexts(JsonWriter &json, const QStringList &texts)
+{
+    json.stringList(texts);
+}
+
+void writeTodayInteger(JsonWriter &json, int value)
+{
+    json.integer(value);
+}
+
+void writeTodayBoolean(JsonWriter &json, bool value)
+{
+    json.boolean(value);
+}
+
 } // namespace
 
 QJsonObject TodayTask::toJson() const
 {
     return {{QStringLiteral("text"), text}, {QStringLiteral("done"), done}};
+}
+
+// Members in key order, as the object form keeps them.
+void TodayTask::write(JsonWriter &json) const
+{
+    json.beginObject();
+    json.key(u"done");
+    json.boolean(done);
+    json.key(u"text");
+    json.string(text);
+    json.endObject();
 }
 
 std::optional<TodayTask> TodayTask::fromJson(const QJsonValue &json, QString *error)
@@ -52,6 +84,16 @@ std::optional<TodayTask> TodayTask::fromJson(const QJsonValue &json, QString *er
 QJsonObject TodayStep::toJson() const
 {
     return {{QStringLiteral("title"), title}, {QStringLiteral("done"), done}};
+}
+
+void TodayStep::write(JsonWriter &json) const
+{
+    json.beginObject();
+    json.key(u"done");
+    json.boolean(done);
+    json.key(u"title");
+    json.string(title);
+    json.endObject();
 }
 
 std::optional<TodayStep> TodayStep::fromJson(const QJsonValue &json, QString *error)
@@ -96,6 +138,36 @@ QJsonObject TodayDay::toJson() const
     Json::insertIfPresent(json, QStringLiteral("outcomeWhy"), outcomeWhy);
     Json::insertIfPresent(json, QStringLiteral("forTheWork"), forTheWork);
     return json;
+}
+
+void TodayDay::write(JsonWriter &json) const
+{
+    json.beginObject();
+    json.optional(u"alive", alive, &writeTodayText);
+    json.key(u"am");
+    json.string(am);
+    json.optional(u"amAnswers", amAnswers, &writeTodayTexts);
+    json.optional(u"authenticity", authenticity, &writeTodayInteger);
+    json.key(u"blocksHeld");
+    json.integer(blocksHeld);
+    json.optional(u"checkin", checkin,
+                  [](JsonWriter &out, const Checkin &ratings) { out.map(ratings, &writeTodayInteger); });
+    json.optional(u"forTheWork", forTheWork, &writeTodayBoolean);
+    json.key(u"gratitude");
+    json.stringList(gratitude);
+    json.optional(u"intention", intention, &writeTodayText);
+    json.optional(u"intentionServes", intentionServes, &writeTodayText);
+    json.optional(u"outcome", outcome, &writeTodayText);
+    json.optional(u"outcomeWhy", outcomeWhy, &writeTodayText);
+    json.key(u"pm");
+    json.string(pm);
+    json.optional(u"pmAnswers", pmAnswers, &writeTodayTexts);
+    json.optional(u"practices", practices, &writeTodayTexts);
+    json.key(u"redirectsChosen");
+    json.integer(redirectsChosen);
+    json.key(u"tasks");
+    json.list(tasks, [](JsonWriter &out, const TodayTask &task) { task.write(out); });
+    json.endObject();
 }
 
 std::optional<TodayDay> TodayDay::fromJson(const QJsonValue &json, QString *error)
@@ -144,6 +216,26 @@ QJsonObject TodayGoal::toJson() const
     return json;
 }
 
+void TodayGoal::write(JsonWriter &json) const
+{
+    json.beginObject();
+    json.key(u"id");
+    json.string(id);
+    json.optional(u"image", image, &writeTodayText);
+    json.key(u"progress");
+    json.number(progress);
+    json.optional(u"steps", steps, [](JsonWriter &out, const QList<TodayStep> &list) {
+        out.list(list, [](JsonWriter &inner, const TodayStep &step) { step.write(inner); });
+    });
+    json.key(u"title");
+    json.string(title);
+    json.key(u"today");
+    json.string(today);
+    json.key(u"why");
+    json.string(why);
+    json.endObject();
+}
+
 std::optional<TodayGoal> TodayGoal::fromJson(const QJsonValue &json, QString *error)
 {
     JsonReader read(json);
@@ -168,6 +260,20 @@ QJsonObject TodaySpaneResult::toJson() const
     };
 }
 
+void TodaySpaneResult::write(JsonWriter &json) const
+{
+    json.beginObject();
+    json.key(u"at");
+    json.number(Json::fromDate(at));
+    json.key(u"id");
+    json.string(id);
+    json.key(u"negative");
+    json.integer(negative);
+    json.key(u"positive");
+    json.integer(positive);
+    json.endObject();
+}
+
 std::optional<TodaySpaneResult> TodaySpaneResult::fromJson(const QJsonValue &json, QString *error)
 {
     JsonReader read(json);
@@ -187,6 +293,20 @@ QJsonObject TodayWeekReview::toJson() const
         {QStringLiteral("focus"), focus},
         {QStringLiteral("at"), Json::fromDate(at)},
     };
+}
+
+void TodayWeekReview::write(JsonWriter &json) const
+{
+    json.beginObject();
+    json.key(u"adjust");
+    json.string(adjust);
+    json.key(u"at");
+    json.number(Json::fromDate(at));
+    json.key(u"focus");
+    json.string(focus);
+    json.key(u"wins");
+    json.string(wins);
+    json.endObject();
 }
 
 std::optional<TodayWeekReview> TodayWeekReview::fromJson(const QJsonValue &json, QString *error)

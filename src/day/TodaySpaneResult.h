@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class JsonWriter;
+
 // One completed SPANE questionnaire: the sums of the six positive and the six negative items.
 struct TodaySpaneResult
 {
@@ -22,5 +24,7 @@ struct TodaySpaneResult
     bool operator==(const TodaySpaneResult &other) const = default;
 
     QJsonObject toJson() const;
+    // The same bytes as toJson() in compact form, written without building the object.
+    void write(JsonWriter &json) const;
     static std::optional<TodaySpaneResult> fromJson(const QJsonValue &json, QString *error = nullptr);
 };

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Json.h"
+#include "JsonWriter.h"
 #include "StoredJson.h"
 
 #include <QDir>
@@ -26,6 +27,18 @@ constexpr auto saveDelay = 600ms;
 // Changes that keep coming never postpone the write past this, counted from the first unsaved change.
 constexpr auto longestWait = 2000ms;
 constexpr int keptDays = 90;
+
+// Writes one collection under key as compact JSON. The buffer starts with room for the last write and some
+// slack, so saving the same collection again does not grow it step by step.
+template <typename Write>
+void saveTodayCollection(Defaults &defaults, const QString &key, qsizetype &lastSize, Write write)
+{
+    JsonWriter json(lastSize + lastSize / 8 + 4096);
+    write(json);
+    const QByteArray bytes = json.take();
+    lastSize = bytes.size();
+    defaults.setData(key, bytes);
+}
 
 } // namespace
 
@@ -116,12 +129,18 @@ void TodayStore::flush()
         Q_EMIT daysChanged();
     }
 
-    StoredJson::save(m_defaults, daysKey, Json::encodeMap(m_days, [](const Day &day) { return day.toJson(); }));
-    StoredJson::save(m_defaults, goalsKey, Json::encodeList(m_goals, [](const Goal &goal) { return goal.toJson(); }));
-    StoredJson::save(m_defaults, spaneKey,
-                     Json::encodeList(m_spane, [](const SpaneResult &result) { return result.toJson(); }));
-    StoredJson::save(m_defaults, reviewsKey,
-                     Json::encodeMap(m_reviews, [](const WeekReview &review) { return review.toJson(); }));
+    saveTodayCollection(m_defaults, daysKey, m_savedSizes.days, [this](JsonWriter &json) {
+        json.map(m_days, [](JsonWriter &out, const Day &day) { day.write(out); });
+    });
+    saveTodayCollection(m_defaults, goalsKey, m_savedSizes.goals, [this](JsonWriter &json) {
+        json.list(m_goals, [](JsonWriter &out, const Goal &goal) { goal.write(out); });
+    });
+    saveTodayCollection(m_defaults, spaneKey, m_savedSizes.spane, [this](JsonWriter &json) {
+        json.list(m_spane, [](JsonWriter &out, const SpaneResult &result) { result.write(out); });
+    });
+    saveTodayCollection(m_defaults, reviewsKey, m_savedSizes.reviews, [this](JsonWriter &json) {
+        json.map(m_reviews, [](JsonWriter &out, const WeekReview &review) { review.write(out); });
+    });
 }
 
 void TodayStore::discardForErase()

@@ -182,5 +182,13 @@ private:
     QMap<QString, WeekReview> m_reviews;
     std::unique_ptr<Timer> m_pendingSave;
     QDateTime m_unsavedSince; // the first change the pending save will write
+    // The size of each collection's last write: the next one starts with room for it.
+    struct SavedSizes
+    {
+        qsizetype days = 0;
+        qsizetype goals = 0;
+        qsizetype spane = 0;
+        qsizetype reviews = 0;
+    } m_savedSizes;
     bool m_erased = false;
 };

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class JsonWriter;
+
 // One period review, stored under its period key.
 struct TodayWeekReview
 {
@@ -18,5 +20,7 @@ struct TodayWeekReview
     bool operator==(const TodayWeekReview &other) const = default;
 
     QJsonObject toJson() const;
+    // The same bytes as toJson() in compact form, written without building the object.
+    void write(JsonWriter &json) const;
     static std::optional<TodayWeekReview> fromJson(const QJsonValue &json, QString *error = nullptr);
 };

@@ -155,13 +155,16 @@ ps_decoder_t *PocketSphinxRecognizer::Pool::take()
     const QByteArray hmm = (modelFolder + QStringLiteral("/en-us")).toLocal8Bit();
     const QByteArray lm = (modelFolder + QStringLiteral("/en-us.lm.bin")).toLocal8Bit();
     const QByteArray dict = (modelFolder + QStringLiteral("/cmudict-en-us.dict")).toLocal8Bit();
-    // Two departures from the stock search, measured on recordings of read speech (bench/dictation-compare.sh):
-    // at most 5000 active models a frame bounds the cost of loud or noisy audio (the stock limit let a
-    // clipped clip decode slower than real time; 3000 began to cost words), and the lattice comes straight
-    // from the first pass, without the flat second pass, which was slower and no more accurate there.
-    cmd_ln_t *config =
-        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict", dict.constData(),
-                    "-maxhmmpf", "5000", "-fwdflat", "no", "-logfn", "/dev/null", nullptr);
+    // Departures from the stock search, measured on recordings of read speech (bench/dictation-compare.sh):
+    // at most 4000 active models a frame bounds the cost of loud or noisy audio (the stock limit let a clipped
+    // clip decode slower than real time; 3000 cost words); the lattice comes straight from the first pass,
+    // without the flat second pass, which was slower and no more accurate there; a language weight of 5.5
+    // instead of 6.5 lets the acoustic evidence overrule the language model more often, which gave a fifth
+    // fewer word errors than the stock search with no file worse; and the narrower word-exit beam pays for the
+    // extra word ends that lower weight lets through, at no cost in words there.
+    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(), "-dict",
+                                   dict.constData(), "-maxhmmpf", "4000", "-fwdflat", "no", "-lw", "5.5", "-wbeam",
+                                   "1e-25", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t *decoder = ps_init(config);

@@ -5,6 +5,8 @@
 #include "TodaySpaneResult.h"
 #include "TodayWeekReview.h"
 
+#include "JsonWriter.h"
+
 #include <QJsonDocument>
 #include <QTest>
 
@@ -14,6 +16,47 @@ namespace {
 QJsonObject object(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
+}
+
+// Text with what writing has to get right: escapes, control characters, non-ASCII and a character outside
+// the basic plane.
+QString awkward(const QString &seed)
+{
+    return seed + QStringLiteral(" \"quoted\" back\\slash\ttab\nline\r\u0001 Grüße – 東京 😀 /");
+}
+
+// A record as the writer writes it and as its object form is written by the document, side by side.
+template <typename Record> void addWrittenRow(const char *name, const Record &record)
+{
+    JsonWriter json;
+    record.write(json);
+    QTest::newRow(name) << json.take() << QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact);
+}
+
+TodayDay everyMemberDay()
+{
+    TodayDay day;
+    day.am = awkward(QStringLiteral("morning"));
+    day.pm = awkward(QStringLiteral("evening"));
+    day.tasks = {{awkward(QStringLiteral("task")), true}, {QString(), false}, {QStringLiteral("ß"), true}};
+    day.gratitude = {awkward(QStringLiteral("thanks")), QString(), QStringLiteral("sun")};
+    day.checkin = TodayDay::Checkin{{QStringLiteral("stability"), 3},
+                                    {QStringLiteral("Closure"), 5},
+                                    {QStringLiteral("émotion"), 1},
+                                    {QString(), 0}};
+    day.redirectsChosen = std::numeric_limits<int>::max();
+    day.blocksHeld = -1;
+    day.authenticity = 4;
+    day.amAnswers = QStringList{awkward(QStringLiteral("answer")), QString()};
+    day.pmAnswers = QStringList{};
+    day.alive = awkward(QStringLiteral("alive"));
+    day.practices = QStringList{QStringLiteral("pray"), QStringLiteral("breathe")};
+    day.intention = QString();
+    day.intentionServes = awkward(QStringLiteral("serves"));
+    day.outcome = QStringLiteral("half");
+    day.outcomeWhy = awkward(QStringLiteral("because"));
+    day.forTheWork = false;
+    return day;
 }
 } // namespace
 
@@ -200,6 +243,62 @@ private Q_SLOTS:
 
         const TodayWeekReview review{QStringLiteral("w"), QStringLiteral("a"), QStringLiteral("f"), at};
         QCOMPARE(TodayWeekReview::fromJson(review.toJson()), std::optional<TodayWeekReview>(review));
+    }
+
+    // The writer gives the bytes the object form gave when written as a document, for every record stored in
+    // large collections: member order, absent optionals, escapes, non-ASCII and numbers included.
+    void writtenRecordsMatchTheirObjectForm_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("document");
+
+        addWrittenRow("fresh day", TodayDay());
+        addWrittenRow("day with every member", everyMemberDay());
+        TodayDay sparse;
+        sparse.tasks = {TodayTask{QStringLiteral("one"), false}};
+        sparse.gratitude = {};
+        sparse.checkin = TodayDay::Checkin{};
+        sparse.forTheWork = true;
+        addWrittenRow("day with short lists and an empty check-in", sparse);
+        TodayDay evening;
+        evening.pmAnswers = QStringList{QStringLiteral("calm")};
+        evening.outcome = QStringLiteral("missed");
+        addWrittenRow("day with only evening members", evening);
+
+        TodayGoal goal;
+        goal.id = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
+        goal.title = awkward(QStringLiteral("goal"));
+        goal.why = QStringLiteral("health");
+        addWrittenRow("goal without steps or picture", goal);
+        goal.progress = 1.0 / 3.0;
+        goal.steps = QList<TodayStep>{};
+        addWrittenRow("goal with an empty step list and a fraction", goal);
+        goal.progress = 1;
+        goal.steps = QList<TodayStep>{{awkward(QStringLiteral("step")), true}, {QString(), false}};
+        goal.image = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E.jpg");
+        addWrittenRow("goal with steps, picture and whole progress", goal);
+        goal.progress = 0.25;
+        addWrittenRow("goal with a quarter done", goal);
+
+        const QDateTime withMilliseconds(QDate(2026, 3, 29), QTime(1, 59, 59, 999), Qt::UTC);
+        addWrittenRow(
+            "questionnaire with milliseconds",
+            TodaySpaneResult{QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"), withMilliseconds, 30, 6});
+        addWrittenRow("questionnaire before 2001",
+                      TodaySpaneResult{QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"),
+                                       QDateTime(QDate(1999, 12, 31), QTime(23, 0, 0, 500), Qt::UTC), 6, 30});
+        addWrittenRow("questionnaire on a whole second",
+                      TodaySpaneResult{QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"),
+                                       QDateTime(QDate(2025, 6, 30), QTime(12, 0), Qt::UTC), 18, 18});
+        addWrittenRow("review", TodayWeekReview{awkward(QStringLiteral("wins")), QString(), QStringLiteral("focus"),
+                                                withMilliseconds});
+    }
+
+    void writtenRecordsMatchTheirObjectForm()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, document);
+        QCOMPARE(written, document);
     }
 
     void firstWritten_data()

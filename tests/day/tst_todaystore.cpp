@@ -1,5 +1,6 @@
 #include "DayFixture.h"
 
+#include "Json.h"
 #include "TerminationSignals.h"
 
 #include <QDir>
@@ -48,6 +49,43 @@ private Q_SLOTS:
         QCOMPARE(again.goals(), goals);
         QCOMPARE(again.spane(), spane);
         QCOMPARE(again.reviews(), reviews);
+    }
+
+    // The saved bytes of each collection are those the collection's object form gives as a compact document,
+    // on the first save and on a later one that starts from the first's size.
+    void savedCollectionsAreTheCompactDocumentOfTheirRecords()
+    {
+        DayFixture f;
+        TodayDay earlier;
+        earlier.am = QStringLiteral("\"früh\"\n😀");
+        earlier.checkin = TodayDay::Checkin{{QStringLiteral("stability"), 2}};
+        f.storeDays({{QStringLiteral("2025-06-29"), earlier}, {QStringLiteral("2025-06-01"), TodayDay()}});
+        TodayStore &store = f.open();
+        store.setTask(0, QStringLiteral("Write the report"));
+        store.addGoal(QStringLiteral("Run a marathon"), QStringLiteral("health"), QStringLiteral("5 km"));
+        store.recordSpane({{QStringLiteral("Happy"), 5}});
+        store.setReview(TodayStore::periodKey(TodayPeriod::Week, f.clock.now()),
+                        {QStringLiteral("w"), QStringLiteral("a"), QStringLiteral("f"), f.clock.now()});
+
+        const auto compact = [](const QJsonValue &json) {
+            return json.isArray() ? QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact)
+                                  : QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+        };
+        for (int round = 0; round < 2; ++round) {
+            store.setAlive(QStringLiteral("round %1").arg(round));
+            store.flush();
+            QCOMPARE(f.defaults.data(QStringLiteral("todayDays")),
+                     compact(Json::encodeMap(store.days(), [](const TodayDay &day) { return day.toJson(); })));
+            QCOMPARE(f.defaults.data(QStringLiteral("todayGoals")),
+                     compact(Json::encodeList(store.goals(), [](const TodayGoal &goal) { return goal.toJson(); })));
+            QCOMPARE(f.defaults.data(QStringLiteral("todaySpane")),
+                     compact(Json::encodeList(store.spane(),
+                                              [](const TodaySpaneResult &result) { return result.toJson(); })));
+            QCOMPARE(f.defaults.data(QStringLiteral("todayReviews")),
+                     compact(Json::encodeMap(store.reviews(),
+                                             [](const TodayWeekReview &review) { return review.toJson(); })));
+        }
+        QCOMPARE(store.days().size(), 3);
     }
 
     // One unreadable collection starts empty by itself and is kept aside before anything replaces it.
