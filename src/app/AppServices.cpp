@@ -70,9 +70,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_shell(m_mainMenu, m_alerts,
               [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
-                  return std::make_unique<HomeWindowController>(
-                      HomeWindowController::Parts{m_engine, homeModel, m_defaults, m_systemAppearance, m_events,
-                                                  m_stats, m_ranks, m_mainMenu, m_pageViews, m_sidebarDay});
+                  return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
+                      m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu,
+                      m_pageViews, m_sidebarDay, m_celebrations});
               })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })

@@ -1,5 +1,6 @@
 #include "AccountPages.h"
 #include "AppModel.h"
+#include "Celebrations.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "DayRhythm.h"
@@ -87,9 +88,10 @@ class TestHomeWindow : public QObject
         DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
         SidebarDay day{{clock, today, rhythm, essence}};
         GemsModel gems{model};
+        Celebrations celebrations{defaults, clock};
         QmlHarness harness;
         HomeWindowController controller{
-            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day}};
+            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day, celebrations}};
 
         // The view goes before the controller's models it is bound to.
         ~Rig() { harness.unload(); }
@@ -596,6 +598,10 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(appearance + u"-plans"_s)) << appearance << false << u"plans"_s;
         }
         QTest::newRow("dark-shortcuts") << u"dark"_s << false << u"shortcuts"_s;
+        for (const QString &appearance : {u"dark"_s, u"light"_s}) {
+            for (const QString &overlay : {u"stat"_s, u"celebration"_s, u"rank"_s})
+                QTest::newRow(qPrintable(appearance + u"-"_s + overlay)) << appearance << false << overlay;
+        }
     }
     void rendersTheShell()
     {
@@ -632,12 +638,76 @@ private Q_SLOTS:
             rig.model.setShowPlans(true);
             QTRY_VERIFY2(window->findChild<QQuickItem *>(u"plansView"_s), qPrintable(rig.harness.warningText()));
             QTRY_VERIFY(window->findChild<QQuickItem *>(u"plansScroll"_s)->isVisible());
+        } else if (overlay == u"stat"_s) {
+            rig.stats.setKind(StatPresenter::StatKind::Zovoz);
+            QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
+        } else if (overlay == u"celebration"_s) {
+            rig.celebrations.dayClosed(74, 62);
+            QTRY_COMPARE(window->findChild<QQuickItem *>(u"celebrationMoment"_s)->opacity(), 1.0);
+        } else if (overlay == u"rank"_s) {
+            rig.ranks.setOpen(true);
+            QTRY_COMPARE(window->findChild<QQuickItem *>(u"rankSheet"_s)->opacity(), 1.0);
         }
         const QImage image = window->grabWindow();
         QVERIFY(!image.isNull());
         const QString name = u"homewindow-%1%2%3.png"_s.arg(appearance, classic ? u"-classic"_s : u"-spaces"_s,
                                                             overlay.isEmpty() ? QString() : u"-"_s + overlay);
         QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+    }
+
+    // The stat detail closes from a click on the dimmed window and from Escape, never from a click inside the sheet;
+    // its range chips choose the days. The rank sheet closes from its button, a moment from a tap on it.
+    void overlaysOpenAndClose()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        const auto find = [window](const QString &name) { return window->findChild<QQuickItem *>(name); };
+        const auto clickAt = [window](QQuickItem *item, QPointF at) {
+            QVERIFY(item);
+            QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+        };
+        QQuickItem *statLayer = find(u"statLayer"_s);
+        QVERIFY(statLayer);
+        QVERIFY(!statLayer->isVisible());
+
+        rig.stats.setKind(StatPresenter::StatKind::Essence);
+        QQuickItem *sheet = find(u"statSheet"_s);
+        QTRY_COMPARE(sheet->opacity(), 1.0);
+        QCOMPARE(find(u"statTitle"_s)->property("text").toString(), u"Essence"_s);
+        QVERIFY(find(u"statRanges"_s)->isVisible());
+        const QList<QQuickItem *> chips = itemsNamed(find(u"statRanges"_s), u"rangeChip"_s);
+        QCOMPARE(chips.size(), 3);
+        clickAt(chips.at(2), QPointF(chips.at(2)->width() / 2, chips.at(2)->height() / 2));
+        QTRY_VERIFY(chips.at(2)->property("chosen").toBool());
+        clickAt(sheet, QPointF(sheet->width() / 2, sheet->height() - 20));
+        QCOMPARE(rig.stats.kind(), StatPresenter::StatKind::Essence);
+        clickAt(statLayer, QPointF(10, 10)); // the dimmed margin around the sheet
+        QTRY_COMPARE(rig.stats.kind(), std::nullopt);
+        QTRY_VERIFY(!statLayer->isVisible());
+
+        // A streak has no range of days; Escape closes it.
+        rig.stats.setKind(StatPresenter::StatKind::Streak);
+        QTRY_COMPARE(sheet->opacity(), 1.0);
+        QVERIFY(!find(u"statRanges"_s)->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(rig.stats.kind(), std::nullopt);
+
+        rig.ranks.setOpen(true);
+        QQuickItem *close = find(u"rankClose"_s);
+        QTRY_COMPARE(find(u"rankSheet"_s)->opacity(), 1.0);
+        clickAt(close, QPointF(close->width() / 2, close->height() / 2));
+        QTRY_VERIFY(!rig.ranks.open());
+
+        rig.celebrations.dayClosed(74, 62);
+        QQuickItem *moment = find(u"celebrationMoment"_s);
+        QTRY_COMPARE(moment->opacity(), 1.0);
+        QCOMPARE(find(u"celebrationTitle"_s)->property("text").toString(), u"Your day: 74"_s);
+        clickAt(moment, QPointF(moment->width() / 2, moment->height() / 2));
+        QTRY_VERIFY(!rig.celebrations.current());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
     void appearanceFollowsTheSetting()
