@@ -96,6 +96,14 @@ QString HomeOverlays::tipCaption(const QString &caption)
     return out;
 }
 
+QString HomeOverlays::statTip(const QString &caption)
+{
+    // The tiles the sidebars show, so that their tips are translated.
+    static_cast<void>(QT_TRID_NOOP("See your Zovoz line"));
+    static_cast<void>(QT_TRID_NOOP("See your Essence line"));
+    return QStringLiteral("See your %1 line").arg(tipCaption(caption));
+}
+
 QVariantMap HomeOverlays::rayOf(bool burst, bool big)
 {
     const Ray r = ray(burst, big);

@@ -53,6 +53,8 @@ public:
 
     // The caption of a stat tile with each word capitalised, as its tooltip names it ("ESSENCE" gives "Essence").
     Q_INVOKABLE static QString tipCaption(const QString &caption);
+    // The English tooltip of a stat tile: "See your " and the caption as above, then " line".
+    Q_INVOKABLE static QString statTip(const QString &caption);
     Q_INVOKABLE static QVariantMap rayOf(bool burst, bool big);
 
     // Opens the detail of the stat of this name over the window; replaces one already open.

@@ -710,6 +710,48 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // A click on either figure of either sidebar opens that figure's detail over the window.
+    void sidebarFiguresOpenTheirDetail_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kind");
+        for (bool classic : {false, true}) {
+            const QString name = classic ? u"classic "_s : u"spaces "_s;
+            QTest::newRow(qPrintable(name + u"zovoz"_s))
+                << classic << 0 << u"Ridid"_s << int(StatPresenter::StatKind::Zovoz);
+            QTest::newRow(qPrintable(name + u"essence"_s))
+                << classic << 1 << u"Essence"_s << int(StatPresenter::StatKind::Essence);
+        }
+    }
+    void sidebarFiguresOpenTheirDetail()
+    {
+        QFETCH(bool, classic);
+        QFETCH(int, tile);
+        QFETCH(QString, title);
+        QFETCH(int, kind);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        const QList<QQuickItem *> stats = itemsNamed(window->contentItem(), u"sidebarStat"_s);
+        QCOMPARE(stats.size(), 2);
+        QQuickItem *stat = stats.at(tile);
+        QTRY_VERIFY(stat->width() > 0);
+        const QString label = stat->property("label").toString();
+        QCOMPARE(itemsNamed(stat, u"statTip"_s).value(0)->property("tip").toString(),
+                 u"See your %1 line"_s.arg(label.left(1) + label.mid(1).toLower()));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          stat->mapToScene(QPointF(stat->width() / 2, stat->height() / 2)).toPoint());
+        QTRY_COMPARE(rig.stats.kind(), StatPresenter::StatKind(kind));
+        QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
+        QCOMPARE(window->findChild<QQuickItem *>(u"statTitle"_s)->property("text").toString(), title);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     void appearanceFollowsTheSetting()
     {
         Rig rig;

@@ -166,17 +166,21 @@ private Q_SLOTS:
     void tipCaption_data()
     {
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("one word") << u"ESSENCE"_s << u"Essence"_s;
-        QTest::newRow("the score") << u"ZOVOZ"_s << u"Zovoz"_s;
-        QTest::newRow("two words") << u"INNER WORLD"_s << u"Inner World"_s;
-        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("one word") << u"ESSENCE"_s << u"Essence"_s << u"See your Essence line"_s;
+        QTest::newRow("the score") << u"ZOVOZ"_s << u"Zovoz"_s << u"See your Zovoz line"_s;
+        QTest::newRow("two words") << u"INNER WORLD"_s << u"Inner World"_s << u"See your Inner World line"_s;
+        QTest::newRow("mixed case") << u"bEST dAY"_s << u"Best Day"_s << u"See your Best Day line"_s;
+        QTest::newRow("empty") << QString() << QString() << u"See your  line"_s;
     }
     void tipCaption()
     {
         QFETCH(QString, caption);
+        QFETCH(QString, name);
         QFETCH(QString, tip);
-        QCOMPARE(HomeOverlays::tipCaption(caption), tip);
+        QCOMPARE(HomeOverlays::tipCaption(caption), name);
+        QCOMPARE(HomeOverlays::statTip(caption), tip);
     }
 };
 

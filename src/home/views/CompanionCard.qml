@@ -10,6 +10,8 @@ Rectangle {
 
     required property QtObject model
     required property QtObject day
+    // Where a click on a figure opens its detail.
+    property QtObject overlays: null
 
     implicitHeight: column.implicitHeight
     radius: 18
@@ -112,6 +114,8 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ZOVOZ"
+                stat: "zovoz"
+                overlays: root.overlays
                 value: root.day.zovoz
                 emptyText: "—"
                 bare: true
@@ -124,6 +128,8 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ESSENCE"
+                stat: "essence"
+                overlays: root.overlays
                 value: root.day.essence
                 emptyText: "0"
                 bare: true

@@ -143,6 +143,7 @@ Rectangle {
             navigation: root.navigation
             home: root.home
             day: root.day
+            overlays: root.overlays
         }
     }
     Component {
@@ -152,6 +153,7 @@ Rectangle {
             navigation: root.navigation
             pages: root.home ? root.home.pages : null
             day: root.day
+            overlays: root.overlays
         }
     }
 }
