@@ -232,6 +232,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                              {QStringLiteral("gems"), QVariant::fromValue(&m_gems)}}});
     m_pageViews.setPlans({AccountPages::plans(), {{QStringLiteral("picker"), QVariant::fromValue(&m_planPicker)}}});
     m_pageViews.setGems({AccountPages::sidebarGems(), {{QStringLiteral("gems"), QVariant::fromValue(&m_sidebarGems)}}});
+    m_pageViews.setFigurePicker(
+        {SettingsPages::figurePicker(), {{QStringLiteral("picker"), QVariant::fromValue(&m_figurePicker)}}});
     if (const std::optional<QUrl> ask = LookPages::view(Page::Id::Ask))
         m_pageViews.add(Page::Id::Ask, {*ask,
                                         {{QStringLiteral("model"), QVariant::fromValue(&m_model)},

@@ -53,10 +53,16 @@ public:
     Q_INVOKABLE QUrl rankSheetSource() const { return m_rankSheet.source; }
     Q_INVOKABLE QVariantMap rankSheetProperties() const { return m_rankSheet.properties; }
 
+    // The figure chooser, built with its `picker`, shown as a sheet when the sidebar's companion is clicked.
+    void setFigurePicker(View view) { m_figurePicker = std::move(view); }
+    Q_INVOKABLE QUrl figurePickerSource() const { return m_figurePicker.source; }
+    Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties; }
+
 private:
     QHash<int, View> m_views;
     View m_plans;
     View m_gems;
     View m_statDetail;
     View m_rankSheet;
+    View m_figurePicker;
 };

@@ -25,12 +25,14 @@
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
+#include "SettingsPages.h"
 #include "SidebarDay.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
 #include "TempHome.h"
 #include "Theme.h"
 #include "TodayStore.h"
+#include "VellmoraPickerModel.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -89,6 +91,7 @@ class TestHomeWindow : public QObject
         SidebarDay day{{clock, today, rhythm, essence}};
         GemsModel gems{model};
         Celebrations celebrations{defaults, clock};
+        VellmoraPickerModel figures{model};
         QmlHarness harness;
         HomeWindowController controller{
             {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day, celebrations}};
@@ -749,6 +752,36 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.stats.kind(), StatPresenter::StatKind(kind));
         QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
         QCOMPARE(window->findChild<QQuickItem *>(u"statTitle"_s)->property("text").toString(), title);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A click on the companion's header opens the figure chooser as a sheet over the window; Escape closes it and a
+    // second click opens it again, built anew.
+    void personaHeaderOpensTheFigureChooser()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.setFigurePicker({SettingsPages::figurePicker(), {{u"picker"_s, QVariant::fromValue(&rig.figures)}}});
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        auto *header = window->findChild<QQuickItem *>(u"personaHeader"_s);
+        QVERIFY(header);
+        QTRY_VERIFY(header->width() > 0);
+        const QPoint centre = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
+        QVERIFY(!window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        auto *picker = window->findChild<QQuickItem *>(u"vellmoraPicker"_s);
+        QTRY_VERIFY(picker->isVisible() && picker->width() > 0);
+        QTRY_VERIFY(picker->hasActiveFocus());
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-persona.png"_s)));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

@@ -12,6 +12,10 @@ Rectangle {
     required property QtObject day
     // Where a click on a figure opens its detail.
     property QtObject overlays: null
+    // The views other subsystems draw; the figure chooser among them.
+    property QtObject pages: null
+    // The figure chooser is shown.
+    property bool choosing: false
 
     implicitHeight: column.implicitHeight
     radius: 18
@@ -44,6 +48,7 @@ Rectangle {
             Layout.bottomMargin: 4
             radius: 14
             implicitHeight: header.implicitHeight + 12
+            onClicked: root.choosing = true
 
             RowLayout {
                 id: header
@@ -135,5 +140,11 @@ Rectangle {
                 bare: true
             }
         }
+    }
+
+    PersonaSheet {
+        pages: root.pages
+        choosing: root.choosing
+        onFinished: root.choosing = false
     }
 }

@@ -146,6 +146,7 @@ Rectangle {
             model: root.model
             day: root.day
             overlays: root.overlays
+            pages: root.home ? root.home.pages : null
         }
 
         SidebarHeading {
