@@ -586,6 +586,57 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // A press on a space row that moves less than the drag distance before it is let go is a click: the space opens
+    // and nothing is dragged. Moved onto another row, it is a drag: the order changes and the page stays.
+    void spaceRowPressIsAClickUnlessDragged_data()
+    {
+        QTest::addColumn<int>("moveTo"); // the row the press ends on; -1: 6 px from where it began
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("moved a little") << -1 << u"wisdom"_s << QString();
+        QTest::newRow("dragged onto Today") << 0 << u"journal"_s << u"library,today,vellmora,you"_s;
+    }
+    void spaceRowPressIsAClickUnlessDragged()
+    {
+        QFETCH(int, moveTo);
+        QFETCH(QString, page);
+        QFETCH(QString, order);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        Page::show(rig.defaults, Page::Id::Journal);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QList<QQuickItem *> rows = itemsNamed(window->contentItem(), u"spaceRow"_s);
+        QCOMPARE(rows.size(), 4);
+        QTRY_VERIFY(rows.at(2)->width() > 0);
+        const auto centreOf = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        auto *ghost = rig.harness.find<QQuickItem>(u"dragGhost"_s);
+        QVERIFY(ghost);
+
+        const QPoint start = centreOf(rows.at(2)); // Library
+        const QPoint end = moveTo < 0 ? start + QPoint(0, 6) : centreOf(rows.at(moveTo));
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTest::mouseMove(window, start + QPoint(0, 3));
+        if (moveTo < 0) {
+            QTest::mouseMove(window, end);
+            QVERIFY(!ghost->isVisible());
+        } else {
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(window, start + (end - start) * step / 4);
+            QTRY_VERIFY(ghost->isVisible());
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        QTRY_COMPARE(rig.defaults.text(NavFormat::homePageKey).value_or(QString()), page);
+        QTRY_VERIFY(!ghost->isVisible());
+        QCOMPARE(rig.defaults.text(NavFormat::spaceOrderKey).value_or(QString()), order);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Pictures of the shell in each sidebar and appearance, and with the palette and the shortcuts open.
     void rendersTheShell_data()
     {
