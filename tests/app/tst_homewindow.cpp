@@ -467,10 +467,10 @@ private Q_SLOTS:
         fits(u"pinnedRow"_s);
         fits(u"companionCard"_s);
         fits(u"bottomBlock"_s);
-        // The space rows' titles are drawn at their design size.
+        // The space rows' titles are drawn at their design size: the serif's 16 at its factor of 1.14, rounded.
         QQuickItem *title = itemsNamed(itemsNamed(sidebar, u"spaceRow"_s).value(0), u"spaceTitle"_s).value(0);
         QVERIFY(title);
-        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), 13);
+        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), 18);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

@@ -46,7 +46,7 @@ Rectangle {
                 spacing: 1
                 Text {
                     text: Texts.tr("Vellmora")
-                    font: Font.serif(13, Font.SerifSemibold)
+                    font: Font.serif(15, Font.SerifSemibold)
                     color: Calm.label(1, Appearance.dark)
                 }
                 Text {

@@ -65,7 +65,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Text {
                         text: Texts.tr("Vellmora")
-                        font: Font.serif(14, Font.SerifSemibold)
+                        font: Font.serif(17, Font.SerifSemibold)
                         color: Calm.label(1, Appearance.dark)
                         elide: Text.ElideRight
                         Layout.fillWidth: true
