@@ -412,6 +412,16 @@ private Q_SLOTS:
         QQuickItem *layer = rig.harness.find<QQuickItem>(u"goToLayer"_s);
         QVERIFY(layer);
         QTRY_VERIFY(layer->isVisible());
+        // A click into the palette's field or on the panel's margin keeps it open; a click beside the panel closes it.
+        auto *field = rig.harness.find<QQuickItem>(u"goToField"_s);
+        clickOn(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        auto *panel = rig.harness.find<QQuickItem>(u"goToPanel"_s);
+        QTest::mouseClick(window, Qt::LeftButton, {}, panel->mapToScene(QPointF(panel->width() / 2, 4)).toPoint());
+        QVERIFY(layer->property("palette").value<QObject *>()->property("open").toBool());
+        QVERIFY(layer->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {}, layer->mapToScene(QPointF(20, layer->height() - 20)).toPoint());
+        QTRY_VERIFY(!layer->isVisible());
         rig.events.postShowShortcuts();
         QTRY_VERIFY(rig.harness.find(u"shortcutGrid"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
