@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>Diktieren</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Essenz</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Innenwelt</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Echtheit</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Deine Serie</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Schwung</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Dein Verlauf</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Dein Rang</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld Tage</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Deinen Zovoz-Verlauf ansehen</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Deinen Essenz-Verlauf ansehen</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>Dictar</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Esencia</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Mundo interior</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Autenticidad</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Tu racha</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Impulso</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Tu trayectoria</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Tu rango</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld días</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Ver tu trayectoria de Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Ver tu trayectoria de Esencia</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>Dicter</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Essence</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Monde intérieur</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Authenticité</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Votre série</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Élan</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Votre courbe</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Votre rang</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld jours</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Voir votre courbe Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Voir votre courbe d’Essence</translation>
+    </message>
 </context>
 </TS>

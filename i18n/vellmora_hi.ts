@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>बोलकर लिखें</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Essence</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>भीतरी दुनिया</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>प्रामाणिकता</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>आपका सिलसिला</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>गति</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>आपकी रेखा</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>आपकी रैंक</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld दिन</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>अपनी Zovoz रेखा देखें</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>अपनी Essence रेखा देखें</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>Detta</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Essenza</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Mondo interiore</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Autenticità</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>La tua serie</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Slancio</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>La tua linea</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Il tuo grado</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld giorni</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Vedi la tua linea Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Vedi la tua linea Essenza</translation>
+    </message>
 </context>
 </TS>

@@ -3434,5 +3434,49 @@
         <source></source>
         <translation>音声入力</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>エッセンス</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>内なる世界</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>自分らしさ</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>あなたの連続記録</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>勢い</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>あなたの推移</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>あなたのランク</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld日</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Zovozの推移を見る</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>エッセンスの推移を見る</translation>
+    </message>
 </context>
 </TS>

@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>ਬੋਲ ਕੇ ਲਿਖੋ</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Essence</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>ਅੰਦਰਲੀ ਦੁਨੀਆ</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>ਪ੍ਰਮਾਣਿਕਤਾ</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਸਿਲਸਿਲਾ</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>ਰਫ਼ਤਾਰ</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਰੇਖਾ</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦਰਜਾ</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld ਦਿਨ</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>ਆਪਣੀ Zovoz ਰੇਖਾ ਵੇਖੋ</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>ਆਪਣੀ Essence ਰੇਖਾ ਵੇਖੋ</translation>
+    </message>
 </context>
 </TS>

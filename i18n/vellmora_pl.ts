@@ -3446,5 +3446,49 @@
         <source></source>
         <translation>Dyktuj</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Esencja</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Świat wewnętrzny</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Autentyczność</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Twoja seria</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Rozpęd</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Twoja linia</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Twoja ranga</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld dni</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Zobacz swoją linię Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Zobacz swoją linię Esencji</translation>
+    </message>
 </context>
 </TS>

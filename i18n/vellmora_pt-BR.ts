@@ -3440,5 +3440,49 @@
         <source></source>
         <translation>Ditar</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Essência</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Mundo interior</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Autenticidade</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Sua sequência</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Impulso</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Sua trajetória</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Sua classificação</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld dias</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Ver sua trajetória de Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Ver sua trajetória de Essência</translation>
+    </message>
 </context>
 </TS>

@@ -3446,5 +3446,49 @@
         <source></source>
         <translation>Dictează</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Esență</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Lumea interioară</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Autenticitate</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Seria ta</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Elan</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Linia ta</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Rangul tău</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld de zile</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Vezi linia ta Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Vezi linia ta Esență</translation>
+    </message>
 </context>
 </TS>

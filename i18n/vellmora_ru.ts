@@ -3446,5 +3446,49 @@
         <source></source>
         <translation>Диктовать</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>Суть</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>Внутренний мир</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>Подлинность</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>Ваша серия</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>Импульс</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>Ваша линия</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>Ваш ранг</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld дн.</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>Посмотреть вашу линию Zovoz</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>Посмотреть вашу линию Сути</translation>
+    </message>
 </context>
 </TS>

@@ -3434,5 +3434,49 @@
         <source></source>
         <translation>听写</translation>
     </message>
+    <message id="Ridid">
+        <source></source>
+        <translation>Ridid</translation>
+    </message>
+    <message id="Essence">
+        <source></source>
+        <translation>精华</translation>
+    </message>
+    <message id="Inner world">
+        <source></source>
+        <translation>内心世界</translation>
+    </message>
+    <message id="Authenticity">
+        <source></source>
+        <translation>真实度</translation>
+    </message>
+    <message id="Your streak">
+        <source></source>
+        <translation>你的连续记录</translation>
+    </message>
+    <message id="Momentum">
+        <source></source>
+        <translation>势头</translation>
+    </message>
+    <message id="Your line">
+        <source></source>
+        <translation>你的曲线</translation>
+    </message>
+    <message id="Your rank">
+        <source></source>
+        <translation>你的等级</translation>
+    </message>
+    <message id="%lld days">
+        <source></source>
+        <translation>%lld 天</translation>
+    </message>
+    <message id="See your Zovoz line">
+        <source></source>
+        <translation>查看你的 Zovoz 曲线</translation>
+    </message>
+    <message id="See your Essence line">
+        <source></source>
+        <translation>查看你的精华曲线</translation>
+    </message>
 </context>
 </TS>

@@ -69,9 +69,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_shell(m_mainMenu, m_alerts,
               [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
-                  return std::make_unique<HomeWindowController>(
-                      HomeWindowController::Parts{m_engine, homeModel, m_defaults, m_systemAppearance, m_events,
-                                                  m_stats, m_ranks, m_mainMenu, m_pageViews, m_sidebarDay});
+                  return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
+                      m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu,
+                      m_pageViews, m_sidebarDay, m_celebrations});
               })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
@@ -238,6 +238,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                              {QStringLiteral("gems"), QVariant::fromValue(&m_gems)}}});
     m_pageViews.setPlans({AccountPages::plans(), {{QStringLiteral("picker"), QVariant::fromValue(&m_planPicker)}}});
     m_pageViews.setGems({AccountPages::sidebarGems(), {{QStringLiteral("gems"), QVariant::fromValue(&m_sidebarGems)}}});
+    m_pageViews.setFigurePicker(
+        {SettingsPages::figurePicker(), {{QStringLiteral("picker"), QVariant::fromValue(&m_figurePicker)}}});
     if (const std::optional<QUrl> ask = LookPages::view(Page::Id::Ask))
         m_pageViews.add(Page::Id::Ask, {*ask,
                                         {{QStringLiteral("model"), QVariant::fromValue(&m_model)},

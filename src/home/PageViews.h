@@ -47,9 +47,28 @@ public:
     Q_INVOKABLE QUrl talkBarSource() const { return m_talkBar.source; }
     Q_INVOKABLE QVariantMap talkBarProperties() const { return m_talkBar.properties; }
 
+    // The detail of a stat inside its sheet, built with its properties and the stat's `kind` and `range`; the sheet
+    // shows a quiet line without one.
+    void setStatDetail(View view) { m_statDetail = std::move(view); }
+    Q_INVOKABLE QUrl statDetailSource() const { return m_statDetail.source; }
+    Q_INVOKABLE QVariantMap statDetailProperties() const { return m_statDetail.properties; }
+
+    // The body of the rank sheet, under its title; the sheet shows a quiet line without one.
+    void setRankSheet(View view) { m_rankSheet = std::move(view); }
+    Q_INVOKABLE QUrl rankSheetSource() const { return m_rankSheet.source; }
+    Q_INVOKABLE QVariantMap rankSheetProperties() const { return m_rankSheet.properties; }
+
+    // The figure chooser, built with its `picker`, shown as a sheet when the sidebar's companion is clicked.
+    void setFigurePicker(View view) { m_figurePicker = std::move(view); }
+    Q_INVOKABLE QUrl figurePickerSource() const { return m_figurePicker.source; }
+    Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties; }
+
 private:
     QHash<int, View> m_views;
     View m_plans;
     View m_gems;
     View m_talkBar;
+    View m_statDetail;
+    View m_rankSheet;
+    View m_figurePicker;
 };

@@ -1,5 +1,6 @@
 #include "AccountPages.h"
 #include "AppModel.h"
+#include "Celebrations.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "DayRhythm.h"
@@ -24,12 +25,14 @@
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
+#include "SettingsPages.h"
 #include "SidebarDay.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
 #include "TempHome.h"
 #include "Theme.h"
 #include "TodayStore.h"
+#include "VellmoraPickerModel.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -87,9 +90,11 @@ class TestHomeWindow : public QObject
         DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
         SidebarDay day{{clock, today, rhythm, essence}};
         GemsModel gems{model};
+        Celebrations celebrations{defaults, clock};
+        VellmoraPickerModel figures{model};
         QmlHarness harness;
         HomeWindowController controller{
-            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day}};
+            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day, celebrations}};
 
         // The view goes before the controller's models it is bound to.
         ~Rig() { harness.unload(); }
@@ -445,6 +450,16 @@ private Q_SLOTS:
         QQuickItem *layer = rig.harness.find<QQuickItem>(u"goToLayer"_s);
         QVERIFY(layer);
         QTRY_VERIFY(layer->isVisible());
+        // A click into the palette's field or on the panel's margin keeps it open; a click beside the panel closes it.
+        auto *field = rig.harness.find<QQuickItem>(u"goToField"_s);
+        clickOn(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        auto *panel = rig.harness.find<QQuickItem>(u"goToPanel"_s);
+        QTest::mouseClick(window, Qt::LeftButton, {}, panel->mapToScene(QPointF(panel->width() / 2, 4)).toPoint());
+        QVERIFY(layer->property("palette").value<QObject *>()->property("open").toBool());
+        QVERIFY(layer->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {}, layer->mapToScene(QPointF(20, layer->height() - 20)).toPoint());
+        QTRY_VERIFY(!layer->isVisible());
         rig.events.postShowShortcuts();
         QTRY_VERIFY(rig.harness.find(u"shortcutGrid"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
@@ -500,10 +515,10 @@ private Q_SLOTS:
         fits(u"pinnedRow"_s);
         fits(u"companionCard"_s);
         fits(u"bottomBlock"_s);
-        // The space rows' titles are drawn at their design size.
+        // The space rows' titles are drawn at their design size: the serif's 16 at its factor of 1.14, rounded.
         QQuickItem *title = itemsNamed(itemsNamed(sidebar, u"spaceRow"_s).value(0), u"spaceTitle"_s).value(0);
         QVERIFY(title);
-        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), 13);
+        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), 18);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -619,6 +634,57 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // A press on a space row that moves less than the drag distance before it is let go is a click: the space opens
+    // and nothing is dragged. Moved onto another row, it is a drag: the order changes and the page stays.
+    void spaceRowPressIsAClickUnlessDragged_data()
+    {
+        QTest::addColumn<int>("moveTo"); // the row the press ends on; -1: 6 px from where it began
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("moved a little") << -1 << u"wisdom"_s << QString();
+        QTest::newRow("dragged onto Today") << 0 << u"journal"_s << u"library,today,vellmora,you"_s;
+    }
+    void spaceRowPressIsAClickUnlessDragged()
+    {
+        QFETCH(int, moveTo);
+        QFETCH(QString, page);
+        QFETCH(QString, order);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        Page::show(rig.defaults, Page::Id::Journal);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QList<QQuickItem *> rows = itemsNamed(window->contentItem(), u"spaceRow"_s);
+        QCOMPARE(rows.size(), 4);
+        QTRY_VERIFY(rows.at(2)->width() > 0);
+        const auto centreOf = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        auto *ghost = rig.harness.find<QQuickItem>(u"dragGhost"_s);
+        QVERIFY(ghost);
+
+        const QPoint start = centreOf(rows.at(2)); // Library
+        const QPoint end = moveTo < 0 ? start + QPoint(0, 6) : centreOf(rows.at(moveTo));
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        QTest::mouseMove(window, start + QPoint(0, 3));
+        if (moveTo < 0) {
+            QTest::mouseMove(window, end);
+            QVERIFY(!ghost->isVisible());
+        } else {
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(window, start + (end - start) * step / 4);
+            QTRY_VERIFY(ghost->isVisible());
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        QTRY_COMPARE(rig.defaults.text(NavFormat::homePageKey).value_or(QString()), page);
+        QTRY_VERIFY(!ghost->isVisible());
+        QCOMPARE(rig.defaults.text(NavFormat::spaceOrderKey).value_or(QString()), order);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Pictures of the shell in each sidebar and appearance, and with the palette and the shortcuts open.
     void rendersTheShell_data()
     {
@@ -634,6 +700,10 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(appearance + u"-plans"_s)) << appearance << false << u"plans"_s;
         }
         QTest::newRow("dark-shortcuts") << u"dark"_s << false << u"shortcuts"_s;
+        for (const QString &appearance : {u"dark"_s, u"light"_s}) {
+            for (const QString &overlay : {u"stat"_s, u"celebration"_s, u"rank"_s})
+                QTest::newRow(qPrintable(appearance + u"-"_s + overlay)) << appearance << false << overlay;
+        }
     }
     void rendersTheShell()
     {
@@ -670,12 +740,148 @@ private Q_SLOTS:
             rig.model.setShowPlans(true);
             QTRY_VERIFY2(window->findChild<QQuickItem *>(u"plansView"_s), qPrintable(rig.harness.warningText()));
             QTRY_VERIFY(window->findChild<QQuickItem *>(u"plansScroll"_s)->isVisible());
+        } else if (overlay == u"stat"_s) {
+            rig.stats.setKind(StatPresenter::StatKind::Zovoz);
+            QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
+        } else if (overlay == u"celebration"_s) {
+            rig.celebrations.dayClosed(74, 62);
+            QTRY_COMPARE(window->findChild<QQuickItem *>(u"celebrationMoment"_s)->opacity(), 1.0);
+        } else if (overlay == u"rank"_s) {
+            rig.ranks.setOpen(true);
+            QTRY_COMPARE(window->findChild<QQuickItem *>(u"rankSheet"_s)->opacity(), 1.0);
         }
         const QImage image = window->grabWindow();
         QVERIFY(!image.isNull());
         const QString name = u"homewindow-%1%2%3.png"_s.arg(appearance, classic ? u"-classic"_s : u"-spaces"_s,
                                                             overlay.isEmpty() ? QString() : u"-"_s + overlay);
         QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+    }
+
+    // The stat detail closes from a click on the dimmed window and from Escape, never from a click inside the sheet;
+    // its range chips choose the days. The rank sheet closes from its button, a moment from a tap on it.
+    void overlaysOpenAndClose()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        const auto find = [window](const QString &name) { return window->findChild<QQuickItem *>(name); };
+        const auto clickAt = [window](QQuickItem *item, QPointF at) {
+            QVERIFY(item);
+            QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+        };
+        QQuickItem *statLayer = find(u"statLayer"_s);
+        QVERIFY(statLayer);
+        QVERIFY(!statLayer->isVisible());
+
+        rig.stats.setKind(StatPresenter::StatKind::Essence);
+        QQuickItem *sheet = find(u"statSheet"_s);
+        QTRY_COMPARE(sheet->opacity(), 1.0);
+        QCOMPARE(find(u"statTitle"_s)->property("text").toString(), u"Essence"_s);
+        QVERIFY(find(u"statRanges"_s)->isVisible());
+        const QList<QQuickItem *> chips = itemsNamed(find(u"statRanges"_s), u"rangeChip"_s);
+        QCOMPARE(chips.size(), 3);
+        clickAt(chips.at(2), QPointF(chips.at(2)->width() / 2, chips.at(2)->height() / 2));
+        QTRY_VERIFY(chips.at(2)->property("chosen").toBool());
+        clickAt(sheet, QPointF(sheet->width() / 2, sheet->height() - 20));
+        QCOMPARE(rig.stats.kind(), StatPresenter::StatKind::Essence);
+        clickAt(statLayer, QPointF(10, 10)); // the dimmed margin around the sheet
+        QTRY_COMPARE(rig.stats.kind(), std::nullopt);
+        QTRY_VERIFY(!statLayer->isVisible());
+
+        // A streak has no range of days; Escape closes it.
+        rig.stats.setKind(StatPresenter::StatKind::Streak);
+        QTRY_COMPARE(sheet->opacity(), 1.0);
+        QVERIFY(!find(u"statRanges"_s)->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(rig.stats.kind(), std::nullopt);
+
+        rig.ranks.setOpen(true);
+        QQuickItem *close = find(u"rankClose"_s);
+        QTRY_COMPARE(find(u"rankSheet"_s)->opacity(), 1.0);
+        clickAt(close, QPointF(close->width() / 2, close->height() / 2));
+        QTRY_VERIFY(!rig.ranks.open());
+
+        rig.celebrations.dayClosed(74, 62);
+        QQuickItem *moment = find(u"celebrationMoment"_s);
+        QTRY_COMPARE(moment->opacity(), 1.0);
+        QCOMPARE(find(u"celebrationTitle"_s)->property("text").toString(), u"Your day: 74"_s);
+        clickAt(moment, QPointF(moment->width() / 2, moment->height() / 2));
+        QTRY_VERIFY(!rig.celebrations.current());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A click on either figure of either sidebar opens that figure's detail over the window.
+    void sidebarFiguresOpenTheirDetail_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kind");
+        for (bool classic : {false, true}) {
+            const QString name = classic ? u"classic "_s : u"spaces "_s;
+            QTest::newRow(qPrintable(name + u"zovoz"_s))
+                << classic << 0 << u"Ridid"_s << int(StatPresenter::StatKind::Zovoz);
+            QTest::newRow(qPrintable(name + u"essence"_s))
+                << classic << 1 << u"Essence"_s << int(StatPresenter::StatKind::Essence);
+        }
+    }
+    void sidebarFiguresOpenTheirDetail()
+    {
+        QFETCH(bool, classic);
+        QFETCH(int, tile);
+        QFETCH(QString, title);
+        QFETCH(int, kind);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        const QList<QQuickItem *> stats = itemsNamed(window->contentItem(), u"sidebarStat"_s);
+        QCOMPARE(stats.size(), 2);
+        QQuickItem *stat = stats.at(tile);
+        QTRY_VERIFY(stat->width() > 0);
+        const QString label = stat->property("label").toString();
+        QCOMPARE(itemsNamed(stat, u"statTip"_s).value(0)->property("tip").toString(),
+                 u"See your %1 line"_s.arg(label.left(1) + label.mid(1).toLower()));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          stat->mapToScene(QPointF(stat->width() / 2, stat->height() / 2)).toPoint());
+        QTRY_COMPARE(rig.stats.kind(), StatPresenter::StatKind(kind));
+        QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
+        QCOMPARE(window->findChild<QQuickItem *>(u"statTitle"_s)->property("text").toString(), title);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A click on the companion's header opens the figure chooser as a sheet over the window; Escape closes it and a
+    // second click opens it again, built anew.
+    void personaHeaderOpensTheFigureChooser()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.setFigurePicker({SettingsPages::figurePicker(), {{u"picker"_s, QVariant::fromValue(&rig.figures)}}});
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        auto *header = window->findChild<QQuickItem *>(u"personaHeader"_s);
+        QVERIFY(header);
+        QTRY_VERIFY(header->width() > 0);
+        const QPoint centre = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
+        QVERIFY(!window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        auto *picker = window->findChild<QQuickItem *>(u"vellmoraPicker"_s);
+        QTRY_VERIFY(picker->isVisible() && picker->width() > 0);
+        QTRY_VERIFY(picker->hasActiveFocus());
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-persona.png"_s)));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(window->findChild<QQuickItem *>(u"vellmoraPicker"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
     void appearanceFollowsTheSetting()

@@ -13,6 +13,8 @@ Rectangle {
     required property QtObject navigation
     property QtObject pages: null
     required property QtObject day
+    // Where a click on a figure opens its detail.
+    property QtObject overlays: null
 
     gradient: Gradient {
         GradientStop { position: 0; color: Appearance.cardDeep }
@@ -44,7 +46,7 @@ Rectangle {
                 spacing: 1
                 Text {
                     text: Texts.tr("Vellmora")
-                    font: Font.serif(13, Font.SerifSemibold)
+                    font: Font.serif(15, Font.SerifSemibold)
                     color: Calm.label(1, Appearance.dark)
                 }
                 Text {
@@ -64,12 +66,16 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ZOVOZ"
+                stat: "zovoz"
+                overlays: root.overlays
                 value: root.day.zovoz
                 emptyText: "—"
             }
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ESSENCE"
+                stat: "essence"
+                overlays: root.overlays
                 value: root.day.essence
                 emptyText: "0"
             }

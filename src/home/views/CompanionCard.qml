@@ -10,6 +10,12 @@ Rectangle {
 
     required property QtObject model
     required property QtObject day
+    // Where a click on a figure opens its detail.
+    property QtObject overlays: null
+    // The views other subsystems draw; the figure chooser among them.
+    property QtObject pages: null
+    // The figure chooser is shown.
+    property bool choosing: false
 
     implicitHeight: column.implicitHeight
     radius: 18
@@ -42,6 +48,7 @@ Rectangle {
             Layout.bottomMargin: 4
             radius: 14
             implicitHeight: header.implicitHeight + 12
+            onClicked: root.choosing = true
 
             RowLayout {
                 id: header
@@ -58,7 +65,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Text {
                         text: Texts.tr("Vellmora")
-                        font: Font.serif(14, Font.SerifSemibold)
+                        font: Font.serif(17, Font.SerifSemibold)
                         color: Calm.label(1, Appearance.dark)
                         elide: Text.ElideRight
                         Layout.fillWidth: true
@@ -112,6 +119,8 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ZOVOZ"
+                stat: "zovoz"
+                overlays: root.overlays
                 value: root.day.zovoz
                 emptyText: "—"
                 bare: true
@@ -124,10 +133,18 @@ Rectangle {
             SidebarStat {
                 Layout.fillWidth: true
                 label: "ESSENCE"
+                stat: "essence"
+                overlays: root.overlays
                 value: root.day.essence
                 emptyText: "0"
                 bare: true
             }
         }
+    }
+
+    PersonaSheet {
+        pages: root.pages
+        choosing: root.choosing
+        onFinished: root.choosing = false
     }
 }

@@ -18,8 +18,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.35)
-        TapHandler {
-            onTapped: root.palette.close()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.palette.close()
         }
     }
 
@@ -35,8 +36,10 @@ Item {
         border.width: 1
         border.color: Qt.alpha(Appearance.goldSoft, 0.3)
 
-        // Clicks on the panel stay on the panel.
-        TapHandler {}
+        // Clicks on the panel stay on the panel and never reach the dimmer.
+        MouseArea {
+            anchors.fill: parent
+        }
 
         ColumnLayout {
             id: content

@@ -73,7 +73,7 @@ Popup {
 
                         Text {
                             text: Texts.tr(group.modelData.title)
-                            font: Font.serif(15, Font.SerifSemibold)
+                            font: Font.serif(18, Font.SerifSemibold)
                             color: Calm.label(1, Appearance.dark)
                         }
                         Repeater {

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import VellmoraQuibra.Language
 
 // The home window's content: the first-run steps until they are done, then the shell with its sidebar, the
-// page, the go-to palette, the shortcuts sheet, the plans sheet and the window's hidden keys.
+// page, the overlays over it, the go-to palette, the shortcuts sheet, the plans sheet and the window's hidden keys.
 Rectangle {
     id: root
     objectName: "rootView"
@@ -13,6 +13,7 @@ Rectangle {
     required property QtObject model
     required property QtObject home
     required property QtObject day
+    required property QtObject overlays
 
     readonly property QtObject navigation: home ? home.navigation : null
     readonly property QtObject palette: home ? home.palette : null
@@ -115,6 +116,23 @@ Rectangle {
                 }
             }
 
+            // Over the split view, each above the one before: a stat's detail, a celebration, the rank sheet, then
+            // the go-to palette.
+            StatLayer {
+                anchors.fill: parent
+                overlays: root.overlays
+                pages: root.home ? root.home.pages : null
+            }
+            CelebrationLayer {
+                anchors.fill: parent
+                overlays: root.overlays
+            }
+            RankLayer {
+                anchors.fill: parent
+                overlays: root.overlays
+                pages: root.home ? root.home.pages : null
+            }
+
             GoToLayer {
                 anchors.fill: parent
                 palette: root.palette
@@ -151,6 +169,7 @@ Rectangle {
             navigation: root.navigation
             home: root.home
             day: root.day
+            overlays: root.overlays
         }
     }
     Component {
@@ -160,6 +179,7 @@ Rectangle {
             navigation: root.navigation
             pages: root.home ? root.home.pages : null
             day: root.day
+            overlays: root.overlays
         }
     }
 }

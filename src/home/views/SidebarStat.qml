@@ -11,6 +11,9 @@ Rectangle {
     property var value: undefined
     property string emptyText
     property bool bare: false
+    // The stat whose detail a click opens over the window, and where it opens.
+    property string stat
+    property QtObject overlays: null
 
     signal opened
 
@@ -41,6 +44,16 @@ Rectangle {
         id: hover
     }
     TapHandler {
-        onTapped: root.opened()
+        onTapped: {
+            if (root.overlays)
+                root.overlays.showStat(root.stat)
+            root.opened()
+        }
+    }
+    ToolTipArea {
+        objectName: "statTip"
+        anchors.fill: parent
+        tip: root.overlays ? Texts.tr(root.overlays.statTip(root.label)) : ""
+        hovering: hover.hovered
     }
 }

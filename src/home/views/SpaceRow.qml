@@ -34,18 +34,18 @@ HoverRow {
             }
         }
         ColumnLayout {
-            spacing: 1
+            spacing: 2
             Layout.fillWidth: true
             Text {
                 objectName: "spaceTitle"
                 text: Texts.tr(root.entry.title)
-                font: Font.sans(13, root.selected ? Font.Semibold : Font.Medium)
-                color: Calm.label(1, Appearance.dark)
+                font: Font.serif(16, Font.SerifSemibold)
+                color: root.selected ? Calm.label(1, Appearance.dark) : Qt.alpha(Calm.label(1, Appearance.dark), 0.82)
             }
             Text {
                 Layout.fillWidth: true
                 text: Texts.tr(root.entry.subtitle)
-                font: Font.sans(11)
+                font: Font.sans(10.5)
                 color: Calm.label(3, Appearance.dark)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

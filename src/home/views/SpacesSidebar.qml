@@ -16,6 +16,8 @@ Rectangle {
     required property QtObject navigation
     required property QtObject home
     required property QtObject day
+    // Where a click on a figure opens its detail.
+    property QtObject overlays: null
 
     readonly property QtObject palette: home.palette
 
@@ -143,6 +145,8 @@ Rectangle {
             Layout.bottomMargin: 18
             model: root.model
             day: root.day
+            overlays: root.overlays
+            pages: root.home ? root.home.pages : null
         }
 
         SidebarHeading {

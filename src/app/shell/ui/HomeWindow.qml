@@ -14,6 +14,7 @@ ApplicationWindow {
     required property QtObject events
     required property QtObject home
     required property QtObject day
+    required property QtObject overlays
 
     // Whether a sheet is attached; the root view's sheets report here.
     property bool sheetOpen: home !== null && (home.showKeys || home.palette.open)
@@ -68,6 +69,7 @@ ApplicationWindow {
                     model: window.model
                     home: window.home
                     day: window.day
+                    overlays: window.overlays
                 }
             }
         }

@@ -29,6 +29,7 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_goToActions(parts.model, parts.ranks)
     , m_palette(m_navigation, m_goToActions)
     , m_root(m_navigation, m_palette, parts.events, parts.pages)
+    , m_overlays(parts.stats, parts.ranks, parts.celebrations)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
@@ -77,7 +78,8 @@ QVariantMap HomeWindowController::viewProperties()
             {QStringLiteral("mainMenu"), QVariant::fromValue(&m_parts.menu)},
             {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)},
             {QStringLiteral("home"), QVariant::fromValue(&m_root)},
-            {QStringLiteral("day"), QVariant::fromValue(&m_parts.day)}};
+            {QStringLiteral("day"), QVariant::fromValue(&m_parts.day)},
+            {QStringLiteral("overlays"), QVariant::fromValue(&m_overlays)}};
 }
 
 void HomeWindowController::create()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GoToPalette.h"
+#include "HomeOverlays.h"
 #include "HomeWindowControl.h"
 #include "Navigation.h"
 #include "PageViews.h"
@@ -17,6 +18,7 @@
 #include <optional>
 
 class AppModel;
+class Celebrations;
 class Defaults;
 class HomeEvents;
 class MainMenuModel;
@@ -47,6 +49,7 @@ public:
         MainMenuModel &menu;
         PageViews &pages; // the views of the pages subsystems draw
         SidebarDay &day;  // what the sidebars show of the day
+        Celebrations &celebrations;
     };
 
     static inline const QString frameKey = QStringLiteral("VellmoraQuibraHome");
@@ -79,6 +82,7 @@ private:
     ShellGoToActions m_goToActions;
     GoToPalette m_palette;
     RootModel m_root;
+    HomeOverlays m_overlays;
     QPointer<QQuickWindow> m_window;
     struct Restore
     {

@@ -6,3 +6,8 @@ std::optional<QUrl> SettingsPages::view(Page::Id page)
         return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Settings/SettingsPage.qml"));
     return std::nullopt;
 }
+
+QUrl SettingsPages::figurePicker()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Settings/VellmoraPicker.qml"));
+}

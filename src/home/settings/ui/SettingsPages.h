@@ -13,4 +13,7 @@ namespace SettingsPages {
 // The settings page's view for Page::Id::Settings; none for the other pages.
 std::optional<QUrl> view(Page::Id page);
 
+// The figure chooser, built with a VellmoraPickerModel as `picker`; the home window's sidebar shows it as a sheet.
+QUrl figurePicker();
+
 } // namespace SettingsPages

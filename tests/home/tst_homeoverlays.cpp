@@ -1,0 +1,188 @@
+#include "HomeOverlays.h"
+
+#include "Celebrations.h"
+#include "FakeClock.h"
+#include "MemoryDefaults.h"
+#include "RankPresenter.h"
+#include "StatPresenter.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TestHomeOverlays : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        MemoryDefaults defaults;
+        FakeClock clock;
+        StatPresenter stats;
+        RankPresenter ranks;
+        Celebrations celebrations{defaults, clock};
+        HomeOverlays overlays{stats, ranks, celebrations};
+    };
+
+private Q_SLOTS:
+    // A stat's stored name gives its kind only when spelt exactly; each kind names itself back, with its title and
+    // whether its sheet offers a range of days.
+    void statNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("ranges");
+        QTest::newRow("zovoz") << u"zovoz"_s << true << u"Ridid"_s << true;
+        QTest::newRow("essence") << u"essence"_s << true << u"Essence"_s << true;
+        QTest::newRow("inner") << u"inner"_s << true << u"Inner world"_s << true;
+        QTest::newRow("authenticity") << u"authenticity"_s << true << u"Authenticity"_s << true;
+        QTest::newRow("streak") << u"streak"_s << true << u"Your streak"_s << false;
+        QTest::newRow("momentum") << u"momentum"_s << true << u"Momentum"_s << false;
+        QTest::newRow("capitalised") << u"Inner"_s << false << QString() << false;
+        QTest::newRow("unknown") << u"balance"_s << false << QString() << false;
+        QTest::newRow("empty") << QString() << false << QString() << false;
+    }
+    void statNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        QFETCH(QString, title);
+        QFETCH(bool, ranges);
+        const auto kind = HomeOverlays::kindNamed(name);
+        QCOMPARE(kind.has_value(), known);
+
+        Rig rig;
+        QSignalSpy changed(&rig.overlays, &HomeOverlays::statChanged);
+        rig.overlays.showStat(name);
+        QCOMPARE(rig.stats.kind(), kind);
+        QCOMPARE(rig.overlays.stat(), known ? name : QString());
+        QCOMPARE(rig.overlays.statTitle(), title);
+        QCOMPARE(rig.overlays.statRanges(), ranges);
+        QCOMPARE(changed.size(), known ? 1 : 0);
+    }
+
+    // Showing a stat while another is open replaces it; closing with none open changes nothing.
+    void showReplacesAndCloseEnds()
+    {
+        Rig rig;
+        QSignalSpy changed(&rig.overlays, &HomeOverlays::statChanged);
+        rig.overlays.closeStat();
+        QCOMPARE(changed.size(), 0);
+        rig.overlays.showStat(u"zovoz"_s);
+        rig.overlays.showStat(u"streak"_s);
+        QCOMPARE(rig.stats.kind(), StatPresenter::StatKind::Streak);
+        QCOMPARE(rig.overlays.statTitle(), u"Your streak"_s);
+        rig.overlays.closeStat();
+        QCOMPARE(rig.stats.kind(), std::nullopt);
+        QCOMPARE(rig.overlays.stat(), QString());
+        QCOMPARE(changed.size(), 3);
+        // A presenter raised by another part of the app shows here as well.
+        rig.stats.setKind(StatPresenter::StatKind::Momentum);
+        QCOMPARE(rig.overlays.stat(), u"momentum"_s);
+    }
+
+    // Every opening starts at 30 days; a choice lasts while the sheet is open, across a switch of stat, and only
+    // the three offered ranges are taken.
+    void rangeStartsAgainAtEachOpening()
+    {
+        Rig rig;
+        QCOMPARE(rig.overlays.range(), 30);
+        QCOMPARE(HomeOverlays::rangeChoices(), (QVariantList{7, 30, 90}));
+        rig.overlays.showStat(u"essence"_s);
+        rig.overlays.setRange(12);
+        QCOMPARE(rig.overlays.range(), 30);
+        rig.overlays.setRange(7);
+        QCOMPARE(rig.overlays.range(), 7);
+        rig.overlays.showStat(u"inner"_s);
+        QCOMPARE(rig.overlays.range(), 7);
+        rig.overlays.closeStat();
+        rig.overlays.showStat(u"inner"_s);
+        QCOMPARE(rig.overlays.range(), 30);
+    }
+
+    void rankSheetFollowsItsPresenter()
+    {
+        Rig rig;
+        QSignalSpy changed(&rig.overlays, &HomeOverlays::rankOpenChanged);
+        QVERIFY(!rig.overlays.rankOpen());
+        rig.ranks.setOpen(true);
+        QVERIFY(rig.overlays.rankOpen());
+        rig.overlays.closeRank();
+        QVERIFY(!rig.ranks.open());
+        QCOMPARE(changed.size(), 2);
+    }
+
+    // The moment shows as the announcer holds it, a tap sends it away at once, and its own timer, firing later,
+    // leaves a newer moment alone.
+    void momentFollowsTheAnnouncer()
+    {
+        Rig rig;
+        QSignalSpy changed(&rig.overlays, &HomeOverlays::momentChanged);
+        QVERIFY(rig.overlays.moment().isEmpty());
+        rig.celebrations.dayClosed(74, 62);
+        QVariantMap moment = rig.overlays.moment();
+        QCOMPARE(moment.value(u"title"_s).toString(), u"Your day: 74"_s);
+        QCOMPARE(moment.value(u"line"_s).toString(), u"12 above your usual."_s);
+        QCOMPARE(moment.value(u"big"_s).toBool(), true);
+        QVERIFY(!moment.value(u"symbol"_s).toString().isEmpty());
+        QVERIFY(!moment.value(u"id"_s).toString().isEmpty());
+        rig.overlays.dismissMoment();
+        QVERIFY(rig.overlays.moment().isEmpty());
+        QCOMPARE(changed.size(), 2);
+        rig.clock.advance(5s);
+        QCOMPARE(changed.size(), 2);
+    }
+
+    // The rays gather near the card, then fly out and fade: a big moment's reach further and are longer.
+    void rays_data()
+    {
+        QTest::addColumn<bool>("burst");
+        QTest::addColumn<bool>("big");
+        QTest::addColumn<qreal>("length");
+        QTest::addColumn<qreal>("distance");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("gathered") << false << false << 10.0 << 30.0 << 0.9;
+        QTest::newRow("gathered, big") << false << true << 10.0 << 30.0 << 0.9;
+        QTest::newRow("flung") << true << false << 80.0 << 90.0 << 0.0;
+        QTest::newRow("flung, big") << true << true << 120.0 << 120.0 << 0.0;
+    }
+    void rays()
+    {
+        QFETCH(bool, burst);
+        QFETCH(bool, big);
+        QFETCH(qreal, length);
+        QFETCH(qreal, distance);
+        QFETCH(qreal, opacity);
+        QCOMPARE(HomeOverlays::ray(burst, big), (HomeOverlays::Ray{length, distance, opacity}));
+        const QVariantMap ray = HomeOverlays::rayOf(burst, big);
+        QCOMPARE(ray.value(u"length"_s).toReal(), length);
+        QCOMPARE(ray.value(u"distance"_s).toReal(), distance);
+    }
+
+    // The tile's tooltip names its caption with each word capitalised.
+    void tipCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("one word") << u"ESSENCE"_s << u"Essence"_s << u"See your Essence line"_s;
+        QTest::newRow("the score") << u"ZOVOZ"_s << u"Zovoz"_s << u"See your Zovoz line"_s;
+        QTest::newRow("two words") << u"INNER WORLD"_s << u"Inner World"_s << u"See your Inner World line"_s;
+        QTest::newRow("mixed case") << u"bEST dAY"_s << u"Best Day"_s << u"See your Best Day line"_s;
+        QTest::newRow("empty") << QString() << QString() << u"See your  line"_s;
+    }
+    void tipCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        QCOMPARE(HomeOverlays::tipCaption(caption), name);
+        QCOMPARE(HomeOverlays::statTip(caption), tip);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHomeOverlays)
+#include "tst_homeoverlays.moc"
