@@ -10,6 +10,7 @@
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "X11Properties.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -126,10 +127,7 @@ public:
     // The window manager has announced itself: a window mapped from now on is managed at once.
     bool windowManagerRuns()
     {
-        xcb_get_property_reply_t *reply = property(m_root, atom("_NET_SUPPORTING_WM_CHECK"), 1);
-        const bool announced = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4;
-        std::free(reply);
-        return announced;
+        return !X11Properties::read(m_connection, m_root, atom("_NET_SUPPORTING_WM_CHECK"), 1).words().isEmpty();
     }
 
     // Whether any window of the application whose title begins with one of the prefixes is viewable.
@@ -140,38 +138,16 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char *name)
-    {
-        auto *reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
-    xcb_get_property_reply_t *property(xcb_window_t window, xcb_atom_t name, uint32_t words)
-    {
-        return xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
-            nullptr);
-    }
+    xcb_atom_t atom(const char *name) { return X11Properties::atom(m_connection, name); }
     bool isOurs(xcb_window_t window)
     {
-        xcb_get_property_reply_t *reply = property(window, m_pid, 1);
-        quint32 value = 0;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-            std::memcpy(&value, xcb_get_property_value(reply), 4);
-        std::free(reply);
+        const quint32 value = X11Properties::read(m_connection, window, m_pid, 1).words().value(0);
         return value != 0 && value == m_appPid;
     }
     QByteArray text(xcb_window_t window, xcb_atom_t name)
     {
-        xcb_get_property_reply_t *reply = property(window, name, 64);
-        QByteArray value;
-        if (reply && reply->format == 8)
-            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                               xcb_get_property_value_length(reply));
-        std::free(reply);
-        return value;
+        const X11Properties::Property property = X11Properties::read(m_connection, window, name, 64);
+        return property.format == 8 ? property.value : QByteArray();
     }
     std::vector<xcb_window_t> children(xcb_window_t parent)
     {

@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
+#include "X11Properties.h"
 #include "X11WindowSystem.h"
 
 #include <QDeadlineTimer>
@@ -46,34 +47,15 @@ public:
     }
     ~TestDisplay() { xcb_disconnect(m_connection); }
 
-    xcb_atom_t atom(const char *name)
-    {
-        auto *reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
+    xcb_atom_t atom(const char *name) { return X11Properties::atom(m_connection, name); }
     // The first 32-bit value of a property; 0 when it is missing.
     quint32 word(xcb_window_t window, const char *property)
     {
-        auto *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
-            nullptr);
-        quint32 value = 0;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-            std::memcpy(&value, xcb_get_property_value(reply), 4);
-        std::free(reply);
-        return value;
+        return X11Properties::read(m_connection, window, atom(property), 1).words().value(0);
     }
     bool has(xcb_window_t window, const char *property)
     {
-        auto *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
-            nullptr);
-        const bool found = reply && reply->type != XCB_ATOM_NONE;
-        std::free(reply);
-        return found;
+        return X11Properties::read(m_connection, window, atom(property), 1).type != XCB_ATOM_NONE;
     }
     // The window manager has announced itself and published its client list, which it does once it manages.
     bool windowManagerRuns()
@@ -90,6 +72,27 @@ private:
 };
 
 } // namespace
+
+// A blocker started on the real window system, with what it reports and every activation the window system announces.
+struct BlockingDesk
+{
+    explicit BlockingDesk(const QString &entries)
+        : windows(ownID, {entries})
+        , blocker(defaults, clock, windows, ownID)
+    {
+        blocker.onBlocked = [this](QString name) { reported.append(name); };
+        blocker.start();
+        QObject::connect(&windows, &WindowSystem::activated, &windows,
+                         [this](const RunningApp &app) { activated.append(app.appID); });
+    }
+    TestDisplay display;
+    X11WindowSystem windows;
+    MemoryDefaults defaults;
+    FakeClock clock;
+    Blocker blocker;
+    QStringList reported;
+    QStringList activated;
+};
 
 class TestX11WindowSystem : public QObject
 {
@@ -115,8 +118,7 @@ class TestX11WindowSystem : public QObject
 
     // Waits for the display to show something without running this process's event loop, so the window system
     // under test reads nothing meanwhile.
-    template<typename Condition>
-    static bool waitWithoutEvents(Condition condition)
+    template <typename Condition> static bool waitWithoutEvents(Condition condition)
     {
         const QDeadlineTimer deadline(10000);
         while (!condition()) {
@@ -196,16 +198,11 @@ private Q_SLOTS:
     // once and the window is iconified; raising it again is caught again.
     void blockedAppIsIconifiedWhenItBecomesActive()
     {
-        TestDisplay display;
-        X11WindowSystem windows(ownID, {m_entries.path()});
-        MemoryDefaults defaults;
-        FakeClock clock;
-        Blocker blocker(defaults, clock, windows, ownID);
-        QStringList reported;
-        blocker.onBlocked = [&](QString name) { reported.append(name); };
-        blocker.start();
-        QStringList activated;
-        connect(&windows, &WindowSystem::activated, this, [&](const RunningApp &app) { activated.append(app.appID); });
+        BlockingDesk desk(m_entries.path());
+        TestDisplay &display = desk.display;
+        Blocker &blocker = desk.blocker;
+        const QStringList &reported = desk.reported;
+        const QStringList &activated = desk.activated;
 
         QProcess editor;
         const quint32 editorWindow = startClient(editor, u"editor"_s, u"Editor"_s, display);
@@ -246,16 +243,11 @@ private Q_SLOTS:
     // window then reads as before, and it is still a new activation.
     void raisedBeforeItsHidingIsReadItIsHiddenAgain()
     {
-        TestDisplay display;
-        X11WindowSystem windows(ownID, {m_entries.path()});
-        MemoryDefaults defaults;
-        FakeClock clock;
-        Blocker blocker(defaults, clock, windows, ownID);
-        QStringList reported;
-        blocker.onBlocked = [&](QString name) { reported.append(name); };
-        blocker.start();
-        QStringList activated;
-        connect(&windows, &WindowSystem::activated, this, [&](const RunningApp &app) { activated.append(app.appID); });
+        BlockingDesk desk(m_entries.path());
+        TestDisplay &display = desk.display;
+        Blocker &blocker = desk.blocker;
+        const QStringList &reported = desk.reported;
+        const QStringList &activated = desk.activated;
 
         QProcess game;
         const quint32 gameWindow = startClient(game, u"game"_s, u"BlockedGame"_s, display);

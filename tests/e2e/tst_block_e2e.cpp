@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "X11Properties.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,12 +63,8 @@ public:
     // The window manager has announced itself and published its client list, which it does once it manages.
     bool windowManagerRuns()
     {
-        auto *reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
-            nullptr);
-        const bool listed = reply && reply->type != XCB_ATOM_NONE;
-        std::free(reply);
+        const bool listed =
+            X11Properties::read(m_connection, m_root, atom("_NET_CLIENT_LIST"), 1).type != XCB_ATOM_NONE;
         return listed && word(m_root, atom("_NET_SUPPORTING_WM_CHECK")) != 0;
     }
     bool isIconic() { return word(m_window, m_state) == 3; }
@@ -81,7 +78,8 @@ public:
                            .arg(word(m_window, m_state))
                            .arg(isActive() ? QStringLiteral("yes") : QStringLiteral("no"));
         for (const Change &change : m_changes)
-            text += QStringLiteral(" %1@%2").arg(change.active ? QStringLiteral("active") : QStringLiteral("state"))
+            text += QStringLiteral(" %1@%2")
+                        .arg(change.active ? QStringLiteral("active") : QStringLiteral("state"))
                         .arg(change.time);
         return text;
     }
@@ -118,24 +116,10 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char *name)
-    {
-        auto *reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return result;
-    }
+    xcb_atom_t atom(const char *name) { return X11Properties::atom(m_connection, name); }
     quint32 word(xcb_window_t window, xcb_atom_t property)
     {
-        auto *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
-            nullptr);
-        quint32 value = 0;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-            std::memcpy(&value, xcb_get_property_value(reply), 4);
-        std::free(reply);
-        return value;
+        return X11Properties::read(m_connection, window, property, 1).words().value(0);
     }
     void listen(xcb_window_t window)
     {
@@ -227,10 +211,12 @@ class BlockEndToEnd : public QObject
         // Started as at login: the tray only, no home window in front of the game.
         m_app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
-        QVERIFY2(waitUntil([&] {
-                     return m_home->logText().count(QStringLiteral("launch finished loginItem=yes")) > launches ||
-                            !appRunning();
-                 }, launchWaitMs) &&
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return m_home->logText().count(QStringLiteral("launch finished loginItem=yes")) > launches ||
+                                !appRunning();
+                     },
+                     launchWaitMs) &&
                      appRunning(),
                  qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
         ++launches;
