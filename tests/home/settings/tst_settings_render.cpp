@@ -192,7 +192,14 @@ private Q_SLOTS:
         QVERIFY(findItem(page, u"chooseFigure"_s)->isEnabled());
         time.step(std::chrono::milliseconds(400));
         QVERIFY(!harness.snapshot(u"settings-"_s + tag + u"-figures.png"_s).isNull());
-        QVERIFY(QMetaObject::invokeMethod(findItem(page, u"closePicker"_s), "clicked"));
+        // A click on the sheet's own margin keeps it open; only a click beside the sheet or its button closes it.
+        QQuickItem *picker = findItem(page, u"vellmoraPicker"_s);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, picker->mapToScene(QPointF(6, 6)).toPoint());
+        QCoreApplication::processEvents();
+        QVERIFY(findItem(page, u"figureSheet"_s)->isVisible());
+        QQuickItem *close = findItem(page, u"closePicker"_s);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
         QTRY_VERIFY(!findItem(page, u"figureSheet"_s)->isVisible());
         VERIFY_NO_QML_WARNINGS(harness);
     }

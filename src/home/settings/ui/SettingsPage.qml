@@ -258,7 +258,10 @@ Item {
         anchors.fill: parent
         visible: page.choosingFigure
         color: Qt.rgba(0, 0, 0, 0.45)
-        TapHandler { onTapped: page.choosingFigure = false }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: page.choosingFigure = false
+        }
         Loader {
             anchors.centerIn: parent
             active: page.choosingFigure
@@ -273,7 +276,11 @@ Item {
                 portrait: page.figures.portraitSide(Screen.desktopAvailableHeight, Font.sans(10).pointSize / 10)
                 onClosed: page.choosingFigure = false
                 Component.onCompleted: forceActiveFocus()
-                TapHandler {} // a tap on the sheet stays on it
+                // A click on the sheet stays on it and never reaches the dimmer; its controls lie above.
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                }
             }
         }
     }
