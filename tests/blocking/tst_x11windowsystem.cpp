@@ -12,12 +12,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +65,28 @@ public:
     bool isIconic(xcb_window_t window) { return word(window, "WM_STATE") == 3; }
     bool isActive(xcb_window_t window) { return word(m_root, "_NET_ACTIVE_WINDOW") == window; }
     bool isManaged(xcb_window_t window) { return word(window, "WM_STATE") != 0; }
+
+    // Waits, without running this process's event loop (so the window system under test reads nothing meanwhile),
+    // until the condition holds; it is asked again at each change of a property of the root or of the window.
+    template <typename Condition> bool waitWithoutEvents(xcb_window_t window, Condition condition)
+    {
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        for (const xcb_window_t watched : {m_root, window})
+            xcb_change_window_attributes(m_connection, watched, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+        const QDeadlineTimer deadline(10000);
+        while (!condition()) {
+            if (xcb_generic_event_t *queued = xcb_poll_for_queued_event(m_connection)) {
+                std::free(queued);
+                continue;
+            }
+            pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            if (deadline.hasExpired() || ::poll(&readable, 1, int(deadline.remainingTime())) <= 0)
+                return condition();
+            std::free(xcb_poll_for_event(m_connection));
+        }
+        return true;
+    }
 
 private:
     xcb_connection_t *m_connection = nullptr;
@@ -114,19 +136,6 @@ class TestX11WindowSystem : public QObject
             return 0;
         }
         return window;
-    }
-
-    // Waits for the display to show something without running this process's event loop, so the window system
-    // under test reads nothing meanwhile.
-    template <typename Condition> static bool waitWithoutEvents(Condition condition)
-    {
-        const QDeadlineTimer deadline(10000);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(10);
-        }
-        return true;
     }
 
     void writeEntry(const QString &file, const QString &body)
@@ -257,9 +266,10 @@ private Q_SLOTS:
 
         // Blocked, hidden and raised again while the app's event loop stands still: the app reads only the end.
         blocker.blockApp(u"org.example.Blocked.desktop"_s, u"Blocked Game"_s);
-        QVERIFY(waitWithoutEvents([&] { return display.isIconic(gameWindow); }));
+        QVERIFY(display.waitWithoutEvents(gameWindow, [&] { return display.isIconic(gameWindow); }));
         QVERIFY(xdotool({u"windowactivate"_s, QString::number(gameWindow)}));
-        QVERIFY(waitWithoutEvents([&] { return display.isActive(gameWindow) && !display.isIconic(gameWindow); }));
+        QVERIFY(display.waitWithoutEvents(
+            gameWindow, [&] { return display.isActive(gameWindow) && !display.isIconic(gameWindow); }));
 
         QTRY_COMPARE(reported, QStringList{u"Blocked Game"_s});
         QTRY_VERIFY(display.isIconic(gameWindow));
