@@ -6,10 +6,9 @@
 // Prints first_ms= and median_ms= (key press to the ask box mapped), then the capture's share the app logged for
 // the same looks: first_capture_ms= and median_capture_ms=. Goal: every look within 100 ms. --app measures another
 // build of the application (an earlier one, for a before and after).
+#include "BenchSession.h"
 #include "ChildProcess.h"
-#include "PrivateBus.h"
 #include "SqliteDefaults.h"
-#include "TempHome.h"
 #include "X11Properties.h"
 
 #include <QCoreApplication>
@@ -308,24 +307,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(*missing));
         return 1;
     }
-    QProcess xvfb, windowManager, knownText, appProcess;
-    for (QProcess *process : {&xvfb, &windowManager, &knownText, &appProcess})
+    QProcess windowManager, knownText, appProcess;
+    for (QProcess *process : {&windowManager, &knownText, &appProcess})
         ChildProcess::endsWithTest(*process);
-    QString problem;
-    const std::optional<QString> display = ChildProcess::startXServer(xvfb, screenSize, problem);
-    if (!display) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    BenchSession desk;
+    if (const std::optional<QString> problem = desk.start(screenSize)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
     }
-    TempHome home;
-    PrivateBus bus;
-    ChildProcess::endsWithTest(bus.daemon);
-    if (!home.isValid() || !bus.start()) {
-        std::fprintf(stderr, "no temporary home or session bus\n");
-        return 1;
-    }
-    QProcessEnvironment session = ChildProcess::x11Session(*display); // with the temporary home's folders
-    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    TempHome &home = desk.home;
+    const QProcessEnvironment &session = desk.environment;
     {
         // Sharing was agreed to earlier and answers are not spoken: the look goes straight to the ask box.
         SqliteDefaults defaults(home.paths().settingsDatabase());
@@ -334,7 +325,7 @@ int main(int argc, char **argv)
         defaults.setBoolean(QStringLiteral("voiceOn"), false);
     }
 
-    Display screen(display->toLocal8Bit());
+    Display screen(desk.display.toLocal8Bit());
     if (!screen.isValid()) {
         std::fprintf(stderr, "cannot drive the display (XTEST and the keys control, alt, space, escape)\n");
         return 1;
@@ -411,7 +402,7 @@ int main(int argc, char **argv)
         std::printf("first_capture_ms=%.0f\nmedian_capture_ms=%.0f\n", captures.front(),
                     median(std::vector<double>(captures.begin() + 1, captures.end())));
     std::printf("slowest_ms=%.0f\n", *std::max_element(latencies.begin(), latencies.end()));
-    for (QProcess *process : {&appProcess, &knownText, &windowManager, &xvfb})
+    for (QProcess *process : {&appProcess, &knownText, &windowManager, &desk.xvfb})
         ChildProcess::stop(*process);
     return 0;
 }

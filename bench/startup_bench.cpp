@@ -8,9 +8,8 @@
 // first drawing inside each window after its mapping, app_frame_ms= and minimal_frame_ms= (the X server reports a
 // window whose background it paints itself as drawn at once). Goals: both ratios at most 1.5. --app measures another
 // build of the application (an earlier one, for a before and after).
+#include "BenchSession.h"
 #include "ChildProcess.h"
-#include "PrivateBus.h"
-#include "TempHome.h"
 #include "X11Properties.h"
 
 #include <QCoreApplication>
@@ -243,27 +242,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(*missing));
         return 1;
     }
-    QProcess xvfb;
-    ChildProcess::endsWithTest(xvfb);
-    QString problem;
-    const std::optional<QString> display = ChildProcess::startXServer(xvfb, QSize(1920, 1080), problem);
-    if (!display) {
-        std::fprintf(stderr, "%s\n", qPrintable(problem));
+    BenchSession desk;
+    if (const std::optional<QString> problem = desk.start(QSize(1920, 1080))) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;
     }
-    TempHome home;
-    PrivateBus bus;
-    ChildProcess::endsWithTest(bus.daemon);
-    if (!home.isValid() || !bus.start()) {
-        std::fprintf(stderr, "no temporary home or session bus\n");
-        return 1;
-    }
-    QProcessEnvironment session = ChildProcess::x11Session(*display); // with the temporary home's folders
-    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address);
+    QProcessEnvironment &session = desk.environment;
     // Nothing is asked of the server: a closed port keeps the app off the network.
     session.insert(QStringLiteral("VELLMORA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
 
-    ScreenWatch watch(display->toLocal8Bit());
+    ScreenWatch watch(desk.display.toLocal8Bit());
     if (!watch.isValid()) {
         std::fprintf(stderr, "cannot watch the display\n");
         return 1;
@@ -286,6 +274,6 @@ int main(int argc, char **argv)
     std::printf("app_mb=%.0f\nminimal_mb=%.0f\nmem_ratio=%.2f\n", appMb, minimalMb,
                 minimalMb > 0 ? appMb / minimalMb : 0);
     std::printf("app_frame_ms=%.0f\nminimal_frame_ms=%.0f\n", median(figures[0].drawnMs), median(figures[1].drawnMs));
-    ChildProcess::stop(xvfb);
+    ChildProcess::stop(desk.xvfb);
     return 0;
 }
