@@ -2,7 +2,6 @@
 
 #include "ChatStore.h"
 #include "Language.h"
-#include "Listener.h"
 
 #include <QPointer>
 
@@ -16,10 +15,21 @@ ChatBarModel::ChatBarModel(Services services, QObject *parent)
     , m_chat(services.chat)
     , m_openChat(std::move(services.openChat))
     , m_speak(std::move(services.speak))
-    , m_newListener(std::move(services.newListener))
     , m_callActive(std::move(services.callActive))
     , m_startCall(std::move(services.startCall))
     , m_endCall(std::move(services.endCall))
+    , m_dictation(this, std::move(services.newListener), giveUpSeconds,
+                  {.listening =
+                       [this](bool on) {
+                           Q_EMIT listeningChanged();
+                           Q_EMIT placeholderChanged();
+                           Q_EMIT litChanged();
+                           if (on)
+                               setMicNote(std::nullopt);
+                       },
+                   .heard = [this](const QString &heard) { setText(heard); },
+                   .finished = [this](const QString &heard) { sendText(heard); },
+                   .stopped = [this](const std::optional<QString> &reason) { setMicNote(reason); }})
 {
     connect(&m_chat, &ChatStore::sendingChanged, this, [this] {
         Q_EMIT sendingChanged();
@@ -43,7 +53,7 @@ void ChatBarModel::setText(const QString &text)
 
 QString ChatBarModel::placeholder() const
 {
-    if (m_listening)
+    if (listening())
         return ::tr("Listening…");
     if (m_micNote)
         return ::tr(*m_micNote);
@@ -52,7 +62,7 @@ QString ChatBarModel::placeholder() const
 
 QString ChatBarModel::micHelp() const
 {
-    return m_listening ? ::tr("Listening. Pause to send.")
+    return listening() ? ::tr("Listening. Pause to send.")
                        : ::tr("Say it: your words go to your Vellmora when you pause");
 }
 
@@ -80,7 +90,7 @@ void ChatBarModel::setFocused(bool focused)
 
 bool ChatBarModel::lit() const
 {
-    return m_hovering || m_focused || m_listening || !m_text.isEmpty() || m_chat.sending();
+    return m_hovering || m_focused || listening() || !m_text.isEmpty() || m_chat.sending();
 }
 
 bool ChatBarModel::callActive() const
@@ -96,34 +106,8 @@ QString ChatBarModel::callHelp() const
 
 void ChatBarModel::toggleVoice()
 {
-    if (m_listening) {
-        // Nothing is sent; the words heard so far stay in the field.
-        setListening(false);
-        if (m_listener)
-            m_listener->stop();
-        return;
-    }
-    if (!m_newListener)
-        return;
-    if (!m_listener) {
-        m_listener = m_newListener();
-        connect(m_listener.get(), &Listener::transcriptChanged, this, [this] {
-            if (m_listening)
-                setText(m_listener->transcript());
-        });
-    }
-    setListening(true);
-    setMicNote(std::nullopt);
-    m_listener->giveUpAfter = giveUpSeconds;
-    m_listener->onFinished = [this](const QString &heard) {
-        setListening(false);
-        sendText(heard);
-    };
-    m_listener->onStopped = [this](const std::optional<QString> &reason) {
-        setListening(false);
-        setMicNote(reason);
-    };
-    m_listener->start();
+    // Stopping sends nothing; the words heard so far stay in the field.
+    m_dictation.toggle();
 }
 
 bool ChatBarModel::send()
@@ -162,15 +146,6 @@ void ChatBarModel::toggleCall()
     } else if (m_startCall) {
         m_startCall();
     }
-}
-
-void ChatBarModel::setListening(bool listening)
-{
-    if (std::exchange(m_listening, listening) == listening)
-        return;
-    Q_EMIT listeningChanged();
-    Q_EMIT placeholderChanged();
-    Q_EMIT litChanged();
 }
 
 void ChatBarModel::setMicNote(std::optional<QString> note)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldDictation.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -51,10 +53,10 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
-    bool listening() const { return m_listening; }
+    bool listening() const { return m_dictation.listening(); }
     QString placeholder() const;
     QString micHelp() const;
-    bool micAvailable() const { return bool(m_newListener); }
+    bool micAvailable() const { return m_dictation.available(); }
     // Whether the text holds anything besides spaces and tabs.
     bool sendShown() const;
     bool sending() const;
@@ -74,7 +76,6 @@ public:
     // The call button: ends a call that is connecting or live, else starts one.
     Q_INVOKABLE void toggleCall();
     // The dictation running, for tests and the view's level; null while none runs.
-    Listener *listener() const { return m_listener.get(); }
 
 Q_SIGNALS:
     void textChanged();
@@ -88,20 +89,17 @@ Q_SIGNALS:
 private:
     bool sendText(const QString &text);
     QCoro::Task<> exchange(QString text);
-    void setListening(bool listening);
     void setMicNote(std::optional<QString> note);
 
     ChatStore &m_chat;
     std::function<void()> m_openChat;
     std::function<void(const QString &)> m_speak;
-    std::function<std::unique_ptr<Listener>()> m_newListener;
     std::function<bool()> m_callActive;
     std::function<void()> m_startCall;
     std::function<void()> m_endCall;
 
-    std::unique_ptr<Listener> m_listener; // made on the first dictation, kept while the bar lives
+    FieldDictation m_dictation;
     QString m_text;
-    bool m_listening = false;
     std::optional<QString> m_micNote;
     bool m_hovering = false;
     bool m_focused = false;

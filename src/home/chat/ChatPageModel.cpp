@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
-#include "Listener.h"
 #include "Page.h"
 #include "Vellmoras.h"
 #include "VellmoraTalk.h"
@@ -47,7 +46,28 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_startVoiceMode(std::move(services.startVoiceMode))
     , m_meet(std::move(services.meet))
     , m_support(services.clock, services.localeName, std::move(services.copy))
-    , m_newListener(std::move(services.newListener))
+    , m_dictation(this, std::move(services.newListener), 12,
+                  {.listening =
+                       [this](bool on) {
+                           if (on && std::exchange(m_dictationError, std::nullopt))
+                               Q_EMIT errorChanged();
+                           Q_EMIT listeningChanged();
+                       },
+                   .heard =
+                       [this](const QString &heard) {
+                           if (!heard.isEmpty())
+                               setDraft(heard);
+                       },
+                   .finished =
+                       [this](const QString &heard) {
+                           setDraft(heard); // nothing is sent: the user reviews and sends
+                           Q_EMIT focusFieldRequested();
+                       },
+                   .stopped =
+                       [this](const std::optional<QString> &reason) {
+                           m_dictationError = reason;
+                           Q_EMIT errorChanged();
+                       }})
 {
     connect(this, &ChatPageModel::councilChanged, this, &ChatPageModel::placeholderChanged);
     connect(this, &ChatPageModel::listeningChanged, this, &ChatPageModel::placeholderChanged);
@@ -114,7 +134,7 @@ bool ChatPageModel::canSend() const
 
 QString ChatPageModel::placeholder() const
 {
-    if (m_listening)
+    if (listening())
         return ::tr("Listening…");
     return m_council ? ::tr("Ask the Council…") : ::tr("Message your Vellmora…");
 }
@@ -196,45 +216,12 @@ QString ChatPageModel::errorText() const
 
 QString ChatPageModel::dictationHelp() const
 {
-    return m_listening ? ::tr("Listening. Pause to stop.") : ::tr("Dictate");
+    return listening() ? ::tr("Listening. Pause to stop.") : ::tr("Dictate");
 }
 
 void ChatPageModel::toggleDictation()
 {
-    if (m_listening) {
-        m_listening = false;
-        if (m_listener)
-            m_listener->stop();
-        Q_EMIT listeningChanged();
-        return;
-    }
-    if (!m_newListener)
-        return;
-    if (!m_listener) {
-        m_listener = m_newListener();
-        connect(m_listener.get(), &Listener::transcriptChanged, this, [this] {
-            if (m_listening && !m_listener->transcript().isEmpty())
-                setDraft(m_listener->transcript());
-        });
-    }
-    m_listening = true;
-    if (std::exchange(m_dictationError, std::nullopt))
-        Q_EMIT errorChanged();
-    Q_EMIT listeningChanged();
-    m_listener->giveUpAfter = 12;
-    m_listener->onFinished = [this](const QString &heard) {
-        m_listening = false;
-        Q_EMIT listeningChanged();
-        setDraft(heard); // nothing is sent: the user reviews and sends
-        Q_EMIT focusFieldRequested();
-    };
-    m_listener->onStopped = [this](const std::optional<QString> &reason) {
-        m_listening = false;
-        Q_EMIT listeningChanged();
-        m_dictationError = reason;
-        Q_EMIT errorChanged();
-    };
-    m_listener->start();
+    m_dictation.toggle();
 }
 
 QString ChatPageModel::errorActionTitle() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Council.h"
+#include "FieldDictation.h"
 #include "SupportCardModel.h"
 
 #include <QCoroTask>
@@ -145,14 +146,13 @@ public:
     // The error row's button: sign in, the plans, or the failed message sent again.
     Q_INVOKABLE void runErrorAction();
 
-    bool dictationAvailable() const { return bool(m_newListener); }
-    bool listening() const { return m_listening; }
+    bool dictationAvailable() const { return m_dictation.available(); }
+    bool listening() const { return m_dictation.listening(); }
     QString dictationHelp() const;
     // The microphone: dictates into the draft (replacing it) without sending, or stops the running dictation,
     // keeping the words heard so far. A dictation that gives up shows its reason in the error row.
     Q_INVOKABLE void toggleDictation();
     // The running dictation, for tests; null before the first.
-    Listener *listener() const { return m_listener.get(); }
 
     // The page came on screen, or left it. Leaving empties the composer and turns council mode off: both live
     // only while the page shows.
@@ -198,8 +198,6 @@ private:
     qreal m_width = 1000;
     bool m_shown = false;
     bool m_awaitingCouncil = false; // the reply awaited is the Council's
-    std::function<std::unique_ptr<Listener>()> m_newListener;
-    std::unique_ptr<Listener> m_listener;
-    bool m_listening = false;
+    FieldDictation m_dictation;
     std::optional<QString> m_dictationError; // why the last dictation gave up, shown until the next one or send
 };
