@@ -63,8 +63,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_voiceButton(m_defaults)
     , m_voiceChat(m_chat)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
-    , m_neighbours{m_today,     m_chat,        m_notifications, m_rhythm, m_updates,
-                   m_phoneSync, m_voiceButton, m_voiceMode,     m_island, m_events}
+    , m_neighbours{m_today,       m_chat,      m_notifications, m_rhythm, m_updates, m_phoneSync,
+                   m_voiceButton, m_voiceMode, m_island,        m_events, m_call}
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_shell(m_mainMenu, m_alerts,

@@ -45,8 +45,10 @@
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
+#include "VellmoraCall.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
+#include "CallFakes.h"
 #include "ChatStoreVoiceChat.h"
 #include "DictationHints.h"
 #include "FileAudioInput.h"
@@ -204,8 +206,23 @@ struct Rig
                                            clock, std::make_shared<FileAudioInput>(), {}, {}, hints});
                                    }}};
     HomeEvents events;
-    Neighbours neighbours{today,     chat,        notifications, rhythm, updates,
-                          phoneSync, voiceButton, voiceMode,     island, events};
+    FakeCallPages callPages;
+    FakeCallPanel callPanel;
+    FakeCallChat callChat;
+    RequestAuthoriser callAuthoriser;
+    VellmoraCall call{{defaults,
+                       clock,
+                       network,
+                       callAuthoriser,
+                       callPages,
+                       callPanel,
+                       callChat,
+                       [] { return true; },
+                       [] { return QUrl(u"http://127.0.0.1:9"_s); },
+                       [] { return QString(); },
+                       {}}};
+    Neighbours neighbours{today,       chat,      notifications, rhythm, updates, phoneSync,
+                          voiceButton, voiceMode, island,        events, call};
     Trace trace;
     FakeShell shell{trace};
     FakeAccount account{trace};
@@ -438,6 +455,17 @@ private Q_SLOTS:
         rig.delegate.willTerminate();
         QCOMPARE(remembered.size(), 1);
         QCOMPARE(remembered.first().first().toString(), *rig.chat.currentID());
+    }
+
+    void aCallStillRunningEndsAtQuit()
+    {
+        Rig rig;
+        rig.delegate.didFinishLaunching();
+        rig.call.start();
+        QCOMPARE(rig.call.phase(), VellmoraCall::Phase::Connecting);
+        rig.delegate.willTerminate();
+        QCOMPARE(rig.call.phase(), VellmoraCall::Phase::Ended);
+        QCOMPARE(rig.callPages.lastScripts().last(), u"hangup()"_s);
     }
 
     void relaunch_data()

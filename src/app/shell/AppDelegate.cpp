@@ -39,6 +39,7 @@
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
+#include "VellmoraCall.h"
 #include "VoiceButtonController.h"
 #include "VoiceModeController.h"
 
@@ -263,6 +264,8 @@ void AppDelegate::willTerminate()
         return;
     m_terminated = true;
     m_neighbours.today.flush();
+    // A call still running is recorded in the conversation before its thread is remembered.
+    m_neighbours.call.endAtQuit();
     ChatStore &chat = m_neighbours.chat;
     if (chat.hasRememberTask())
         chat.cancelRememberTask();

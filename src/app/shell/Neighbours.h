@@ -7,6 +7,7 @@ class MacNotifications;
 class PhoneSync;
 class TodayStore;
 class Updates;
+class VellmoraCall;
 class VoiceButtonController;
 class VoiceModeController;
 class DayRhythm;
@@ -25,4 +26,5 @@ struct Neighbours
     VoiceModeController &voiceMode;
     LiveIsland &island;
     HomeEvents &events;
+    VellmoraCall &call;
 };

@@ -272,6 +272,16 @@ void VellmoraCall::failCall(const QString &message)
 
 void VellmoraCall::end()
 {
+    finish(false);
+}
+
+void VellmoraCall::endAtQuit()
+{
+    finish(true);
+}
+
+void VellmoraCall::finish(bool quitting)
+{
     if (m_phase == Phase::Idle)
         return;
     if (m_tick) {
@@ -284,12 +294,15 @@ void VellmoraCall::end()
     const bool wasLive = m_phase == Phase::Live;
     if (m_callId) {
         const QString id = *std::exchange(m_callId, std::nullopt);
-        settle(id);
+        if (quitting)
+            keepPendingEnd(id);
+        else
+            settle(id);
     }
     if (wasLive) {
         m_chat.recordCall(m_captions, m_seconds);
         m_defaults.setBoolean(calledBeforeKey, true);
-        if (m_refreshCredits)
+        if (m_refreshCredits && !quitting)
             m_refreshCredits();
     }
     if (m_phase != Phase::Failed)

@@ -104,6 +104,9 @@ public:
     Q_INVOKABLE void start();
     // Hangs up; a call that was live is recorded and settled. Nothing while idle.
     Q_INVOKABLE void end();
+    // The application is quitting: as end(), but no request can finish any more, so the end of a call the
+    // server knows is kept to be sent with the next call's start, and the credits are not asked again.
+    void endAtQuit();
     // Switches the window between its full form and its bar form; nothing without a window.
     Q_INVOKABLE void setTucked(bool tucked);
     // Passes every change to the page.
@@ -136,6 +139,7 @@ Q_SIGNALS:
 
 private:
     void loadMedia();
+    void finish(bool quitting);
     void goLive();
     void tick();
     void addCaption(const QString &role, const QJsonValue &text, const QJsonValue &item);

@@ -161,6 +161,33 @@ private Q_SLOTS:
         QCOMPARE(rig.chat.recorded.size(), 1);
     }
 
+    void aCallRunningAtQuitIsRecordedAndItsEndKept()
+    {
+        Rig rig;
+        rig.goLive();
+        rig.defaults.setTextList(VellmoraCall::pendingEndsKey, {u"older"_s});
+        QPointer<FakeCallPage> page = rig.page();
+        page->post(callMessage("said", {{u"text"_s, u"Good night."_s}, {u"item"_s, u"a1"_s}}));
+        rig.clock.advance(3000ms);
+        rig.server.clearRequests();
+
+        rig.call->endAtQuit();
+        QCOMPARE(rig.call->phase(), VellmoraCall::Phase::Ended);
+        QCOMPARE(rig.pages.lastScripts().last(), u"hangup()"_s);
+        QCOMPARE(rig.chat.recorded, (QList<QList<CallCaption>>{{{u"assistant"_s, u"Good night."_s}}}));
+        QCOMPARE(rig.chat.recordedSeconds, QList<int>{3});
+        QCOMPARE(rig.defaults.boolean(VellmoraCall::calledBeforeKey), true);
+        // No request can finish while the app quits: the end waits for the next call, after the older ones.
+        QCOMPARE(rig.defaults.textList(VellmoraCall::pendingEndsKey), (QStringList{u"older"_s, u"call-1"_s}));
+        QCOMPARE(rig.creditRefreshes, 0);
+        QVERIFY(rig.server.roundTrip(rig.network));
+        QCOMPARE(rig.server.count(endPath), 0);
+
+        // Idle or already ended: nothing more.
+        rig.call->endAtQuit();
+        QCOMPARE(rig.chat.recorded.size(), 1);
+    }
+
     void pageMessagesSetTheState_data()
     {
         QTest::addColumn<QJsonObject>("sent");
@@ -318,7 +345,8 @@ private Q_SLOTS:
             << callMessage("error", {{u"code"_s, u"permission"_s}}) << false << Ph::Failed << mic;
         QTest::newRow("other error") << callMessage("error", {{u"code"_s, u"setup"_s}}) << false << Ph::Failed
                                      << u"The call couldn't start."_s;
-        QTest::newRow("error while live") << callMessage("error") << true << Ph::Failed << u"The call couldn't start."_s;
+        QTest::newRow("error while live")
+            << callMessage("error") << true << Ph::Failed << u"The call couldn't start."_s;
         for (const char *state : {"failed", "disconnected", "closed"}) {
             QTest::addRow("%s while connecting", state)
                 << callMessage("state", {{u"s"_s, QString::fromUtf8(state)}}) << false << Ph::Failed
