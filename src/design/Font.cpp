@@ -98,8 +98,11 @@ void Font::setShared(Font *font)
 
 Font *Font::create(QQmlEngine *engine, QJSEngine *scriptEngine)
 {
-    if (!sharedFont)
-        sharedFont = new Font(*TextSize::create(engine, scriptEngine)); // a view test without set-up
+    if (!sharedFont) {
+        // A view test without set-up: one for the process, whoever set up since.
+        static Font *const fallback = new Font(*TextSize::create(engine, scriptEngine));
+        sharedFont = fallback;
+    }
     QJSEngine::setObjectOwnership(sharedFont, QJSEngine::CppOwnership);
     return sharedFont;
 }

@@ -45,7 +45,8 @@ MotionState *MotionState::create(QQmlEngine *, QJSEngine *)
     if (!sharedState) {
         // Nobody set one up (a view test): full motion at normal power.
         static FakeMotionSettings still;
-        sharedState = new MotionState(still);
+        static MotionState *const fallback = new MotionState(still); // one for the process, whoever set up since
+        sharedState = fallback;
     }
     QJSEngine::setObjectOwnership(sharedState, QJSEngine::CppOwnership);
     return sharedState;

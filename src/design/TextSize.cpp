@@ -121,8 +121,9 @@ TextSize *TextSize::create(QQmlEngine *, QJSEngine *)
 {
     if (!sharedTextSize) {
         // Nobody set one up (a view test): the standard size over settings kept in memory.
-        static MemoryDefaults fallback;
-        sharedTextSize = new TextSize(fallback);
+        static MemoryDefaults settings;
+        static TextSize *const fallback = new TextSize(settings); // one for the process, whoever set up since
+        sharedTextSize = fallback;
     }
     QJSEngine::setObjectOwnership(sharedTextSize, QJSEngine::CppOwnership);
     return sharedTextSize;

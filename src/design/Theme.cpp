@@ -82,8 +82,11 @@ void Theme::setShared(Theme *theme)
 
 Theme *Theme::create(QQmlEngine *, QJSEngine *)
 {
-    if (!sharedTheme)
-        sharedTheme = new Theme(nullptr); // Nobody set one up (a view test): the dark palette, kept for the process.
+    if (!sharedTheme) {
+        // Nobody set one up (a view test): the dark palette, one for the process, whoever set up since.
+        static Theme *const fallback = new Theme(nullptr);
+        sharedTheme = fallback;
+    }
     QJSEngine::setObjectOwnership(sharedTheme, QJSEngine::CppOwnership);
     return sharedTheme;
 }

@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +38,12 @@ struct Rig
         call = std::make_unique<VellmoraCall>(VellmoraCall::Services{
             defaults, clock, network, authoriser, pages, panel, chat, [this] { return consent; },
             [this] { return server.url(); }, [] { return u"amber"_s; }, [this] { ++creditRefreshes; }});
+    }
+
+    // Requests still running (an exchange or a settle the test did not wait for) end before the call goes.
+    ~Rig()
+    {
+        QTest::qWaitFor([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
     }
 
     FakeCallPage *page() const { return pages.last(); }
