@@ -64,7 +64,9 @@ class TestBrowserE2E : public QObject
 
 private Q_SLOTS:
     // Chromium, headless, with our extension from the build folder and our host found through the manifest the
-    // app writes: a page on a blocked host is sent to the blank page, pages elsewhere are left alone.
+    // app writes: a page on a blocked host is sent to the blank page by the browser itself, before it loads, and
+    // the app still hears of the visit; pages elsewhere are left alone; a tab already open on a host blocked
+    // later is sent away by the app's own check.
     void blockedPageIsSentAway()
     {
         const QString chromium = findChromium();
@@ -125,6 +127,10 @@ private Q_SLOTS:
                 measured = ms;
         });
 
+        int rulesInstalled = -1;
+        connect(&bridge, &ExtensionBridge::rulesInstalled, this,
+                [&rulesInstalled](const QString &, int count) { rulesInstalled = count; });
+
         QProcess browser;
         ChildProcess::endsWithTest(browser);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -160,14 +166,17 @@ private Q_SLOTS:
         QVERIFY(blocked.isEmpty());
         const std::optional<QString> front = bridge.frontBrowser();
         QVERIFY2(front, "the extension reported no focused window");
+        // The browser has the rules for the blocked site.
+        QTRY_VERIFY_WITH_TIMEOUT(rulesInstalled > 0, 15000);
 
         // The tab goes to a blocked host (as the extension obeys any address): it is sent to the blank page.
         sinceNavigation.start();
         bridge.execute(BrowserScript::sendAway(*front, at(u"blocked.example"_s, u"/blocked"_s)),
                        [](const ScriptOutcome &) {});
         QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
-        QCOMPARE(blocked, QStringList{u"blocked.example"_s});
+        QTRY_COMPARE(blocked, QStringList{u"blocked.example"_s});
         QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
+        QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
         QTRY_VERIFY_WITH_TIMEOUT(measured >= 0, 15000);
         std::printf("navigate_to_redirect_ms=%.0f\n", measured);
         std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
@@ -184,6 +193,12 @@ private Q_SLOTS:
         QTRY_COMPARE(server.count(u"/again"_s), 1);
         QCOMPARE(blocked.size(), 1);
         QCOMPARE(reports.last(), at(u"allowed.example"_s, u"/again"_s));
+
+        // The open tab's host is blocked now: the next look at the page in front sends it away.
+        QVERIFY(blocker.blockSite(u"allowed.example"_s));
+        pages.enforceSite();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.last(), QString::fromLatin1(PageEnforcer::blankPage), 15000);
+        QCOMPARE(blocked, (QStringList{u"blocked.example"_s, u"allowed.example"_s}));
 
         ChildProcess::stop(browser);
     }
