@@ -225,9 +225,15 @@ if (api.webNavigation) {
         started.set(details.tabId, { url: details.url, at: details.timeStamp });
         const way = leaving.get(details.tabId);
         if (way && details.url !== way.to) leaving.delete(details.tabId);
-        // The rules send this page away before it loads: timed like a redirect the app asked for.
+        // The rules send this page away before it loads: timed like a redirect the app asked for. The tab is
+        // sent there at once too: the browser commits a page it is asked for sooner than one at the end of a
+        // redirect, and the rule still keeps the blocked page from loading meanwhile.
         const sentAway = sentAwayByRules(details.url);
-        if (sentAway) redirecting.set(details.tabId, { url: rules.target, since: details.timeStamp });
+        if (sentAway) {
+            redirecting.set(details.tabId, { url: rules.target, since: details.timeStamp });
+            leaving.set(details.tabId, { from: details.url, to: rules.target });
+            api.tabs.update(details.tabId, { url: rules.target }).catch(() => {});
+        }
         if (details.tabId === shownTab && details.url) send({ id: details.tabId, pendingUrl: details.url }, sentAway);
     });
     api.webNavigation.onCommitted.addListener((details) => {
