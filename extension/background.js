@@ -184,9 +184,10 @@ async function obey(message) {
     if (message.type !== "redirect" || typeof message.url !== "string") return;
     const id = shownTab !== null ? shownTab : (await frontTab())?.id;
     if (id === undefined || id === null) return;
-    // A tab the rules already sent there stays: loading the same page again would only flash.
+    // A tab the rules already sent there stays: loading the same page again would only flash. Not while a
+    // navigation away from it has started (Firefox shows no pending address; the last report does).
     const tab = await api.tabs.get(id).catch(() => null);
-    if (tab && tab.url === message.url && !tab.pendingUrl) return;
+    if (tab && tab.url === message.url && !tab.pendingUrl && shownUrl === message.url) return;
     // Timed from the start of the navigation the app heard of, once: a later request in the same tab is not
     // an answer to it.
     const replaced = started.get(id);
