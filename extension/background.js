@@ -1,5 +1,7 @@
 // Tells the Ostrelle OS app which page the tab in front shows, and sends that tab where the app asks.
 // The app's host program is started by the browser; while it cannot be reached we try again, less often.
+// The app also gives us its rules: the browser sends a page on a blocked host away before it loads, with no
+// trip to the app on the way; the app still hears of the visit, and its own check stays for everything else.
 "use strict";
 
 const api = globalThis.browser ?? globalThis.chrome;
@@ -22,6 +24,8 @@ function connect() {
     port.onMessage.addListener(obey);
     port.onDisconnect.addListener(() => {
         port = null;
+        // Without the app no one hears of the pages the rules would send away.
+        installing = installing.then(() => install({ target: "", domains: [], keywords: [] }));
         scheduleRetry();
     });
     api.windows
@@ -49,7 +53,8 @@ async function frontTab() {
 }
 
 // A navigation that has started shows its new address as pending; that is the page the user asked for.
-function send(tab) {
+// sentAway: the browser is sending that page away by our rules.
+function send(tab, sentAway = false) {
     if (!port) {
         connect();
         return;
@@ -57,8 +62,10 @@ function send(tab) {
     shownTab = tab && tab.id !== undefined ? tab.id : null;
     const url = tab ? tab.pendingUrl || tab.url || "" : "";
     shownUrl = url;
+    const message = { type: "page", url, focused: windowFocused };
+    if (sentAway) message.sentAway = true;
     try {
-        port.postMessage({ type: "page", url, focused: windowFocused });
+        port.postMessage(message);
         retryDelay = 1000;
     } catch (error) {
         port = null;
@@ -86,10 +93,101 @@ function moved(tabId, url) {
     if (tabId === shownTab && url && url !== shownUrl) send({ id: tabId, pendingUrl: url });
 }
 
+// The rules in force, as the browser was last given them, to know which navigations it sends away.
+let rules = { target: null, domains: [], keywords: [] };
+let installing = Promise.resolve();
+
+// A host containing the word, in a page's address as the browser writes it (host in lower case, international
+// names in their "xn--" form): after the scheme and any user name, before the port or the path.
+function hostContaining(word) {
+    return "^https?://(?:[^/?#@]*@)?[^/?#:@]*" + word + "[^/?#:@]*(?:[:/?#]|$)";
+}
+
+// Rule ids: the domains, hosts with international names (left to the app for keywords: the app reads them in
+// their own letters), then one rule per keyword. A higher priority wins.
+function ruleList(given) {
+    const list = [];
+    const sendAway = { type: "redirect", redirect: { url: given.target } };
+    if (given.domains.length > 0)
+        list.push({
+            id: 1,
+            priority: 3,
+            action: sendAway,
+            condition: { requestDomains: given.domains, resourceTypes: ["main_frame"] },
+        });
+    if (given.keywords.length > 0)
+        list.push({
+            id: 2,
+            priority: 2,
+            action: { type: "allow" },
+            condition: { regexFilter: hostContaining("xn--"), resourceTypes: ["main_frame"] },
+        });
+    given.keywords.forEach((word, index) =>
+        list.push({
+            id: 3 + index,
+            priority: 1,
+            action: sendAway,
+            condition: { regexFilter: hostContaining(word), resourceTypes: ["main_frame"] },
+        }),
+    );
+    return list;
+}
+
+async function install(given) {
+    const net = api.declarativeNetRequest;
+    if (!net) return;
+    const list = ruleList(given);
+    rules = { target: null, domains: [], keywords: [] };
+    try {
+        const old = await net.getSessionRules();
+        await net.updateSessionRules({ removeRuleIds: old.map((rule) => rule.id), addRules: list });
+        rules = { target: given.target, domains: given.domains, keywords: given.keywords };
+    } catch (error) {
+        // The app's own check still sends blocked pages away.
+        console.warn("rules not installed:", error?.message ?? error);
+        return;
+    }
+    try {
+        port?.postMessage({ type: "rulesInstalled", count: list.length });
+    } catch (error) {
+        // The next report finds the port gone.
+    }
+}
+
+function isRules(message) {
+    const texts = (list) => Array.isArray(list) && list.every((entry) => typeof entry === "string");
+    return typeof message.target === "string" && texts(message.domains) && texts(message.keywords);
+}
+
+// True when the browser sends this navigation away by the rules in force.
+function sentAwayByRules(url) {
+    if (!rules.target) return false;
+    let host;
+    try {
+        const parsed = new URL(url);
+        if (parsed.protocol !== "http:" && parsed.protocol !== "https:") return false;
+        host = parsed.hostname;
+    } catch (error) {
+        return false;
+    }
+    if (rules.domains.some((domain) => host === domain || host.endsWith("." + domain))) return true;
+    if (new RegExp(hostContaining("xn--")).test(url)) return false;
+    return rules.keywords.some((word) => new RegExp(hostContaining(word)).test(url));
+}
+
 async function obey(message) {
-    if (!message || message.type !== "redirect" || typeof message.url !== "string") return;
+    if (!message) return;
+    if (message.type === "rules" && isRules(message)) {
+        installing = installing.then(() => install(message));
+        return;
+    }
+    if (message.type !== "redirect" || typeof message.url !== "string") return;
     const id = shownTab !== null ? shownTab : (await frontTab())?.id;
     if (id === undefined || id === null) return;
+    // A tab the rules already sent there stays: loading the same page again would only flash. Not while a
+    // navigation away from it has started (Firefox shows no pending address; the last report does).
+    const tab = await api.tabs.get(id).catch(() => null);
+    if (tab && tab.url === message.url && !tab.pendingUrl && shownUrl === message.url) return;
     // Timed from the start of the navigation the app heard of, once: a later request in the same tab is not
     // an answer to it.
     const replaced = started.get(id);
@@ -128,7 +226,16 @@ if (api.webNavigation) {
         started.set(details.tabId, { url: details.url, at: details.timeStamp });
         const way = leaving.get(details.tabId);
         if (way && details.url !== way.to) leaving.delete(details.tabId);
-        if (details.tabId === shownTab && details.url) send({ id: details.tabId, pendingUrl: details.url });
+        // The rules send this page away before it loads: timed like a redirect the app asked for. The tab is
+        // sent there at once too: the browser commits a page it is asked for sooner than one at the end of a
+        // redirect, and the rule still keeps the blocked page from loading meanwhile.
+        const sentAway = sentAwayByRules(details.url);
+        if (sentAway) {
+            redirecting.set(details.tabId, { url: rules.target, since: details.timeStamp });
+            leaving.set(details.tabId, { from: details.url, to: rules.target });
+            api.tabs.update(details.tabId, { url: rules.target }).catch(() => {});
+        }
+        if (details.tabId === shownTab && details.url) send({ id: details.tabId, pendingUrl: details.url }, sentAway);
     });
     api.webNavigation.onCommitted.addListener((details) => {
         if (details.frameId !== 0) return;

@@ -227,6 +227,7 @@ void Blocker::save()
     m_defaults.setTextList(categoriesKey, ids);
     if (onChange)
         onChange();
+    Q_EMIT listsSaved();
 }
 
 void Blocker::hideRunningBlockedApps()

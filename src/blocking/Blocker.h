@@ -66,7 +66,7 @@ public:
     void blockApp(const QString &bundleID, const QString &name);
     void unblockApp(const QString &bundleID);
     void unblockSite(const QString &site);
-    // Writes the three lists and runs onChange.
+    // Writes the three lists, runs onChange and emits listsSaved.
     void save();
     // Hides every running app that the list or an active category blocks; reports nothing.
     void hideRunningBlockedApps();
@@ -90,6 +90,10 @@ public:
     static std::optional<QString> siteHost(const QString &text);
     // Web browsers, whose pages are blocked instead of the app.
     static bool isBrowser(const QString &bundleID);
+
+Q_SIGNALS:
+    // The lists were written (save()); a page poll may also find a focus session's categories ended.
+    void listsSaved();
 
 private:
     bool isListed(const QString &bundleID) const;

@@ -4,6 +4,8 @@
 #include "Framing.h"
 #include "NativeMessaging.h"
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -154,6 +156,116 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.pages.size(), 1);
         QCOMPARE(timed.size(), 1);
         QCOMPARE(timed.first().at(1).toDouble(), 87.5);
+        rig.host.closeWriteChannel();
+        QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
+    }
+
+    // The app's rule lists reach the browser checked; when the app goes, the rules it gave are withdrawn.
+    void rulesReachTheBrowserChecked_data()
+    {
+        QTest::addColumn<QByteArray>("fromApp");
+        QTest::addColumn<bool>("appGoes");
+        QTest::addColumn<bool>("reconnects"); // the host comes back after losing the app
+        QTest::addColumn<QByteArray>("toBrowser");
+
+        const SiteRules good{u"about:blank"_s, {u"example.com"_s, u"xn--bcher-kva.de"_s}, {u"casino"_s}};
+        const QByteArray goodRules = NativeMessaging::frame(NativeMessaging::rulesMessage(good));
+        const QByteArray withdrawn = NativeMessaging::frame(NativeMessaging::rulesMessage({u"about:blank"_s, {}, {}}));
+        QTest::newRow("good") << goodRules << false << false << goodRules;
+        QTest::newRow("ill-shaped lists are dropped")
+            << framed(R"({"type":"rules","target":"about:blank","domains":["Example.com"],"keywords":[]})") +
+                   framed(R"({"type":"rules","target":"about:blank","domains":"example.com","keywords":[]})") +
+                   framed(R"({"type":"rules","target":"about:blank","domains":[],"keywords":[7]})") + goodRules
+            << false << false << goodRules;
+        QTest::newRow("withdrawn when the app goes") << goodRules << true << true << goodRules + withdrawn;
+        QTest::newRow("nothing to withdraw without rules") << QByteArray() << true << true << QByteArray();
+        QTest::newRow("oversized drops the app, and its rules")
+            << goodRules + framed("{}", std::uint32_t(NativeMessaging::maxMessage + 1)) + goodRules << false << true
+            << goodRules + withdrawn;
+    }
+
+    void rulesReachTheBrowserChecked()
+    {
+        QFETCH(QByteArray, fromApp);
+        QFETCH(bool, appGoes);
+        QFETCH(bool, reconnects);
+        QFETCH(QByteArray, toBrowser);
+
+        // The app's end, raw, to send what the bridge never would.
+        QTemporaryDir runtime;
+        QLocalServer app;
+        QVERIFY(app.listen(ExtensionBridge::socketPath(runtime.path())));
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        host.setProcessEnvironment(environment);
+        ChildProcess::endsWithTest(host);
+        host.start(QStringLiteral(VQ_BROWSER_HOST), {ourOrigin});
+        QVERIFY(app.waitForNewConnection(10000));
+        QLocalSocket *socket = app.nextPendingConnection();
+        socket->write(fromApp);
+        socket->flush(); // before the wait below, which runs no event loop
+        if (appGoes)
+            socket->disconnectFromServer();
+        if (reconnects) {
+            QVERIFY(app.waitForNewConnection(10000));
+            socket = app.nextPendingConnection();
+        }
+        // A request after the lists: once it reaches the browser, everything before it has.
+        const QByteArray sentinel = NativeMessaging::frame(NativeMessaging::redirectMessage(u"about:blank"_s));
+        socket->write(sentinel);
+        QTRY_COMPARE(host.bytesAvailable(), qint64(toBrowser.size() + sentinel.size()));
+        QCOMPARE(host.readAll(), toBrowser + sentinel);
+        host.closeWriteChannel();
+        QTRY_COMPARE(host.state(), QProcess::NotRunning);
+    }
+
+    // The app gives its rules to each extension as it connects, and again to all when they change.
+    void rulesAreGivenOnConnectAndChange()
+    {
+        Rig rig;
+        QVERIFY(rig.bridge.listen());
+        const SiteRules first{u"about:blank"_s, {u"example.com"_s}, {}};
+        rig.bridge.setSiteRules(first);
+        rig.host.setArguments({ourOrigin});
+        rig.host.start();
+        const QByteArray firstFrame = NativeMessaging::frame(NativeMessaging::rulesMessage(first));
+        QTRY_COMPARE(rig.host.bytesAvailable(), qint64(firstFrame.size()));
+        QCOMPARE(rig.host.readAll(), firstFrame);
+
+        rig.bridge.setSiteRules(first); // unchanged: not sent again
+        const SiteRules second{u"about:blank"_s, {u"example.com"_s, u"other.example"_s}, {}};
+        rig.bridge.setSiteRules(second);
+        const QByteArray secondFrame = NativeMessaging::frame(NativeMessaging::rulesMessage(second));
+        QTRY_COMPARE(rig.host.bytesAvailable(), qint64(secondFrame.size()));
+        QCOMPARE(rig.host.readAll(), secondFrame);
+
+        // The browser says it has them.
+        QSignalSpy installed(&rig.bridge, &ExtensionBridge::rulesInstalled);
+        rig.host.write(NativeMessaging::frame(NativeMessaging::rulesInstalledMessage(1)));
+        QVERIFY(installed.wait());
+        QCOMPARE(installed.first().at(1).toInt(), 1);
+        rig.host.closeWriteChannel();
+        QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
+    }
+
+    // A page the browser sent away by the rules is what the next read finds, even when the page it went to was
+    // reported with it; the read after that finds the page it went to.
+    void pageSentAwayIsReadOnce()
+    {
+        Rig rig;
+        QVERIFY(rig.bridge.listen());
+        rig.host.setArguments({ourOrigin});
+        rig.host.start();
+        QTRY_VERIFY(!rig.bridge.connectedBrowsers().isEmpty());
+        rig.host.write(
+            NativeMessaging::frame(NativeMessaging::pageMessage({u"https://blocked.example/"_s, true, true})) +
+            pageOf(u"about:blank"_s));
+        QTRY_COMPARE(rig.pages.size(), 2);
+        const std::optional<QString> browser = rig.bridge.frontBrowser();
+        QVERIFY(browser);
+        QCOMPARE(rig.bridge.readNow(*browser).text, u"https://blocked.example/"_s);
+        QCOMPARE(rig.bridge.readNow(*browser).text, u"about:blank"_s);
         rig.host.closeWriteChannel();
         QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
     }

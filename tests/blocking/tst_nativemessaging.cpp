@@ -3,6 +3,7 @@
 #include "NativeMessaging.h"
 
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QTest>
 
 #include <cstdint>
@@ -54,6 +55,11 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(page->url, u"https://example.com/ä"_s);
         QCOMPARE(page->focused, false);
+        QCOMPARE(page->sentAway, false);
+        QVERIFY(!message.contains(u"sentAway"_s)); // as before the browsers had rules
+        const std::optional<NativeMessaging::PageReport> sentAway =
+            NativeMessaging::readPage(NativeMessaging::pageMessage({u"https://example.com/"_s, true, true}));
+        QVERIFY(sentAway && sentAway->sentAway);
     }
 
     void streamsAreCut_data()
@@ -118,6 +124,12 @@ private Q_SLOTS:
             << QByteArray("{\"type\":\"page\",\"url\":\"\"}") << true << false << false;
         QTest::newRow("page with a number for its address")
             << QByteArray("{\"type\":\"page\",\"url\":5}") << false << false << false;
+        QTest::newRow("page sent away by the rules")
+            << QByteArray("{\"type\":\"page\",\"url\":\"https://example.com/\",\"sentAway\":true}") << true << false
+            << false;
+        QTest::newRow("page with a text for sent away")
+            << QByteArray("{\"type\":\"page\",\"url\":\"https://example.com/\",\"sentAway\":1}") << false << false
+            << false;
         QTest::newRow("page with a text for focus")
             << QByteArray("{\"type\":\"page\",\"url\":\"\",\"focused\":\"yes\"}") << false << false << false;
         QTest::newRow("no type") << QByteArray("{\"url\":\"https://example.com/\"}") << false << false << false;
@@ -165,6 +177,85 @@ private Q_SLOTS:
         QVERIFY(!NativeMessaging::readPage(NativeMessaging::timingMessage(12)));
         if (read)
             QCOMPARE(NativeMessaging::readTiming(NativeMessaging::timingMessage(*read)), read);
+    }
+
+    // A rule list passes whole or not at all: a browser must never get half of what the app meant.
+    void rulesHaveTheirShape_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("domains"); // -1: refused
+
+        const auto rules = [](const QByteArray &target, const QByteArray &domains, const QByteArray &keywords) {
+            return "{\"type\":\"rules\",\"target\":" + target + ",\"domains\":" + domains +
+                   ",\"keywords\":" + keywords + "}";
+        };
+        const auto many = [](int count, const QByteArray &entry) {
+            QByteArrayList list(count, "\"" + entry + "\"");
+            return "[" + list.join(',') + "]";
+        };
+        QTest::newRow("good") << rules("\"about:blank\"", "[\"example.com\",\"xn--bcher-kva.de\"]", "[\"casino\"]")
+                              << 2;
+        QTest::newRow("no rules at all") << rules("\"about:blank\"", "[]", "[]") << 0;
+        QTest::newRow("as many domains as allowed")
+            << rules("\"about:blank\"", many(int(SiteRules::maxDomains), "a.example"), "[]")
+            << int(SiteRules::maxDomains);
+        QTest::newRow("one domain too many")
+            << rules("\"about:blank\"", many(int(SiteRules::maxDomains) + 1, "a.example"), "[]") << -1;
+        QTest::newRow("one keyword too many")
+            << rules("\"about:blank\"", "[]", many(int(SiteRules::maxKeywords) + 1, "casino")) << -1;
+        QTest::newRow("nowhere to send pages") << rules("\"\"", "[\"example.com\"]", "[]") << -1;
+        QTest::newRow("target too long") << rules("\"" + QByteArray(SiteRules::maxTarget + 1, 'a') + "\"",
+                                                  "[\"example.com\"]", "[]")
+                                         << -1;
+        QTest::newRow("target not a text") << rules("1", "[\"example.com\"]", "[]") << -1;
+        QTest::newRow("domains not a list") << rules("\"about:blank\"", "\"example.com\"", "[]") << -1;
+        QTest::newRow("a domain that is a number") << rules("\"about:blank\"", "[\"example.com\",3]", "[]") << -1;
+        QTest::newRow("a domain in upper case") << rules("\"about:blank\"", "[\"Example.com\"]", "[]") << -1;
+        QTest::newRow("a domain with a port") << rules("\"about:blank\"", "[\"example.com:80\"]", "[]") << -1;
+        QTest::newRow("a domain with a path") << rules("\"about:blank\"", "[\"example.com/a\"]", "[]") << -1;
+        QTest::newRow("a domain with an empty label") << rules("\"about:blank\"", "[\"example..com\"]", "[]") << -1;
+        QTest::newRow("a domain in its own letters") << rules("\"about:blank\"", "[\"b\u00fccher.de\"]", "[]") << -1;
+        QTest::newRow("a keyword with a dot") << rules("\"about:blank\"", "[]", "[\"bet.\"]") << -1;
+        QTest::newRow("a keyword inside www") << rules("\"about:blank\"", "[]", "[\"ww\"]") << -1;
+        QTest::newRow("keywords missing")
+            << QByteArray("{\"type\":\"rules\",\"target\":\"about:blank\",\"domains\":[]}") << -1;
+        QTest::newRow("a page") << goodPage << -1;
+    }
+
+    void rulesHaveTheirShape()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, domains);
+        QJsonParseError error;
+        const QJsonObject message = QJsonDocument::fromJson(json, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const std::optional<SiteRules> rules = NativeMessaging::readRules(message);
+        QCOMPARE(rules ? int(rules->domains.size()) : -1, domains);
+        if (rules)
+            QCOMPARE(NativeMessaging::rulesMessage(*rules), message);
+        QVERIFY(!NativeMessaging::readPage(message) || !rules);
+    }
+
+    void rulesInstalledHasItsShape_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("count"); // -1: refused
+
+        QTest::newRow("some") << QByteArray("{\"type\":\"rulesInstalled\",\"count\":3}") << 3;
+        QTest::newRow("none") << QByteArray("{\"type\":\"rulesInstalled\",\"count\":0}") << 0;
+        QTest::newRow("a fraction") << QByteArray("{\"type\":\"rulesInstalled\",\"count\":1.5}") << -1;
+        QTest::newRow("negative") << QByteArray("{\"type\":\"rulesInstalled\",\"count\":-1}") << -1;
+        QTest::newRow("more than a list can make")
+            << QByteArray("{\"type\":\"rulesInstalled\",\"count\":100000}") << -1;
+        QTest::newRow("as text") << QByteArray("{\"type\":\"rulesInstalled\",\"count\":\"3\"}") << -1;
+    }
+
+    void rulesInstalledHasItsShape()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, count);
+        const std::optional<int> read = NativeMessaging::readRulesInstalled(QJsonDocument::fromJson(json).object());
+        QCOMPARE(read.value_or(-1), count);
     }
 
     void onlyOurExtensionIsAnswered_data()

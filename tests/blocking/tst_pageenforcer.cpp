@@ -141,6 +141,35 @@ private Q_SLOTS:
         QCOMPARE(rig.pages.checking(), asked);
     }
 
+    // The browsers get the rules at once, again after every save and when a focus session ends, never twice
+    // the same; a read already waiting does not hold them back.
+    void browsersGetTheRulesInForce()
+    {
+        Rig rig; // no sites yet: the empty rules
+        QCOMPARE(rig.browsers.rules, QList<SiteRules>{SiteRules::of({}, {}, blank)});
+
+        QVERIFY(rig.blocker.blockSite(u"example.com"_s));
+        QCOMPARE(rig.browsers.rules.size(), 2);
+        QCOMPARE(rig.browsers.rules.last().domains, QStringList{u"example.com"_s});
+        rig.blocker.save();
+        QCOMPARE(rig.browsers.rules.size(), 2);
+
+        rig.blocker.sessionCategories = {u"social"_s};
+        rig.blocker.sessionUntil = rig.clock.now().addSecs(60);
+        rig.pages.enforceSite();
+        QCOMPARE(rig.browsers.rules.size(), 3);
+        QCOMPARE(rig.browsers.rules.last(), SiteRules::of(rig.blocker, blank));
+        QVERIFY(rig.browsers.rules.last().domains.size() > 1);
+        QVERIFY(rig.pages.checking());
+
+        rig.clock.advance(std::chrono::seconds(61));
+        rig.pages.enforceSite(); // a read still waits: no second one, but the session's rules go
+        QCOMPARE(rig.browsers.sent.size(), 1);
+        QCOMPARE(rig.browsers.rules.size(), 4);
+        QCOMPARE(rig.browsers.rules.last().domains, QStringList{u"example.com"_s});
+        rig.browsers.answer(page(u"about:blank"_s));
+    }
+
     // While a read waits, polls and page changes start no second one; its answer frees the next.
     void oneReadAtATime()
     {

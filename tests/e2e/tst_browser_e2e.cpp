@@ -64,7 +64,9 @@ class TestBrowserE2E : public QObject
 
 private Q_SLOTS:
     // Chromium, headless, with our extension from the build folder and our host found through the manifest the
-    // app writes: a page on a blocked host is sent to the blank page, pages elsewhere are left alone.
+    // app writes: a page on a blocked host is sent to the blank page by the browser itself, before it loads, and
+    // the app still hears of the visit; pages elsewhere are left alone; a tab already open on a host blocked
+    // later is sent away by the app's own check.
     void blockedPageIsSentAway()
     {
         const QString chromium = findChromium();
@@ -83,7 +85,7 @@ private Q_SLOTS:
         FakeHttpServer server;
         QVERIFY(server.start());
         const QByteArray html = "<!doctype html><title>page</title><p>page</p>";
-        for (const QString &path : {u"/allowed"_s, u"/blocked"_s, u"/again"_s})
+        for (const QString &path : {u"/allowed"_s, u"/blocked"_s, u"/fallback"_s, u"/again"_s, u"/later"_s})
             server.on("GET", path, FakeHttpServer::Reply::text(200, html, "text/html"));
         const int port = server.url().port();
         const auto at = [port](const QString &host, const QString &path) {
@@ -95,7 +97,9 @@ private Q_SLOTS:
         FakeWindowSystem windows;
         windows.available = false; // the extension alone says which browser is in front
         Blocker blocker(defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s);
-        blocker.sites = {u"blocked.example"_s};
+        // A listed "www." entry covers only the hosts below it, which the browser's rules cannot say: those pages
+        // are left to the app's own check.
+        blocker.sites = {u"blocked.example"_s, u"www.fallback.example"_s};
         QStringList blocked;
         blocker.onBlocked = [&blocked](const QString &name) { blocked.append(name); };
         ExtensionBridge bridge(home.paths().runtimeDir(), windows);
@@ -103,27 +107,42 @@ private Q_SLOTS:
         PageEnforcer pages(blocker, bridge);
         blocker.setSitePages(pages);
 
+        const QString blank = QString::fromLatin1(PageEnforcer::blankPage);
         QStringList reports;
+        int step = 0;      // the redirect the test is at: 1 by the rules, 2 by the app's check, 3 of an open tab
+        int blankStep = 0; // the last of them whose blank page was reported
         QElapsedTimer sinceNavigation;
         qint64 redirectedAfter = -1;
         qint64 navigationSeenAfter = -1; // the browser's report of the blocked address
         connect(&bridge, &ExtensionBridge::pageReported, this, [&](const QString &, const QString &url) {
             reports.append(url);
+            if (url == blank)
+                blankStep = step;
             if (url.contains(u"blocked.example"_s) && sinceNavigation.isValid() && navigationSeenAfter < 0)
                 navigationSeenAfter = sinceNavigation.elapsed();
-            if (url == QLatin1String(PageEnforcer::blankPage) && sinceNavigation.isValid() && redirectedAfter < 0)
+            if (url == blank && sinceNavigation.isValid() && redirectedAfter < 0)
                 redirectedAfter = sinceNavigation.elapsed();
         });
 
         // The browser's own measure: from the start of the navigation to the blocked page to the commit of the
-        // page it was sent to, without the trips between the test, the app and the browser around it.
-        double measured = -1;
-        // The first measure after the blank page was reported is its own; the test's own request to go to the
-        // blocked page may have been measured before it.
+        // page it was sent to, without the trips between the test, the app and the browser around it. A redirect's
+        // measure is the first after its blank page was reported (the tab may report the page it leaves, and the
+        // blank page twice, on the way); the test's own request to go to the blocked page may be measured before.
+        QList<std::pair<int, double>> timings; // with the last step whose blank page was reported before each
         connect(&bridge, &ExtensionBridge::redirectTimed, this, [&](const QString &, double ms) {
-            if (redirectedAfter >= 0 && measured < 0)
-                measured = ms;
+            timings.append({blankStep, ms});
         });
+        const auto timedAfter = [&timings](int redirect) {
+            for (const auto &[before, ms] : timings) {
+                if (before == redirect)
+                    return ms;
+            }
+            return -1.0;
+        };
+
+        int rulesInstalled = -1;
+        connect(&bridge, &ExtensionBridge::rulesInstalled, this,
+                [&rulesInstalled](const QString &, int count) { rulesInstalled = count; });
 
         QProcess browser;
         ChildProcess::endsWithTest(browser);
@@ -160,30 +179,64 @@ private Q_SLOTS:
         QVERIFY(blocked.isEmpty());
         const std::optional<QString> front = bridge.frontBrowser();
         QVERIFY2(front, "the extension reported no focused window");
+        // The browser has the rules for the blocked site.
+        QTRY_VERIFY_WITH_TIMEOUT(rulesInstalled > 0, 15000);
 
         // The tab goes to a blocked host (as the extension obeys any address): it is sent to the blank page.
+        step = 1;
         sinceNavigation.start();
         bridge.execute(BrowserScript::sendAway(*front, at(u"blocked.example"_s, u"/blocked"_s)),
                        [](const ScriptOutcome &) {});
         QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
-        QCOMPARE(blocked, QStringList{u"blocked.example"_s});
+        QTRY_COMPARE(blocked, QStringList{u"blocked.example"_s});
         QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
-        QTRY_VERIFY_WITH_TIMEOUT(measured >= 0, 15000);
-        std::printf("navigate_to_redirect_ms=%.0f\n", measured);
+        QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
+        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(1) >= 0, 15000);
+        std::printf("navigate_to_redirect_ms=%.0f\n", timedAfter(1));
         std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
                     "the browser reported the blocked page)\n",
                     static_cast<long long>(redirectedAfter),
                     static_cast<long long>(redirectedAfter - navigationSeenAfter));
         std::fflush(stdout);
 
-        // And to an allowed host again: left alone.
-        bridge.execute(BrowserScript::sendAway(*front, at(u"allowed.example"_s, u"/again"_s)),
+        // An allowed host is left alone, and its page loads.
+        const auto visitAllowed = [&](const QString &path) {
+            const qsizetype blockedBefore = blocked.size();
+            bridge.execute(BrowserScript::sendAway(*front, at(u"allowed.example"_s, path)),
+                           [](const ScriptOutcome &) {});
+            QTRY_VERIFY_WITH_TIMEOUT(reports.contains(at(u"allowed.example"_s, path)), 15000);
+            QTRY_VERIFY(!pages.checking());
+            QTRY_COMPARE(server.count(path), 1);
+            QCOMPARE(blocked.size(), blockedBefore);
+            QCOMPARE(reports.last(), at(u"allowed.example"_s, path));
+        };
+        visitAllowed(u"/again"_s);
+        if (QTest::currentTestFailed())
+            return;
+
+        // A page the rules leave to the app: its own check sends it away, a trip to the app and back later.
+        // Timed the same way, from an allowed page like the first, for comparison.
+        step = 2;
+        bridge.execute(BrowserScript::sendAway(*front, at(u"a.www.fallback.example"_s, u"/fallback"_s)),
                        [](const ScriptOutcome &) {});
-        QTRY_VERIFY_WITH_TIMEOUT(reports.contains(at(u"allowed.example"_s, u"/again"_s)), 15000);
-        QTRY_VERIFY(!pages.checking());
-        QTRY_COMPARE(server.count(u"/again"_s), 1);
-        QCOMPARE(blocked.size(), 1);
-        QCOMPARE(reports.last(), at(u"allowed.example"_s, u"/again"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(blankStep, 2, 15000);
+        QTRY_COMPARE(blocked, (QStringList{u"blocked.example"_s, u"www.fallback.example"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(2) >= 0, 15000);
+        std::printf("navigate_to_redirect_by_app_ms=%.0f (the same measure by the app's check; the blocked page was "
+                    "requested %d times)\n",
+                    timedAfter(2), server.count(u"/fallback"_s));
+        std::fflush(stdout);
+
+        visitAllowed(u"/later"_s);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The open tab's host is blocked now: the next look at the page in front sends it away.
+        step = 3;
+        QVERIFY(blocker.blockSite(u"allowed.example"_s));
+        pages.enforceSite();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.last(), blank, 15000);
+        QCOMPARE(blocked, (QStringList{u"blocked.example"_s, u"www.fallback.example"_s, u"allowed.example"_s}));
 
         ChildProcess::stop(browser);
     }

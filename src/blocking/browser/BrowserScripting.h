@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrowserScript.h"
+#include "SiteRules.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     virtual void execute(const BrowserScript &script, Done done) = 0;
     // Runs one read at once and returns its outcome; only for a caller that must know before it returns.
     virtual ScriptOutcome readNow(const QString &browser) = 0;
+    // The pages the browsers may send away by themselves, before they load, from now on (and every browser
+    // that connects later); the requests above stay the way for everything else.
+    virtual void setSiteRules(const SiteRules &rules) = 0;
 
 Q_SIGNALS:
     // A browser's tab in front showed another page, or another tab or window came to the front.

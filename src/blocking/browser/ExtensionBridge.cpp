@@ -9,6 +9,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 struct ExtensionBridge::Connection
@@ -16,6 +18,7 @@ struct ExtensionBridge::Connection
     FrameReader reader;
     QString browser; // empty until the host said hello
     NativeMessaging::PageReport page;
+    std::optional<QString> sentAway; // a page the browser sent away by our rules, until a read has seen it
     bool reported = false;
     quint64 reportedAt = 0; // orders the connections' reports
 };
@@ -90,17 +93,23 @@ void ExtensionBridge::receive(QLocalSocket *socket)
             }
             connection->browser = *browser;
             Log::write(u"browser extension connected"_s);
+            if (m_rules)
+                socket->write(NativeMessaging::frame(NativeMessaging::rulesMessage(*m_rules)));
             Q_EMIT connectedBrowsersChanged();
             continue;
         }
         if (const std::optional<NativeMessaging::PageReport> page = NativeMessaging::readPage(message)) {
             connection->page = *page;
+            if (page->sentAway)
+                connection->sentAway = page->url;
             connection->reported = true;
             connection->reportedAt = ++m_reports;
             changed = true;
             Q_EMIT pageReported(connection->browser, page->url);
         } else if (const std::optional<double> ms = NativeMessaging::readTiming(message)) {
             Q_EMIT redirectTimed(connection->browser, *ms);
+        } else if (const std::optional<int> count = NativeMessaging::readRulesInstalled(message)) {
+            Q_EMIT rulesInstalled(connection->browser, *count);
         }
     }
     if (changed)
@@ -167,12 +176,26 @@ void ExtensionBridge::execute(const BrowserScript &script, Done done)
 
 ScriptOutcome ExtensionBridge::readNow(const QString &browser)
 {
-    const Connection *connection = find(browser);
+    Connection *connection = find(browser);
     if (!connection)
         return {std::nullopt, notAllowed};
+    if (connection->sentAway)
+        return {std::exchange(connection->sentAway, std::nullopt), std::nullopt};
     // The extension reports every change of the tab in front, so its last report is the page.
     const QString url = connection->page.url;
     return {url.isEmpty() ? std::nullopt : std::optional(url), std::nullopt};
+}
+
+void ExtensionBridge::setSiteRules(const SiteRules &rules)
+{
+    if (m_rules == rules)
+        return;
+    m_rules = rules;
+    const QByteArray message = NativeMessaging::frame(NativeMessaging::rulesMessage(rules));
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+        if (!it.value()->browser.isEmpty())
+            it.key()->write(message);
+    }
 }
 
 void ExtensionBridge::answerLater(Done done, const ScriptOutcome &outcome)

@@ -30,8 +30,12 @@ public:
     // browser, by its desktop entry id.
     std::optional<QString> frontBrowser() const override;
     void execute(const BrowserScript &script, Done done) override;
-    // The extension reports every change, so its last report is read without waiting.
+    // The extension reports every change, so its last report is read without waiting. A page the browser sent
+    // away by our rules is read once before anything reported after it, so the app learns of the visit even when
+    // the page it was sent to is reported first.
     ScriptOutcome readNow(const QString &browser) override;
+    // Sent to every connected extension when they change, and to each extension as it connects.
+    void setSiteRules(const SiteRules &rules) override;
 
     // The browsers whose extension is connected, by the names their hosts gave.
     QStringList connectedBrowsers() const;
@@ -42,6 +46,8 @@ Q_SIGNALS:
     void pageReported(const QString &browser, const QString &url);
     // A browser's measure of a redirect: from the start of the navigation it replaced to the commit of its page.
     void redirectTimed(const QString &browser, double ms);
+    // A browser now sends pages away by that many of our rules.
+    void rulesInstalled(const QString &browser, int count);
 
 private:
     struct Connection;
@@ -56,5 +62,6 @@ private:
     WindowSystem &m_windows;
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, Connection *> m_connections;
+    std::optional<SiteRules> m_rules;
     quint64 m_reports = 0;
 };

@@ -28,6 +28,8 @@ public:
         return pageNow;
     }
 
+    void setSiteRules(const SiteRules &given) override { rules.append(given); }
+
     // Answers the oldest request still waiting.
     void answer(const ScriptOutcome &outcome)
     {
@@ -42,5 +44,6 @@ public:
     std::optional<QString> front;
     QList<BrowserScript> sent;
     QList<Done> waiting;
-    ScriptOutcome pageNow; // what readNow() finds
+    ScriptOutcome pageNow;  // what readNow() finds
+    QList<SiteRules> rules; // every rule list given, in order
 };

@@ -4,6 +4,8 @@
 
 #include <QLocalSocket>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +51,10 @@ void NativeHost::connectToApp()
     connect(m_socket, &QLocalSocket::readyRead, this, &NativeHost::fromApp);
     connect(m_socket, &QLocalSocket::disconnected, this, [this] {
         m_fromApp = FrameReader();
+        // The browser sends pages away by the app's rules only while the app is there to hear of it.
+        if (m_rulesTarget)
+            Q_EMIT toBrowser(NativeMessaging::frame(
+                NativeMessaging::rulesMessage({*std::exchange(m_rulesTarget, std::nullopt), {}, {}})));
         m_retry->start(kRetry);
     });
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this] {
@@ -75,9 +81,10 @@ void NativeHost::fromBrowser(const QByteArray &bytes)
             // Only what the app understands goes on, rebuilt from its checked fields.
             if (const std::optional<NativeMessaging::PageReport> page = NativeMessaging::readPage(message))
                 sendToApp(NativeMessaging::pageMessage(*page));
-            else if (const std::optional<double> ms = NativeMessaging::readTiming(message);
-                     ms && m_socket && m_socket->state() == QLocalSocket::ConnectedState)
-                m_socket->write(NativeMessaging::frame(NativeMessaging::timingMessage(*ms))); // not kept for later
+            else if (const std::optional<double> ms = NativeMessaging::readTiming(message))
+                sendNowToApp(NativeMessaging::timingMessage(*ms));
+            else if (const std::optional<int> count = NativeMessaging::readRulesInstalled(message))
+                sendNowToApp(NativeMessaging::rulesInstalledMessage(*count));
             continue;
         }
     }
@@ -90,6 +97,13 @@ void NativeHost::sendToApp(const QJsonObject &message)
         return;
     }
     m_latestPage = message;
+}
+
+void NativeHost::sendNowToApp(const QJsonObject &message)
+{
+    // Not kept for later: it is news only now.
+    if (m_socket && m_socket->state() == QLocalSocket::ConnectedState)
+        m_socket->write(NativeMessaging::frame(message));
 }
 
 void NativeHost::fromApp()
@@ -108,6 +122,10 @@ void NativeHost::fromApp()
             continue;
         if (const std::optional<QString> url = NativeMessaging::readRedirect(message))
             Q_EMIT toBrowser(NativeMessaging::frame(NativeMessaging::redirectMessage(*url)));
+        else if (const std::optional<SiteRules> rules = NativeMessaging::readRules(message)) {
+            m_rulesTarget = rules->target;
+            Q_EMIT toBrowser(NativeMessaging::frame(NativeMessaging::rulesMessage(*rules)));
+        }
     }
 }
 

@@ -12,8 +12,8 @@ class QLocalSocket;
 class Timer;
 
 // The host process a browser starts for our extension: checks each message from the extension and relays it
-// to the running app over the bridge socket, and relays the app's requests back. While the app does not run,
-// it keeps the extension's latest page and tries the socket again every few seconds.
+// to the running app over the bridge socket, and relays the app's requests and rule lists back, checked too. While the
+// app does not run, it keeps the extension's latest page and tries the socket again every few seconds.
 class NativeHost : public QObject
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ Q_SIGNALS:
 private:
     void connectToApp();
     void sendToApp(const QJsonObject &message);
+    void sendNowToApp(const QJsonObject &message);
     void fromApp();
     void finish(int code);
 
@@ -52,5 +53,6 @@ private:
     FrameReader m_fromBrowser;
     FrameReader m_fromApp;
     std::optional<QJsonObject> m_latestPage; // kept while the app is not there
+    std::optional<QString> m_rulesTarget;    // the target of the rules the browser was given, until withdrawn
     bool m_finished = false;
 };

@@ -1,5 +1,6 @@
 #include "NativeMessaging.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -21,16 +22,21 @@ QByteArray frame(const QJsonObject &message)
 
 QJsonObject pageMessage(const PageReport &report)
 {
-    return {{u"type"_s, u"page"_s}, {u"url"_s, report.url}, {u"focused"_s, report.focused}};
+    QJsonObject message{{u"type"_s, u"page"_s}, {u"url"_s, report.url}, {u"focused"_s, report.focused}};
+    if (report.sentAway)
+        message.insert(u"sentAway"_s, true);
+    return message;
 }
 
 std::optional<PageReport> readPage(const QJsonObject &message)
 {
     const QJsonValue url = message.value(u"url"_s);
     const QJsonValue focused = message.value(u"focused"_s);
-    if (message.value(u"type"_s) != u"page"_s || !url.isString() || !(focused.isBool() || focused.isUndefined()))
+    const QJsonValue sentAway = message.value(u"sentAway"_s);
+    const auto optionalFlag = [](const QJsonValue &value) { return value.isBool() || value.isUndefined(); };
+    if (message.value(u"type"_s) != u"page"_s || !url.isString() || !optionalFlag(focused) || !optionalFlag(sentAway))
         return std::nullopt;
-    return PageReport{url.toString(), focused.toBool(true)};
+    return PageReport{url.toString(), focused.toBool(true), sentAway.toBool(false)};
 }
 
 QJsonObject redirectMessage(const QString &url)
@@ -58,6 +64,58 @@ std::optional<double> readTiming(const QJsonObject &message)
     if (message.value(u"type"_s) != u"timing"_s || !ms.isDouble() || !(ms.toDouble() >= 0 && ms.toDouble() <= 60000))
         return std::nullopt;
     return ms.toDouble();
+}
+
+QJsonObject rulesMessage(const SiteRules &rules)
+{
+    return {{u"type"_s, u"rules"_s},
+            {u"target"_s, rules.target},
+            {u"domains"_s, QJsonArray::fromStringList(rules.domains)},
+            {u"keywords"_s, QJsonArray::fromStringList(rules.keywords)}};
+}
+
+std::optional<SiteRules> readRules(const QJsonObject &message)
+{
+    const QJsonValue target = message.value(u"target"_s);
+    const QJsonValue domains = message.value(u"domains"_s);
+    const QJsonValue keywords = message.value(u"keywords"_s);
+    if (message.value(u"type"_s) != u"rules"_s || !target.isString() || !domains.isArray() || !keywords.isArray())
+        return std::nullopt;
+    SiteRules rules;
+    rules.target = target.toString();
+    if (rules.target.isEmpty() || rules.target.size() > SiteRules::maxTarget)
+        return std::nullopt;
+    const QJsonArray domainList = domains.toArray();
+    const QJsonArray keywordList = keywords.toArray();
+    if (domainList.size() > SiteRules::maxDomains || keywordList.size() > SiteRules::maxKeywords)
+        return std::nullopt;
+    for (const QJsonValue &domain : domainList) {
+        if (!domain.isString() || !SiteRules::isDomain(domain.toString()))
+            return std::nullopt;
+        rules.domains.append(domain.toString());
+    }
+    for (const QJsonValue &keyword : keywordList) {
+        if (!keyword.isString() || !SiteRules::isRuleKeyword(keyword.toString()))
+            return std::nullopt;
+        rules.keywords.append(keyword.toString());
+    }
+    return rules;
+}
+
+QJsonObject rulesInstalledMessage(int count)
+{
+    return {{u"type"_s, u"rulesInstalled"_s}, {u"count"_s, count}};
+}
+
+std::optional<int> readRulesInstalled(const QJsonObject &message)
+{
+    const QJsonValue count = message.value(u"count"_s);
+    // The domains' rule, the one for international names and one per keyword.
+    constexpr int most = 2 + int(SiteRules::maxKeywords);
+    if (message.value(u"type"_s) != u"rulesInstalled"_s || !count.isDouble() || count.toDouble() != count.toInt(-1) ||
+        count.toInt() < 0 || count.toInt() > most)
+        return std::nullopt;
+    return count.toInt();
 }
 
 QJsonObject helloMessage(const QString &browser)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SiteRules.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -21,12 +23,14 @@ inline constexpr auto hostName = "app.torvanel.vellmora_quibra";
 // The message with its length in front.
 QByteArray frame(const QJsonObject &message);
 
-// {"type":"page","url":…,"focused":…}: the extension's tab in front (an empty address: no tab) and whether its
-// window has the focus.
+// {"type":"page","url":…,"focused":…,"sentAway":…}: the extension's tab in front (an empty address: no tab) and
+// whether its window has the focus. sentAway (left out when false): the browser is sending this page away by the
+// extension's rules before it loads; the app still looks at the address the user asked for.
 struct PageReport
 {
     QString url;
     bool focused = true;
+    bool sentAway = false;
 };
 QJsonObject pageMessage(const PageReport &report);
 std::optional<PageReport> readPage(const QJsonObject &message);
@@ -39,6 +43,15 @@ std::optional<QString> readRedirect(const QJsonObject &message);
 // away to the commit of the page it was sent to.
 QJsonObject timingMessage(double ms);
 std::optional<double> readTiming(const QJsonObject &message);
+
+// {"type":"rules","target":…,"domains":[…],"keywords":[…]}: the rules the extension has its browser send pages
+// away by. Every entry must have its form; a list longer than SiteRules allows is refused whole.
+QJsonObject rulesMessage(const SiteRules &rules);
+std::optional<SiteRules> readRules(const QJsonObject &message);
+
+// {"type":"rulesInstalled","count":…}: the extension's browser now sends pages away by that many rules.
+QJsonObject rulesInstalledMessage(int count);
+std::optional<int> readRulesInstalled(const QJsonObject &message);
 
 // {"type":"hello","browser":…}: the first message of a host to the app, naming the browser that started it.
 QJsonObject helloMessage(const QString &browser);

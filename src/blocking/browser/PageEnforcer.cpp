@@ -16,12 +16,24 @@ PageEnforcer::PageEnforcer(Blocker &blocker, BrowserScripting &scripting, QObjec
 {
     // A page change in the browser in front is looked at at once, like an app coming to the front.
     connect(&m_scripting, &BrowserScripting::pageChanged, this, &PageEnforcer::enforceSite);
+    connect(&m_blocker, &Blocker::listsSaved, this, &PageEnforcer::publishRules);
+    publishRules();
 }
 
 PageEnforcer::~PageEnforcer() = default;
 
+void PageEnforcer::publishRules()
+{
+    SiteRules rules = SiteRules::of(m_blocker, QString::fromLatin1(blankPage));
+    if (m_rules == rules)
+        return;
+    m_rules = std::move(rules);
+    m_scripting.setSiteRules(*m_rules);
+}
+
 void PageEnforcer::enforceSite()
 {
+    publishRules();
     // One read at a time: the next poll or page change looks again.
     if (m_checking)
         return;

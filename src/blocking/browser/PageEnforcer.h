@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrowserScript.h"
+#include "SiteRules.h"
 #include "SitePages.h"
 
 #include <QObject>
@@ -16,7 +17,8 @@ class BrowserScripting;
 // Finds the page the browser in front shows and, when the user's sites or an active category block its host,
 // sends that tab to a blank page and reports the attempt through the blocker's onBlocked. Requests to the
 // browsers go one at a time through one queue, so a send-away asked for after a read runs after it. It also
-// keeps the blocker's record of the browsers it could not reach (deniedBrowsers).
+// keeps the blocker's record of the browsers it could not reach (deniedBrowsers), and gives the browsers the
+// rules to send blocked pages away by themselves, before they load.
 class PageEnforcer : public QObject, public SitePages
 {
     Q_OBJECT
@@ -28,8 +30,11 @@ public:
     PageEnforcer(Blocker &blocker, BrowserScripting &scripting, QObject *parent = nullptr);
     ~PageEnforcer() override;
 
-    // Reads the page of the browser in front, unless a read is already waiting for its answer.
+    // Reads the page of the browser in front, unless a read is already waiting for its answer. The browsers'
+    // rules are brought up to date first (a focus session's categories end without a save).
     void enforceSite() override;
+    // Gives the browsers the rules for the blocker's sites and categories in force, when they changed.
+    void publishRules();
     // Reads the page of the browser in front at once, noting the outcome like any other request.
     std::optional<QString> frontPage() override;
     // Sends that browser's tab in front to the blank page.
@@ -59,4 +64,5 @@ private:
     std::deque<Request> m_queue;
     bool m_running = false;
     bool m_checking = false;
+    std::optional<SiteRules> m_rules; // as last given to the browsers
 };
