@@ -1,6 +1,7 @@
 #include "AccountPages.h"
 #include "AppModel.h"
 #include "Celebrations.h"
+#include "CompanionHeader.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "DayRhythm.h"
@@ -21,18 +22,21 @@
 #include "Navigation.h"
 #include "Page.h"
 #include "PageViews.h"
+#include "PageWalk.h"
 #include "PlanPickerModel.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
 #include "SettingsPages.h"
 #include "SidebarDay.h"
+#include "StatFacts.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
 #include "TempHome.h"
 #include "Theme.h"
 #include "TodayStore.h"
 #include "VellmoraPickerModel.h"
+#include "Vellmoras.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -63,6 +67,13 @@ static QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     return found;
 }
 
+// Keeps what the stat sheet's talk button hands over.
+struct HandedStats : StatTalk
+{
+    QList<StatHandOver> handed;
+    void talkThrough(const StatHandOver &handOver) override { handed.append(handOver); }
+};
+
 class TestHomeWindow : public QObject
 {
     Q_OBJECT
@@ -92,9 +103,13 @@ class TestHomeWindow : public QObject
         GemsModel gems{model};
         Celebrations celebrations{defaults, clock};
         VellmoraPickerModel figures{model};
+        Vellmoras vellmoras{defaults, [] { return 0.0; }};
+        CompanionHeader companion{vellmoras, defaults};
+        StatFacts statFacts{today, essence, clock};
+        HandedStats talk;
         QmlHarness harness;
-        HomeWindowController controller{
-            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day, celebrations}};
+        HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages,
+                                         day, celebrations, companion, essence, statFacts, talk}};
 
         // The view goes before the controller's models it is bound to.
         ~Rig() { harness.unload(); }
@@ -851,6 +866,116 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.stats.kind(), StatPresenter::StatKind(kind));
         QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
         QCOMPARE(window->findChild<QQuickItem *>(u"statTitle"_s)->property("text").toString(), title);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The stat sheet's talk button names the stat and the companion, and a click hands the stat over and closes
+    // the sheet.
+    void statSheetTalkButtonHandsTheStatOver()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(u"vellmoraNickname"_s, u"Pip"_s);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        rig.stats.setKind(StatPresenter::StatKind::Essence);
+        auto *sheet = rig.harness.find<QQuickItem>(u"statSheet"_s);
+        QTRY_COMPARE(sheet->opacity(), 1.0);
+        auto *talk = rig.harness.find<QQuickItem>(u"statTalk"_s);
+        QVERIFY(talk && talk->isVisible());
+        QCOMPARE(rig.harness.find(u"statTalkLabel"_s)->property("text").toString(),
+                 u"Talk through your Essence line with Pip"_s);
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-stat-talk.png"_s)));
+
+        const QPointF centre = talk->mapToScene(QPointF(talk->width() / 2, talk->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(rig.talk.handed.size(), 1);
+        QCOMPARE(rig.talk.handed.first().kind, StatPresenter::StatKind::Essence);
+        QCOMPARE(rig.talk.handed.first().title, u"Essence"_s);
+        QCOMPARE(rig.talk.handed.first().facts, rig.statFacts.facts(StatPresenter::StatKind::Essence, 30));
+        QVERIFY(!rig.stats.kind());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The page walk visits every page once, starting after the one shown and ending on it, telling each switch
+    // after a frame has been drawn.
+    void pageWalkVisitsEveryPage()
+    {
+        QCOMPARE(PageWalk::route(Page::Id::Settings).first(), Page::Id::Today);
+        QCOMPARE(PageWalk::route(Page::Id::Settings).last(), Page::Id::Settings);
+
+        Rig rig;
+        rig.model.setOnboarded(true);
+        Page::show(rig.defaults, Page::Id::Journal);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        PageWalk walk(rig.clock, rig.defaults, *window);
+        QList<Page::Id> visited;
+        connect(&walk, &PageWalk::switched, this, [&](Page::Id page, qint64 milliseconds) {
+            visited.append(page);
+            QCOMPARE(Page::fromRaw(rig.defaults.text(Page::key).value_or(QString())), std::optional(page));
+            QVERIFY(milliseconds >= 0);
+        });
+        QSignalSpy finished(&walk, &PageWalk::finished);
+        walk.start(Page::Id::Journal);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(visited, PageWalk::route(Page::Id::Journal));
+        QCOMPARE(visited.size(), Page::all().size());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The card's header names the chosen companion and shows a call while one connects or runs, with the brighter
+    // glow; the card is rendered in both states.
+    void companionHeaderShowsTheCall_data()
+    {
+        QTest::addColumn<bool>("onCall");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("glow");
+        QTest::newRow("ready") << false << u"READY"_s << 8;
+        QTest::newRow("call") << true << u"ON A CALL"_s << 16;
+    }
+    void companionHeaderShowsTheCall()
+    {
+        QFETCH(bool, onCall);
+        QFETCH(QString, status);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(u"vellmoraGuide"_s, u"owl"_s);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        auto *name = rig.harness.find<QQuickItem>(u"companionName"_s);
+        auto *statusLine = rig.harness.find<QQuickItem>(u"companionStatus"_s);
+        QVERIFY(name && statusLine);
+        QCOMPARE(name->property("text").toString(), u"Nabu"_s);
+        rig.defaults.setText(u"vellmoraNickname"_s, u"Pip"_s);
+        QTRY_COMPARE(name->property("text").toString(), u"Pip"_s);
+
+        rig.companion.setOnCall(onCall);
+        QTRY_COMPARE(statusLine->property("text").toString(), status);
+        QQuickItem *card = rig.harness.find<QQuickItem>(u"companionCard"_s);
+        const QList<QQuickItem *> orbs = itemsNamed(card, u"companionOrb"_s);
+        QCOMPARE(orbs.size(), 1);
+        QTEST(orbs.first()->property("glow").toInt(), "glow");
+
+        const QImage shot = window->grabWindow();
+        const QRectF area = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        const qreal ratio = shot.devicePixelRatio();
+        const QImage image = shot.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(u"companioncard-%1.png"_s.arg(onCall ? u"call"_s : u"ready"_s))));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
