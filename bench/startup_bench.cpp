@@ -9,9 +9,11 @@
 // window whose background it paints itself as drawn at once). Goals: both ratios at most 1.5. --app measures another
 // build of the application (an earlier one, for a before and after).
 //
-// Then the page switches: the app, past its welcome, walks its home window through every page (VELLMORA_PAGE_WALK)
-// in up to 3 starts, each switch timed from storing the page to the end of the next frame drawn. Prints each page's
-// median as page_switch_ms=<page> <ms>, then slowest_switch_ms= and slowest_switch_page=. Goal: at most 50 ms.
+// Then the page switches: the app, past its welcome, walks its home window twice through every page
+// (VELLMORA_PAGE_WALK) in up to 3 starts, each switch timed from storing the page to the end of the next frame drawn.
+// The first round, which meets every page for the first time while the start-up's own work still runs, prints its
+// slowest as slowest_first_switch_ms= and slowest_first_switch_page=; the second prints each page's median as
+// page_switch_ms=<page> <ms>, then slowest_switch_ms= and slowest_switch_page=. Goal: at most 50 ms.
 // --switches measures only these.
 #include "BenchSession.h"
 #include "ChildProcess.h"
@@ -247,10 +249,11 @@ bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QStr
                 done = true;
             } else if (line == "page_walk_failed") {
                 break;
-            } else if (line.startsWith("page_switch_ms=")) {
-                const QList<QByteArray> parts = line.mid(15).split(' ');
-                if (parts.size() == 2)
-                    (*switches)[QString::fromUtf8(parts.at(0))].push_back(parts.at(1).toDouble());
+            } else if (const qsizetype equals = line.indexOf('='); equals > 0) {
+                const QByteArray name = line.left(equals);
+                const QList<QByteArray> parts = line.mid(equals + 1).split(' ');
+                if (parts.size() == 2 && (name == "page_switch_ms" || name == "page_first_switch_ms"))
+                    (*switches)[QString::fromUtf8(name + ' ' + parts.at(0))].push_back(parts.at(1).toDouble());
             }
         }
     }
@@ -339,17 +342,25 @@ int main(int argc, char **argv)
         if (!walkPages(appBinary, session, &switches))
             return 1;
     }
-    QString slowestPage;
-    double slowest = -1;
-    for (auto page = switches.cbegin(); page != switches.cend(); ++page) {
-        const double ms = median(page.value());
-        std::printf("page_switch_ms=%s %.0f\n", qPrintable(page.key()), ms);
-        if (ms > slowest) {
-            slowest = ms;
-            slowestPage = page.key();
+    // Keyed by "<figure> <page>".
+    const auto slowestOf = [&switches](const QString &figure, bool print) {
+        std::pair<double, QString> slowest{-1, QString()};
+        for (auto page = switches.cbegin(); page != switches.cend(); ++page) {
+            const QStringList key = page.key().split(QLatin1Char(' '));
+            if (key.first() != figure)
+                continue;
+            const double ms = median(page.value());
+            if (print)
+                std::printf("%s=%s %.0f\n", qPrintable(figure), qPrintable(key.last()), ms);
+            if (ms > slowest.first)
+                slowest = {ms, key.last()};
         }
-    }
-    std::printf("slowest_switch_ms=%.0f\nslowest_switch_page=%s\n", slowest, qPrintable(slowestPage));
+        return slowest;
+    };
+    const auto first = slowestOf(QStringLiteral("page_first_switch_ms"), false);
+    std::printf("slowest_first_switch_ms=%.0f\nslowest_first_switch_page=%s\n", first.first, qPrintable(first.second));
+    const auto again = slowestOf(QStringLiteral("page_switch_ms"), true);
+    std::printf("slowest_switch_ms=%.0f\nslowest_switch_page=%s\n", again.first, qPrintable(again.second));
     ChildProcess::stop(desk.xvfb);
     return 0;
 }

@@ -303,6 +303,7 @@ void AppServices::launch()
     // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs.
     m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] {
         m_textReader.warmUp();
+        m_pageViews.setBuildAhead(true);
         if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK"))
             walkPages();
     });
@@ -338,15 +339,17 @@ void AppServices::walkPages()
         return;
     }
     m_pageWalk = std::make_unique<PageWalk>(m_clock, m_defaults, *window);
-    QObject::connect(m_pageWalk.get(), &PageWalk::switched, [](Page::Id page, qint64 milliseconds) {
-        std::printf("page_switch_ms=%s %lld\n", qPrintable(Page::raw(page)), static_cast<long long>(milliseconds));
+    // The first round meets every page for the first time; the second shows them again.
+    QObject::connect(m_pageWalk.get(), &PageWalk::switched, [](Page::Id page, qint64 milliseconds, int round) {
+        std::printf("%s=%s %lld\n", round == 1 ? "page_first_switch_ms" : "page_switch_ms", qPrintable(Page::raw(page)),
+                    static_cast<long long>(milliseconds));
         std::fflush(stdout);
     });
     QObject::connect(m_pageWalk.get(), &PageWalk::finished, [] {
         std::printf("page_walk_done\n");
         std::fflush(stdout);
     });
-    m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage));
+    m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage), 2);
 }
 
 void AppServices::tellUnsavedSettings()

@@ -304,12 +304,49 @@ private Q_SLOTS:
         QCOMPARE(probe->property("model").value<QObject *>(), &rig.model);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
 
+        // Switching away hides the view and keeps it; switching back shows the same one again.
+        auto *probeItem = qobject_cast<QQuickItem *>(probe);
+        QVERIFY(probeItem && probeItem->isVisible());
         Page::show(rig.defaults, Page::Id::Journal);
-        QTRY_VERIFY(!rig.harness.find(u"probePage"_s));
         QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));
+        QVERIFY(!probeItem->isVisible());
         Page::show(rig.defaults, Page::Id::GuardPage);
-        QTRY_VERIFY(rig.harness.find(u"probePage"_s));
+        QTRY_VERIFY(probeItem->isVisible());
+        QCOMPARE(rig.harness.find(u"probePage"_s), probe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A page's view is built only when its page is shown, until the window may build ahead: then every page's view
+    // is built in the background, hidden, so that the first switch to it only shows it.
+    void viewsAreBuiltAheadOnceAllowed()
+    {
+        QTemporaryDir folder;
+        const auto probe = [&folder](const QString &name) {
+            QFile file(folder.filePath(name + u".qml"_s));
+            file.open(QIODevice::WriteOnly);
+            file.write("import QtQuick\nItem { objectName: \"" + name.toUtf8() + "\" }\n");
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage, {probe(u"guardProbe"_s), {}});
+        rig.pages.add(Page::Id::Ask, {probe(u"askProbe"_s), {}});
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.harness.window()));
+        QVERIFY(rig.harness.find(u"pagePlaceholder"_s));
+        QVERIFY(!rig.harness.find(u"guardProbe"_s));
+        QVERIFY(!rig.harness.find(u"askProbe"_s));
+
+        rig.pages.setBuildAhead(true);
+        QTRY_VERIFY(rig.harness.find(u"guardProbe"_s));
+        QTRY_VERIFY(rig.harness.find(u"askProbe"_s));
+        auto *guard = rig.harness.find<QQuickItem>(u"guardProbe"_s);
+        QVERIFY(!guard->isVisible());
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(guard->isVisible());
+        QCOMPARE(rig.harness.find<QQuickItem>(u"guardProbe"_s), guard);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -902,8 +939,8 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // The page walk visits every page once, starting after the one shown and ending on it, telling each switch
-    // after a frame has been drawn.
+    // Each round of the page walk visits every page once, starting after the one shown and ending on it, telling
+    // each switch after a frame has been drawn.
     void pageWalkVisitsEveryPage()
     {
         QCOMPARE(PageWalk::route(Page::Id::Settings).first(), Page::Id::Today);
@@ -919,16 +956,21 @@ private Q_SLOTS:
 
         PageWalk walk(rig.clock, rig.defaults, *window);
         QList<Page::Id> visited;
-        connect(&walk, &PageWalk::switched, this, [&](Page::Id page, qint64 milliseconds) {
+        QList<int> rounds;
+        connect(&walk, &PageWalk::switched, this, [&](Page::Id page, qint64 milliseconds, int round) {
             visited.append(page);
+            rounds.append(round);
             QCOMPARE(Page::fromRaw(rig.defaults.text(Page::key).value_or(QString())), std::optional(page));
             QVERIFY(milliseconds >= 0);
         });
         QSignalSpy finished(&walk, &PageWalk::finished);
-        walk.start(Page::Id::Journal);
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(visited, PageWalk::route(Page::Id::Journal));
-        QCOMPARE(visited.size(), Page::all().size());
+        walk.start(Page::Id::Journal, 2);
+        QVERIFY(finished.wait(30000));
+        const QList<Page::Id> route = PageWalk::route(Page::Id::Journal);
+        QCOMPARE(visited, route + route);
+        QCOMPARE(visited.size(), Page::all().size() * 2);
+        QCOMPARE(rounds.first(), 1);
+        QCOMPARE(rounds.at(Page::all().size()), 2);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

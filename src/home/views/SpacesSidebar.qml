@@ -170,7 +170,7 @@ Rectangle {
                     Layout.fillWidth: true
                     entry: modelData
                     opacity: ghost.Drag.active && ghost.payload === modelData.payload ? 0.45 : 1
-                    onClicked: root.navigation.show(modelData.entryPage)
+                    onClicked: root.navigation.showSpace(modelData.space)
 
                     DragHandler {
                         target: null

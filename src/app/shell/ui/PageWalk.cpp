@@ -5,6 +5,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 PageWalk::PageWalk(Clock &clock, Defaults &defaults, QQuickWindow &window, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
@@ -48,29 +50,30 @@ QList<Page::Id> PageWalk::route(Page::Id from)
     return route;
 }
 
-void PageWalk::start(Page::Id from)
+void PageWalk::start(Page::Id from, int rounds)
 {
     m_route = route(from);
+    m_rounds = std::max(rounds, 1);
     m_step = 0;
     next();
 }
 
 void PageWalk::next()
 {
-    if (!m_window || m_step >= m_route.size()) {
+    if (!m_window || m_step >= m_route.size() * m_rounds) {
         Q_EMIT finished();
         return;
     }
     m_synced.store(false);
     m_switching.store(true);
     m_started = m_clock.now();
-    Page::show(m_defaults, m_route.at(m_step));
+    Page::show(m_defaults, m_route.at(m_step % m_route.size()));
     m_window->update();
 }
 
 void PageWalk::drawn(const QDateTime &at)
 {
-    Q_EMIT switched(m_route.at(m_step), m_started.msecsTo(at));
+    Q_EMIT switched(m_route.at(m_step % m_route.size()), m_started.msecsTo(at), int(m_step / m_route.size()) + 1);
     ++m_step;
     // The next switch waits for the event loop, as a user's click would.
     QMetaObject::invokeMethod(this, &PageWalk::next, Qt::QueuedConnection);

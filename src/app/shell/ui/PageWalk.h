@@ -13,8 +13,9 @@ class Clock;
 class Defaults;
 class QQuickWindow;
 
-// Switches the home window through every page, one after the other, and tells how long each switch took: from
-// storing the page to the end of the first frame drawn after it. The start-up bench turns it on to find the slowest
+// Switches the home window through every page, one after the other, round after round, and tells how long each
+// switch took: from storing the page to the end of the first frame drawn after it. The first round meets each page
+// for the first time; later rounds show pages already built. The start-up bench turns it on to find the slowest
 // switch; nothing else uses it.
 class PageWalk : public QObject
 {
@@ -28,11 +29,12 @@ public:
     // The pages in the order they are visited: every page once, ending on the one shown at the start.
     static QList<Page::Id> route(Page::Id from);
 
-    // Starts from the page shown now.
-    void start(Page::Id from);
+    // Starts from the page shown now; each round visits the route once.
+    void start(Page::Id from, int rounds);
 
 Q_SIGNALS:
-    void switched(Page::Id page, qint64 milliseconds);
+    // round counts from 1.
+    void switched(Page::Id page, qint64 milliseconds, int round);
     void finished();
 
 private:
@@ -43,7 +45,8 @@ private:
     Defaults &m_defaults;
     QPointer<QQuickWindow> m_window;
     QList<Page::Id> m_route;
-    qsizetype m_step = 0;
+    int m_rounds = 1;
+    qsizetype m_step = 0; // over all rounds
     QDateTime m_started;
     // Set on the render thread: a frame was synchronised after the switch, and then drawn.
     std::atomic_bool m_switching = false;
