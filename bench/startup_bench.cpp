@@ -8,12 +8,21 @@
 // first drawing inside each window after its mapping, app_frame_ms= and minimal_frame_ms= (the X server reports a
 // window whose background it paints itself as drawn at once). Goals: both ratios at most 1.5. --app measures another
 // build of the application (an earlier one, for a before and after).
+//
+// Then the page switches: the app, past its welcome, walks its home window twice through every page
+// (VELLMORA_PAGE_WALK) in up to 3 starts, each switch timed from storing the page to the end of the next frame drawn.
+// The first round, which meets every page for the first time while the start-up's own work still runs, prints its
+// slowest as slowest_first_switch_ms= and slowest_first_switch_page=; the second prints each page's median as
+// page_switch_ms=<page> <ms>, then slowest_switch_ms= and slowest_switch_page=. Goal: at most 50 ms.
+// --switches measures only these.
 #include "BenchSession.h"
 #include "ChildProcess.h"
+#include "SqliteDefaults.h"
 #include "X11Properties.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 
@@ -215,6 +224,45 @@ bool measure(const Program &program, const QProcessEnvironment &session, ScreenW
     return true;
 }
 
+// One walk through the pages: each page's switch time, added to its list; false with the reason on standard error.
+bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches)
+{
+    QProcessEnvironment environment = session;
+    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), QStringLiteral("1"));
+    QProcess process;
+    ChildProcess::endsWithTest(process);
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(app, {});
+    if (!process.waitForStarted(10000)) {
+        std::fprintf(stderr, "app did not start: %s\n", qPrintable(process.errorString()));
+        return false;
+    }
+    const auto deadline = Steady::now() + startLimit * 2;
+    bool done = false;
+    while (!done && Steady::now() < deadline && process.state() == QProcess::Running) {
+        if (!process.canReadLine() && !process.waitForReadyRead(1000))
+            continue;
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line == "page_walk_done") {
+                done = true;
+            } else if (line == "page_walk_failed") {
+                break;
+            } else if (const qsizetype equals = line.indexOf('='); equals > 0) {
+                const QByteArray name = line.left(equals);
+                const QList<QByteArray> parts = line.mid(equals + 1).split(' ');
+                if (parts.size() == 2 && (name == "page_switch_ms" || name == "page_first_switch_ms"))
+                    (*switches)[QString::fromUtf8(name + ' ' + parts.at(0))].push_back(parts.at(1).toDouble());
+            }
+        }
+    }
+    ChildProcess::stop(process);
+    if (!done)
+        std::fprintf(stderr, "the page walk did not finish\n");
+    return done;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -224,16 +272,32 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The start's medians and their ratios.
+void printStartFigures(const Figures *figures)
+{
+    const double appMs = median(figures[0].mappedMs);
+    const double minimalMs = median(figures[1].mappedMs);
+    const double appMb = median(figures[0].residentMb);
+    const double minimalMb = median(figures[1].residentMb);
+    std::printf("app_ms=%.0f\nminimal_ms=%.0f\nratio=%.2f\n", appMs, minimalMs, minimalMs > 0 ? appMs / minimalMs : 0);
+    std::printf("app_mb=%.0f\nminimal_mb=%.0f\nmem_ratio=%.2f\n", appMb, minimalMb,
+                minimalMb > 0 ? appMb / minimalMb : 0);
+    std::printf("app_frame_ms=%.0f\nminimal_frame_ms=%.0f\n", median(figures[0].drawnMs), median(figures[1].drawnMs));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 5;
+    bool switchesOnly = false;
     QString appBinary = QStringLiteral(VQ_APP_BINARY);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
             appBinary = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--switches") == 0)
+            switchesOnly = true;
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
@@ -259,21 +323,44 @@ int main(int argc, char **argv)
     const Program programs[] = {{"app", appBinary, QByteArrayLiteral("Ostrelle OS")},
                                 {"minimal", QStringLiteral(VQ_MINIMAL_BINARY), QByteArrayLiteral("startup-minimal")}};
     Figures figures[2];
-    for (int run = -1; run < runs; ++run) {
+    for (int run = switchesOnly ? runs : -1; run < runs; ++run) {
         for (int p = 0; p < 2; ++p) {
             if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))
                 return 1;
         }
     }
+    if (!switchesOnly)
+        printStartFigures(figures);
 
-    const double appMs = median(figures[0].mappedMs);
-    const double minimalMs = median(figures[1].mappedMs);
-    const double appMb = median(figures[0].residentMb);
-    const double minimalMb = median(figures[1].residentMb);
-    std::printf("app_ms=%.0f\nminimal_ms=%.0f\nratio=%.2f\n", appMs, minimalMs, minimalMs > 0 ? appMs / minimalMs : 0);
-    std::printf("app_mb=%.0f\nminimal_mb=%.0f\nmem_ratio=%.2f\n", appMb, minimalMb,
-                minimalMb > 0 ? appMb / minimalMb : 0);
-    std::printf("app_frame_ms=%.0f\nminimal_frame_ms=%.0f\n", median(figures[0].drawnMs), median(figures[1].drawnMs));
+    // The pages are the shell's, shown once the welcome is behind the user.
+    {
+        SqliteDefaults defaults(desk.home.paths().settingsDatabase());
+        defaults.setBoolean(QStringLiteral("onboardedV1"), true);
+    }
+    QMap<QString, std::vector<double>> switches;
+    for (int walk = 0; walk < std::min(runs, 3); ++walk) {
+        if (!walkPages(appBinary, session, &switches))
+            return 1;
+    }
+    // Keyed by "<figure> <page>".
+    const auto slowestOf = [&switches](const QString &figure, bool print) {
+        std::pair<double, QString> slowest{-1, QString()};
+        for (auto page = switches.cbegin(); page != switches.cend(); ++page) {
+            const QStringList key = page.key().split(QLatin1Char(' '));
+            if (key.first() != figure)
+                continue;
+            const double ms = median(page.value());
+            if (print)
+                std::printf("%s=%s %.0f\n", qPrintable(figure), qPrintable(key.last()), ms);
+            if (ms > slowest.first)
+                slowest = {ms, key.last()};
+        }
+        return slowest;
+    };
+    const auto first = slowestOf(QStringLiteral("page_first_switch_ms"), false);
+    std::printf("slowest_first_switch_ms=%.0f\nslowest_first_switch_page=%s\n", first.first, qPrintable(first.second));
+    const auto again = slowestOf(QStringLiteral("page_switch_ms"), true);
+    std::printf("slowest_switch_ms=%.0f\nslowest_switch_page=%s\n", again.first, qPrintable(again.second));
     ChildProcess::stop(desk.xvfb);
     return 0;
 }

@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>Deinen Essenz-Verlauf ansehen</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>Im Gespräch</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Deine %@-Linie mit %@ durchsprechen</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Was sie zeigt, und der eine nächste Schritt.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Stufe %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, eine Stufe weiter.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Jetzt bist du %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Jetzt bist du %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mythisch</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Lichtgestalt</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentor</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Wegbegleiter</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Baumeister</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Praktizierender</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Schüler</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Entdecker</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Suchender</translation>
+    </message>
 </context>
 </TS>

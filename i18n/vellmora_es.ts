@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>Ver tu trayectoria de Esencia</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>En una llamada</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Habla de tu línea de %@ con %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Qué muestra y lo único que conviene hacer después.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Nivel %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, un nivel más.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Ahora eres %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Ahora eres %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mítico</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Lumbrera</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentor</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Guía</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Constructor</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Practicante</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Estudiante</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Explorador</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Buscador</translation>
+    </message>
 </context>
 </TS>

@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>Voir votre courbe d’Essence</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>En appel</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Parler de votre courbe %@ avec %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Ce qu’elle montre, et la seule chose à faire ensuite.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Niveau %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, un niveau de plus.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Vous êtes désormais %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Vous êtes désormais %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mythique</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Lumière</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentor</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Guide</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Bâtisseur</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Pratiquant</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Élève</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Explorateur</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Chercheur</translation>
+    </message>
 </context>
 </TS>

@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>अपनी Essence रेखा देखें</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>कॉल पर</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>अपनी %@ रेखा पर %@ से बात करें</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>यह क्या दिखाती है, और आगे करने की एक बात।</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>स्तर %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, एक स्तर आगे।</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>अब आप %@ हैं।</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>अब आप %@ हैं।</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>पौराणिक</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>प्रकाशपुंज</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>मार्गदर्शक</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>पथप्रदर्शक</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>निर्माता</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>साधक</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>विद्यार्थी</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>अन्वेषक</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>जिज्ञासु</translation>
+    </message>
 </context>
 </TS>

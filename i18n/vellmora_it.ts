@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>Vedi la tua linea Essenza</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>In chiamata</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Parla della tua linea %@ con %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Cosa mostra, e l’unica cosa da fare dopo.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Livello %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, un livello più avanti.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Ora sei %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Ora sei %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mitico</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Luminare</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentore</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Guida</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Costruttore</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Praticante</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Allievo</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Esploratore</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Cercatore</translation>
+    </message>
 </context>
 </TS>

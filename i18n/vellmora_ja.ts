@@ -3478,5 +3478,69 @@
         <source></source>
         <translation>エッセンスの推移を見る</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>通話中</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>%@の推移について%@と話す</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>何を示しているか、そして次にやるべきひとつのこと。</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>レベル %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@、さらに一段上へ。</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>これであなたは%@です。</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>これであなたは%@です。</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>伝説</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>光明</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>メンター</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>ガイド</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>築き手</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>実践者</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>学び手</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>探求者</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>求道者</translation>
+    </message>
 </context>
 </TS>

@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>ਆਪਣੀ Essence ਰੇਖਾ ਵੇਖੋ</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>ਕਾਲ 'ਤੇ</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>ਆਪਣੀ %@ ਰੇਖਾ ਬਾਰੇ %@ ਨਾਲ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>ਇਹ ਕੀ ਦਿਖਾਉਂਦੀ ਹੈ, ਅਤੇ ਅੱਗੇ ਕਰਨ ਵਾਲੀ ਇੱਕ ਗੱਲ।</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, ਇੱਕ ਪੱਧਰ ਅੱਗੇ।</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>ਹੁਣ ਤੁਸੀਂ %@ ਹੋ।</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>ਹੁਣ ਤੁਸੀਂ %@ ਹੋ।</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>ਦੰਤਕਥਾਈ</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>ਚਾਨਣ ਮੁਨਾਰਾ</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>ਮਾਰਗਦਰਸ਼ਕ</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>ਰਹਿਨੁਮਾ</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>ਨਿਰਮਾਤਾ</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>ਸਾਧਕ</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>ਵਿਦਿਆਰਥੀ</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>ਖੋਜੀ</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>ਜਗਿਆਸੂ</translation>
+    </message>
 </context>
 </TS>

@@ -3490,5 +3490,69 @@
         <source></source>
         <translation>Zobacz swoją linię Esencji</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>W rozmowie</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Omów swoją linię %@ z %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Co pokazuje i jedna rzecz do zrobienia dalej.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Poziom %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, o poziom dalej.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Teraz jesteś: %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Teraz jesteś: %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mityczny</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Luminarz</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentor</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Przewodnik</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Budowniczy</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Praktyk</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Uczeń</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Odkrywca</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Poszukiwacz</translation>
+    </message>
 </context>
 </TS>

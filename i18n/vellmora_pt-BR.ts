@@ -3484,5 +3484,69 @@
         <source></source>
         <translation>Ver sua trajetória de Essência</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>Em chamada</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Converse sobre sua linha de %@ com %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>O que ela mostra e a única coisa a fazer em seguida.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Nível %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, um nível adiante.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Agora você é %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Agora você é %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mítico</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Luminar</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentor</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Guia</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Construtor</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Praticante</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Estudante</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Explorador</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Buscador</translation>
+    </message>
 </context>
 </TS>

@@ -3490,5 +3490,69 @@
         <source></source>
         <translation>Vezi linia ta Esență</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>În apel</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Discută linia ta %@ cu %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Ce arată și singurul lucru de făcut mai departe.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Nivelul %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, cu un nivel mai departe.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Acum ești %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Acum ești %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Mitic</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Luminător</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Mentor</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Călăuză</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Constructor</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Practicant</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Ucenic</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Explorator</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Căutător</translation>
+    </message>
 </context>
 </TS>

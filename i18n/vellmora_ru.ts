@@ -3490,5 +3490,69 @@
         <source></source>
         <translation>Посмотреть вашу линию Сути</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>Идёт звонок</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>Обсудить вашу линию «%@» с %@</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>Что она показывает и что сделать дальше.</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>Уровень %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@, ещё на уровень выше.</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>Теперь вы — %@.</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>Теперь вы — %@.</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>Мифический</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>Светило</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>Наставник</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>Проводник</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>Созидатель</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>Практик</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>Ученик</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>Исследователь</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>Искатель</translation>
+    </message>
 </context>
 </TS>

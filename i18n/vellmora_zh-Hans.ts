@@ -3478,5 +3478,69 @@
         <source></source>
         <translation>查看你的精华曲线</translation>
     </message>
+    <message id="On a call">
+        <source></source>
+        <translation>通话中</translation>
+    </message>
+    <message id="Talk through your %@ line with %@">
+        <source></source>
+        <translation>和%2$@聊聊你的%1$@曲线</translation>
+    </message>
+    <message id="What it shows, and the one thing to do next.">
+        <source></source>
+        <translation>它说明了什么，以及下一步该做的一件事。</translation>
+    </message>
+    <message id="Level %lld">
+        <source></source>
+        <translation>等级 %lld</translation>
+    </message>
+    <message id="%@, one level further.">
+        <source></source>
+        <translation>%@，又进一级。</translation>
+    </message>
+    <message id="You&#x27;re an %@ now.">
+        <source></source>
+        <translation>你现在是%@了。</translation>
+    </message>
+    <message id="You&#x27;re a %@ now.">
+        <source></source>
+        <translation>你现在是%@了。</translation>
+    </message>
+    <message id="Mythic">
+        <source></source>
+        <translation>传奇</translation>
+    </message>
+    <message id="Luminary">
+        <source></source>
+        <translation>明灯</translation>
+    </message>
+    <message id="Mentor">
+        <source></source>
+        <translation>导师</translation>
+    </message>
+    <message id="Guide">
+        <source></source>
+        <translation>向导</translation>
+    </message>
+    <message id="Builder">
+        <source></source>
+        <translation>建设者</translation>
+    </message>
+    <message id="Practitioner">
+        <source></source>
+        <translation>践行者</translation>
+    </message>
+    <message id="Student">
+        <source></source>
+        <translation>学徒</translation>
+    </message>
+    <message id="Explorer">
+        <source></source>
+        <translation>探索者</translation>
+    </message>
+    <message id="Seeker">
+        <source></source>
+        <translation>求索者</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QQuickWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -66,12 +69,17 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_neighbours{m_today,       m_chat,      m_notifications, m_rhythm, m_updates, m_phoneSync,
                    m_voiceButton, m_voiceMode, m_island,        m_events, m_call}
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
+    , m_companionHeader(m_vellmoras, m_defaults)
+    , m_statFacts(m_today, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_shell(m_mainMenu, m_alerts,
               [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
-                  return std::make_unique<HomeWindowController>(HomeWindowController::Parts{
+                  auto home = std::make_unique<HomeWindowController>(HomeWindowController::Parts{
                       m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu,
-                      m_pageViews, m_sidebarDay, m_celebrations});
+                      m_pageViews, m_sidebarDay, m_celebrations, m_companionHeader, m_essence, m_statFacts,
+                      m_statTalk});
+                  m_homeWindow = home.get();
+                  return home;
               })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
@@ -83,6 +91,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext})
+    , m_statTalk(m_chat)
     , m_speaker([this] {
         const QUrl server = Servers::production();
         Speaker::Outputs outputs;
@@ -254,6 +263,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     if (const std::optional<QUrl> bar = ChatPages::talkBar())
         m_pageViews.setTalkBar({*bar, {{QStringLiteral("bar"), QVariant::fromValue(&m_chatBar)}}});
     QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_chatBar, &ChatBarModel::callChanged);
+    QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_companionHeader,
+                     [this] { m_companionHeader.setOnCall(m_call.active()); });
     m_today.setDayCloseAnnouncer(&m_celebrations);
     m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
     m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };
@@ -290,7 +301,12 @@ void AppServices::launch()
     m_delegate.setLaunchedAtLogin(launch.loginItem);
     m_delegate.didFinishLaunching();
     // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs.
-    m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] { m_textReader.warmUp(); });
+    m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] {
+        m_textReader.warmUp();
+        m_pageViews.setBuildAhead(true);
+        if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK"))
+            walkPages();
+    });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
     if (const std::optional<QString> error = m_intentsService.publish(QDBusConnection::sessionBus()))
@@ -312,6 +328,28 @@ QString AppServices::companionName() const
 {
     const QString nickname = m_model.guideNickname().trimmed();
     return nickname.isEmpty() ? QStringLiteral("Vellmora") : nickname;
+}
+
+void AppServices::walkPages()
+{
+    QQuickWindow *window = m_homeWindow ? m_homeWindow->window() : nullptr;
+    if (!window) {
+        std::printf("page_walk_failed\n");
+        std::fflush(stdout);
+        return;
+    }
+    m_pageWalk = std::make_unique<PageWalk>(m_clock, m_defaults, *window);
+    // The first round meets every page for the first time; the second shows them again.
+    QObject::connect(m_pageWalk.get(), &PageWalk::switched, [](Page::Id page, qint64 milliseconds, int round) {
+        std::printf("%s=%s %lld\n", round == 1 ? "page_first_switch_ms" : "page_switch_ms", qPrintable(Page::raw(page)),
+                    static_cast<long long>(milliseconds));
+        std::fflush(stdout);
+    });
+    QObject::connect(m_pageWalk.get(), &PageWalk::finished, [] {
+        std::printf("page_walk_done\n");
+        std::fflush(stdout);
+    });
+    m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage), 2);
 }
 
 void AppServices::tellUnsavedSettings()

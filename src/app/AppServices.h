@@ -97,6 +97,10 @@
 #include "TerminationSignals.h"
 #include "TextReader.h"
 #include "SidebarDay.h"
+#include "CompanionHeader.h"
+#include "ChatStatTalk.h"
+#include "StatFacts.h"
+#include "PageWalk.h"
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
 #include "Updates.h"
@@ -136,6 +140,7 @@
 #include <memory>
 
 class QCoreApplication;
+class HomeWindowController;
 class SingleInstance;
 
 // The composition root: builds every long-lived service of the running application once, in dependency order,
@@ -164,6 +169,8 @@ private:
     };
 
     void tellUnsavedSettings();
+    // Walks the home window through every page and prints each switch's time, for the start-up bench.
+    void walkPages();
     // Performs a command-line verb.
     void runVerb(const IntentCommand &command);
     // The companion's name as voice mode and the voice button show it.
@@ -213,6 +220,9 @@ private:
     RankPresenter m_ranks;
     Neighbours m_neighbours;
     SidebarDay m_sidebarDay;
+    CompanionHeader m_companionHeader;
+    StatFacts m_statFacts;
+    HomeWindowController *m_homeWindow = nullptr; // made by the shell on first show, owned by it
 
     QQmlApplicationEngine m_engine;
     Step m_importPath;
@@ -237,6 +247,7 @@ private:
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
     ChatStore m_chat;
+    ChatStatTalk m_statTalk;
 
     // Everything that speaks goes through the one speaker, made on first use; some speak only while the user
     // lets the companion speak aloud.
@@ -345,4 +356,5 @@ private:
     VellmoraFigureModel m_figure;
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
+    std::unique_ptr<PageWalk> m_pageWalk;
 };

@@ -1,7 +1,11 @@
 #include "HomeOverlays.h"
 
 #include "Celebrations.h"
+#include "EssenceLedger.h"
+#include "Format.h"
+#include "Language.h"
 #include "RankPresenter.h"
+#include "StatFacts.h"
 
 #include <array>
 #include <utility>
@@ -37,12 +41,25 @@ const OverlayStat &overlayStat(HomeOverlays::StatKind kind)
 
 } // namespace
 
-HomeOverlays::HomeOverlays(StatPresenter &stats, RankPresenter &ranks, Celebrations &celebrations, QObject *parent)
+HomeOverlays::HomeOverlays(Parts parts, QObject *parent)
     : QObject(parent)
-    , m_stats(stats)
-    , m_ranks(ranks)
-    , m_celebrations(celebrations)
+    , m_stats(parts.stats)
+    , m_ranks(parts.ranks)
+    , m_celebrations(parts.celebrations)
+    , m_essence(parts.essence)
+    , m_facts(parts.facts)
+    , m_talk(parts.talk)
 {
+    StatPresenter &stats = parts.stats;
+    RankPresenter &ranks = parts.ranks;
+    Celebrations &celebrations = parts.celebrations;
+    connect(&parts.essence, &EssenceLedger::balancesChanged, this, [this] {
+        // The ledger tells of any change of its balances; only a new total is news to the celebrations.
+        if (!m_celebrationsShown || m_fedTotal == m_essence.total())
+            return;
+        m_fedTotal = m_essence.total();
+        m_celebrations.essenceChanged(*m_fedTotal);
+    });
     connect(&stats, &StatPresenter::kindChanged, this, [this] {
         // Every opening of the sheet starts again at 30 days; switching to another stat keeps the choice.
         if (!m_stats.kind())
@@ -123,6 +140,17 @@ void HomeOverlays::closeStat()
     m_stats.setKind(std::nullopt);
 }
 
+void HomeOverlays::talkThroughStat()
+{
+    const std::optional<StatKind> kind = m_stats.kind();
+    if (!kind)
+        return;
+    // The facts are read before closing, which sets the range back.
+    const StatHandOver handOver{*kind, titleOf(*kind), m_facts.facts(*kind, m_range)};
+    closeStat();
+    m_talk.talkThrough(handOver);
+}
+
 void HomeOverlays::closeRank()
 {
     m_ranks.setOpen(false);
@@ -166,14 +194,33 @@ bool HomeOverlays::rankOpen() const
     return m_ranks.open();
 }
 
+void HomeOverlays::setCelebrationsShown(bool shown)
+{
+    if (shown == m_celebrationsShown)
+        return;
+    m_celebrationsShown = shown;
+    m_fedTotal.reset();
+    // Coming on screen catches up with essence earned while the layer was away.
+    if (shown) {
+        m_fedTotal = m_essence.total();
+        m_celebrations.essenceChanged(*m_fedTotal);
+    }
+}
+
 QVariantMap HomeOverlays::moment() const
 {
     const std::optional<CelebrationMoment> &m = m_celebrations.current();
     if (!m)
         return {};
+    const auto shown = [](const QString &text, const QStringList &arguments) {
+        QList<Format::Argument> filled;
+        for (const QString &argument : arguments)
+            filled.append(::tr(argument));
+        return Format::printf(::tr(text), filled);
+    };
     return {{QStringLiteral("id"), m->id},
             {QStringLiteral("symbol"), m->symbol},
-            {QStringLiteral("title"), m->title},
-            {QStringLiteral("line"), m->line},
+            {QStringLiteral("title"), shown(m->title, m->titleArguments)},
+            {QStringLiteral("line"), shown(m->line, m->lineArguments)},
             {QStringLiteral("big"), m->big}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StatPresenter.h"
+#include "StatTalk.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,9 @@
 #include <optional>
 
 class Celebrations;
+class EssenceLedger;
 class RankPresenter;
+class StatFacts;
 
 // What the root view's three overlays show, in drawing order: the open stat detail, the current celebration
 // moment and the rank sheet. Each is raised by its own presenter; the overlays read them here and close them here.
@@ -40,7 +43,18 @@ public:
 
     static constexpr int initialRange = 30;
 
-    HomeOverlays(StatPresenter &stats, RankPresenter &ranks, Celebrations &celebrations, QObject *parent = nullptr);
+    // What the overlays show and act on, and where a stat goes to be talked through; all outlive this.
+    struct Parts
+    {
+        StatPresenter &stats;
+        RankPresenter &ranks;
+        Celebrations &celebrations;
+        EssenceLedger &essence;
+        const StatFacts &facts;
+        StatTalk &talk;
+    };
+
+    explicit HomeOverlays(Parts parts, QObject *parent = nullptr);
 
     // A stat's stored name ("zovoz", "essence", …) and back; a name outside the six gives none.
     static std::optional<StatKind> kindNamed(const QString &name);
@@ -60,9 +74,15 @@ public:
     // Opens the detail of the stat of this name over the window; replaces one already open.
     Q_INVOKABLE void showStat(const QString &name);
     Q_INVOKABLE void closeStat();
+    // The sheet's talk button: hands the open stat (its kind, English title and facts over the chosen range) to the
+    // companion after closing the sheet; the conversation opens on the chat page.
+    Q_INVOKABLE void talkThroughStat();
     Q_INVOKABLE void closeRank();
     // The user tapped the moment away.
     Q_INVOKABLE void dismissMoment();
+    // The celebration layer came on screen or left it. While it is on screen the essence total goes to the
+    // celebrations, at once and at every change, so a level rise is celebrated where the user sees it.
+    Q_INVOKABLE void setCelebrationsShown(bool shown);
 
     QString stat() const;
     QString statTitle() const;
@@ -71,7 +91,7 @@ public:
     void setRange(int days);
     static QVariantList rangeChoices();
     bool rankOpen() const;
-    // The current moment (id, symbol, title, line, big); empty while there is none.
+    // The current moment (id, symbol, title, line, big), its texts translated; empty while there is none.
     QVariantMap moment() const;
 
 Q_SIGNALS:
@@ -84,5 +104,10 @@ private:
     StatPresenter &m_stats;
     RankPresenter &m_ranks;
     Celebrations &m_celebrations;
+    EssenceLedger &m_essence;
+    const StatFacts &m_facts;
+    StatTalk &m_talk;
     int m_range = initialRange;
+    bool m_celebrationsShown = false;
+    std::optional<qint64> m_fedTotal;
 };

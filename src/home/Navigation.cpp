@@ -26,7 +26,31 @@ Navigation::Navigation(Defaults &defaults, QObject *parent)
     , m_defaults(defaults)
     , m_shown(shownRaw())
 {
+    // Every member is set by now: the lists may read any of them.
+    m_spaces = spaces();
+    m_tabs = tabs();
+    m_pinned = pinned();
+    m_suggestions = suggestions();
+    m_sidebarPages = sidebarPages();
+    m_sidebarOrder = sidebarOrder();
     connect(&m_defaults, &Defaults::changed, this, &Navigation::stored);
+    connect(this, &Navigation::listsChanged, this, &Navigation::refreshLists);
+}
+
+void Navigation::refreshLists()
+{
+    const auto update = [this](auto &kept, auto now, void (Navigation::*changed)()) {
+        if (now == kept)
+            return;
+        kept = std::move(now);
+        Q_EMIT(this->*changed)();
+    };
+    update(m_spaces, spaces(), &Navigation::spacesChanged);
+    update(m_tabs, tabs(), &Navigation::tabsChanged);
+    update(m_pinned, pinned(), &Navigation::pinnedChanged);
+    update(m_suggestions, suggestions(), &Navigation::suggestionsChanged);
+    update(m_sidebarPages, sidebarPages(), &Navigation::sidebarPagesChanged);
+    update(m_sidebarOrder, sidebarOrder(), &Navigation::sidebarPlacesChanged);
 }
 
 QString Navigation::text(const QString &key) const
@@ -140,7 +164,6 @@ QList<SpaceEntry> Navigation::spaces() const
         entry.payload = NavFormat::spacePayload(space);
         // A pinned page's own row carries the selection, not its space.
         entry.selected = Space::of(shown) == space && !shownIsPinned;
-        entry.entryPage = entryPage(space);
         list << entry;
     }
     return list;

@@ -30,12 +30,12 @@ class Navigation : public QObject
     Q_PROPERTY(bool showsTalkBar READ showsTalkBar NOTIFY currentChanged)
     Q_PROPERTY(bool fillsColumn READ fillsColumn NOTIFY currentChanged)
     Q_PROPERTY(bool accountShown READ accountShown NOTIFY currentChanged)
-    Q_PROPERTY(QVariantList spaces READ spacesValue NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList suggestions READ suggestionsValue NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList sidebarPages READ sidebarPagesValue NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList sidebarPlaces READ sidebarPlacesValue NOTIFY listsChanged)
+    Q_PROPERTY(QVariantList spaces READ spacesValue NOTIFY spacesChanged)
+    Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
+    Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY pinnedChanged)
+    Q_PROPERTY(QVariantList suggestions READ suggestionsValue NOTIFY suggestionsChanged)
+    Q_PROPERTY(QVariantList sidebarPages READ sidebarPagesValue NOTIFY sidebarPagesChanged)
+    Q_PROPERTY(QVariantList sidebarPlaces READ sidebarPlacesValue NOTIFY sidebarPlacesChanged)
     Q_PROPERTY(int draggingPage READ draggingPageValue NOTIFY sidebarDragChanged)
     Q_PROPERTY(qreal dragOffset READ dragOffset NOTIFY sidebarDragChanged)
     Q_PROPERTY(int liftMilliseconds READ liftMillisecondsValue CONSTANT)
@@ -112,7 +112,15 @@ public:
 
 Q_SIGNALS:
     void currentChanged();
+    // What the lists are made from was stored anew; each list that came out different then tells its own change, so
+    // the views rebuild only the rows that differ.
     void listsChanged();
+    void spacesChanged();
+    void tabsChanged();
+    void pinnedChanged();
+    void suggestionsChanged();
+    void sidebarPagesChanged();
+    void sidebarPlacesChanged();
     void classicChanged();
     void sidebarDragChanged();
 
@@ -120,6 +128,7 @@ private:
     QString text(const QString &key) const;
     QString shownRaw() const;
     void stored(const QString &key);
+    void refreshLists();
 
     QVariantList spacesValue() const;
     QVariantList tabsValue() const;
@@ -136,6 +145,13 @@ private:
     NavHistory m_history;
     QString m_shown;
     QMap<Page::Id, QRectF> m_rowFrames;
+    // The lists as last told.
+    QList<SpaceEntry> m_spaces;
+    QList<PageEntry> m_tabs;
+    QList<PageEntry> m_pinned;
+    QList<PageEntry> m_suggestions;
+    QList<PageEntry> m_sidebarPages;
+    QList<Page::Id> m_sidebarOrder;
     std::optional<Page::Id> m_dragging;
     qreal m_pointerY = 0;
     qreal m_grabY = 0;

@@ -9,6 +9,24 @@ void PageViews::add(Page::Id page, View view)
     m_views.insert(int(page), std::move(view));
 }
 
+QVariantList PageViews::viewPages() const
+{
+    QVariantList pages;
+    for (const Page::Id page : Page::all()) {
+        if (m_views.contains(int(page)))
+            pages.append(int(page));
+    }
+    return pages;
+}
+
+void PageViews::setBuildAhead(bool buildAhead)
+{
+    if (buildAhead == m_buildAhead)
+        return;
+    m_buildAhead = buildAhead;
+    Q_EMIT buildAheadChanged();
+}
+
 QUrl PageViews::source(int page) const
 {
     return m_views.value(page).source;

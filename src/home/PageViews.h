@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <utility>
@@ -14,6 +15,7 @@
 class PageViews : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool buildAhead READ buildAhead NOTIFY buildAheadChanged)
 
 public:
     struct View
@@ -26,6 +28,13 @@ public:
 
     // Adds or replaces the view of page.
     void add(Page::Id page, View view);
+
+    // The pages that have a view, in page order.
+    Q_INVOKABLE QVariantList viewPages() const;
+    // Whether the views of pages not shown yet may be built now, in the background: the window is up and has
+    // drawn. Each view, once built, is kept, so a switch to its page only shows it.
+    bool buildAhead() const { return m_buildAhead; }
+    void setBuildAhead(bool buildAhead);
 
     // The address of page's view; empty for a page that has none.
     Q_INVOKABLE QUrl source(int page) const;
@@ -63,8 +72,12 @@ public:
     Q_INVOKABLE QUrl figurePickerSource() const { return m_figurePicker.source; }
     Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties; }
 
+Q_SIGNALS:
+    void buildAheadChanged();
+
 private:
     QHash<int, View> m_views;
+    bool m_buildAhead = false;
     View m_plans;
     View m_gems;
     View m_talkBar;

@@ -6,7 +6,8 @@
 #include <QMetaType>
 #include <QString>
 
-// One space as a row of the spaces sidebar shows it.
+// One space as a row of the spaces sidebar shows it; a click on the row goes to the space's last page, looked up
+// then, so the row stays the same while the user moves inside its space.
 struct SpaceEntry
 {
     Q_GADGET
@@ -16,7 +17,6 @@ struct SpaceEntry
     Q_PROPERTY(QString symbol MEMBER symbol)
     Q_PROPERTY(QString payload MEMBER payload)
     Q_PROPERTY(bool selected MEMBER selected)
-    Q_PROPERTY(Page::Id entryPage MEMBER entryPage)
 
 public:
     Space::Id space = Space::Id::Today;
@@ -25,7 +25,6 @@ public:
     QString symbol;
     QString payload; // "space:…"
     bool selected = false;
-    Page::Id entryPage = Page::Id::Today; // where a click on the row goes
 
     bool operator==(const SpaceEntry &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "Celebrations.h"
 
 #include "DayScore.h"
+#include "Journey.h"
 #include "TodayStore.h"
 
 #include "Clock.h"
@@ -29,6 +30,37 @@ QString Celebrations::scoreLine(int score, std::optional<int> usual)
     if (!phrase || phrase->isEmpty())
         return QStringLiteral("Your usual shows after a few days.");
     return phrase->at(0).toUpper() + phrase->mid(1) + QLatin1Char('.');
+}
+
+void Celebrations::essenceChanged(qint64 total)
+{
+    const QString key = QStringLiteral("journeyLevel");
+    const int level = Journey::level(total);
+    const std::optional<qint64> seen = m_defaults.integer(key);
+    // The level a user already has when this first looks is never celebrated; the stored level never goes down.
+    if (!seen) {
+        m_defaults.setInteger(key, level);
+        return;
+    }
+    if (*seen >= level)
+        return;
+    m_defaults.setInteger(key, level);
+    const QString title = Journey::title(level);
+    Moment moment{Json::newId(),
+                  QStringLiteral("arrow.up.circle.fill"),
+                  QString::fromUtf8(QT_TRID_NOOP("Level %lld")),
+                  QString::fromUtf8(QT_TRID_NOOP("%@, one level further.")),
+                  false,
+                  {QString::number(level)},
+                  {title}};
+    if (title != Journey::title(int(*seen))) {
+        moment.symbol = QStringLiteral("crown.fill");
+        moment.line = QStringLiteral("AEIOU").contains(title.front())
+                          ? QString::fromUtf8(QT_TRID_NOOP("You're an %@ now."))
+                          : QString::fromUtf8(QT_TRID_NOOP("You're a %@ now."));
+        moment.big = true;
+    }
+    show(moment);
 }
 
 void Celebrations::dayClosed(int score, std::optional<int> usual)

@@ -25,6 +25,10 @@ public:
     const std::optional<Moment> &current() const { return m_current; }
     void clear();
 
+    // The essence total has a new value: a rise of its journey level past the highest one seen is celebrated, big
+    // when the level brings a new title. The first value ever seen only sets that level.
+    void essenceChanged(qint64 total);
+
     // Reveals the closed day's score beside the usual one, at most once per local day.
     void dayClosed(int score, std::optional<int> usual) override;
 

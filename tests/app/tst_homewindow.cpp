@@ -1,6 +1,7 @@
 #include "AccountPages.h"
 #include "AppModel.h"
 #include "Celebrations.h"
+#include "CompanionHeader.h"
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "DayRhythm.h"
@@ -21,18 +22,21 @@
 #include "Navigation.h"
 #include "Page.h"
 #include "PageViews.h"
+#include "PageWalk.h"
 #include "PlanPickerModel.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
 #include "SettingsPages.h"
 #include "SidebarDay.h"
+#include "StatFacts.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
 #include "TempHome.h"
 #include "Theme.h"
 #include "TodayStore.h"
 #include "VellmoraPickerModel.h"
+#include "Vellmoras.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -63,6 +67,13 @@ static QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     return found;
 }
 
+// Keeps what the stat sheet's talk button hands over.
+struct HandedStats : StatTalk
+{
+    QList<StatHandOver> handed;
+    void talkThrough(const StatHandOver &handOver) override { handed.append(handOver); }
+};
+
 class TestHomeWindow : public QObject
 {
     Q_OBJECT
@@ -92,9 +103,13 @@ class TestHomeWindow : public QObject
         GemsModel gems{model};
         Celebrations celebrations{defaults, clock};
         VellmoraPickerModel figures{model};
+        Vellmoras vellmoras{defaults, [] { return 0.0; }};
+        CompanionHeader companion{vellmoras, defaults};
+        StatFacts statFacts{today, essence, clock};
+        HandedStats talk;
         QmlHarness harness;
-        HomeWindowController controller{
-            {harness.engine(), model, defaults, system, events, stats, ranks, menu, pages, day, celebrations}};
+        HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages,
+                                         day, celebrations, companion, essence, statFacts, talk}};
 
         // The view goes before the controller's models it is bound to.
         ~Rig() { harness.unload(); }
@@ -289,12 +304,49 @@ private Q_SLOTS:
         QCOMPARE(probe->property("model").value<QObject *>(), &rig.model);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
 
+        // Switching away hides the view and keeps it; switching back shows the same one again.
+        auto *probeItem = qobject_cast<QQuickItem *>(probe);
+        QVERIFY(probeItem && probeItem->isVisible());
         Page::show(rig.defaults, Page::Id::Journal);
-        QTRY_VERIFY(!rig.harness.find(u"probePage"_s));
         QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));
+        QVERIFY(!probeItem->isVisible());
         Page::show(rig.defaults, Page::Id::GuardPage);
-        QTRY_VERIFY(rig.harness.find(u"probePage"_s));
+        QTRY_VERIFY(probeItem->isVisible());
+        QCOMPARE(rig.harness.find(u"probePage"_s), probe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // A page's view is built only when its page is shown, until the window may build ahead: then every page's view
+    // is built in the background, hidden, so that the first switch to it only shows it.
+    void viewsAreBuiltAheadOnceAllowed()
+    {
+        QTemporaryDir folder;
+        const auto probe = [&folder](const QString &name) {
+            QFile file(folder.filePath(name + u".qml"_s));
+            file.open(QIODevice::WriteOnly);
+            file.write("import QtQuick\nItem { objectName: \"" + name.toUtf8() + "\" }\n");
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage, {probe(u"guardProbe"_s), {}});
+        rig.pages.add(Page::Id::Ask, {probe(u"askProbe"_s), {}});
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.harness.window()));
+        QVERIFY(rig.harness.find(u"pagePlaceholder"_s));
+        QVERIFY(!rig.harness.find(u"guardProbe"_s));
+        QVERIFY(!rig.harness.find(u"askProbe"_s));
+
+        rig.pages.setBuildAhead(true);
+        QTRY_VERIFY(rig.harness.find(u"guardProbe"_s));
+        QTRY_VERIFY(rig.harness.find(u"askProbe"_s));
+        auto *guard = rig.harness.find<QQuickItem>(u"guardProbe"_s);
+        QVERIFY(!guard->isVisible());
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(guard->isVisible());
+        QCOMPARE(rig.harness.find<QQuickItem>(u"guardProbe"_s), guard);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -851,6 +903,121 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.stats.kind(), StatPresenter::StatKind(kind));
         QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
         QCOMPARE(window->findChild<QQuickItem *>(u"statTitle"_s)->property("text").toString(), title);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The stat sheet's talk button names the stat and the companion, and a click hands the stat over and closes
+    // the sheet.
+    void statSheetTalkButtonHandsTheStatOver()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(u"vellmoraNickname"_s, u"Pip"_s);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        rig.stats.setKind(StatPresenter::StatKind::Essence);
+        auto *sheet = rig.harness.find<QQuickItem>(u"statSheet"_s);
+        QTRY_COMPARE(sheet->opacity(), 1.0);
+        auto *talk = rig.harness.find<QQuickItem>(u"statTalk"_s);
+        QVERIFY(talk && talk->isVisible());
+        QCOMPARE(rig.harness.find(u"statTalkLabel"_s)->property("text").toString(),
+                 u"Talk through your Essence line with Pip"_s);
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-stat-talk.png"_s)));
+
+        const QPointF centre = talk->mapToScene(QPointF(talk->width() / 2, talk->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(rig.talk.handed.size(), 1);
+        QCOMPARE(rig.talk.handed.first().kind, StatPresenter::StatKind::Essence);
+        QCOMPARE(rig.talk.handed.first().title, u"Essence"_s);
+        QCOMPARE(rig.talk.handed.first().facts, rig.statFacts.facts(StatPresenter::StatKind::Essence, 30));
+        QVERIFY(!rig.stats.kind());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Each round of the page walk visits every page once, starting after the one shown and ending on it, telling
+    // each switch after a frame has been drawn.
+    void pageWalkVisitsEveryPage()
+    {
+        QCOMPARE(PageWalk::route(Page::Id::Settings).first(), Page::Id::Today);
+        QCOMPARE(PageWalk::route(Page::Id::Settings).last(), Page::Id::Settings);
+
+        Rig rig;
+        rig.model.setOnboarded(true);
+        Page::show(rig.defaults, Page::Id::Journal);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        PageWalk walk(rig.clock, rig.defaults, *window);
+        QList<Page::Id> visited;
+        QList<int> rounds;
+        connect(&walk, &PageWalk::switched, this, [&](Page::Id page, qint64 milliseconds, int round) {
+            visited.append(page);
+            rounds.append(round);
+            QCOMPARE(Page::fromRaw(rig.defaults.text(Page::key).value_or(QString())), std::optional(page));
+            QVERIFY(milliseconds >= 0);
+        });
+        QSignalSpy finished(&walk, &PageWalk::finished);
+        walk.start(Page::Id::Journal, 2);
+        QVERIFY(finished.wait(30000));
+        const QList<Page::Id> route = PageWalk::route(Page::Id::Journal);
+        QCOMPARE(visited, route + route);
+        QCOMPARE(visited.size(), Page::all().size() * 2);
+        QCOMPARE(rounds.first(), 1);
+        QCOMPARE(rounds.at(Page::all().size()), 2);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The card's header names the chosen companion and shows a call while one connects or runs, with the brighter
+    // glow; the card is rendered in both states.
+    void companionHeaderShowsTheCall_data()
+    {
+        QTest::addColumn<bool>("onCall");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("glow");
+        QTest::newRow("ready") << false << u"READY"_s << 8;
+        QTest::newRow("call") << true << u"ON A CALL"_s << 16;
+    }
+    void companionHeaderShowsTheCall()
+    {
+        QFETCH(bool, onCall);
+        QFETCH(QString, status);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setText(u"vellmoraGuide"_s, u"owl"_s);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        auto *name = rig.harness.find<QQuickItem>(u"companionName"_s);
+        auto *statusLine = rig.harness.find<QQuickItem>(u"companionStatus"_s);
+        QVERIFY(name && statusLine);
+        QCOMPARE(name->property("text").toString(), u"Nabu"_s);
+        rig.defaults.setText(u"vellmoraNickname"_s, u"Pip"_s);
+        QTRY_COMPARE(name->property("text").toString(), u"Pip"_s);
+
+        rig.companion.setOnCall(onCall);
+        QTRY_COMPARE(statusLine->property("text").toString(), status);
+        QQuickItem *card = rig.harness.find<QQuickItem>(u"companionCard"_s);
+        const QList<QQuickItem *> orbs = itemsNamed(card, u"companionOrb"_s);
+        QCOMPARE(orbs.size(), 1);
+        QTEST(orbs.first()->property("glow").toInt(), "glow");
+
+        const QImage shot = window->grabWindow();
+        const QRectF area = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        const qreal ratio = shot.devicePixelRatio();
+        const QImage image = shot.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(u"companioncard-%1.png"_s.arg(onCall ? u"call"_s : u"ready"_s))));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

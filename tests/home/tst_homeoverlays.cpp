@@ -1,16 +1,32 @@
 #include "HomeOverlays.h"
 
 #include "Celebrations.h"
+#include "EssenceLedger.h"
 #include "FakeClock.h"
+#include "Journey.h"
 #include "MemoryDefaults.h"
 #include "RankPresenter.h"
+#include "StatFacts.h"
 #include "StatPresenter.h"
+#include "TempHome.h"
+#include "TodayStore.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+
+// Keeps what the talk button hands over.
+struct RecordingTalk : StatTalk
+{
+    QList<StatHandOver> handed;
+    void talkThrough(const StatHandOver &handOver) override { handed.append(handOver); }
+};
+
+} // namespace
 
 class TestHomeOverlays : public QObject
 {
@@ -23,7 +39,12 @@ class TestHomeOverlays : public QObject
         StatPresenter stats;
         RankPresenter ranks;
         Celebrations celebrations{defaults, clock};
-        HomeOverlays overlays{stats, ranks, celebrations};
+        EssenceLedger essence{defaults, clock};
+        TempHome home;
+        TodayStore today{defaults, clock, home.paths(), essence};
+        StatFacts facts{today, essence, clock};
+        RecordingTalk talk;
+        HomeOverlays overlays{{stats, ranks, celebrations, essence, facts, talk}};
     };
 
 private Q_SLOTS:
@@ -134,6 +155,117 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
         rig.clock.advance(5s);
         QCOMPARE(changed.size(), 2);
+    }
+
+    // The talk button hands the open stat over with its English title and its facts over the chosen range, after
+    // closing the sheet; with no sheet open it does nothing.
+    void talkButtonHandsTheStatOver()
+    {
+        Rig rig;
+        rig.overlays.talkThroughStat();
+        QVERIFY(rig.talk.handed.isEmpty());
+
+        rig.today.checkIn({{u"stability"_s, 4}, {u"execution"_s, 3}});
+        rig.overlays.showStat(u"zovoz"_s);
+        rig.overlays.setRange(7);
+        const QStringList facts = rig.facts.facts(StatPresenter::StatKind::Zovoz, 7);
+        QVERIFY(facts.first().startsWith(u"Ridid over the last 7 days: 1 rated days"_s));
+        QSignalSpy closed(&rig.overlays, &HomeOverlays::statChanged);
+        rig.overlays.talkThroughStat();
+        QCOMPARE(rig.overlays.stat(), QString());
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(rig.overlays.range(), HomeOverlays::initialRange);
+        const StatHandOver expected{StatPresenter::StatKind::Zovoz, u"Ridid"_s, facts};
+        QCOMPARE(rig.talk.handed.size(), 1);
+        QVERIFY(rig.talk.handed.first() == expected);
+
+        // The streak's title goes as it is, for the companion reads English.
+        rig.overlays.showStat(u"streak"_s);
+        rig.overlays.talkThroughStat();
+        QCOMPARE(rig.talk.handed.last().title, u"Your streak"_s);
+        QCOMPARE(rig.talk.handed.last().kind, StatPresenter::StatKind::Streak);
+    }
+
+    // The facts are plain sentences of what each stat shows now.
+    void statFacts_data()
+    {
+        QTest::addColumn<QString>("stat");
+        QTest::addColumn<bool>("filled"); // a check-in, a questionnaire and a rating today
+        QTest::addColumn<QStringList>("facts");
+        QTest::newRow("zovoz, nothing yet")
+            << u"zovoz"_s << false
+            << QStringList{u"Ridid over the last 30 days: 0 rated days, average none (No read yet)."_s,
+                           u"Today: not rated yet."_s};
+        QTest::newRow("essence, fresh") << u"essence"_s << false
+                                        << QStringList{u"Essence 0, 100% balanced between human self (0) and higher "
+                                                       "self (0)."_s};
+        QTest::newRow("inner, none") << u"inner"_s << false << QStringList{u"No inner-world check yet."_s};
+        QTest::newRow("inner") << u"inner"_s << true
+                               << QStringList{u"Latest inner world (SPANE): positive 24/30, negative 6/30, "
+                                              "balance 18."_s};
+        QTest::newRow("authenticity, none")
+            << u"authenticity"_s << false << QStringList{u"Authenticity today: not rated."_s};
+        QTest::newRow("authenticity") << u"authenticity"_s << true << QStringList{u"Authenticity today: 4/5."_s};
+    }
+    void statFacts()
+    {
+        QFETCH(QString, stat);
+        QFETCH(bool, filled);
+        Rig rig;
+        if (filled) {
+            QMap<QString, int> answers;
+            for (const QString &item : TodayStore::spanePositive())
+                answers.insert(item, 4);
+            for (const QString &item : TodayStore::spaneNegative())
+                answers.insert(item, 1);
+            rig.today.recordSpane(answers);
+            rig.today.setAuthenticity(4);
+        }
+        QTEST(rig.facts.facts(*HomeOverlays::kindNamed(stat), 30), "facts");
+    }
+
+    // The essence total reaches the celebrations only while their layer is on screen: coming on screen catches up
+    // with what was earned meanwhile, and a new total while shown celebrates a level rise at once, with its texts
+    // filled in.
+    void essenceFeedsTheCelebrationsWhileShown()
+    {
+        Rig rig;
+        const auto earnUntil = [&rig](int total) {
+            // A day apart, so no credit is damped; the moment of the last one stays up.
+            while (rig.essence.total() < total) {
+                rig.clock.advance(24h);
+                rig.essence.earn(EssenceLedger::Kind::osWisdomIntegrate, u"reflection"_s);
+            }
+        };
+        // Nothing is looked at before the layer shows: the level is not even stored.
+        earnUntil(1);
+        QVERIFY(!rig.defaults.integer(u"journeyLevel"_s));
+
+        // The first look stores the level the user already has, without a moment.
+        rig.overlays.setCelebrationsShown(true);
+        QCOMPARE(rig.defaults.integer(u"journeyLevel"_s), std::optional<qint64>(1));
+        QVERIFY(rig.overlays.moment().isEmpty());
+
+        earnUntil(48);
+        const QVariantMap moment = rig.overlays.moment();
+        QCOMPARE(moment.value(u"title"_s).toString(), u"Level 2"_s);
+        QCOMPARE(moment.value(u"line"_s).toString(), u"Seeker, one level further."_s);
+        QCOMPARE(moment.value(u"big"_s).toBool(), false);
+        rig.overlays.dismissMoment();
+
+        // Away from the screen nothing is celebrated; back on it, the rise shows once.
+        rig.overlays.setCelebrationsShown(false);
+        earnUntil(300);
+        QVERIFY(rig.overlays.moment().isEmpty());
+        QCOMPARE(rig.defaults.integer(u"journeyLevel"_s), std::optional<qint64>(2));
+        rig.overlays.setCelebrationsShown(true);
+        QCOMPARE(rig.overlays.moment().value(u"title"_s).toString(),
+                 u"Level %1"_s.arg(Journey::level(rig.essence.total())));
+        QCOMPARE(rig.overlays.moment().value(u"line"_s).toString(), u"You're an Explorer now."_s);
+        QCOMPARE(rig.overlays.moment().value(u"big"_s).toBool(), true);
+        rig.overlays.dismissMoment();
+        rig.overlays.setCelebrationsShown(true);
+        QVERIFY(rig.overlays.moment().isEmpty());
     }
 
     // The rays gather near the card, then fly out and fade: a big moment's reach further and are longer.

@@ -378,6 +378,39 @@ private Q_SLOTS:
         QCOMPARE(lists.size(), 1);
     }
 
+    // A switch tells only the lists that came out different, so the views keep the rows of the others; storing the
+    // same page again tells nothing.
+    void switchTellsOnlyChangedLists()
+    {
+        MemoryDefaults defaults;
+        defaults.setText(NavFormat::pinnedKey, u"vision"_s);
+        Page::show(defaults, P::Wisdom);
+        Navigation nav(defaults);
+        QSignalSpy spaces(&nav, &Navigation::spacesChanged);
+        QSignalSpy tabs(&nav, &Navigation::tabsChanged);
+        QSignalSpy pinned(&nav, &Navigation::pinnedChanged);
+        QSignalSpy suggestions(&nav, &Navigation::suggestionsChanged);
+        QSignalSpy places(&nav, &Navigation::sidebarPlacesChanged);
+
+        // Within the space: only the tabs move their selection.
+        nav.show(P::Prayers);
+        QCOMPARE(tabs.size(), 1);
+        QCOMPARE(spaces.size(), 0);
+        QCOMPARE(pinned.size(), 0);
+        QCOMPARE(suggestions.size(), 0);
+        QCOMPARE(places.size(), 0);
+        QCOMPARE(nav.tabs().size(), 5);
+
+        // To a pinned page in another space: the pinned row is selected now.
+        nav.show(P::Vision);
+        QCOMPARE(pinned.size(), 1);
+        QCOMPARE(places.size(), 0);
+        const qsizetype told = spaces.size() + tabs.size() + pinned.size() + suggestions.size();
+
+        Page::show(defaults, P::Vision);
+        QCOMPARE(spaces.size() + tabs.size() + pinned.size() + suggestions.size(), told);
+    }
+
     // The numbered pin keys open the pages among the pins, skipping names of no page.
     void showPinned_data()
     {

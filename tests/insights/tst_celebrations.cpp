@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 class TestCelebrations : public QObject
@@ -40,6 +41,73 @@ private Q_SLOTS:
         QCOMPARE(celebrations.current()->title, QStringLiteral("Your day: %1").arg(score));
         QCOMPARE(celebrations.current()->line, line);
         QCOMPARE(celebrations.current()->big, big);
+    }
+
+    // A rise of the journey level past the highest one stored is celebrated once, big when it brings a new title;
+    // the first look only stores the level, and a fall or a repeat shows nothing. -1 leaves "journeyLevel" unset.
+    void levelMoment_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("storedAfter");
+        QTest::addColumn<QString>("title"); // empty: no moment
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("lineArguments");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("big");
+        const QStringList none;
+        QTest::newRow("first look") << -1 << qint64(500) << 6 << QString() << QString() << none << QString() << false;
+        QTest::newRow("same level") << 6 << qint64(500) << 6 << QString() << QString() << none << QString() << false;
+        QTest::newRow("one below") << 1 << qint64(47) << 1 << QString() << QString() << none << QString() << false;
+        QTest::newRow("same title") << 1 << qint64(48) << 2 << "Level %lld"
+                                    << "%@, one level further." << QStringList{u"Seeker"_s} << "arrow.up.circle.fill"
+                                    << false;
+        QTest::newRow("vowel title") << 4 << qint64(300) << 5 << "Level %lld"
+                                     << "You're an %@ now." << QStringList{u"Explorer"_s} << "crown.fill" << true;
+        QTest::newRow("consonant title") << 9 << qint64(1200) << 10 << "Level %lld"
+                                         << "You're a %@ now." << QStringList{u"Student"_s} << "crown.fill" << true;
+        QTest::newRow("jump compares the stored title")
+            << 2 << qint64(4800) << 20 << "Level %lld"
+            << "You're a %@ now." << QStringList{u"Practitioner"_s} << "crown.fill" << true;
+        QTest::newRow("fall keeps the higher level")
+            << 8 << qint64(100) << 8 << QString() << QString() << none << QString() << false;
+        QTest::newRow("top") << 249 << qint64(10'000'000) << 250 << "Level %lld"
+                             << "You're a %@ now." << QStringList{u"Mythic"_s} << "crown.fill" << true;
+    }
+    void levelMoment()
+    {
+        QFETCH(int, stored);
+        QFETCH(qint64, total);
+        QFETCH(int, storedAfter);
+        QFETCH(QString, title);
+        MemoryDefaults defaults;
+        FakeClock clock;
+        if (stored >= 0)
+            defaults.setInteger(u"journeyLevel"_s, stored);
+        Celebrations celebrations(defaults, clock);
+        celebrations.essenceChanged(total);
+        QCOMPARE(defaults.integer(u"journeyLevel"_s), std::optional<qint64>(storedAfter));
+        if (title.isEmpty()) {
+            QVERIFY(!celebrations.current());
+            return;
+        }
+        QVERIFY(celebrations.current());
+        const Celebrations::Moment moment = *celebrations.current();
+        QCOMPARE(moment.title, title);
+        QCOMPARE(moment.titleArguments, QStringList{QString::number(storedAfter)});
+        QTEST(moment.line, "line");
+        QTEST(moment.lineArguments, "lineArguments");
+        QTEST(moment.symbol, "symbol");
+        QTEST(moment.big, "big");
+        // A big moment stays 4.2 s, a small one 3 s.
+        clock.advance(moment.big ? 4100ms : 2900ms);
+        QVERIFY(celebrations.current());
+        clock.advance(200ms);
+        QVERIFY(!celebrations.current());
+
+        // The same total again celebrates nothing.
+        celebrations.essenceChanged(total);
+        QVERIFY(!celebrations.current());
     }
 
     void revealedOncePerLocalDay()

@@ -18,6 +18,12 @@ Item {
 
     visible: shown || group.opacity > 0
 
+    // The essence total reaches the celebrations only while this layer is on screen.
+    readonly property bool onScreen: Window.window !== null && Window.window.visible
+    onOnScreenChanged: overlays.setCelebrationsShown(onScreen)
+    Component.onCompleted: overlays.setCelebrationsShown(onScreen)
+    Component.onDestruction: overlays.setCelebrationsShown(false)
+
     // Every moment, one that replaces another too, bursts again from the gathered rays.
     onMomentChanged: {
         if (!shown)
@@ -130,7 +136,7 @@ Item {
                 Text {
                     objectName: "celebrationTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.shown ? Texts.tr(root.moment.title) : ""
+                    text: root.shown ? root.moment.title : ""
                     font: Font.serif(root.big ? 34 : 28)
                     color: Calm.label(1, Appearance.dark)
                 }
@@ -138,7 +144,7 @@ Item {
                     objectName: "celebrationLine"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, 420)
-                    text: root.shown ? Texts.tr(root.moment.line) : ""
+                    text: root.shown ? root.moment.line : ""
                     font: Font.serif(16, Font.SerifItalic)
                     color: Appearance.goldSoft
                     horizontalAlignment: Text.AlignHCenter

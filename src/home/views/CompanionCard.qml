@@ -10,6 +10,8 @@ Rectangle {
 
     required property QtObject model
     required property QtObject day
+    // The companion's name and call state.
+    required property QtObject companion
     // Where a click on a figure opens its detail.
     property QtObject overlays: null
     // The views other subsystems draw; the figure chooser among them.
@@ -57,14 +59,16 @@ Rectangle {
                 spacing: 12
 
                 Orb {
+                    objectName: "companionOrb"
                     size: 38
-                    glow: 8
+                    glow: root.companion.glow
                 }
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
                     Text {
-                        text: Texts.tr("Vellmora")
+                        objectName: "companionName"
+                        text: Texts.tr(root.companion.name)
                         font: Font.serif(17, Font.SerifSemibold)
                         color: Calm.label(1, Appearance.dark)
                         elide: Text.ElideRight
@@ -76,10 +80,11 @@ Rectangle {
                             width: 5
                             height: 5
                             radius: 2.5
-                            color: Qt.alpha("#34c759", 0.8)
+                            color: root.companion.onCall ? Appearance.goldSoft : Qt.alpha("#34c759", 0.8)
                         }
                         Text {
-                            text: Calm.eyebrowText(Texts.tr("Ready"))
+                            objectName: "companionStatus"
+                            text: Calm.eyebrowText(Texts.tr(root.companion.statusKey))
                             font: Calm.tracked(Font.mono(9, Font.Semibold), 1.4)
                             color: Calm.label(2, Appearance.dark)
                         }

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import VellmoraQuibra.Language
 
 // The page shown. A page whose subsystem draws it shows that view, built with the objects the composition root
-// gave it; it fills the column and scrolls itself. Every other page shows a quiet placeholder: pages that fill
-// the column stand alone, the rest scroll, starting at the top on every switch.
+// gave it and kept once built; it fills the column and scrolls itself. Every other page shows a quiet placeholder:
+// pages that fill the column stand alone, the rest scroll, starting at the top on every switch.
 Item {
     id: root
     objectName: "pageArea"
@@ -15,40 +15,55 @@ Item {
 
     readonly property url viewSource: pages ? pages.source(navigation.current) : ""
 
-    Loader {
-        id: view
-        objectName: "pageView"
-        anchors.fill: parent
-        active: root.viewSource.toString() !== ""
+    // One loader per page with a view. A view is built the first time its page is shown, or before that in the
+    // background once the window has drawn, and is then kept: switching back to a page only shows it again.
+    // An instantiator, not a repeater: the views stay children of this area, where lookups by name find them.
+    Instantiator {
+        model: root.pages ? root.pages.viewPages() : []
+        delegate: Loader {
+            id: view
+            objectName: "pageView"
+            parent: root
 
-        property int shownPage: -1
+            required property int modelData
+            readonly property bool current: root.navigation.current === modelData
+            property bool built: false
 
-        // Builds the current page's view once per switch to it.
-        function reload() {
-            const page = root.navigation.current
-            const source = root.pages ? root.pages.source(page) : ""
-            if (source.toString() === "") {
-                shownPage = -1
-                return
+            anchors.fill: parent
+            visible: current
+            // A build in the background never holds up a frame; the page being shown finishes at once.
+            asynchronous: !current
+
+            function build() {
+                if (built)
+                    return
+                built = true
+                setSource(root.pages.source(modelData), root.pages.properties(modelData))
             }
-            if (shownPage === page)
-                return
-            shownPage = page
-            setSource(source, root.pages.properties(page))
-        }
 
-        Connections {
-            target: root.navigation
-            function onCurrentChanged() { view.reload() }
+            onCurrentChanged: {
+                if (current)
+                    build()
+            }
+            Connections {
+                target: root.pages
+                function onBuildAheadChanged() {
+                    if (root.pages.buildAhead)
+                        view.build()
+                }
+            }
+            Component.onCompleted: {
+                if (current || root.pages.buildAhead)
+                    build()
+            }
         }
-        Component.onCompleted: reload()
     }
 
     Loader {
         id: page
         objectName: "pageLoader"
         anchors.fill: parent
-        active: !view.active
+        active: root.viewSource.toString() === ""
         sourceComponent: root.navigation.fillsColumn ? filling : scrolling
     }
 

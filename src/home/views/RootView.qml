@@ -13,6 +13,7 @@ Rectangle {
     required property QtObject model
     required property QtObject home
     required property QtObject day
+    required property QtObject companion
     required property QtObject overlays
 
     readonly property QtObject navigation: home ? home.navigation : null
@@ -121,6 +122,7 @@ Rectangle {
             StatLayer {
                 anchors.fill: parent
                 overlays: root.overlays
+                companion: root.companion
                 pages: root.home ? root.home.pages : null
             }
             CelebrationLayer {
@@ -169,6 +171,7 @@ Rectangle {
             navigation: root.navigation
             home: root.home
             day: root.day
+            companion: root.companion
             overlays: root.overlays
         }
     }

@@ -16,6 +16,7 @@ Rectangle {
     required property QtObject navigation
     required property QtObject home
     required property QtObject day
+    required property QtObject companion
     // Where a click on a figure opens its detail.
     property QtObject overlays: null
 
@@ -145,6 +146,7 @@ Rectangle {
             Layout.bottomMargin: 18
             model: root.model
             day: root.day
+            companion: root.companion
             overlays: root.overlays
             pages: root.home ? root.home.pages : null
         }
@@ -168,7 +170,7 @@ Rectangle {
                     Layout.fillWidth: true
                     entry: modelData
                     opacity: ghost.Drag.active && ghost.payload === modelData.payload ? 0.45 : 1
-                    onClicked: root.navigation.show(modelData.entryPage)
+                    onClicked: root.navigation.showSpace(modelData.space)
 
                     DragHandler {
                         target: null

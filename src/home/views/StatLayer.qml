@@ -11,6 +11,8 @@ Item {
     objectName: "statLayer"
 
     required property QtObject overlays
+    // The companion the talk button names.
+    required property QtObject companion
     property QtObject pages: null
 
     readonly property bool shown: overlays.stat !== ""
@@ -159,6 +161,56 @@ Item {
                 font: Font.sans(13)
                 color: Calm.label(3, Appearance.dark)
                 wrapMode: Text.Wrap
+            }
+
+            // Hands the stat to the companion to talk it through, on the chat page.
+            Rectangle {
+                objectName: "statTalk"
+                Layout.fillWidth: true
+                implicitHeight: talkRow.implicitHeight + 28
+                radius: 16
+                color: Qt.alpha(Appearance.gold, 0.08)
+                border.width: 1
+                border.color: Qt.alpha(Appearance.gold, 0.3)
+
+                RowLayout {
+                    id: talkRow
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    spacing: 12
+                    Orb {
+                        size: 28
+                        glow: 6
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            objectName: "statTalkLabel"
+                            Layout.fillWidth: true
+                            text: Texts.trf("Talk through your %@ line with %@",
+                                            [root.overlays.statTitle, Texts.tr(root.companion.name)])
+                            font: Font.sans(14, Font.Semibold)
+                            color: Calm.label(1, Appearance.dark)
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: Texts.tr("What it shows, and the one thing to do next.")
+                            font: Font.sans(12)
+                            color: Calm.label(2, Appearance.dark)
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Symbol {
+                        name: "arrow.right"
+                        size: 14
+                        color: Appearance.goldSoft
+                    }
+                }
+                TapHandler {
+                    onTapped: root.overlays.talkThroughStat()
+                }
             }
         }
     }

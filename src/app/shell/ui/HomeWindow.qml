@@ -14,6 +14,7 @@ ApplicationWindow {
     required property QtObject events
     required property QtObject home
     required property QtObject day
+    required property QtObject companion
     required property QtObject overlays
 
     // Whether a sheet is attached; the root view's sheets report here.
@@ -69,6 +70,7 @@ ApplicationWindow {
                     model: window.model
                     home: window.home
                     day: window.day
+                    companion: window.companion
                     overlays: window.overlays
                 }
             }

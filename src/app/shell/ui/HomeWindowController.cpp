@@ -2,6 +2,7 @@
 
 #include "AppModel.h"
 #include "Appearance.h"
+#include "CompanionHeader.h"
 #include "Defaults.h"
 #include "HomeEvents.h"
 #include "HomeRules.h"
@@ -29,7 +30,7 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_goToActions(parts.model, parts.ranks)
     , m_palette(m_navigation, m_goToActions)
     , m_root(m_navigation, m_palette, parts.events, parts.pages)
-    , m_overlays(parts.stats, parts.ranks, parts.celebrations)
+    , m_overlays({parts.stats, parts.ranks, parts.celebrations, parts.essence, parts.statFacts, parts.statTalk})
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
@@ -79,7 +80,8 @@ QVariantMap HomeWindowController::viewProperties()
             {QStringLiteral("events"), QVariant::fromValue(&m_parts.events)},
             {QStringLiteral("home"), QVariant::fromValue(&m_root)},
             {QStringLiteral("day"), QVariant::fromValue(&m_parts.day)},
-            {QStringLiteral("overlays"), QVariant::fromValue(&m_overlays)}};
+            {QStringLiteral("overlays"), QVariant::fromValue(&m_overlays)},
+            {QStringLiteral("companion"), QVariant::fromValue(&m_parts.companion)}};
 }
 
 void HomeWindowController::create()

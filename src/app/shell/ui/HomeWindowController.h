@@ -19,6 +19,8 @@
 
 class AppModel;
 class Celebrations;
+class CompanionHeader;
+class EssenceLedger;
 class Defaults;
 class HomeEvents;
 class MainMenuModel;
@@ -26,6 +28,8 @@ class QQmlEngine;
 
 class RankPresenter;
 class SidebarDay;
+class StatFacts;
+class StatTalk;
 class StatPresenter;
 class SystemAppearance;
 
@@ -50,6 +54,10 @@ public:
         PageViews &pages; // the views of the pages subsystems draw
         SidebarDay &day;  // what the sidebars show of the day
         Celebrations &celebrations;
+        CompanionHeader &companion; // the companion card's header
+        EssenceLedger &essence;     // its total goes to the celebrations while they are shown
+        const StatFacts &statFacts; // what a stat's talk button hands over
+        StatTalk &statTalk;         // where it goes
     };
 
     static inline const QString frameKey = QStringLiteral("VellmoraQuibraHome");
