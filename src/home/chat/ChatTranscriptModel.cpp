@@ -24,8 +24,8 @@ void ChatTranscriptModel::follow()
         std::equal(m_messages.cbegin(), m_messages.cend(), messages.cbegin())) {
         if (messages.size() == had)
             return;
-        // Only new messages at the end: insert them, so the rows already built stay.
-        beginInsertRows({}, int(had), int(messages.size() - 1));
+        // Only new messages at the end of the thread: insert them as the first rows, so the rows already built stay.
+        beginInsertRows({}, 0, int(messages.size() - had - 1));
         m_messages = messages;
         endInsertRows();
     } else {
@@ -54,7 +54,7 @@ QVariant ChatTranscriptModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_messages.size())
         return {};
-    const Chat::Message &message = m_messages.at(index.row());
+    const Chat::Message &message = m_messages.at(m_messages.size() - 1 - index.row());
     const bool fromUser = message.role == u"user"_s;
     switch (role) {
     case MessageIdRole:

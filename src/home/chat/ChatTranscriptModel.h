@@ -10,9 +10,10 @@
 
 class ChatStore;
 
-// The messages of the chat store's current thread, one row each, for a list view that builds its delegates
-// as they scroll into view. Messages added at the end come in as inserted rows; another thread, or any other
-// change, resets the list.
+// The messages of the chat store's current thread, one row each, newest first, for a list view laid out from
+// the bottom up that builds its delegates as they scroll into view: it opens at the newest message without
+// building the oldest first. Messages added to the thread come in as rows inserted at the top; another thread,
+// or any other change, resets the list.
 class ChatTranscriptModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -431,7 +431,8 @@ private Q_SLOTS:
         QVERIFY(!rig.page->council());
     }
 
-    // The transcript grows by inserted rows, keeps texts as plain data, and starts over on another thread.
+    // The transcript lists the newest message first, grows by rows inserted at the top, keeps texts as plain data,
+    // and starts over on another thread.
     void transcriptModel()
     {
         ChatRig rig;
@@ -447,8 +448,8 @@ private Q_SLOTS:
         rig.open();
         ChatTranscriptModel model(*rig.store);
         QCOMPARE(model.rowCount(), 2);
-        const QModelIndex first = model.index(0);
-        const QModelIndex second = model.index(1);
+        const QModelIndex first = model.index(1);
+        const QModelIndex second = model.index(0);
         QVERIFY(model.data(first, ChatTranscriptModel::FromUserRole).toBool());
         QCOMPARE(model.data(first, ChatTranscriptModel::CouncilRole).toString(), QString());
         QCOMPARE(model.data(first, ChatTranscriptModel::PictureOfferRole).toString(), QString());
@@ -467,7 +468,14 @@ private Q_SLOTS:
         QVERIFY(await(rig.store->send(u"more"_s, false)).has_value());
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(reset.size(), 0);
-        QCOMPARE(inserted.size(), 2); // the question, then the reply
+        QCOMPARE(inserted.size(), 2); // the question, then the reply, each as the new first row
+        for (const QList<QVariant> &rows : inserted) {
+            QCOMPARE(rows.at(1).toInt(), 0);
+            QCOMPARE(rows.at(2).toInt(), 0);
+        }
+        QCOMPARE(model.data(model.index(0), ChatTranscriptModel::ContentRole).toString(), u"Hello."_s);
+        QCOMPARE(model.data(model.index(1), ChatTranscriptModel::ContentRole).toString(), u"more"_s);
+        QCOMPARE(model.data(model.index(3), ChatTranscriptModel::ContentRole).toString(), u"hi"_s);
         rig.store->select(b.id);
         QCOMPARE(reset.size(), 1);
         QCOMPARE(model.rowCount(), 1);

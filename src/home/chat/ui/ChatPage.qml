@@ -62,19 +62,22 @@ Item {
         }
     }
 
-    // The Council picker, as a sheet over the page.
-    Rectangle {
+    // The Council picker, as a sheet over the page while it is open; built only then.
+    Loader {
+        objectName: "councilLoader"
         anchors.fill: parent
-        visible: root.choosingCouncil
-        color: Qt.rgba(0, 0, 0, 0.45)
-        TapHandler { onTapped: root.choosingCouncil = false }
-        CouncilPicker {
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 48)
-            height: Math.min(implicitHeight, root.height - 72)
-            picker: root.picker
-            onClosed: root.choosingCouncil = false
-            TapHandler {} // a tap on the sheet stays on it
+        active: root.choosingCouncil
+        sourceComponent: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.45)
+            TapHandler { onTapped: root.choosingCouncil = false }
+            CouncilPicker {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, root.width - 48)
+                height: Math.min(implicitHeight, root.height - 72)
+                picker: root.picker
+                onClosed: root.choosingCouncil = false
+                TapHandler {} // a tap on the sheet stays on it
+            }
         }
     }
 
