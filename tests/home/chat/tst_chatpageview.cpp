@@ -190,6 +190,11 @@ private Q_SLOTS:
             QVERIFY(!harness.item(u"nothingYet"_s)->isVisible());
             QVERIFY(harness.item(u"comingUp"_s)->isVisible());
             QVERIFY(harness.item(u"birthdayLine"_s)->isVisible());
+            // The description keeps its gap of 14 above "About you".
+            QQuickItem *intro = harness.item(u"memoryIntro"_s);
+            QQuickItem *about = harness.item(u"aboutYou"_s);
+            const qreal gap = about->mapToScene({0, 0}).y() - intro->mapToScene({0, intro->height()}).y();
+            QVERIFY2(gap >= 14 && gap < 20, qPrintable(QString::number(gap)));
         }
         QCOMPARE(page.railWidth(), width < 720 ? 188 : 236);
         if (state == u"error"_s) // the failed words came back into the composer
