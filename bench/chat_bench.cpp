@@ -15,6 +15,7 @@
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
+#include "FakePresenceFacts.h"
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
@@ -23,6 +24,8 @@
 #include "ScriptedAlertPresenter.h"
 #include "ThreadListModel.h"
 #include "Typography.h"
+#include "VellmoraFigureModel.h"
+#include "VellmoraPresence.h"
 #include "Vellmoras.h"
 
 #include <QCoroTask>
@@ -121,6 +124,9 @@ int main(int argc, char **argv)
     ChatTranscriptModel transcript(store);
     CouncilPickerModel picker(defaults, roster);
     MemorySheetModel memory(store, clock, QStringLiteral("en_US"));
+    FakePresenceFacts facts;
+    VellmoraPresence presence(facts);
+    VellmoraFigureModel figure(presence, clock, defaults, vellmoras);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -157,7 +163,8 @@ int main(int argc, char **argv)
                                                {QStringLiteral("threads"), QVariant::fromValue(&threads)},
                                                {QStringLiteral("transcript"), QVariant::fromValue(&transcript)},
                                                {QStringLiteral("picker"), QVariant::fromValue(&picker)},
-                                               {QStringLiteral("memory"), QVariant::fromValue(&memory)}}));
+                                               {QStringLiteral("memory"), QVariant::fromValue(&memory)},
+                                               {QStringLiteral("figure"), QVariant::fromValue(&figure)}}));
     const double createdMs = double(firstFrame.nsecsElapsed()) / 1e6;
     auto *item = qobject_cast<QQuickItem *>(root.get());
     if (!item) {

@@ -250,7 +250,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                           {QStringLiteral("threads"), QVariant::fromValue(&m_chatThreads)},
                                           {QStringLiteral("transcript"), QVariant::fromValue(&m_chatTranscript)},
                                           {QStringLiteral("picker"), QVariant::fromValue(&m_councilPicker)},
-                                          {QStringLiteral("memory"), QVariant::fromValue(&m_memorySheet)}}});
+                                          {QStringLiteral("memory"), QVariant::fromValue(&m_memorySheet)},
+                                          {QStringLiteral("figure"), QVariant::fromValue(&m_figure)}}});
     if (const std::optional<QUrl> bar = ChatPages::talkBar())
         m_pageViews.setTalkBar({*bar, {{QStringLiteral("bar"), QVariant::fromValue(&m_chatBar)}}});
     QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_chatBar, &ChatBarModel::callChanged);

@@ -3,10 +3,13 @@
 #include "CouncilPickerModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "FakePresenceFacts.h"
 #include "Font.h"
 #include "MemorySheetModel.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
+#include "VellmoraFigureModel.h"
+#include "VellmoraPresence.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -98,6 +101,9 @@ private Q_SLOTS:
         QFETCH(int, width);
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
+        // Drawn still: the figure's floating picture is drawn through a layer while it moves, which a snapshot
+        // of the offscreen window misses.
+        motion.setReduceMotion(true);
         DesignSystem design(designDefaults, motion);
 
         PageRig rig(true, state != u"unmet"_s);
@@ -145,6 +151,9 @@ private Q_SLOTS:
         ChatTranscriptModel transcript(*rig.store);
         CouncilPickerModel picker(rig.defaults, rig.roster);
         MemorySheetModel memory(*rig.store, rig.clock, u"en_GB"_s);
+        FakePresenceFacts facts;
+        VellmoraPresence presence(facts);
+        VellmoraFigureModel figure(presence, rig.clock, rig.defaults, rig.vellmoras);
         if (state == u"error"_s) {
             rig.server.on("POST", chatPath, FakeHttpServer::Reply::json(500, QJsonObject{{u"ok"_s, false}}));
             page.appeared();
@@ -169,16 +178,17 @@ private Q_SLOTS:
                                  "; height: 820\n"
                                  " required property QtObject chat\n required property QtObject threads\n"
                                  " required property QtObject transcript\n required property QtObject picker\n"
-                                 " required property QtObject memory\n"
+                                 " required property QtObject memory\n required property QtObject figure\n"
                                  " SpaceBackdrop {}\n"
                                  " ChatPage { anchors.fill: parent; chat: root.chat; threads: root.threads; "
                                  "transcript: root.transcript;\n"
-                                 "            picker: root.picker; memory: root.memory }\n}\n",
+                                 "            picker: root.picker; memory: root.memory; figure: root.figure }\n}\n",
                              {{u"chat"_s, QVariant::fromValue(&page)},
                               {u"threads"_s, QVariant::fromValue(&threads)},
                               {u"transcript"_s, QVariant::fromValue(&transcript)},
                               {u"picker"_s, QVariant::fromValue(&picker)},
-                              {u"memory"_s, QVariant::fromValue(&memory)}});
+                              {u"memory"_s, QVariant::fromValue(&memory)},
+                              {u"figure"_s, QVariant::fromValue(&figure)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -220,6 +230,13 @@ private Q_SLOTS:
             QCOMPARE(qRound(Font::pixels(text->property("font").value<QFont>())), headline->second);
         }
 
+        // The companion's figure, with its line, heads the transcript exactly while the page model shows it.
+        QQuickItem *companion = harness.item(u"companionFigure"_s);
+        QCOMPARE(companion && companion->isVisible(), page.figureShown());
+        if (page.figureShown()) {
+            QVERIFY(harness.item(u"figureLine"_s)->isVisible());
+            QVERIFY(!harness.item(u"figureLine"_s)->property("text").toString().isEmpty());
+        }
         auto *list = harness.find<QQuickItem>(u"transcript"_s);
         QVERIFY(list);
         if (state == u"long"_s) {

@@ -14,6 +14,7 @@ Item {
     required property QtObject transcript // the current thread's messages
     required property QtObject picker     // the Council picker's rules
     required property QtObject memory     // the memory sheet's rules
+    required property QtObject figure     // the companion's figure: its mood, line and picture
 
     property bool choosingCouncil: false
 
@@ -49,6 +50,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: composer.top }
             chat: root.chat
             transcript: root.transcript
+            figure: root.figure
         }
         ChatComposer {
             id: composer

@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Voice
 
 // The conversation: the figure while nothing has been said, the first meeting, the messages of the current
 // thread (built only as they scroll into view), then the support card, the thinking row and the error row. It
@@ -14,6 +15,7 @@ ListView {
 
     required property QtObject chat
     required property QtObject transcript
+    required property QtObject figure
 
     clip: true
     spacing: 18
@@ -56,12 +58,20 @@ ListView {
         width: root.width - root.leftMargin - root.rightMargin
         spacing: 18
         bottomPadding: root.chat.figureShown || !root.chat.met ? 18 : 0
-        Item {
+        // Built only while shown: a long thread never draws it.
+        Loader {
             objectName: "companionFigure"
-            visible: root.chat.figureShown
+            active: root.chat.figureShown
+            visible: active
             width: parent.width
-            height: 190 + 8
-            CompanionOrb { size: 120; glow: 30; anchors.centerIn: parent }
+            height: item ? item.implicitHeight + 8 : 0
+            sourceComponent: VellmoraFigure {
+                y: 8
+                width: parent ? parent.width : 0
+                figure: root.figure
+                size: 190
+                showLine: true
+            }
         }
         FirstMeeting {
             visible: !root.chat.met
