@@ -20,6 +20,7 @@
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
 #include "MemorySheetModel.h"
+#include "ReplySources.h"
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "ThreadListModel.h"
@@ -121,7 +122,8 @@ int main(int argc, char **argv)
     ChatPageModel page(
         {store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}, {}});
     ThreadListModel threads(store, clock);
-    ChatTranscriptModel transcript(store);
+    ReplySources sources([] { return QList<WisdomLine>(); });
+    ChatTranscriptModel transcript(store, sources);
     CouncilPickerModel picker(defaults, roster);
     MemorySheetModel memory(store, clock, QStringLiteral("en_US"));
     FakePresenceFacts facts;

@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>Deinen Essenz-Verlauf ansehen</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Glaube · Hinduistische Tradition</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Aus der Torvanel-Bibliothek</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Quelle</translation>
+    </message>
 </context>
 </TS>

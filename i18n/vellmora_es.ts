@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>Ver tu trayectoria de Esencia</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Creencia · Tradición hindú</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>De la biblioteca de Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Fuente</translation>
+    </message>
 </context>
 </TS>

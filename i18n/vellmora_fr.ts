@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>Voir votre courbe d’Essence</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Croyance · Tradition hindoue</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>De la bibliothèque Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Source</translation>
+    </message>
 </context>
 </TS>

@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>अपनी Essence रेखा देखें</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>आस्था · हिंदू परंपरा</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Torvanel पुस्तकालय से</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>स्रोत</translation>
+    </message>
 </context>
 </TS>

@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>Vedi la tua linea Essenza</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Fede · Tradizione induista</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Dalla biblioteca di Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Fonte</translation>
+    </message>
 </context>
 </TS>

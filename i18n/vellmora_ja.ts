@@ -3478,5 +3478,17 @@
         <source></source>
         <translation>エッセンスの推移を見る</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>信仰 · ヒンドゥー教の伝統</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Torvanel ライブラリより</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>出典</translation>
+    </message>
 </context>
 </TS>

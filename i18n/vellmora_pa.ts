@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>ਆਪਣੀ Essence ਰੇਖਾ ਵੇਖੋ</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>ਆਸਥਾ · ਹਿੰਦੂ ਪਰੰਪਰਾ</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Torvanel ਲਾਇਬ੍ਰੇਰੀ ਤੋਂ</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>ਸਰੋਤ</translation>
+    </message>
 </context>
 </TS>

@@ -3490,5 +3490,17 @@
         <source></source>
         <translation>Zobacz swoją linię Esencji</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Wiara · Tradycja hinduska</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Z biblioteki Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Źródło</translation>
+    </message>
 </context>
 </TS>

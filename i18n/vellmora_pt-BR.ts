@@ -3484,5 +3484,17 @@
         <source></source>
         <translation>Ver sua trajetória de Essência</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Crença · Tradição hindu</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Da biblioteca Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Fonte</translation>
+    </message>
 </context>
 </TS>

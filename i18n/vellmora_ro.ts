@@ -3490,5 +3490,17 @@
         <source></source>
         <translation>Vezi linia ta Esență</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Credință · Tradiția hindusă</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Din biblioteca Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Sursă</translation>
+    </message>
 </context>
 </TS>

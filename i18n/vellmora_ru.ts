@@ -3490,5 +3490,17 @@
         <source></source>
         <translation>Посмотреть вашу линию Сути</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Вера · Индуистская традиция</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Из библиотеки Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Источник</translation>
+    </message>
 </context>
 </TS>

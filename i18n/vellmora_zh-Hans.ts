@@ -3478,5 +3478,17 @@
         <source></source>
         <translation>查看你的精华曲线</translation>
     </message>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>信仰 · 印度教传统</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>来自 Torvanel 文库</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>出处</translation>
+    </message>
 </context>
 </TS>

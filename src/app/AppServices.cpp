@@ -134,7 +134,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
                   [this] { return m_look.makeListener(); }})
     , m_chatThreads(m_chat, m_clock)
-    , m_chatTranscript(m_chat)
+    , m_replySources([] { return QList<WisdomLine>(); })
+    , m_chatTranscript(m_chat, m_replySources)
     , m_councilPicker(m_defaults, Council::roster())
     , m_memorySheet(m_chat, m_clock, QLocale().name())
     , m_chatBar({m_chat, [this] { Page::show(m_defaults, Page::Id::Chat); },

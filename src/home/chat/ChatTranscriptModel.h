@@ -9,6 +9,7 @@
 #include <optional>
 
 class ChatStore;
+class ReplySources;
 
 // The messages of the chat store's current thread, one row each, newest first, for a list view laid out from
 // the bottom up that builds its delegates as they scroll into view: it opens at the newest message without
@@ -27,10 +28,11 @@ public:
         CouncilRole,      // "Council · A · B" over a companion reply the Council sat in on; else empty
         PictureOfferRole, // the picture the companion offers to draw; empty when none (never on the user's words)
         OpenerRole,
+        SourcesRole, // the known texts a companion reply quotes: {kind, label, url (empty when none)}; else empty
     };
     Q_ENUM(Role)
 
-    explicit ChatTranscriptModel(ChatStore &chat, QObject *parent = nullptr);
+    ChatTranscriptModel(ChatStore &chat, ReplySources &sources, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -47,6 +49,7 @@ private:
     void follow();
 
     ChatStore &m_chat;
+    ReplySources &m_sources;
     std::optional<QString> m_threadId;
     QList<Chat::Message> m_messages;
 };

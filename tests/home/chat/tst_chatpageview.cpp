@@ -7,6 +7,7 @@
 #include "Font.h"
 #include "MemorySheetModel.h"
 #include "QmlHarness.h"
+#include "ReplySources.h"
 #include "SteppedAnimations.h"
 #include "VellmoraFigureModel.h"
 #include "VellmoraPresence.h"
@@ -40,11 +41,25 @@ Thread conversation(int pairs, QDateTime updated, std::optional<QString> support
                                           u"want. What would make even that easier tonight?"_s
                                         : u"What's the smallest piece you could do in ten minutes?"_s,
                              i % 60);
-        if (i == 1)
+        if (i == 1) {
             reply.council = QStringList{u"Ansel Arbor"_s, u"Cyra Dell"_s, u"Dorian Elm"_s};
+            reply.content += u" As the old words go: your business is with action alone."_s;
+        }
         messages.append(reply);
     }
     return Thread{Json::newId(), messages, updated, false, {}, std::move(support)};
+}
+
+// An item the views made by name, among the drawn items (a repeater's rows have no object parent).
+QQuickItem *visualItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = visualItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // Two notes, one with commitments and a follow-up due the day after now.
@@ -148,7 +163,8 @@ private Q_SLOTS:
                                     [] { return u"en-US"_s; }, hints});
                             }});
         ThreadListModel threads(*rig.store, rig.clock);
-        ChatTranscriptModel transcript(*rig.store);
+        ReplySources sources([] { return QList<WisdomLine>(); });
+        ChatTranscriptModel transcript(*rig.store, sources);
         CouncilPickerModel picker(rig.defaults, rig.roster);
         MemorySheetModel memory(*rig.store, rig.clock, u"en_GB"_s);
         FakePresenceFacts facts;
@@ -236,6 +252,11 @@ private Q_SLOTS:
         if (page.figureShown()) {
             QVERIFY(harness.item(u"figureLine"_s)->isVisible());
             QVERIFY(!harness.item(u"figureLine"_s)->property("text").toString().isEmpty());
+        }
+        if (state == u"short"_s) { // the reply quoting a passage carries its source, with the link to it
+            QQuickItem *tag = visualItem(harness.item(u"transcript"_s), u"sourceTag"_s);
+            QVERIFY(tag && tag->isVisible());
+            QVERIFY(visualItem(tag, u"sourceLink"_s)->isVisible());
         }
         auto *list = harness.find<QQuickItem>(u"transcript"_s);
         QVERIFY(list);

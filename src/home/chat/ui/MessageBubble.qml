@@ -14,6 +14,7 @@ Item {
     required property string content
     required property string council
     required property string pictureOffer
+    required property var sources
 
     // The companion's text column: after the orb and its gap, leaving 40 free on the right.
     readonly property real replyLeft: 26 + 12
@@ -21,8 +22,10 @@ Item {
     readonly property real bubbleWidth: Math.min(text.implicitWidth, width - 120 - 28) + 28
     readonly property bool councilShown: !fromUser && council !== ""
     readonly property bool offerShown: !fromUser && pictureOffer !== ""
+    readonly property bool sourcesShown: sources.length > 0 // the model gives none for the user's words
+    readonly property real belowText: sourcesShown ? tags.y + tags.height : text.y + text.height
 
-    implicitHeight: fromUser ? text.height + 20 : Math.max(28, (offerShown ? offer.y + offer.height : text.y + text.height))
+    implicitHeight: fromUser ? text.height + 20 : Math.max(28, (offerShown ? offer.y + offer.height : belowText))
 
     Rectangle {
         visible: root.fromUser
@@ -67,11 +70,19 @@ Item {
         selectionColor: Qt.alpha(Appearance.gold, 0.4)
     }
 
+    SourceTagRow {
+        id: tags
+        visible: root.sourcesShown
+        x: root.replyLeft
+        y: text.y + text.height + 8
+        tags: root.sources
+    }
+
     Row {
         id: offer
         visible: root.offerShown
         x: root.replyLeft
-        y: text.y + text.height + 8
+        y: root.belowText + 8
         spacing: 8
         Symbol { name: "paintbrush.pointed"; size: 11; color: Appearance.goldSoft; anchors.verticalCenter: parent.verticalCenter }
         Text {
