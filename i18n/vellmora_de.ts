@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Suchender</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Glaube · Hinduistische Tradition</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Aus der Torvanel-Bibliothek</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Quelle</translation>
     </message>
 </context>
 </TS>

@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Buscador</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Creencia · Tradición hindú</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>De la biblioteca de Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Fuente</translation>
     </message>
 </context>
 </TS>

@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Chercheur</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Croyance · Tradition hindoue</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>De la bibliothèque Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Source</translation>
     </message>
 </context>
 </TS>

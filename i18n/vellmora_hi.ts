@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>जिज्ञासु</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>आस्था · हिंदू परंपरा</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Torvanel पुस्तकालय से</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>स्रोत</translation>
     </message>
 </context>
 </TS>

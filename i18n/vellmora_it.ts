@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Cercatore</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Fede · Tradizione induista</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Dalla biblioteca di Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Fonte</translation>
     </message>
 </context>
 </TS>

@@ -3541,6 +3541,17 @@
     <message id="Seeker">
         <source></source>
         <translation>求道者</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>信仰 · ヒンドゥー教の伝統</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Torvanel ライブラリより</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>出典</translation>
     </message>
 </context>
 </TS>

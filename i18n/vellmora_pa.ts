@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>ਜਗਿਆਸੂ</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>ਆਸਥਾ · ਹਿੰਦੂ ਪਰੰਪਰਾ</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Torvanel ਲਾਇਬ੍ਰੇਰੀ ਤੋਂ</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>ਸਰੋਤ</translation>
     </message>
 </context>
 </TS>

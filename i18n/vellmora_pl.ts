@@ -3553,6 +3553,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Poszukiwacz</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Wiara · Tradycja hinduska</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Z biblioteki Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Źródło</translation>
     </message>
 </context>
 </TS>

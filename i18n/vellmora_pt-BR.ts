@@ -3547,6 +3547,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Buscador</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Crença · Tradição hindu</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Da biblioteca Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Fonte</translation>
     </message>
 </context>
 </TS>

@@ -3553,6 +3553,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Căutător</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Credință · Tradiția hindusă</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Din biblioteca Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Sursă</translation>
     </message>
 </context>
 </TS>

@@ -3553,6 +3553,17 @@
     <message id="Seeker">
         <source></source>
         <translation>Искатель</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>Вера · Индуистская традиция</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>Из библиотеки Torvanel</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>Источник</translation>
     </message>
 </context>
 </TS>

@@ -3541,6 +3541,17 @@
     <message id="Seeker">
         <source></source>
         <translation>求索者</translation>
+    <message id="Belief · Hindu tradition">
+        <source></source>
+        <translation>信仰 · 印度教传统</translation>
+    </message>
+    <message id="From the Torvanel library">
+        <source></source>
+        <translation>来自 Torvanel 文库</translation>
+    </message>
+    <message id="Source">
+        <source></source>
+        <translation>出处</translation>
     </message>
 </context>
 </TS>

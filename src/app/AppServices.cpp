@@ -143,7 +143,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
                   [this] { return m_look.makeListener(); }})
     , m_chatThreads(m_chat, m_clock)
-    , m_chatTranscript(m_chat)
+    , m_replySources([] { return QList<WisdomLine>(); })
+    , m_chatTranscript(m_chat, m_replySources)
     , m_councilPicker(m_defaults, Council::roster())
     , m_memorySheet(m_chat, m_clock, QLocale().name())
     , m_chatBar({m_chat, [this] { Page::show(m_defaults, Page::Id::Chat); },
@@ -259,7 +260,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                           {QStringLiteral("threads"), QVariant::fromValue(&m_chatThreads)},
                                           {QStringLiteral("transcript"), QVariant::fromValue(&m_chatTranscript)},
                                           {QStringLiteral("picker"), QVariant::fromValue(&m_councilPicker)},
-                                          {QStringLiteral("memory"), QVariant::fromValue(&m_memorySheet)}}});
+                                          {QStringLiteral("memory"), QVariant::fromValue(&m_memorySheet)},
+                                          {QStringLiteral("figure"), QVariant::fromValue(&m_figure)}}});
     if (const std::optional<QUrl> bar = ChatPages::talkBar())
         m_pageViews.setTalkBar({*bar, {{QStringLiteral("bar"), QVariant::fromValue(&m_chatBar)}}});
     QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_chatBar, &ChatBarModel::callChanged);

@@ -21,6 +21,7 @@
 #include "ChatBarModel.h"
 #include "MemorySheetModel.h"
 #include "ChatTranscriptModel.h"
+#include "ReplySources.h"
 #include "CouncilPickerModel.h"
 #include "ThreadListModel.h"
 #include "Clock.h"
@@ -294,6 +295,7 @@ private:
     // ChatPage.qml (ChatPages::view) with them.
     ChatPageModel m_chatPage;
     ThreadListModel m_chatThreads;
+    ReplySources m_replySources; // the wisdom library is not built yet: scripture passages only
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;
     MemorySheetModel m_memorySheet;

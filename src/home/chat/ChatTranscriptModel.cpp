@@ -2,12 +2,17 @@
 
 #include "ChatStore.h"
 #include "Language.h"
+#include "ReplySources.h"
+
+#include <QUrl>
+#include <QVariantMap>
 
 using namespace Qt::StringLiterals;
 
-ChatTranscriptModel::ChatTranscriptModel(ChatStore &chat, QObject *parent)
+ChatTranscriptModel::ChatTranscriptModel(ChatStore &chat, ReplySources &sources, QObject *parent)
     : QAbstractListModel(parent)
     , m_chat(chat)
+    , m_sources(sources)
 {
     connect(&m_chat, &ChatStore::threadsChanged, this, &ChatTranscriptModel::follow);
     connect(&m_chat, &ChatStore::currentIDChanged, this, &ChatTranscriptModel::follow);
@@ -24,8 +29,8 @@ void ChatTranscriptModel::follow()
         std::equal(m_messages.cbegin(), m_messages.cend(), messages.cbegin())) {
         if (messages.size() == had)
             return;
-        // Only new messages at the end: insert them, so the rows already built stay.
-        beginInsertRows({}, int(had), int(messages.size() - 1));
+        // Only new messages at the end of the thread: insert them as the first rows, so the rows already built stay.
+        beginInsertRows({}, 0, int(messages.size() - had - 1));
         m_messages = messages;
         endInsertRows();
     } else {
@@ -54,7 +59,7 @@ QVariant ChatTranscriptModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_messages.size())
         return {};
-    const Chat::Message &message = m_messages.at(index.row());
+    const Chat::Message &message = m_messages.at(m_messages.size() - 1 - index.row());
     const bool fromUser = message.role == u"user"_s;
     switch (role) {
     case MessageIdRole:
@@ -70,6 +75,16 @@ QVariant ChatTranscriptModel::data(const QModelIndex &index, int role) const
         return fromUser ? QString() : message.pictureOffer.value_or(QString());
     case OpenerRole:
         return message.opener.value_or(false);
+    case SourcesRole: {
+        QVariantList tags;
+        if (fromUser)
+            return tags;
+        for (const ReplySources::Tag &tag : m_sources.tags(message.content))
+            tags.append(QVariantMap{{u"kind"_s, ::tr(tag.kind).toUpper()},
+                                    {u"label"_s, ::tr(tag.label)},
+                                    {u"url"_s, tag.url.value_or(QUrl()).toString()}});
+        return tags;
+    }
     default:
         return {};
     }
@@ -78,5 +93,6 @@ QVariant ChatTranscriptModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ChatTranscriptModel::roleNames() const
 {
     return {{MessageIdRole, "messageId"}, {FromUserRole, "fromUser"},         {ContentRole, "content"},
-            {CouncilRole, "council"},     {PictureOfferRole, "pictureOffer"}, {OpenerRole, "opener"}};
+            {CouncilRole, "council"},     {PictureOfferRole, "pictureOffer"}, {OpenerRole, "opener"},
+            {SourcesRole, "sources"}};
 }

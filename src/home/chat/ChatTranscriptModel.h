@@ -9,10 +9,12 @@
 #include <optional>
 
 class ChatStore;
+class ReplySources;
 
-// The messages of the chat store's current thread, one row each, for a list view that builds its delegates
-// as they scroll into view. Messages added at the end come in as inserted rows; another thread, or any other
-// change, resets the list.
+// The messages of the chat store's current thread, one row each, newest first, for a list view laid out from
+// the bottom up that builds its delegates as they scroll into view: it opens at the newest message without
+// building the oldest first. Messages added to the thread come in as rows inserted at the top; another thread,
+// or any other change, resets the list.
 class ChatTranscriptModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,10 +28,11 @@ public:
         CouncilRole,      // "Council · A · B" over a companion reply the Council sat in on; else empty
         PictureOfferRole, // the picture the companion offers to draw; empty when none (never on the user's words)
         OpenerRole,
+        SourcesRole, // the known texts a companion reply quotes: {kind, label, url (empty when none)}; else empty
     };
     Q_ENUM(Role)
 
-    explicit ChatTranscriptModel(ChatStore &chat, QObject *parent = nullptr);
+    ChatTranscriptModel(ChatStore &chat, ReplySources &sources, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -46,6 +49,7 @@ private:
     void follow();
 
     ChatStore &m_chat;
+    ReplySources &m_sources;
     std::optional<QString> m_threadId;
     QList<Chat::Message> m_messages;
 };

@@ -2,6 +2,7 @@
 #include "CouncilPickerModel.h"
 #include "Page.h"
 #include "RelativeAge.h"
+#include "ReplySources.h"
 #include "SupportCardModel.h"
 
 #include <QSignalSpy>
@@ -431,28 +432,37 @@ private Q_SLOTS:
         QVERIFY(!rig.page->council());
     }
 
-    // The transcript grows by inserted rows, keeps texts as plain data, and starts over on another thread.
+    // The transcript lists the newest message first, grows by rows inserted at the top, keeps texts as plain data,
+    // and starts over on another thread.
     void transcriptModel()
     {
         ChatRig rig;
-        Message reply = said(u"assistant"_s, u"<b>bold</b>"_s);
+        Message reply = said(u"assistant"_s, u"<b>bold</b> Your business is with action alone."_s);
         reply.council = QStringList{u"Ansel Arbor"_s, u"Cyra Dell"_s};
         reply.pictureOffer = u"a river"_s;
-        Message mine = said(u"user"_s, u"hi"_s);
+        Message mine = said(u"user"_s, u"hi, your business is with action alone"_s);
         mine.council = QStringList{u"x"_s};
         mine.pictureOffer = u"never shown"_s;
         const Thread a = talk({mine, reply});
         const Thread b = talk({said(u"user"_s, u"other"_s)});
         rig.write(Vault{{a, b}, {}, metProfile});
         rig.open();
-        ChatTranscriptModel model(*rig.store);
+        ReplySources sources([] { return QList<WisdomLine>(); });
+        ChatTranscriptModel model(*rig.store, sources);
         QCOMPARE(model.rowCount(), 2);
-        const QModelIndex first = model.index(0);
-        const QModelIndex second = model.index(1);
+        const QModelIndex first = model.index(1);
+        const QModelIndex second = model.index(0);
         QVERIFY(model.data(first, ChatTranscriptModel::FromUserRole).toBool());
         QCOMPARE(model.data(first, ChatTranscriptModel::CouncilRole).toString(), QString());
         QCOMPARE(model.data(first, ChatTranscriptModel::PictureOfferRole).toString(), QString());
-        QCOMPARE(model.data(second, ChatTranscriptModel::ContentRole).toString(), u"<b>bold</b>"_s);
+        QCOMPARE(model.data(second, ChatTranscriptModel::ContentRole).toString(),
+                 u"<b>bold</b> Your business is with action alone."_s);
+        // A companion reply names the source it quotes, its kind in capitals; the user's words never do.
+        QCOMPARE(model.data(first, ChatTranscriptModel::SourcesRole).toList(), QVariantList());
+        QCOMPARE(model.data(second, ChatTranscriptModel::SourcesRole).toList(),
+                 (QVariantList{QVariantMap{{u"kind"_s, u"BELIEF · HINDU TRADITION"_s},
+                                           {u"label"_s, u"Bhagavad Gita 2.47 · Kashinath Trimbak Telang, 1882"_s},
+                                           {u"url"_s, u"https://sacred-texts.com/hin/sbe08/index.htm"_s}}}));
         QCOMPARE(model.data(second, ChatTranscriptModel::CouncilRole).toString(),
                  u"Council · Ansel Arbor · Cyra Dell"_s);
         QCOMPARE(model.data(second, ChatTranscriptModel::PictureOfferRole).toString(), u"a river"_s);
@@ -467,7 +477,15 @@ private Q_SLOTS:
         QVERIFY(await(rig.store->send(u"more"_s, false)).has_value());
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(reset.size(), 0);
-        QCOMPARE(inserted.size(), 2); // the question, then the reply
+        QCOMPARE(inserted.size(), 2); // the question, then the reply, each as the new first row
+        for (const QList<QVariant> &rows : inserted) {
+            QCOMPARE(rows.at(1).toInt(), 0);
+            QCOMPARE(rows.at(2).toInt(), 0);
+        }
+        QCOMPARE(model.data(model.index(0), ChatTranscriptModel::ContentRole).toString(), u"Hello."_s);
+        QCOMPARE(model.data(model.index(1), ChatTranscriptModel::ContentRole).toString(), u"more"_s);
+        QCOMPARE(model.data(model.index(3), ChatTranscriptModel::ContentRole).toString(),
+                 u"hi, your business is with action alone"_s);
         rig.store->select(b.id);
         QCOMPARE(reset.size(), 1);
         QCOMPARE(model.rowCount(), 1);

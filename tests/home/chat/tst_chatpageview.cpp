@@ -3,10 +3,14 @@
 #include "CouncilPickerModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "FakePresenceFacts.h"
 #include "Font.h"
 #include "MemorySheetModel.h"
 #include "QmlHarness.h"
+#include "ReplySources.h"
 #include "SteppedAnimations.h"
+#include "VellmoraFigureModel.h"
+#include "VellmoraPresence.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -37,11 +41,25 @@ Thread conversation(int pairs, QDateTime updated, std::optional<QString> support
                                           u"want. What would make even that easier tonight?"_s
                                         : u"What's the smallest piece you could do in ten minutes?"_s,
                              i % 60);
-        if (i == 1)
+        if (i == 1) {
             reply.council = QStringList{u"Ansel Arbor"_s, u"Cyra Dell"_s, u"Dorian Elm"_s};
+            reply.content += u" As the old words go: your business is with action alone."_s;
+        }
         messages.append(reply);
     }
     return Thread{Json::newId(), messages, updated, false, {}, std::move(support)};
+}
+
+// An item the views made by name, among the drawn items (a repeater's rows have no object parent).
+QQuickItem *visualItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = visualItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // Two notes, one with commitments and a follow-up due the day after now.
@@ -98,6 +116,9 @@ private Q_SLOTS:
         QFETCH(int, width);
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
+        // Drawn still: the figure's floating picture is drawn through a layer while it moves, which a snapshot
+        // of the offscreen window misses.
+        motion.setReduceMotion(true);
         DesignSystem design(designDefaults, motion);
 
         PageRig rig(true, state != u"unmet"_s);
@@ -142,9 +163,13 @@ private Q_SLOTS:
                                     [] { return u"en-US"_s; }, hints});
                             }});
         ThreadListModel threads(*rig.store, rig.clock);
-        ChatTranscriptModel transcript(*rig.store);
+        ReplySources sources([] { return QList<WisdomLine>(); });
+        ChatTranscriptModel transcript(*rig.store, sources);
         CouncilPickerModel picker(rig.defaults, rig.roster);
         MemorySheetModel memory(*rig.store, rig.clock, u"en_GB"_s);
+        FakePresenceFacts facts;
+        VellmoraPresence presence(facts);
+        VellmoraFigureModel figure(presence, rig.clock, rig.defaults, rig.vellmoras);
         if (state == u"error"_s) {
             rig.server.on("POST", chatPath, FakeHttpServer::Reply::json(500, QJsonObject{{u"ok"_s, false}}));
             page.appeared();
@@ -169,16 +194,17 @@ private Q_SLOTS:
                                  "; height: 820\n"
                                  " required property QtObject chat\n required property QtObject threads\n"
                                  " required property QtObject transcript\n required property QtObject picker\n"
-                                 " required property QtObject memory\n"
+                                 " required property QtObject memory\n required property QtObject figure\n"
                                  " SpaceBackdrop {}\n"
                                  " ChatPage { anchors.fill: parent; chat: root.chat; threads: root.threads; "
                                  "transcript: root.transcript;\n"
-                                 "            picker: root.picker; memory: root.memory }\n}\n",
+                                 "            picker: root.picker; memory: root.memory; figure: root.figure }\n}\n",
                              {{u"chat"_s, QVariant::fromValue(&page)},
                               {u"threads"_s, QVariant::fromValue(&threads)},
                               {u"transcript"_s, QVariant::fromValue(&transcript)},
                               {u"picker"_s, QVariant::fromValue(&picker)},
-                              {u"memory"_s, QVariant::fromValue(&memory)}});
+                              {u"memory"_s, QVariant::fromValue(&memory)},
+                              {u"figure"_s, QVariant::fromValue(&figure)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -190,6 +216,11 @@ private Q_SLOTS:
             QVERIFY(!harness.item(u"nothingYet"_s)->isVisible());
             QVERIFY(harness.item(u"comingUp"_s)->isVisible());
             QVERIFY(harness.item(u"birthdayLine"_s)->isVisible());
+            // The description keeps its gap of 14 above "About you".
+            QQuickItem *intro = harness.item(u"memoryIntro"_s);
+            QQuickItem *about = harness.item(u"aboutYou"_s);
+            const qreal gap = about->mapToScene({0, 0}).y() - intro->mapToScene({0, intro->height()}).y();
+            QVERIFY2(gap >= 14 && gap < 20, qPrintable(QString::number(gap)));
         }
         QCOMPARE(page.railWidth(), width < 720 ? 188 : 236);
         if (state == u"error"_s) // the failed words came back into the composer
@@ -215,6 +246,18 @@ private Q_SLOTS:
             QCOMPARE(qRound(Font::pixels(text->property("font").value<QFont>())), headline->second);
         }
 
+        // The companion's figure, with its line, heads the transcript exactly while the page model shows it.
+        QQuickItem *companion = harness.item(u"companionFigure"_s);
+        QCOMPARE(companion && companion->isVisible(), page.figureShown());
+        if (page.figureShown()) {
+            QVERIFY(harness.item(u"figureLine"_s)->isVisible());
+            QVERIFY(!harness.item(u"figureLine"_s)->property("text").toString().isEmpty());
+        }
+        if (state == u"short"_s) { // the reply quoting a passage carries its source, with the link to it
+            QQuickItem *tag = visualItem(harness.item(u"transcript"_s), u"sourceTag"_s);
+            QVERIFY(tag && tag->isVisible());
+            QVERIFY(visualItem(tag, u"sourceLink"_s)->isVisible());
+        }
         auto *list = harness.find<QQuickItem>(u"transcript"_s);
         QVERIFY(list);
         if (state == u"long"_s) {

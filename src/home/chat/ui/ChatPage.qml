@@ -14,6 +14,7 @@ Item {
     required property QtObject transcript // the current thread's messages
     required property QtObject picker     // the Council picker's rules
     required property QtObject memory     // the memory sheet's rules
+    required property QtObject figure     // the companion's figure: its mood, line and picture
 
     property bool choosingCouncil: false
 
@@ -49,6 +50,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: composer.top }
             chat: root.chat
             transcript: root.transcript
+            figure: root.figure
         }
         ChatComposer {
             id: composer
@@ -62,19 +64,22 @@ Item {
         }
     }
 
-    // The Council picker, as a sheet over the page.
-    Rectangle {
+    // The Council picker, as a sheet over the page while it is open; built only then.
+    Loader {
+        objectName: "councilLoader"
         anchors.fill: parent
-        visible: root.choosingCouncil
-        color: Qt.rgba(0, 0, 0, 0.45)
-        TapHandler { onTapped: root.choosingCouncil = false }
-        CouncilPicker {
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 48)
-            height: Math.min(implicitHeight, root.height - 72)
-            picker: root.picker
-            onClosed: root.choosingCouncil = false
-            TapHandler {} // a tap on the sheet stays on it
+        active: root.choosingCouncil
+        sourceComponent: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.45)
+            TapHandler { onTapped: root.choosingCouncil = false }
+            CouncilPicker {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, root.width - 48)
+                height: Math.min(implicitHeight, root.height - 72)
+                picker: root.picker
+                onClosed: root.choosingCouncil = false
+                TapHandler {} // a tap on the sheet stays on it
+            }
         }
     }
 

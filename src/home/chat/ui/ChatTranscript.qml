@@ -2,51 +2,35 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Voice
 
 // The conversation: the figure while nothing has been said, the first meeting, the messages of the current
 // thread (built only as they scroll into view), then the support card, the thinking row and the error row. It
 // keeps to the bottom: at once when it opens or the thread changes, gliding there when a message comes.
+// The list is laid out from the bottom up over the newest-first rows, so it opens at the end having built only
+// the rows there: the footer is the top of the column, the header its bottom.
 ListView {
     id: root
     objectName: "transcript"
 
     required property QtObject chat
     required property QtObject transcript
+    required property QtObject figure
 
     clip: true
     spacing: 18
     leftMargin: 40
     rightMargin: 40
     topMargin: 22
-    bottomMargin: 22
+    // A column shorter than the view stays at its top: the room left over goes below it.
+    bottomMargin: Math.max(22, height - contentHeight - topMargin)
+    verticalLayoutDirection: ListView.BottomToTop
     boundsBehavior: Flickable.StopAtBounds
     model: root.chat.messagesShown ? root.transcript : null
     reuseItems: true
     ScrollBar.vertical: ScrollBar { policy: root.contentHeight > root.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
     header: Column {
-        width: root.width - root.leftMargin - root.rightMargin
-        spacing: 18
-        bottomPadding: root.chat.figureShown || !root.chat.met ? 18 : 0
-        Item {
-            objectName: "companionFigure"
-            visible: root.chat.figureShown
-            width: parent.width
-            height: 190 + 8
-            CompanionOrb { size: 120; glow: 30; anchors.centerIn: parent }
-        }
-        FirstMeeting {
-            visible: !root.chat.met
-            width: parent.width
-            chat: root.chat
-        }
-    }
-
-    delegate: MessageBubble {
-        width: root.width - root.leftMargin - root.rightMargin
-    }
-
-    footer: Column {
         width: root.width - root.leftMargin - root.rightMargin
         topPadding: 18
         spacing: 18
@@ -66,6 +50,36 @@ ListView {
         }
     }
 
+    delegate: MessageBubble {
+        width: root.width - root.leftMargin - root.rightMargin
+    }
+
+    footer: Column {
+        width: root.width - root.leftMargin - root.rightMargin
+        spacing: 18
+        bottomPadding: root.chat.figureShown || !root.chat.met ? 18 : 0
+        // Built only while shown: a long thread never draws it.
+        Loader {
+            objectName: "companionFigure"
+            active: root.chat.figureShown
+            visible: active
+            width: parent.width
+            height: item ? item.implicitHeight + 8 : 0
+            sourceComponent: VellmoraFigure {
+                y: 8
+                width: parent ? parent.width : 0
+                figure: root.figure
+                size: 190
+                showLine: true
+            }
+        }
+        FirstMeeting {
+            visible: !root.chat.met
+            width: parent.width
+            chat: root.chat
+        }
+    }
+
     NumberAnimation {
         id: glide
         target: root
@@ -76,27 +90,27 @@ ListView {
     function bottomY() { return Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height) }
     function toBottom(animated) {
         glide.stop()
-        if (!animated) {
-            positionViewAtEnd() // builds the last rows, so the end is measured on them
-            contentY = bottomY()
-            Qt.callLater(root.settleAtBottom)
+        const from = contentY
+        // The newest rows sit at the bottom: this builds them, so the end is measured on them. It leaves the
+        // bottom margin out of view, the end below takes it in.
+        positionViewAtBeginning()
+        const end = bottomY()
+        if (!animated || end === from) {
+            contentY = end
             return
         }
-        const end = bottomY()
-        glide.from = contentY
+        glide.from = from
         glide.to = end
+        contentY = from
         glide.start()
     }
-    onHeightChanged: if (atYEnd) Qt.callLater(root.settleAtBottom)
+    onHeightChanged: if (atYEnd) Qt.callLater(root.jumpToBottom)
     // Deferred a turn, so that the new rows are laid out before the end is measured.
     function follow(animated) {
         Qt.callLater(animated ? root.glideToBottom : root.jumpToBottom)
     }
     function glideToBottom() { toBottom(true) }
     function jumpToBottom() { toBottom(false) }
-    // The rows built on the way down turn out taller or shorter than estimated: one more turn settles the end.
-    // (Following every change of the estimate would build rows all the way up a long thread.)
-    function settleAtBottom() { if (!glide.running) contentY = bottomY() }
 
     Connections {
         target: root.transcript

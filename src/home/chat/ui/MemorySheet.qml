@@ -47,6 +47,7 @@ Rectangle {
     }
     Text {
         id: intro
+        objectName: "memoryIntro"
         anchors { left: parent.left; right: parent.right; top: head.bottom; leftMargin: 22; rightMargin: 22; topMargin: 14 }
         text: Texts.tr("Short notes from your conversations, kept encrypted on this computer. Sensitive ones are only used when you bring the subject up again.")
         font: Font.sans(12)
@@ -69,7 +70,7 @@ Rectangle {
             width: scroll.width
             spacing: 10
 
-            Eyebrow { text: QT_TRID_NOOP("About you") } // translated by the heading
+            Eyebrow { objectName: "aboutYou"; text: QT_TRID_NOOP("About you") } // translated by the heading
             Repeater {
                 model: [
                     {label: QT_TRID_NOOP("Call me"), field: "callMe"},

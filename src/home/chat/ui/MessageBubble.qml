@@ -4,6 +4,8 @@ import VellmoraQuibra.Language
 
 // One message: the user's words on the right in a gold bubble; the companion's on the left beside the orb,
 // under the names of the Council when it sat in. Texts are shown as plain text and can be selected.
+// One text field serves both sides, placed by the role: a long thread builds these rows as it scrolls, so each
+// row carries only what it draws.
 Item {
     id: root
     objectName: "messageBubble"
@@ -12,79 +14,82 @@ Item {
     required property string content
     required property string council
     required property string pictureOffer
+    required property var sources
 
-    implicitHeight: fromUser ? bubble.height : reply.implicitHeight
+    // The companion's text column: after the orb and its gap, leaving 40 free on the right.
+    readonly property real replyLeft: 26 + 12
+    readonly property real replyWidth: width - replyLeft - 40
+    readonly property real bubbleWidth: Math.min(text.implicitWidth, width - 120 - 28) + 28
+    readonly property bool councilShown: !fromUser && council !== ""
+    readonly property bool offerShown: !fromUser && pictureOffer !== ""
+    readonly property bool sourcesShown: sources.length > 0 // the model gives none for the user's words
+    readonly property real belowText: sourcesShown ? tags.y + tags.height : text.y + text.height
+
+    implicitHeight: fromUser ? text.height + 20 : Math.max(28, (offerShown ? offer.y + offer.height : belowText))
 
     Rectangle {
-        id: bubble
         visible: root.fromUser
         anchors.right: parent.right
-        width: Math.min(mine.implicitWidth, root.width - 120 - 28) + 28
-        // By the role, not by visibility: a delegate is not visible yet while the list measures it.
-        height: root.fromUser ? mine.height + 20 : 0
+        width: root.bubbleWidth
+        height: root.height
         radius: 18
         color: Qt.alpha(Appearance.gold, 0.16)
         border.width: 1
         border.color: Qt.alpha(Appearance.gold, 0.22)
+    }
 
-        TextEdit {
-            id: mine
-            x: 14
-            y: 10
-            width: parent.width - 28
-            text: root.fromUser ? root.content : ""
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: true
-            wrapMode: TextEdit.Wrap
-            font: Font.sans(14)
-            color: Calm.label(1, Appearance.dark)
-            selectionColor: Qt.alpha(Appearance.gold, 0.4)
+    CompanionOrb { visible: !root.fromUser; size: 26; glow: 4; y: 2 }
+
+    Row {
+        id: councilRow
+        visible: root.councilShown
+        x: root.replyLeft
+        spacing: 6
+        Symbol { name: "person.3.fill"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: root.council
+            textFormat: Text.PlainText
+            font: Calm.tracked(Font.mono(10, Font.Semibold), 0.6)
+            color: Appearance.gold
         }
     }
 
+    TextEdit {
+        id: text
+        x: root.fromUser ? root.width - root.bubbleWidth + 14 : root.replyLeft
+        y: root.fromUser ? 10 : root.councilShown ? councilRow.height + 8 : 0
+        // The user's bubble hugs its text: the field is as wide as the bubble's inside.
+        width: root.fromUser ? root.bubbleWidth - 28 : root.replyWidth
+        text: root.content
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        font: Font.sans(root.fromUser ? 14 : 15)
+        color: Calm.label(1, Appearance.dark)
+        selectionColor: Qt.alpha(Appearance.gold, 0.4)
+    }
+
+    SourceTagRow {
+        id: tags
+        visible: root.sourcesShown
+        x: root.replyLeft
+        y: text.y + text.height + 8
+        tags: root.sources
+    }
+
     Row {
-        id: reply
-        visible: !root.fromUser
-        width: parent.width
-        spacing: 12
-        CompanionOrb { size: 26; glow: 4; y: 2 }
-        Column {
-            width: reply.width - 26 - 12 - 40
-            spacing: 8
-            Row {
-                visible: root.council !== ""
-                spacing: 6
-                Symbol { name: "person.3.fill"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    text: root.council
-                    textFormat: Text.PlainText
-                    font: Calm.tracked(Font.mono(10, Font.Semibold), 0.6)
-                    color: Appearance.gold
-                }
-            }
-            TextEdit {
-                width: parent.width
-                text: root.fromUser ? "" : root.content
-                textFormat: TextEdit.PlainText
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                font: Font.sans(15)
-                color: Calm.label(1, Appearance.dark)
-                selectionColor: Qt.alpha(Appearance.gold, 0.4)
-            }
-            Row {
-                visible: root.pictureOffer !== ""
-                spacing: 8
-                Symbol { name: "paintbrush.pointed"; size: 11; color: Appearance.goldSoft; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    text: root.pictureOffer
-                    textFormat: Text.PlainText
-                    font: Font.sans(11)
-                    color: Calm.label(3, Appearance.dark)
-                }
-            }
+        id: offer
+        visible: root.offerShown
+        x: root.replyLeft
+        y: root.belowText + 8
+        spacing: 8
+        Symbol { name: "paintbrush.pointed"; size: 11; color: Appearance.goldSoft; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            text: root.pictureOffer
+            textFormat: Text.PlainText
+            font: Font.sans(11)
+            color: Calm.label(3, Appearance.dark)
         }
     }
 }
