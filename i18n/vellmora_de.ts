@@ -3547,6 +3547,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Suchender</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Glaube · Hinduistische Tradition</translation>

@@ -3547,6 +3547,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Buscador</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Creencia · Tradición hindú</translation>

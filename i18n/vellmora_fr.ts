@@ -3547,6 +3547,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Chercheur</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Croyance · Tradition hindoue</translation>

@@ -3547,6 +3547,7 @@
     <message id="Seeker">
         <source></source>
         <translation>जिज्ञासु</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>आस्था · हिंदू परंपरा</translation>

@@ -3547,6 +3547,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Cercatore</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Fede · Tradizione induista</translation>

@@ -3547,6 +3547,7 @@
     <message id="Seeker">
         <source></source>
         <translation>ਜਗਿਆਸੂ</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>ਆਸਥਾ · ਹਿੰਦੂ ਪਰੰਪਰਾ</translation>

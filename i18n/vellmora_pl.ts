@@ -3553,6 +3553,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Poszukiwacz</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Wiara · Tradycja hinduska</translation>

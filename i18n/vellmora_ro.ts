@@ -3553,6 +3553,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Căutător</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Credință · Tradiția hindusă</translation>

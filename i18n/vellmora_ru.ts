@@ -3553,6 +3553,7 @@
     <message id="Seeker">
         <source></source>
         <translation>Искатель</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>Вера · Индуистская традиция</translation>

@@ -3541,6 +3541,7 @@
     <message id="Seeker">
         <source></source>
         <translation>求索者</translation>
+    </message>
     <message id="Belief · Hindu tradition">
         <source></source>
         <translation>信仰 · 印度教传统</translation>
