@@ -120,6 +120,9 @@ QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional
     const CapturedImage captured = co_await m_capture.grab(*screen, pictureSize(frame, scale));
     if (captured.error)
         co_return CaptureResult{std::nullopt, CaptureError{CaptureError::Kind::platform, *captured.error}};
+    Log::write(QStringLiteral("capture repaintWait=") + QString::number(captured.repaintWaitMs) +
+               QStringLiteral(" read=") + QString::number(captured.readMs) + QStringLiteral(" scale=") +
+               QString::number(captured.scaleMs));
 
     Shot shot;
     shot.image = captured.image;

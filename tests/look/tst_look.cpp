@@ -273,7 +273,9 @@ private Q_SLOTS:
         QCOMPARE(rig.hints.screenContext(), QStringList());
 
         const QStringList log = newLog();
-        QCOMPARE(log, (QStringList{QStringLiteral("captured 800x500 ms=0"), QStringLiteral("timing ask=2000 ocrWait=0"),
+        QCOMPARE(log, (QStringList{QStringLiteral("captured 800x500 ms=0"),
+                                   QStringLiteral("look split key=100 capture=0 shown=0"),
+                                   QStringLiteral("timing ask=2000 ocrWait=0"),
                                    QStringLiteral("ocr lines=1 questionChars=12 figure=vellmora recent=0"),
                                    QStringLiteral("timing server=0"),
                                    QStringLiteral("reply speechChars=20 quote=no point=no")}));
