@@ -289,8 +289,12 @@ void AppServices::launch()
     const LaunchArguments launch = LaunchArguments::parse(m_arguments);
     m_delegate.setLaunchedAtLogin(launch.loginItem);
     m_delegate.didFinishLaunching();
-    // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs.
-    m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] { m_textReader.warmUp(); });
+    // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs; the
+    // look's capture and panels get ready then too.
+    m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] {
+        m_textReader.warmUp();
+        m_look.warmUp();
+    });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
     if (const std::optional<QString> error = m_intentsService.publish(QDBusConnection::sessionBus()))

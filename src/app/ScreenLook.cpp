@@ -1,5 +1,6 @@
 #include "ScreenLook.h"
 
+#include "LookPanel.h"
 #include "MotionState.h"
 #include "TextReader.h"
 #include "X11FrontWindow.h"
@@ -27,6 +28,13 @@ ScreenLook::ScreenLook(Needs needs)
     m_overlay.setReduceMotion(motion.reduceMotion());
     QObject::connect(&motion, &MotionState::reduceMotionChanged, &m_overlay,
                      [this, &motion] { m_overlay.setReduceMotion(motion.reduceMotion()); });
+}
+
+void ScreenLook::warmUp()
+{
+    m_grabber.warmUp();
+    for (QQuickWindow *panel : {m_windows.layer(), m_windows.bubble(), m_windows.halo(), m_askPanel.window()})
+        LookPanel::warm(*panel);
 }
 
 LookServices ScreenLook::services(Needs &needs)

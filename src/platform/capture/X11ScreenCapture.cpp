@@ -493,18 +493,31 @@ QByteArray X11ScreenCapture::display() const
     return m_environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
 }
 
-void X11ScreenCapture::warmUp()
+QRect X11ScreenCapture::nativeFrame(const ScreenInfo &screen)
+{
+    // Qt places a screen's logical frame at its native top-left corner, with the size divided by the ratio.
+    return QRect(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.scale).toSize());
+}
+
+void X11ScreenCapture::warmUp(const ScreenInfo &screen, QSize size)
 {
     if (unavailableReason())
         return;
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const QSize native = primary ? (QSizeF(primary->size()) * primary->devicePixelRatio()).toSize() : QSize();
-    // Nothing waits for it: a grab that comes first simply takes its turn after it.
-    QThreadPool::globalInstance()->start([session = m_session, display = display(), native] {
-        const std::lock_guard<std::mutex> turn(session->mutex);
-        if (session->connect(display) && !native.isEmpty())
-            session->reserve(size_t(native.width()) * 4 * size_t(native.height()));
-    });
+    // Nothing waits for it: a grab that comes first simply takes its turn after it. One picture is read and
+    // resampled, so the first look finds the memory both take in place.
+    QThreadPool::globalInstance()->start(
+        [session = m_session, display = display(), native = nativeFrame(screen), size] {
+            const std::lock_guard<std::mutex> turn(session->mutex);
+            const Connection *x = session->connect(display);
+            xcb_screen_t *root = x ? x->screen() : nullptr;
+            if (!root)
+                return;
+            const QRect area = native.intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
+            if (area.isEmpty())
+                return;
+            if (const std::optional<QImage> picture = sharedPicture(*session, root->root, area))
+                resampled(*picture, size);
+        });
 }
 
 QList<WId> X11ScreenCapture::visibleTopLevelWindows()
@@ -575,8 +588,7 @@ QCoro::Task<CaptureDisplays> X11ScreenCapture::displays()
 
 QCoro::Task<CapturedImage> X11ScreenCapture::grab(const ScreenInfo &screen, QSize size)
 {
-    // Qt places a screen's logical frame at its native top-left corner, with the size divided by the ratio.
-    const QRect native(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.scale).toSize());
+    const QRect native = nativeFrame(screen);
     QList<quint32> exclude;
     for (const WId id : m_ownWindows())
         exclude.append(quint32(id));

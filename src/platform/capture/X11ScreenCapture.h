@@ -35,8 +35,8 @@ public:
     QPointF pointer() const override;
     QCoro::Task<CaptureDisplays> displays() override;
     QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) override;
-    // Opens the connection and the shared memory for the primary screen on a worker thread.
-    void warmUp() override;
+    // Opens the connection and the shared memory on a worker thread and reads the screen once.
+    void warmUp(const ScreenInfo &screen, QSize size) override;
 
     // The X connection and shared memory kept between grabs; shared with the worker running a grab, so a grab that
     // ends after this object is gone still has them.
@@ -44,6 +44,7 @@ public:
 
 private:
     QByteArray display() const;
+    static QRect nativeFrame(const ScreenInfo &screen);
 
     QProcessEnvironment m_environment;
     WindowList m_ownWindows;
