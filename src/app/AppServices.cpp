@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <malloc.h>
+
 namespace {
 
 // Our own desktop entry id: the blocker never hides or blocks this app.
@@ -289,11 +291,12 @@ void AppServices::launch()
     const LaunchArguments launch = LaunchArguments::parse(m_arguments);
     m_delegate.setLaunchedAtLogin(launch.loginItem);
     m_delegate.didFinishLaunching();
-    // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs; the
-    // look's capture and panels get ready then too.
+    // The look's capture and panels get ready once the first frame is up, not while the start runs; the memory the
+    // start freed goes back to the system once that has settled (the allocator keeps it otherwise).
     m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] {
-        m_textReader.warmUp();
         m_look.warmUp();
+        constexpr std::chrono::milliseconds startSettled(1500);
+        m_clock.singleShot(startSettled, &m_delegate, [] { malloc_trim(0); });
     });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);

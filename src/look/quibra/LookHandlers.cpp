@@ -118,6 +118,8 @@ void LookHandlers::hotKeyDown()
     }
     // 5: a new press.
     m_pressedAt = m_s.clock.now();
+    if (m_s.outside.prepareReading)
+        m_s.outside.prepareReading();
     warmServer();
     armEscape();
     m_s.halo.show(CursorHalo::Mode::Listening);
@@ -214,6 +216,8 @@ void LookHandlers::runQuibra(std::optional<QString> preset, std::optional<Drawin
         const QString who = m_s.model.figure();
         const std::optional<QString> figure = who == vellmora ? std::nullopt : std::optional<QString>(who);
         armEscape();
+        if (m_s.outside.prepareReading)
+            m_s.outside.prepareReading();
         // The handle is in place before the body starts: a body that ends at once finds itself current.
         m_task = Running{++m_generation, std::stop_source()};
         look(Look{m_task->generation, m_task->stop.get_token(), std::move(preset), std::move(drawing), who, figure});

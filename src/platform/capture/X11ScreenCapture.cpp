@@ -501,23 +501,17 @@ QRect X11ScreenCapture::nativeFrame(const ScreenInfo &screen)
 
 void X11ScreenCapture::warmUp(const ScreenInfo &screen, QSize size)
 {
+    Q_UNUSED(size);
     if (unavailableReason())
         return;
-    // Nothing waits for it: a grab that comes first simply takes its turn after it. One picture is read and
-    // resampled, so the first look finds the memory both take in place.
-    QThreadPool::globalInstance()->start(
-        [session = m_session, display = display(), native = nativeFrame(screen), size] {
-            const std::lock_guard<std::mutex> turn(session->mutex);
-            const Connection *x = session->connect(display);
-            xcb_screen_t *root = x ? x->screen() : nullptr;
-            if (!root)
-                return;
-            const QRect area = native.intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
-            if (area.isEmpty())
-                return;
-            if (const std::optional<QImage> picture = sharedPicture(*session, root->root, area))
-                resampled(*picture, size);
-        });
+    // Nothing waits for it: a grab that comes first simply takes its turn after it. The connection, the worker
+    // thread and the shared memory are made now; nothing is read into the memory yet, so it takes no room until the
+    // first look.
+    QThreadPool::globalInstance()->start([session = m_session, display = display(), native = nativeFrame(screen)] {
+        const std::lock_guard<std::mutex> turn(session->mutex);
+        if (session->connect(display))
+            session->reserve(size_t(native.width()) * 4 * size_t(native.height()));
+    });
 }
 
 QList<WId> X11ScreenCapture::visibleTopLevelWindows()

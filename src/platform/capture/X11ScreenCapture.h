@@ -35,7 +35,7 @@ public:
     QPointF pointer() const override;
     QCoro::Task<CaptureDisplays> displays() override;
     QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) override;
-    // Opens the connection and the shared memory on a worker thread and reads the screen once.
+    // Opens the connection and the shared memory for the screen on a worker thread.
     void warmUp(const ScreenInfo &screen, QSize size) override;
 
     // The X connection and shared memory kept between grabs; shared with the worker running a grab, so a grab that
