@@ -46,8 +46,7 @@ void warm(QQuickWindow &window)
         return;
     const Qt::WindowFlags flags = window.flags();
     const QRect frame = window.geometry();
-    // Small: the graphics set-up is the same at any size, and the memory of a whole-screen panel waits for its look.
-    const QSize size(8, 8);
+    const QSize size = frame.size().isEmpty() ? QSize(1, 1) : frame.size();
     const QPoint corner = window.screen() ? window.screen()->geometry().topLeft() : QPoint();
     const QRect aside(corner - QPoint(size.width() - 1, size.height() - 1), size);
     window.setFlags(flags | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
