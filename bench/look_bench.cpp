@@ -4,8 +4,9 @@
 // extension and the time until the ask box's window is mapped is taken; Escape closes the box and the next look
 // starts once the look's panels are gone. The first look after launch and LOOKS later ones (default 20).
 // Prints first_ms= and median_ms= (key press to the ask box mapped), then the capture's share the app logged for
-// the same looks: first_capture_ms= and median_capture_ms=. Goal: every look within 100 ms. --app measures another
-// build of the application (an earlier one, for a before and after).
+// the same looks: first_capture_ms= and median_capture_ms=, and where the time went (first_split, median_split: the
+// key's wait for the look, capture, panels until the ask box was shown, the mapping after). Goal: every look within 100
+// ms. --app measures another build of the application (an earlier one, for a before and after).
 #include "BenchSession.h"
 #include "ChildProcess.h"
 #include "SqliteDefaults.h"
@@ -402,6 +403,43 @@ int main(int argc, char **argv)
         std::printf("first_capture_ms=%.0f\nmedian_capture_ms=%.0f\n", captures.front(),
                     median(std::vector<double>(captures.begin() + 1, captures.end())));
     std::printf("slowest_ms=%.0f\n", *std::max_element(latencies.begin(), latencies.end()));
+    // Where each look's time went, from the app's log: the key's wait for the look, the capture (its repaint wait,
+    // pixel read and resampling), the panels until the ask box was shown, and the rest until it was mapped.
+    const auto split = [&](const QString &pattern, const QStringList &names, bool withMapping) {
+        const QRegularExpression line(pattern);
+        std::vector<std::vector<double>> columns(size_t(names.size()));
+        for (auto it = line.globalMatch(home.logText()); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            for (qsizetype i = 0; i < names.size(); ++i)
+                columns[size_t(i)].push_back(match.captured(int(i) + 1).toDouble());
+        }
+        if (columns.front().empty())
+            return;
+        std::vector<double> total(columns.front().size(), 0);
+        for (const std::vector<double> &column : columns)
+            for (size_t i = 0; i < column.size() && i < total.size(); ++i)
+                total[i] += column[i];
+        for (const char *which : {"first", "median"}) {
+            const bool first = std::strcmp(which, "first") == 0;
+            std::printf("%s_split", which);
+            const auto pick = [&](const std::vector<double> &values) {
+                return first ? values.front() : median(std::vector<double>(values.begin() + 1, values.end()));
+            };
+            for (qsizetype i = 0; i < names.size(); ++i)
+                std::printf(" %s=%.0f", qPrintable(names[i]), pick(columns[size_t(i)]));
+            if (withMapping && total.size() == latencies.size()) {
+                std::vector<double> mapping;
+                for (size_t i = 0; i < total.size(); ++i)
+                    mapping.push_back(latencies[i] - total[i]);
+                std::printf(" mapping=%.0f", pick(mapping));
+            }
+            std::printf("\n");
+        }
+    };
+    split(QStringLiteral("look split key=(\\d+) capture=(\\d+) shown=(\\d+)"),
+          {QStringLiteral("key"), QStringLiteral("capture"), QStringLiteral("panels")}, true);
+    split(QStringLiteral("capture repaintWait=(\\d+) read=(\\d+) scale=(\\d+)"),
+          {QStringLiteral("repaint_wait"), QStringLiteral("read"), QStringLiteral("scale")}, false);
     for (QProcess *process : {&appProcess, &knownText, &windowManager, &desk.xvfb})
         ChildProcess::stop(*process);
     return 0;

@@ -27,6 +27,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 // Our own desktop entry id: the blocker never hides or blocks this app.
@@ -302,12 +304,16 @@ void AppServices::launch()
     const LaunchArguments launch = LaunchArguments::parse(m_arguments);
     m_delegate.setLaunchedAtLogin(launch.loginItem);
     m_delegate.didFinishLaunching();
-    // The text reader's engine loads on a worker thread once the first frame is up, not while the start runs.
+    // The look's capture and panels get ready and the other pages are built once the first frame is up, not while
+    // the start runs; the memory the start freed goes back to the system once that has settled (the allocator
+    // keeps it otherwise).
     m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] {
-        m_textReader.warmUp();
+        m_look.warmUp();
         m_pageViews.setBuildAhead(true);
         if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK"))
             walkPages();
+        constexpr std::chrono::milliseconds startSettled(1500);
+        m_clock.singleShot(startSettled, &m_delegate, [] { malloc_trim(0); });
     });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);

@@ -1,5 +1,6 @@
 #include "ScreenLook.h"
 
+#include "LookPanel.h"
 #include "MotionState.h"
 #include "TextReader.h"
 #include "X11FrontWindow.h"
@@ -29,6 +30,15 @@ ScreenLook::ScreenLook(Needs needs)
                      [this, &motion] { m_overlay.setReduceMotion(motion.reduceMotion()); });
 }
 
+void ScreenLook::warmUp()
+{
+    m_grabber.warmUp();
+    // Only the panels a look shows before its ask box is mapped: the halo at the key press, then the box. Each costs
+    // a few megabytes kept; the layer and the bubble come after the box and set up then.
+    for (QQuickWindow *panel : {m_windows.halo(), m_askPanel.window()})
+        LookPanel::warm(*panel);
+}
+
 LookServices ScreenLook::services(Needs &needs)
 {
     LookServices look;
@@ -38,6 +48,8 @@ LookServices ScreenLook::services(Needs &needs)
     look.read = [&textReader = needs.textReader](QImage image) -> QCoro::Task<QList<ScreenLine>> {
         co_return co_await textReader.read(image);
     };
+    // The reader's engine (about 20 MB) loads when the look key goes down, while the user asks, not at launch.
+    look.prepareReading = [&textReader = needs.textReader] { textReader.warmUp(); };
     look.ask = [this](Shot shot, QList<ScreenLine> lines, QString question, std::optional<QString> figure,
                       QList<QuibraTurn> recent, std::stop_token stop) {
         return m_client.ask(std::move(shot), std::move(lines), std::move(question), std::move(figure),

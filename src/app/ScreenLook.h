@@ -62,6 +62,9 @@ public:
 
     OverlayController &overlay() { return m_overlay; }
     LookHandlers &handlers() { return m_handlers; }
+    // Prepares the capture and draws the panels' first frames out of sight, so the first look is as quick as later
+    // ones; once the start is over.
+    void warmUp();
     // A new dictation component primed like the look's own, for voice mode.
     std::unique_ptr<Listener> makeListener() const { return m_dictation.makeListener(); }
 

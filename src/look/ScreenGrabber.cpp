@@ -17,31 +17,35 @@ bool containsPointer(const QRect &frame, QPointF pointer)
            pointer.y() < frame.top() + frame.height();
 }
 
-QImage paintable(const QImage &image)
+// Opaque RGB32 pixels read as premultiplied ARGB32 unchanged: the picture is only relabelled, not copied, when no
+// one else holds it.
+QImage paintable(QImage image)
 {
+    if (image.format() == QImage::Format_RGB32)
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-std::optional<QImage> markCursor(const QImage &image, QPointF at)
+// Marks the picture in place; one that cannot be painted stays as it was.
+void markCursor(QImage &marked, QPointF at)
 {
-    QImage marked = paintable(image);
+    marked = paintable(std::move(marked));
     QPainter painter;
     if (marked.isNull() || !painter.begin(&marked))
-        return std::nullopt;
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(QColor::fromRgbF(1.0f, 0.231f, 0.188f));
     painter.setPen(QPen(Qt::white, 2.0));
     painter.drawEllipse(QRectF(at.x() - 7.0, at.y() - 7.0, 14.0, 14.0));
     painter.end();
-    return marked;
 }
 
-std::optional<QImage> markStrokes(const QImage &image, const QList<QList<QPointF>> &strokes)
+void markStrokes(QImage &marked, const QList<QList<QPointF>> &strokes)
 {
-    QImage marked = paintable(image);
+    marked = paintable(std::move(marked));
     QPainter painter;
     if (marked.isNull() || !painter.begin(&marked))
-        return std::nullopt;
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgbF(0.83f, 0.69f, 0.22f), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -54,7 +58,6 @@ std::optional<QImage> markStrokes(const QImage &image, const QList<QList<QPointF
         painter.drawPath(path);
     }
     painter.end();
-    return marked;
 }
 
 CaptureResult failed(CaptureError::Kind kind)
@@ -79,6 +82,21 @@ double ScreenGrabber::scaleFor(QSizeF frame)
 QSize ScreenGrabber::pictureSize(QSizeF frame, double scale)
 {
     return QSize(int(std::lround(frame.width() * scale)), int(std::lround(frame.height() * scale)));
+}
+
+void ScreenGrabber::warmUp()
+{
+    if (m_capture.unavailableReason())
+        return;
+    const std::optional<ScreenInfo> screen = m_capture.primaryScreen();
+    if (!screen || screen->name.isEmpty())
+        return;
+    const QSizeF frame = screen->geometry.size();
+    m_capture.warmUp(*screen, pictureSize(frame, scaleFor(frame)));
+    // The first painting of a mark sets up what every later one uses.
+    QImage sample(32, 32, QImage::Format_RGB32);
+    sample.fill(Qt::white);
+    markCursor(sample, QPointF(16, 16));
 }
 
 QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional<Drawing> &drawingAsked)
@@ -117,12 +135,15 @@ QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional
 
     const QSizeF frame = screen->geometry.size();
     const double scale = scaleFor(frame);
-    const CapturedImage captured = co_await m_capture.grab(*screen, pictureSize(frame, scale));
+    CapturedImage captured = co_await m_capture.grab(*screen, pictureSize(frame, scale));
     if (captured.error)
         co_return CaptureResult{std::nullopt, CaptureError{CaptureError::Kind::platform, *captured.error}};
+    Log::write(QStringLiteral("capture repaintWait=") + QString::number(captured.repaintWaitMs) +
+               QStringLiteral(" read=") + QString::number(captured.readMs) + QStringLiteral(" scale=") +
+               QString::number(captured.scaleMs));
 
     Shot shot;
-    shot.image = captured.image;
+    shot.image = std::move(captured.image);
     shot.screen = *screen;
     shot.scale = scale;
     if (drawing) {
@@ -133,15 +154,13 @@ QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional
                 points.append(point * scale);
             scaled.append(points);
         }
-        if (std::optional<QImage> painted = markStrokes(shot.image, scaled))
-            shot.image = *painted;
+        markStrokes(shot.image, scaled);
         const QRectF bounds = drawing->bounds();
         shot.cursorLocal = bounds.center();
         shot.marked = QRectF(bounds.x() * scale, bounds.y() * scale, bounds.width() * scale, bounds.height() * scale);
     } else {
         shot.cursorLocal = pointer - QPointF(screen->geometry.topLeft());
-        if (std::optional<QImage> painted = markCursor(shot.image, shot.cursorLocal * scale))
-            shot.image = *painted;
+        markCursor(shot.image, shot.cursorLocal * scale);
     }
     co_return CaptureResult{shot, std::nullopt};
 }

@@ -20,6 +20,8 @@ public:
     explicit ScreenGrabber(ScreenCapture &capture);
 
     QCoro::Task<CaptureResult> captureUnderCursor(const std::optional<Drawing> &drawing = std::nullopt);
+    // Has the capture prepare the main screen's picture in the background, so the first look does not pay for it.
+    void warmUp();
 
     // Picture pixels per point for a screen frame in points: 1568 over its longer side, never above 1.
     static double scaleFor(QSizeF frame);

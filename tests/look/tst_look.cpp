@@ -121,6 +121,7 @@ struct Rig
     int rudizOv = 0;
     int hides = 0;
     int guides = 0;
+    int readingsPrepared = 0;
     std::unique_ptr<LookHandlers> look;
 
     explicit Rig(QUrl server = QUrl(QStringLiteral("http://127.0.0.1:9")))
@@ -141,6 +142,7 @@ struct Rig
             }
             co_return answer;
         };
+        outside.prepareReading = [this] { ++readingsPrepared; };
         outside.read = [this](QImage) -> QCoro::Task<QList<ScreenLine>> {
             const QList<ScreenLine> found = lines;
             co_return found;
@@ -238,6 +240,26 @@ private Q_SLOTS:
     }
     void cleanup() { m_home.reset(); }
 
+    void readingIsPreparedWhenALookMayFollow()
+    {
+        Rig rig;
+        QCOMPARE(rig.readingsPrepared, 0);
+        // The press, before anyone knows whether it becomes a tap or a hold.
+        rig.look->hotKeyDown();
+        QCOMPARE(rig.readingsPrepared, 1);
+        rig.look->hotKeyUp();
+        rig.settle();
+        QVERIFY(rig.overlay.askOpen());
+        rig.answer(QStringLiteral("what is this"));
+        rig.overlay.dismiss();
+        const int beforePreset = rig.readingsPrepared;
+        // A look asked from elsewhere, without the key.
+        rig.look->runQuibra(QStringLiteral("why"));
+        rig.settle();
+        QCOMPARE(rig.asks.size(), 2);
+        QCOMPARE(rig.readingsPrepared, beforePreset + 1);
+    }
+
     void aTapOpensTheAskBoxAndAnswers_data()
     {
         QTest::addColumn<bool>("voiceOn");
@@ -273,7 +295,9 @@ private Q_SLOTS:
         QCOMPARE(rig.hints.screenContext(), QStringList());
 
         const QStringList log = newLog();
-        QCOMPARE(log, (QStringList{QStringLiteral("captured 800x500 ms=0"), QStringLiteral("timing ask=2000 ocrWait=0"),
+        QCOMPARE(log, (QStringList{QStringLiteral("captured 800x500 ms=0"),
+                                   QStringLiteral("look split key=100 capture=0 shown=0"),
+                                   QStringLiteral("timing ask=2000 ocrWait=0"),
                                    QStringLiteral("ocr lines=1 questionChars=12 figure=vellmora recent=0"),
                                    QStringLiteral("timing server=0"),
                                    QStringLiteral("reply speechChars=20 quote=no point=no")}));

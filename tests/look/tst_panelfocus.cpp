@@ -7,6 +7,7 @@
 #include "FakeMotionSettings.h"
 #include "FileAudioInput.h"
 #include "Listener.h"
+#include "LookPanel.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "SpeechRecognizer.h"
@@ -152,14 +153,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("manager");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("no window manager") << QString() << QStringList();
-        QTest::newRow("openbox") << u"openbox"_s << QStringList();
+        QTest::addColumn<bool>("warmed");
+        QTest::newRow("no window manager") << QString() << QStringList() << false;
+        QTest::newRow("openbox") << u"openbox"_s << QStringList() << false;
+        QTest::newRow("no window manager, first frame drawn at start") << QString() << QStringList() << true;
+        QTest::newRow("openbox, first frame drawn at start") << u"openbox"_s << QStringList() << true;
     }
 
     void keysTypedAfterTheGlobalKeyReachTheAskBox()
     {
         QFETCH(QString, manager);
         QFETCH(QStringList, arguments);
+        QFETCH(bool, warmed);
 
         QProcess managerProcess;
         ChildProcess::endsWithTest(managerProcess);
@@ -193,6 +198,20 @@ private Q_SLOTS:
                                                   [&](const QString &) -> SpeechRecognizer * { return &recognizer; },
                                                   [] { return u"en-US"_s; }, hints});
                        }};
+        if (warmed) {
+            // As at the end of the start: the panel draws once out of sight and is put back as it was.
+            QQuickWindow &window = *panel.window();
+            const Qt::WindowFlags flags = window.flags();
+            const QRect frame = window.geometry();
+            bool swapped = false;
+            const QMetaObject::Connection seen =
+                connect(&window, &QQuickWindow::frameSwapped, this, [&swapped] { swapped = true; });
+            LookPanel::warm(window);
+            QTRY_VERIFY_WITH_TIMEOUT(swapped && !window.isVisible(), 10000);
+            disconnect(seen);
+            QCOMPARE(window.flags(), flags);
+            QCOMPARE(window.geometry(), frame);
+        }
         // Another application has the keyboard, given by the user's click on it.
         QProcess other;
         ChildProcess::endsWithTest(other);

@@ -21,6 +21,11 @@ public:
         setFlags(flags);
         setGeometry(frame);
     }
+    void setColour(QColor colour)
+    {
+        m_colour = colour;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -113,6 +118,69 @@ private Q_SLOTS:
 
         // The panel is back once the picture is taken (and has been painted again).
         QTRY_VERIFY(onScreen(QPoint(360, 240), panelColour));
+    }
+
+    void ourPanelOverBareRootLeavesTheRootInThePicture()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X11 display");
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect frame = screen->geometry();
+        const QPoint spot(frame.width() - 60, frame.height() - 40);
+        X11ScreenCapture everything(x11Session(), [] { return QList<WId>{}; });
+        const auto pixelAt = [&](X11ScreenCapture &capture) -> std::optional<QRgb> {
+            const CapturedImage picture = QCoro::waitFor(capture.grab(capture.screens().first(), frame.size()));
+            if (picture.error)
+                return std::nullopt;
+            return picture.image.pixel(spot);
+        };
+        const std::optional<QRgb> root = pixelAt(everything);
+        QVERIFY(root);
+        // Nothing but the root lies below the panel: the server paints it back itself, and the picture shows it.
+        const QColor colour = near(*root, panelColour) ? content : panelColour;
+        Swatch panel(colour, QRect(frame.topLeft() + spot - QPoint(40, 30), QSize(80, 60)),
+                     Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(near(pixelAt(everything).value_or(0), colour));
+
+        X11ScreenCapture capture(x11Session(), [&panel] { return QList<WId>{panel.winId()}; });
+        for (int grab = 0; grab < 2; ++grab) {
+            const std::optional<QRgb> seen = pixelAt(capture);
+            QVERIFY(seen);
+            QCOMPARE(QColor(*seen), QColor(*root));
+        }
+    }
+
+    void aPictureKeepsItsPixelsAfterLaterGrabs_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("whole size") << 1.0;
+        QTest::newRow("resampled") << 0.5;
+    }
+    void aPictureKeepsItsPixelsAfterLaterGrabs()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X11 display");
+        QFETCH(double, scale);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect frame = screen->geometry();
+        Swatch window(content, QRect(frame.topLeft() + QPoint(100, 100), QSize(400, 300)),
+                      Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        X11ScreenCapture capture(x11Session(), [] { return QList<WId>{}; });
+        const QSize size = (QSizeF(frame.size()) * scale).toSize();
+        const QPoint inside = (QPointF(300, 250) * scale).toPoint();
+        const auto grab = [&] { return QCoro::waitFor(capture.grab(capture.screens().first(), size)); };
+        CapturedImage before;
+        QTRY_VERIFY((before = grab(), !before.error && near(before.image.pixel(inside), content)));
+
+        // The next grab reads into the same shared memory; the first picture must not change with it.
+        window.setColour(panelColour);
+        CapturedImage after;
+        QTRY_VERIFY((after = grab(), !after.error && near(after.image.pixel(inside), panelColour)));
+        QVERIFY(near(before.image.pixel(inside), content));
     }
 };
 

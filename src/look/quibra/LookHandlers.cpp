@@ -117,6 +117,9 @@ void LookHandlers::hotKeyDown()
         return;
     }
     // 5: a new press.
+    m_pressedAt = m_s.clock.now();
+    if (m_s.outside.prepareReading)
+        m_s.outside.prepareReading();
     warmServer();
     armEscape();
     m_s.halo.show(CursorHalo::Mode::Listening);
@@ -213,6 +216,8 @@ void LookHandlers::runQuibra(std::optional<QString> preset, std::optional<Drawin
         const QString who = m_s.model.figure();
         const std::optional<QString> figure = who == vellmora ? std::nullopt : std::optional<QString>(who);
         armEscape();
+        if (m_s.outside.prepareReading)
+            m_s.outside.prepareReading();
         // The handle is in place before the body starts: a body that ends at once finds itself current.
         m_task = Running{++m_generation, std::stop_source()};
         look(Look{m_task->generation, m_task->stop.get_token(), std::move(preset), std::move(drawing), who, figure});
@@ -244,6 +249,9 @@ QCoro::Task<> LookHandlers::look(Look look)
 
     m_s.halo.show(CursorHalo::Mode::Listening);
     Lap lap(m_s.clock);
+    // How long the key press waited for the look, when a tap started it.
+    const QDateTime pressed = std::exchange(m_pressedAt, QDateTime());
+    const qint64 keyMs = pressed.isValid() && !look.preset && !look.drawing ? pressed.msecsTo(m_s.clock.now()) : 0;
     CaptureResult captured;
     if (m_s.outside.captureUnderCursor)
         captured = co_await m_s.outside.captureUnderCursor(look.drawing);
@@ -261,23 +269,33 @@ QCoro::Task<> LookHandlers::look(Look look)
         co_return;
     }
     const Shot shot = *captured.shot;
+    const qint64 captureMs = lap();
     Log::write(QStringLiteral("captured ") + number(shot.image.width()) + QStringLiteral("x") +
-               number(shot.image.height()) + QStringLiteral(" ms=") + number(lap()));
+               number(shot.image.height()) + QStringLiteral(" ms=") + number(captureMs));
 
+    // Words about the front window prime the box's dictation, read before the box itself comes to the front.
+    primeDictation();
+    std::optional<QString> question = look.preset;
+    std::optional<QCoro::Task<std::optional<QString>>> asking;
+    qint64 shownMs = 0;
+    if (!question) {
+        // The box is on screen first: nothing else of the look holds it up. The question comes once the task resumes.
+        asking.emplace(m_s.overlay.ask(shot, who));
+        shownMs = lap();
+        Log::write(QStringLiteral("look split key=") + number(keyMs) + QStringLiteral(" capture=") + number(captureMs) +
+                   QStringLiteral(" shown=") + number(shownMs));
+    }
     // The text is read while the user asks; the body waits for it only once the question is in.
     std::optional<QCoro::Task<QList<ScreenLine>>> reading;
     if (m_s.outside.read)
         reading.emplace(m_s.outside.read(shot.image));
-
     m_s.overlay.prepare(shot.screen);
-    primeDictation();
-    std::optional<QString> question = look.preset;
-    if (!question)
-        question = co_await m_s.overlay.ask(shot, who);
+    if (asking)
+        question = co_await *asking;
     if (!self)
         co_return;
     forgetScreenWords(m_s.outside.dictationHints);
-    const qint64 askMs = lap();
+    const qint64 askMs = shownMs + lap();
 
     if (!question || stop.stop_requested()) {
         // A cancelled look was closed by whoever cancelled it, and a newer look may own the overlay by now.

@@ -141,7 +141,8 @@ private:
     std::optional<quint64> m_held; // the hold whose dictation runs; set with m_heldListener (which may be empty)
     std::unique_ptr<HotKey> m_escapeKey;
     std::unique_ptr<Timer> m_escapeWatch;
-    QDateTime m_warmedAt; // invalid: the distant past
+    QDateTime m_warmedAt;  // invalid: the distant past
+    QDateTime m_pressedAt; // the look key's last press that may become a tap; invalid once a look took it
     QList<QPair<QuibraTurn, QDateTime>> m_quibraThread;
 
     quint64 m_generation = 0;

@@ -31,6 +31,8 @@ struct LookServices
     std::function<QCoro::Task<CaptureResult>(std::optional<Drawing>)> captureUnderCursor;
     // The text lines of a picture.
     std::function<QCoro::Task<QList<ScreenLine>>(QImage)> read;
+    // Starts loading what reading needs, in the background, as soon as a look may follow; returns at once.
+    std::function<void()> prepareReading;
     // One look request; a stop request makes it end as a cancellation.
     std::function<QCoro::Task<QuibraResult>(Shot, QList<ScreenLine>, QString, std::optional<QString>, QList<QuibraTurn>,
                                             std::stop_token)>

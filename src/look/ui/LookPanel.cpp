@@ -3,7 +3,10 @@
 #include "X11Overlay.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSurfaceFormat>
+
+#include <memory>
 
 namespace LookPanel {
 
@@ -35,6 +38,34 @@ void raiseInOrder(const QList<QWindow *> &windows)
         if (window && window->isVisible())
             window->raise();
     }
+}
+
+void warm(QQuickWindow &window)
+{
+    if (window.isVisible())
+        return;
+    const Qt::WindowFlags flags = window.flags();
+    const QRect frame = window.geometry();
+    const QSize size = frame.size().isEmpty() ? QSize(1, 1) : frame.size();
+    const QPoint corner = window.screen() ? window.screen()->geometry().topLeft() : QPoint();
+    const QRect aside(corner - QPoint(size.width() - 1, size.height() - 1), size);
+    window.setFlags(flags | Qt::BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+    window.setGeometry(aside);
+    auto swapped = std::make_shared<QMetaObject::Connection>();
+    // The frame is swapped on the render thread; the panel goes once the event loop gets here.
+    *swapped = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window, swapped, flags, frame, aside] {
+            QObject::disconnect(*swapped);
+            const bool shownMeanwhile = window.geometry() != aside;
+            if (!shownMeanwhile)
+                window.hide();
+            window.setFlags(flags);
+            if (!shownMeanwhile)
+                window.setGeometry(frame);
+        },
+        Qt::QueuedConnection);
+    window.show();
 }
 
 } // namespace LookPanel

@@ -20,5 +20,10 @@ enum class Input {
 void setUp(QQuickWindow &window, const QString &title, bool composited, Input input);
 // Raises the visible windows in order, lowest level first, so each stands above those before it.
 void raiseInOrder(const QList<QWindow *> &windows);
+// Draws the first frame of a panel never shown yet, so that its first real showing does not pay for the graphics
+// set-up: the panel is shown for that frame with one pixel in the screen's top-left corner, passed over by the
+// window manager and taking neither focus nor clicks, then hidden and put back as it was. A panel shown for real
+// meanwhile is left on screen.
+void warm(QQuickWindow &window);
 
 } // namespace LookPanel

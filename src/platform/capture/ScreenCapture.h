@@ -23,6 +23,11 @@ struct CapturedImage
 {
     QImage image;
     std::optional<QString> error;
+    // Where the grab's time went, in milliseconds, for the log: waiting for other windows to repaint what ours
+    // covered, reading the pixels, resampling them. Left at 0 where a realisation does not tell.
+    qint64 repaintWaitMs = 0;
+    qint64 readMs = 0;
+    qint64 scaleMs = 0;
 };
 
 // The window system's screens, pointer and pictures. The realisation decides how our own windows are kept out of
@@ -44,4 +49,11 @@ public:
     virtual QCoro::Task<CaptureDisplays> displays() = 0;
     // The whole named display without our own windows and without the pointer, resampled to size.
     virtual QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) = 0;
+    // Prepares what the first grab of the screen at that size would otherwise pay for (connections, buffers,
+    // threads) without blocking the caller; nothing by default.
+    virtual void warmUp(const ScreenInfo &screen, QSize size)
+    {
+        Q_UNUSED(screen);
+        Q_UNUSED(size);
+    }
 };

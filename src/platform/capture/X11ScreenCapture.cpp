@@ -3,6 +3,7 @@
 #include <QCoroFuture>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
@@ -17,10 +18,13 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -43,6 +47,12 @@ struct Connection
     explicit Connection(const QByteArray &display)
     {
         connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+        if (!ok())
+            return;
+        // Asked together up front instead of one round trip each on the first grab.
+        xcb_prefetch_extension_data(connection, &xcb_shape_id);
+        xcb_prefetch_extension_data(connection, &xcb_damage_id);
+        xcb_prefetch_extension_data(connection, &xcb_shm_id);
     }
     ~Connection()
     {
@@ -245,98 +255,229 @@ int bitsPerPixel(xcb_connection_t *c, uint8_t depth)
     return 0;
 }
 
-// The area's pixels through a shared memory segment: the X server writes them in place instead of sending megabytes
-// over the socket, several times faster on a busy machine. Nothing when the server has no MIT-SHM (a remote display)
-// or cannot attach the segment; the caller then asks the plain way.
-std::optional<QImage> sharedPicture(xcb_connection_t *c, xcb_window_t root, const QRect &area)
+// The parts of the hidden windows' places that another client must repaint once they are gone: where a viewable
+// window lies below one and none above it. Elsewhere the root shows through, which the server paints itself while it
+// handles the shape change, before any later request of ours; a window above was never exposed.
+QRegion paintedByOthers(xcb_connection_t *c, xcb_window_t root, const QRect &area,
+                        const std::vector<HiddenWindow> &hidden)
 {
-    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_shm_id);
-    if (!extension || !extension->present)
-        return std::nullopt;
-    const qsizetype stride = qsizetype(area.width()) * 4;
-    const size_t bytes = size_t(stride) * size_t(area.height());
-    const int id = ::shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-    if (id < 0)
-        return std::nullopt;
-    void *memory = ::shmat(id, nullptr, SHM_RDONLY);
-    if (memory == reinterpret_cast<void *>(-1)) {
-        ::shmctl(id, IPC_RMID, nullptr);
-        return std::nullopt;
+    QRegion uncovered;
+    for (const HiddenWindow &entry : hidden)
+        uncovered += entry.covered();
+    uncovered = uncovered.intersected(area);
+    auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree)
+        return uncovered;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const size_t count = size_t(xcb_query_tree_children_length(tree.get()));
+    // Every question first, then every answer: one round trip for all the windows.
+    std::vector<xcb_get_window_attributes_cookie_t> attributes;
+    std::vector<xcb_get_geometry_cookie_t> geometries;
+    for (size_t i = 0; i < count; ++i) {
+        attributes.push_back(xcb_get_window_attributes(c, children[i]));
+        geometries.push_back(xcb_get_geometry(c, children[i]));
     }
-    const xcb_shm_seg_t segment = xcb_generate_id(c);
-    auto refused = reply(xcb_request_check(c, xcb_shm_attach_checked(c, segment, uint32_t(id), 0)));
-    // Both sides have it attached (or never will): it goes once both let go.
-    ::shmctl(id, IPC_RMID, nullptr);
-    std::optional<QImage> picture;
-    if (!refused) {
-        auto image = reply(xcb_shm_get_image_reply(c,
-                                                   xcb_shm_get_image(c, root, int16_t(area.x()), int16_t(area.y()),
-                                                                     uint16_t(area.width()), uint16_t(area.height()),
-                                                                     ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
-                                                   nullptr));
-        if (image && (image->depth == 24 || image->depth == 32) && bitsPerPixel(c, image->depth) == 32 &&
-            image->size >= bytes)
-            picture =
-                QImage(static_cast<const uchar *>(memory), area.width(), area.height(), stride, QImage::Format_RGB32)
-                    .copy();
-        xcb_shm_detach(c, segment);
-        roundTrip(c);
+    // The children come bottom first: each hidden window exposes what was drawn below it, less what lies above.
+    QRegion below;
+    QRegion exposed;
+    for (size_t i = 0; i < count; ++i) {
+        auto attribute = reply(xcb_get_window_attributes_reply(c, attributes[i], nullptr));
+        auto geometry = reply(xcb_get_geometry_reply(c, geometries[i], nullptr));
+        const auto ours = std::find_if(hidden.begin(), hidden.end(),
+                                       [&](const HiddenWindow &entry) { return entry.window == children[i]; });
+        if (ours != hidden.end()) {
+            exposed += ours->covered().intersected(below);
+            continue;
+        }
+        if (!attribute || !geometry || attribute->map_state != XCB_MAP_STATE_VIEWABLE ||
+            attribute->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
+        const int border = geometry->border_width;
+        const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+        // A window above the exposed parts keeps them covered.
+        exposed -= frame;
+        below += frame;
     }
-    ::shmdt(memory);
-    return picture;
+    return exposed.intersected(uncovered);
 }
 
-CapturedImage grabRoot(const QByteArray &display, const QRect &native, QSize size, const QList<quint32> &exclude)
+} // namespace
+
+struct X11ScreenCapture::Session
 {
-    Connection x(display);
-    xcb_screen_t *screen = x.ok() ? x.screen() : nullptr;
+    std::mutex mutex;
+    std::unique_ptr<Connection> x;
+    // The segment the server writes pictures into, attached on both sides while the connection lasts; none until a
+    // grab needs one, and never when the server refused it (a remote display).
+    const uchar *memory = nullptr;
+    size_t bytes = 0;
+    xcb_shm_seg_t segment = 0;
+    bool sharedRefused = false;
+    // Whether the last attempt reached the display; read without the lock.
+    std::atomic<bool> reachable{false};
+
+    ~Session() { dropSegment(); }
+
+    // The open connection, opened again when the server dropped it; none when the display cannot be reached.
+    Connection *connect(const QByteArray &display)
+    {
+        if (!x || !x->ok()) {
+            dropSegment();
+            x = std::make_unique<Connection>(display);
+            sharedRefused = false;
+        }
+        reachable = x->ok();
+        return reachable ? x.get() : nullptr;
+    }
+
+    // A segment of at least `wanted` bytes attached on both sides; false when the server has no MIT-SHM or cannot
+    // attach it, and the caller then asks the plain way.
+    bool reserve(size_t wanted)
+    {
+        if (memory && bytes >= wanted)
+            return true;
+        if (sharedRefused || !x || !x->ok())
+            return false;
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(x->connection, &xcb_shm_id);
+        if (!extension || !extension->present) {
+            sharedRefused = true;
+            return false;
+        }
+        dropSegment();
+        const int id = ::shmget(IPC_PRIVATE, wanted, IPC_CREAT | 0600);
+        if (id < 0)
+            return false;
+        void *attached = ::shmat(id, nullptr, SHM_RDONLY);
+        if (attached == reinterpret_cast<void *>(-1)) {
+            ::shmctl(id, IPC_RMID, nullptr);
+            return false;
+        }
+        const xcb_shm_seg_t made = xcb_generate_id(x->connection);
+        auto refused =
+            reply(xcb_request_check(x->connection, xcb_shm_attach_checked(x->connection, made, uint32_t(id), 0)));
+        // Both sides have it attached (or never will): it goes once both let go, even should this process die.
+        ::shmctl(id, IPC_RMID, nullptr);
+        if (refused) {
+            ::shmdt(attached);
+            sharedRefused = true;
+            return false;
+        }
+        memory = static_cast<const uchar *>(attached);
+        bytes = wanted;
+        segment = made;
+        return true;
+    }
+
+    void dropSegment()
+    {
+        if (!memory)
+            return;
+        if (x && x->ok()) {
+            xcb_shm_detach(x->connection, segment);
+            xcb_flush(x->connection);
+        }
+        ::shmdt(memory);
+        memory = nullptr;
+        bytes = 0;
+        segment = 0;
+    }
+};
+
+namespace {
+
+// The picture in the size asked; the source may be a view of the shared segment, so the result never shares it.
+QImage resampled(const QImage &source, QSize size)
+{
+    if (source.size() == size)
+        return source.copy();
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The area's pixels through the session's shared memory segment: the X server writes them in place instead of
+// sending megabytes over the socket, several times faster on a busy machine. The image is a view of the segment,
+// valid until the next grab. Nothing when the server has no MIT-SHM (a remote display) or cannot attach the segment;
+// the caller then asks the plain way.
+std::optional<QImage> sharedPicture(X11ScreenCapture::Session &session, xcb_window_t root, const QRect &area)
+{
+    const qsizetype stride = qsizetype(area.width()) * 4;
+    const size_t bytes = size_t(stride) * size_t(area.height());
+    if (!session.reserve(bytes))
+        return std::nullopt;
+    xcb_connection_t *c = session.x->connection;
+    auto image = reply(xcb_shm_get_image_reply(c,
+                                               xcb_shm_get_image(c, root, int16_t(area.x()), int16_t(area.y()),
+                                                                 uint16_t(area.width()), uint16_t(area.height()), ~0u,
+                                                                 XCB_IMAGE_FORMAT_Z_PIXMAP, session.segment, 0),
+                                               nullptr));
+    if (!image || (image->depth != 24 && image->depth != 32) || bitsPerPixel(c, image->depth) != 32 ||
+        image->size < bytes)
+        return std::nullopt;
+    return QImage(session.memory, area.width(), area.height(), stride, QImage::Format_RGB32);
+}
+
+qint64 lapMs(QElapsedTimer &timer)
+{
+    const qint64 ms = timer.elapsed();
+    timer.restart();
+    return ms;
+}
+
+CapturedImage grabRoot(X11ScreenCapture::Session &session, const QByteArray &display, const QRect &native, QSize size,
+                       const QList<quint32> &exclude)
+{
+    const std::lock_guard<std::mutex> turn(session.mutex);
+    const Connection *x = session.connect(display);
+    xcb_screen_t *screen = x ? x->screen() : nullptr;
     if (!screen)
         return {QImage(), QStringLiteral("Couldn't reach the X display.")};
     const QRect area = native.intersected(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
     if (area.isEmpty())
         return {QImage(), QStringLiteral("The screen lies outside the X display.")};
 
+    CapturedImage result;
+    QElapsedTimer timer;
+    timer.start();
     std::optional<RepaintWatch> watch;
     if (!exclude.isEmpty())
-        watch.emplace(x.connection, screen->root);
-    const std::vector<HiddenWindow> hidden = hideWindows(x.connection, screen->root, area, exclude);
+        watch.emplace(x->connection, screen->root);
+    const std::vector<HiddenWindow> hidden = hideWindows(x->connection, screen->root, area, exclude);
     if (!hidden.empty()) {
-        QRegion uncovered;
-        for (const HiddenWindow &entry : hidden)
-            uncovered += entry.covered();
-        watch->waitUntilPainted(uncovered.intersected(area), QDeadlineTimer(repaintLimit));
+        const QRegion repainted = paintedByOthers(x->connection, screen->root, area, hidden);
+        if (!repainted.isEmpty())
+            watch->waitUntilPainted(repainted, QDeadlineTimer(repaintLimit));
     }
     watch.reset();
-    if (std::optional<QImage> shared = sharedPicture(x.connection, screen->root, area)) {
-        restoreWindows(x.connection, hidden);
-        QImage picture = std::move(*shared);
-        if (picture.size() != size)
-            picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return {picture, std::nullopt};
+    result.repaintWaitMs = lapMs(timer);
+    if (std::optional<QImage> shared = sharedPicture(session, screen->root, area)) {
+        restoreWindows(x->connection, hidden);
+        result.readMs = lapMs(timer);
+        result.image = resampled(*shared, size);
+        result.scaleMs = lapMs(timer);
+        return result;
     }
     xcb_generic_error_t *error = nullptr;
     auto image = reply(
-        xcb_get_image_reply(x.connection,
-                            xcb_get_image(x.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(area.x()),
+        xcb_get_image_reply(x->connection,
+                            xcb_get_image(x->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(area.x()),
                                           int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
                             &error));
-    restoreWindows(x.connection, hidden);
+    restoreWindows(x->connection, hidden);
     if (!image) {
         const int code = error ? error->error_code : 0;
         std::free(error);
         return {QImage(), QStringLiteral("The X server refused the screen picture (error %1).").arg(code)};
     }
-    if ((image->depth != 24 && image->depth != 32) || bitsPerPixel(x.connection, image->depth) != 32)
+    if ((image->depth != 24 && image->depth != 32) || bitsPerPixel(x->connection, image->depth) != 32)
         return {QImage(), QStringLiteral("This display's colour depth (%1 bits) can't be captured.").arg(image->depth)};
 
     const uchar *data = xcb_get_image_data(image.get());
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (xcb_get_image_data_length(image.get()) < stride * area.height())
         return {QImage(), QStringLiteral("The X server sent a short screen picture.")};
-    QImage picture = QImage(data, area.width(), area.height(), stride, QImage::Format_RGB32).copy();
-    if (picture.size() != size)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {picture, std::nullopt};
+    result.readMs = lapMs(timer);
+    result.image = resampled(QImage(data, area.width(), area.height(), stride, QImage::Format_RGB32), size);
+    result.scaleMs = lapMs(timer);
+    return result;
 }
 
 } // namespace
@@ -344,7 +485,34 @@ CapturedImage grabRoot(const QByteArray &display, const QRect &native, QSize siz
 X11ScreenCapture::X11ScreenCapture(const QProcessEnvironment &environment, WindowList ownWindows)
     : m_environment(environment)
     , m_ownWindows(ownWindows ? std::move(ownWindows) : WindowList(visibleTopLevelWindows))
+    , m_session(std::make_shared<Session>())
 {}
+
+QByteArray X11ScreenCapture::display() const
+{
+    return m_environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
+}
+
+QRect X11ScreenCapture::nativeFrame(const ScreenInfo &screen)
+{
+    // Qt places a screen's logical frame at its native top-left corner, with the size divided by the ratio.
+    return QRect(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.scale).toSize());
+}
+
+void X11ScreenCapture::warmUp(const ScreenInfo &screen, QSize size)
+{
+    Q_UNUSED(size);
+    if (unavailableReason())
+        return;
+    // Nothing waits for it: a grab that comes first simply takes its turn after it. The connection, the worker
+    // thread and the shared memory are made now; nothing is read into the memory yet, so it takes no room until the
+    // first look.
+    QThreadPool::globalInstance()->start([session = m_session, display = display(), native = nativeFrame(screen)] {
+        const std::lock_guard<std::mutex> turn(session->mutex);
+        if (session->connect(display))
+            session->reserve(size_t(native.width()) * 4 * size_t(native.height()));
+    });
+}
 
 QList<WId> X11ScreenCapture::visibleTopLevelWindows()
 {
@@ -390,11 +558,18 @@ QPointF X11ScreenCapture::pointer() const
 
 QCoro::Task<CaptureDisplays> X11ScreenCapture::displays()
 {
-    const QByteArray display = m_environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
-    // Opening a connection of our own is where the X server can refuse us (authorisation, security extension).
-    // Futures are made before the await: GCC 12 destroys the captures of a lambda made inside co_await twice.
-    QFuture<bool> probe = QtConcurrent::run([display] { return Connection(display).ok(); });
-    const bool reachable = co_await probe;
+    const QByteArray display = this->display();
+    // Opening a connection of our own is where the X server can refuse us (authorisation, security extension); a
+    // connection that was open at the last grab is asked again by the next one.
+    bool reachable = m_session->reachable;
+    if (!reachable) {
+        // Futures are made before the await: GCC 12 destroys the captures of a lambda made inside co_await twice.
+        QFuture<bool> probe = QtConcurrent::run([session = m_session, display] {
+            const std::lock_guard<std::mutex> turn(session->mutex);
+            return session->connect(display) != nullptr;
+        });
+        reachable = co_await probe;
+    }
     CaptureDisplays result;
     if (!reachable) {
         result.refusal = QStringLiteral("cannot open X display ") + QString::fromLocal8Bit(display);
@@ -407,13 +582,14 @@ QCoro::Task<CaptureDisplays> X11ScreenCapture::displays()
 
 QCoro::Task<CapturedImage> X11ScreenCapture::grab(const ScreenInfo &screen, QSize size)
 {
-    // Qt places a screen's logical frame at its native top-left corner, with the size divided by the ratio.
-    const QRect native(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.scale).toSize());
-    const QByteArray display = m_environment.value(QStringLiteral("DISPLAY")).toLocal8Bit();
+    const QRect native = nativeFrame(screen);
     QList<quint32> exclude;
     for (const WId id : m_ownWindows())
         exclude.append(quint32(id));
-    QFuture<CapturedImage> grabbing = QtConcurrent::run([=] { return grabRoot(display, native, size, exclude); });
+    QFuture<CapturedImage> grabbing =
+        QtConcurrent::run([session = m_session, display = display(), native, size, exclude] {
+            return grabRoot(*session, display, native, size, exclude);
+        });
     const CapturedImage picture = co_await grabbing;
     co_return picture;
 }

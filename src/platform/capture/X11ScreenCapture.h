@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 // Capture on an X11 session. Screens and the pointer come from Qt (points); pictures come from the root window
 // through a connection of our own on a worker thread, in device pixels, resampled to the asked size.
@@ -13,6 +14,9 @@
 // Our own windows are kept out by giving each of their top-level X windows (the window manager's frame for a
 // managed window) an empty bounding shape for the moment of the grab, then restoring its shape. Unlike unmapping,
 // this never involves the window manager: no focus change, no re-placement, nothing in the taskbar flickers.
+//
+// The connection and the shared memory the pixels arrive in are opened by the first grab (or by warmUp()) and kept
+// for later ones; grabs take turns on them.
 class X11ScreenCapture : public ScreenCapture
 {
 public:
@@ -31,8 +35,18 @@ public:
     QPointF pointer() const override;
     QCoro::Task<CaptureDisplays> displays() override;
     QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) override;
+    // Opens the connection and the shared memory for the screen on a worker thread.
+    void warmUp(const ScreenInfo &screen, QSize size) override;
+
+    // The X connection and shared memory kept between grabs; shared with the worker running a grab, so a grab that
+    // ends after this object is gone still has them.
+    struct Session;
 
 private:
+    QByteArray display() const;
+    static QRect nativeFrame(const ScreenInfo &screen);
+
     QProcessEnvironment m_environment;
     WindowList m_ownWindows;
+    std::shared_ptr<Session> m_session;
 };
