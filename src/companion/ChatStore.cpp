@@ -115,6 +115,25 @@ void ChatStore::save()
         runSaves();
 }
 
+void ChatStore::flushAtQuit()
+{
+    if (m_discarded || !m_loaded || !(m_saveWanted || m_saving))
+        return;
+    const ChatVault::Saved saved = m_vault.saveNow(Chat::Vault{m_threads, m_notes, m_profile});
+    if (saved == ChatVault::Saved::NoKey) {
+        // The keychain has not given the key yet: only the save under way can still write, if it gets the time.
+        Log::write(QStringLiteral("chat vault not written at quit, no key yet"));
+        return;
+    }
+    m_saveWanted = false;
+    if (std::exchange(m_eraseWhenUnsaved, false) && saved != ChatVault::Saved::Written) {
+        m_vault.removeFile();
+        Log::write(QStringLiteral("chat vault removed, emptied vault not written"));
+    }
+    // A save still waiting for the keychain would write older content over this one.
+    m_vault.close();
+}
+
 QCoro::Task<> ChatStore::runSaves()
 {
     QPointer<ChatStore> self(this);

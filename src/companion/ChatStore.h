@@ -168,6 +168,9 @@ public:
     // For erasing all local data before quitting: forgets everything, deletes the vault's files and writes
     // nothing any more.
     void discardForErase();
+    // For the end of the program: writes a change still waiting for its save at once, since the keychain's answer
+    // a save waits for may never come now, and then writes nothing any more.
+    void flushAtQuit();
 
     // The context lines for a live call: for the current thread, with the first-call line at the end until a
     // call has ended.

@@ -156,6 +156,7 @@ QCoro::Task<std::optional<QByteArray>> ChatVault::key(bool *created)
             Log::write(QStringLiteral("chat key unavailable (malformed)"));
             co_return std::nullopt;
         }
+        m_knownKey = key;
         co_return key;
     }
     QByteArray key(keySize, Qt::Uninitialized);
@@ -166,6 +167,7 @@ QCoro::Task<std::optional<QByteArray>> ChatVault::key(bool *created)
     if (co_await m_keychain.write(service, account, secret))
         co_return std::nullopt;
     *created = true;
+    m_knownKey = key;
     co_return key;
 }
 
@@ -216,14 +218,26 @@ QCoro::Task<ChatVault::Saved> ChatVault::save(Chat::Vault vault)
     // A file sealed under a key that is gone cannot be read again by anyone but must not be lost either.
     if (created && QFileInfo::exists(filePath()))
         setAside(QStringLiteral("key was missing"));
+    co_return seal(vault, *key);
+}
+
+ChatVault::Saved ChatVault::saveNow(Chat::Vault vault)
+{
+    if (!m_knownKey)
+        return Saved::NoKey;
+    return seal(vault, *m_knownKey);
+}
+
+ChatVault::Saved ChatVault::seal(Chat::Vault &vault, const QByteArray &key)
+{
     if (m_blocked || m_closed)
-        co_return Saved::Failed;
+        return Saved::Failed;
     if (vault.threads.size() > maxThreads)
         vault.threads.resize(maxThreads);
-    const std::optional<QByteArray> sealed = sealVault(vault, *key);
+    const std::optional<QByteArray> sealed = sealVault(vault, key);
     if (!sealed || !write(*sealed))
-        co_return Saved::Failed;
-    co_return Saved::Written;
+        return Saved::Failed;
+    return Saved::Written;
 }
 
 bool ChatVault::setAside(const QString &why)

@@ -50,6 +50,9 @@ public:
     enum class Saved { Written, NoKey, Failed };
     // Seals the vault's first 100 threads, all notes and the profile over the file.
     QCoro::Task<Saved> save(Chat::Vault vault);
+    // As save(), at once, under the key the keychain last gave: for the end of the program, when no answer of
+    // the keychain can be waited for. NoKey when the keychain has not given one yet.
+    Saved saveNow(Chat::Vault vault);
 
     // Writes nothing any more, also for a save already under way (erasing all local data).
     void close() { m_closed = true; }
@@ -68,6 +71,7 @@ private:
     // Moves an existing file aside; false when it is still in the way.
     bool setAside(const QString &why);
     bool write(const QByteArray &bytes);
+    Saved seal(Chat::Vault &vault, const QByteArray &key);
 
     Keychain &m_keychain;
     const Clock &m_clock;
@@ -75,4 +79,6 @@ private:
     // Set when an unreadable file could not be moved aside: nothing is written over it.
     bool m_blocked = false;
     bool m_closed = false;
+    // The key of the last read or creation, for saveNow() only: every other save asks the keychain again.
+    std::optional<QByteArray> m_knownKey;
 };

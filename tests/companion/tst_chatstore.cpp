@@ -2,6 +2,7 @@
 #include "Json.h"
 #include "VellmoraTalk.h"
 
+#include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -25,6 +26,45 @@ Thread talk(QList<Message> messages, int hour = 7)
 {
     return Thread{Json::newId(), std::move(messages), day(hour), false, {}, {}};
 }
+
+// A keychain whose reads wait while held, as the desktop's may while the program ends.
+class HeldKeychain : public QObject, public Keychain
+{
+    Q_OBJECT
+
+public:
+    explicit HeldKeychain(Keychain &inner)
+        : m_inner(inner)
+    {}
+
+    QCoro::Task<ReadResult> read(QString service, QString account) override
+    {
+        if (held)
+            co_await qCoro(this, &HeldKeychain::released);
+        co_return co_await m_inner.read(service, account);
+    }
+    QCoro::Task<std::optional<QString>> write(QString service, QString account, QString secret) override
+    {
+        return m_inner.write(service, account, secret);
+    }
+    QCoro::Task<std::optional<QString>> remove(QString service, QString account) override
+    {
+        return m_inner.remove(service, account);
+    }
+    void release()
+    {
+        held = false;
+        Q_EMIT released();
+    }
+
+    bool held = false;
+
+Q_SIGNALS:
+    void released();
+
+private:
+    Keychain &m_inner;
+};
 
 } // namespace
 
@@ -257,6 +297,47 @@ private Q_SLOTS:
         QVERIFY(rig.home.logText().contains(u"chat vault removed, emptied vault not written"_s));
         rig.open();
         QVERIFY(rig.store->threads().isEmpty());
+    }
+
+    // Quitting while a save waits for the keychain: the newest content is written at once, and the waiting
+    // save, holding older content, writes nothing when its answer comes.
+    void aSaveWaitingForTheKeychainIsWrittenAtQuit()
+    {
+        ChatRig rig;
+        rig.write(Vault{{talk({said(u"user"_s, u"x"_s)})}, {}, met()});
+        HeldKeychain keychain(rig.keychain);
+        ChatStore store({rig.defaults, rig.clock, keychain, rig.folder(), rig.network, rig.authoriser, rig.consent,
+                         rig.context, nullptr});
+        QTRY_VERIFY(store.isLoaded());
+        keychain.held = true;
+        store.setAnswer(ChatStore::Answer::CallMe, u"Ada"_s);
+        store.setAnswer(ChatStore::Answer::CallMe, u"Bea"_s);
+        QVERIFY(store.isSaving());
+
+        store.flushAtQuit();
+        QCOMPARE(rig.onDisk()->profile->callMe, u"Bea"_s);
+        keychain.release();
+        QTRY_VERIFY(!store.isSaving());
+        QCOMPARE(rig.onDisk()->profile->callMe, u"Bea"_s);
+        QCOMPARE(rig.onDisk()->threads.size(), 1);
+    }
+
+    // Without a key from the keychain yet, nothing can be sealed at quit; the save under way may still finish.
+    void withoutAKeyYetTheSaveUnderWayStillWrites()
+    {
+        ChatRig rig;
+        HeldKeychain keychain(rig.keychain);
+        ChatStore store({rig.defaults, rig.clock, keychain, rig.folder(), rig.network, rig.authoriser, rig.consent,
+                         rig.context, nullptr});
+        QTRY_VERIFY(store.isLoaded());
+        keychain.held = true;
+        store.setAnswer(ChatStore::Answer::CallMe, u"Ada"_s);
+        store.flushAtQuit();
+        QVERIFY(!QFileInfo::exists(store.vaultPath()));
+        QVERIFY(rig.home.logText().contains(u"chat vault not written at quit, no key yet"_s));
+        keychain.release();
+        QTRY_VERIFY(!store.isSaving());
+        QCOMPARE(rig.onDisk()->profile->callMe, u"Ada"_s);
     }
 
     // Erasing all local data: the file and its set-aside copies go, and no late write brings it back.

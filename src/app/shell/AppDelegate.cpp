@@ -271,6 +271,7 @@ void AppDelegate::willTerminate()
         chat.cancelRememberTask();
     if (const std::optional<QString> thread = chat.currentID())
         chat.remember(*thread);
+    chat.flushAtQuit();
     Updates &updates = m_neighbours.updates;
     if (!updates.installing && updates.state().kind == Updates::State::Kind::Ready)
         updates.installing = updates.swapAfterQuit(false);
