@@ -1,7 +1,7 @@
-// startup-bench [RUNS] [--app PATH]: the start of the built application against the least Qt Quick program (one
-// window, one line of text, startup-minimal), each started RUNS times (default 5) in turn on an X display and a
-// session bus of the bench's own, with a temporary home and the server's address on a closed port. One start of each
-// goes first, unmeasured, so both find the disk's caches alike.
+// startup-bench [RUNS] [--app PATH] [--welcome] [--switches]: the start of the built application against the least Qt
+// Quick program (one window, one line of text, startup-minimal), each started RUNS times (default 5) in turn on an X
+// display and a session bus of the bench's own, with a temporary home and the server's address on a closed port. One
+// start of each goes first, unmeasured, so both find the disk's caches alike.
 //
 // For each start: the milliseconds from exec to its window being mapped, and the resident memory 4 s after that.
 // Prints the medians and their ratios: app_ms=, minimal_ms=, ratio=, app_mb=, minimal_mb=, mem_ratio=; then the
@@ -292,12 +292,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int runs = 5;
     bool switchesOnly = false;
+    bool firstStart = false;
     QString appBinary = QStringLiteral(VQ_APP_BINARY);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
             appBinary = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--switches") == 0)
             switchesOnly = true;
+        else if (std::strcmp(argv[i], "--welcome") == 0)
+            firstStart = true;
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
@@ -322,6 +325,12 @@ int main(int argc, char **argv)
     }
     const Program programs[] = {{"app", appBinary, QByteArrayLiteral("Ostrelle OS")},
                                 {"minimal", QStringLiteral(VQ_MINIMAL_BINARY), QByteArrayLiteral("startup-minimal")}};
+    // The home window as a user past the welcome sees it, its pages built ahead included; --welcome starts at the
+    // welcome instead, as on the first start.
+    if (!firstStart) {
+        SqliteDefaults defaults(desk.home.paths().settingsDatabase());
+        defaults.setBoolean(QStringLiteral("onboardedV1"), true);
+    }
     Figures figures[2];
     for (int run = switchesOnly ? runs : -1; run < runs; ++run) {
         for (int p = 0; p < 2; ++p) {

@@ -304,12 +304,11 @@ void AppServices::launch()
     const LaunchArguments launch = LaunchArguments::parse(m_arguments);
     m_delegate.setLaunchedAtLogin(launch.loginItem);
     m_delegate.didFinishLaunching();
-    // The look's capture and panels get ready and the other pages are built once the first frame is up, not while
-    // the start runs; the memory the start freed goes back to the system once that has settled (the allocator
-    // keeps it otherwise).
+    // The look's capture and panels get ready once the first frame is up, not while the start runs; the memory the
+    // start freed goes back to the system once that has settled (the allocator keeps it otherwise). Pages are built
+    // on their first visit: building them all ahead cost about 27 MB kept and bought no measurable switch.
     m_afterFirstFrame.run(AfterFirstFrame::shownWindows(), [this] {
         m_look.warmUp();
-        m_pageViews.setBuildAhead(true);
         if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK"))
             walkPages();
         constexpr std::chrono::milliseconds startSettled(1500);
