@@ -4,6 +4,7 @@
 #include "ChatFixture.h"
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
+#include "SecretService.h"
 #include "SecretServiceKeychain.h"
 
 #include <QDBusConnection>
@@ -26,18 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString secretsName = u"org.freedesktop.secrets"_s;
-
-// Whether the keyring's default collection answers and is unlocked.
-bool defaultCollectionOpen()
-{
-    QDBusMessage ask = QDBusMessage::createMethodCall(secretsName, u"/org/freedesktop/secrets/aliases/default"_s,
-                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    ask << u"org.freedesktop.Secret.Collection"_s << u"Locked"_s;
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(ask);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    return !reply.arguments().first().value<QDBusVariant>().variant().toBool();
-}
 
 // The store and the objects it needs, built as the app builds them, over the real keychain; ending it is the
 // app quitting.
@@ -116,7 +105,7 @@ private Q_SLOTS:
         const bool open = QTest::qWaitFor(
             [] {
                 return QDBusConnection::sessionBus().interface()->isServiceRegistered(secretsName) &&
-                       defaultCollectionOpen();
+                       keyringOpen(QDBusConnection::sessionBus());
             },
             15000);
         if (!open) {

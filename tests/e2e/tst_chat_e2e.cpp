@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
+#include "SecretService.h"
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
@@ -37,17 +38,6 @@ const QString keyringName = u"org.freedesktop.secrets"_s;
 const QString firstWords = u"How do I start on the tax forms"_s;
 const QString firstReply = u"Open the folder and read one page."_s;
 const QString secondWords = u"I opened it"_s;
-
-bool loginCollectionOpen(const QDBusConnection &bus)
-{
-    QDBusMessage ask = QDBusMessage::createMethodCall(keyringName, u"/org/freedesktop/secrets/aliases/default"_s,
-                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    ask << u"org.freedesktop.Secret.Collection"_s << u"Locked"_s;
-    const QDBusMessage reply = bus.call(ask);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    return !reply.arguments().first().value<QDBusVariant>().variant().toBool();
-}
 
 // The contents of a chat request's messages, in order.
 QStringList contents(const FakeHttpServer::Request &request)
@@ -185,7 +175,7 @@ private Q_SLOTS:
         m_keyring.closeWriteChannel();
         QDBusConnection bus = QDBusConnection::sessionBus();
         QVERIFY(bus.isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(keyringName) && loginCollectionOpen(bus), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(keyringName) && keyringOpen(bus), waitMs);
 
         QVERIFY(m_server.start());
         m_server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
+#include "SecretService.h"
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
@@ -34,17 +35,6 @@ constexpr int signInWaitMs = 30000;
 const QString keyringName = u"org.freedesktop.secrets"_s;
 const QString keychainService = u"app.torvanel.vellmora-quibra"_s;
 const QString accessToken = u"eyJhbGciOiJub25lIn0.eyJzdWIiOiJ1c2VyLTEifQ.c2ln"_s; // {"sub":"user-1"}
-
-bool loginCollectionOpen(const QDBusConnection &bus)
-{
-    QDBusMessage ask = QDBusMessage::createMethodCall(keyringName, u"/org/freedesktop/secrets/aliases/default"_s,
-                                                      u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
-    ask << u"org.freedesktop.Secret.Collection"_s << u"Locked"_s;
-    const QDBusMessage reply = bus.call(ask);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    return !reply.arguments().first().value<QDBusVariant>().variant().toBool();
-}
 
 template <typename T> T finish(QCoro::Task<T> task)
 {
@@ -114,9 +104,8 @@ private Q_SLOTS:
         m_keyring.closeWriteChannel();
         QDBusConnection bus = QDBusConnection::sessionBus();
         QVERIFY(bus.isConnected());
-        if (!QTest::qWaitFor(
-                [&bus] { return bus.interface()->isServiceRegistered(keyringName) && loginCollectionOpen(bus); },
-                15000)) {
+        if (!QTest::qWaitFor([&bus] { return bus.interface()->isServiceRegistered(keyringName) && keyringOpen(bus); },
+                             15000)) {
             qWarning("gnome-keyring-daemon: %s", m_keyring.readAllStandardError().constData());
             QSKIP("gnome-keyring-daemon did not open an unlocked login collection");
         }
