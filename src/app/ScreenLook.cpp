@@ -1,9 +1,12 @@
 #include "ScreenLook.h"
 
+#include "Log.h"
 #include "LookPanel.h"
 #include "MotionState.h"
 #include "TextReader.h"
 #include "X11FrontWindow.h"
+
+#include <memory>
 
 ScreenLook::ScreenLook(Needs needs)
     : m_consent(needs.defaults, needs.alerts)
@@ -35,8 +38,14 @@ void ScreenLook::warmUp()
     m_grabber.warmUp();
     // Only the panels a look shows before its ask box is mapped: the halo at the key press, then the box. Each costs
     // a few megabytes kept; the layer and the bubble come after the box and set up then.
-    for (QQuickWindow *panel : {m_windows.halo(), m_askPanel.window()})
-        LookPanel::warm(*panel);
+    const QList<QQuickWindow *> panels{m_windows.halo(), m_askPanel.window()};
+    auto left = std::make_shared<qsizetype>(panels.size());
+    for (QQuickWindow *panel : panels) {
+        LookPanel::warm(*panel, [left] {
+            if (--*left == 0)
+                Log::write(QStringLiteral("look panels ready"));
+        });
+    }
 }
 
 LookServices ScreenLook::services(Needs &needs)

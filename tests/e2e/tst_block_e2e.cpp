@@ -219,6 +219,15 @@ class BlockEndToEnd : public QObject
                      launchWaitMs) &&
                      appRunning(),
                  qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
+        // The look's panels show for one frame once the start is over; the game is raised after that.
+        QVERIFY2(waitUntil(
+                     [&] {
+                         return m_home->logText().count(QStringLiteral("look panels ready")) > launches ||
+                                !appRunning();
+                     },
+                     launchWaitMs) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("no \"look panels ready\"") + diagnosis()));
         ++launches;
     }
     int launches = 0;

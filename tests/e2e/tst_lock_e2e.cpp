@@ -147,6 +147,10 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
         QVERIFY2(waitUntil([&] { return !appWindows().isEmpty(); }),
                  qPrintable(QStringLiteral("no window") + diagnosis()));
+        // The look's panels show for one frame after the start: the app's windows are counted once they are gone.
+        QVERIFY2(waitUntil([&] { return logged(QStringLiteral("look panels ready")) || !appRunning(); }) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("no \"look panels ready\"") + diagnosis()));
     }
 
     void cleanupTestCase()

@@ -40,10 +40,13 @@ void raiseInOrder(const QList<QWindow *> &windows)
     }
 }
 
-void warm(QQuickWindow &window)
+void warm(QQuickWindow &window, std::function<void()> done)
 {
-    if (window.isVisible())
+    if (window.isVisible()) {
+        if (done)
+            done();
         return;
+    }
     const Qt::WindowFlags flags = window.flags();
     const QRect frame = window.geometry();
     const QSize size = frame.size().isEmpty() ? QSize(1, 1) : frame.size();
@@ -55,7 +58,7 @@ void warm(QQuickWindow &window)
     // The frame is swapped on the render thread; the panel goes once the event loop gets here.
     *swapped = QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&window, swapped, flags, frame, aside] {
+        [&window, swapped, flags, frame, aside, done = std::move(done)] {
             QObject::disconnect(*swapped);
             const bool shownMeanwhile = window.geometry() != aside;
             if (!shownMeanwhile)
@@ -63,6 +66,8 @@ void warm(QQuickWindow &window)
             window.setFlags(flags);
             if (!shownMeanwhile)
                 window.setGeometry(frame);
+            if (done)
+                done();
         },
         Qt::QueuedConnection);
     window.show();

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QQuickWindow;
 class QWindow;
 
@@ -23,7 +25,7 @@ void raiseInOrder(const QList<QWindow *> &windows);
 // Draws the first frame of a panel never shown yet, so that its first real showing does not pay for the graphics
 // set-up: the panel is shown for that frame with one pixel in the screen's top-left corner, passed over by the
 // window manager and taking neither focus nor clicks, then hidden and put back as it was. A panel shown for real
-// meanwhile is left on screen.
-void warm(QQuickWindow &window);
+// meanwhile is left on screen. done runs once the panel is back as it was (at once for a panel already shown).
+void warm(QQuickWindow &window, std::function<void()> done = {});
 
 } // namespace LookPanel
