@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>Quelle</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Dein Tag: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Dein üblicher Wert zeigt sich nach ein paar Tagen.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Genau auf deinem üblichen Wert.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>%lld über deinem üblichen Wert.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>%lld unter deinem üblichen Wert.</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>Fuente</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Tu día: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Tu media aparece después de unos días.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Justo en tu media.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>%lld por encima de tu media.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>%lld por debajo de tu media.</translation>
+    </message>
 </context>
 </TS>

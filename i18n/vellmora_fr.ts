@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>Source</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Votre journée : %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Votre moyenne apparaîtra dans quelques jours.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Pile dans votre moyenne.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>%lld au-dessus de votre moyenne.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>%lld en dessous de votre moyenne.</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>स्रोत</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>आपका दिन: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>आपका सामान्य स्कोर कुछ दिनों बाद दिखेगा।</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>बिल्कुल आपके सामान्य स्कोर पर।</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>आपके सामान्य स्कोर से %lld ऊपर।</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>आपके सामान्य स्कोर से %lld नीचे।</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>Fonte</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>La tua giornata: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>La tua media compare dopo qualche giorno.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Proprio nella tua media.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>%lld sopra la tua media.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>%lld sotto la tua media.</translation>
+    </message>
 </context>
 </TS>

@@ -3554,5 +3554,25 @@
         <source></source>
         <translation>出典</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>あなたの一日：%lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>いつもの値は数日後に表示されます。</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>いつもどおりです。</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>いつもより %lld 高めです。</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>いつもより %lld 低めです。</translation>
+    </message>
 </context>
 </TS>

@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>ਸਰੋਤ</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦਿਨ: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਆਮ ਸਕੋਰ ਕੁਝ ਦਿਨਾਂ ਬਾਅਦ ਦਿਸੇਗਾ।</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>ਬਿਲਕੁਲ ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਜਿੰਨਾ।</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਤੋਂ %lld ਵੱਧ।</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਤੋਂ %lld ਘੱਟ।</translation>
+    </message>
 </context>
 </TS>

@@ -3566,5 +3566,25 @@
         <source></source>
         <translation>Źródło</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Twój dzień: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Twój zwykły poziom pojawi się po kilku dniach.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Dokładnie na Twoim zwykłym poziomie.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>%lld powyżej Twojego zwykłego poziomu.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>%lld poniżej Twojego zwykłego poziomu.</translation>
+    </message>
 </context>
 </TS>

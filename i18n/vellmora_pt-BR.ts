@@ -3560,5 +3560,25 @@
         <source></source>
         <translation>Fonte</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Seu dia: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Sua média aparece depois de alguns dias.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Bem na sua média.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>%lld acima da sua média.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>%lld abaixo da sua média.</translation>
+    </message>
 </context>
 </TS>

@@ -3566,5 +3566,25 @@
         <source></source>
         <translation>Sursă</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Ziua ta: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Media ta apare după câteva zile.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Exact la media ta.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>Cu %lld peste media ta.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>Cu %lld sub media ta.</translation>
+    </message>
 </context>
 </TS>

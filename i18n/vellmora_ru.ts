@@ -3566,5 +3566,25 @@
         <source></source>
         <translation>Источник</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>Ваш день: %lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>Ваш обычный уровень появится через несколько дней.</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>Ровно на вашем обычном уровне.</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>На %lld выше вашего обычного уровня.</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>На %lld ниже вашего обычного уровня.</translation>
+    </message>
 </context>
 </TS>

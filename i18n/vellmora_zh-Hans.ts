@@ -3554,5 +3554,25 @@
         <source></source>
         <translation>出处</translation>
     </message>
+    <message id="Your day: %lld">
+        <source></source>
+        <translation>你的一天：%lld</translation>
+    </message>
+    <message id="Your usual shows after a few days.">
+        <source></source>
+        <translation>几天后会显示你的平常水平。</translation>
+    </message>
+    <message id="Right on your usual.">
+        <source></source>
+        <translation>正好是你的平常水平。</translation>
+    </message>
+    <message id="%lld above your usual.">
+        <source></source>
+        <translation>比平常高 %lld。</translation>
+    </message>
+    <message id="%lld below your usual.">
+        <source></source>
+        <translation>比平常低 %lld。</translation>
+    </message>
 </context>
 </TS>

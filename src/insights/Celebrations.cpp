@@ -24,12 +24,17 @@ void Celebrations::clear()
     Q_EMIT currentChanged();
 }
 
-QString Celebrations::scoreLine(int score, std::optional<int> usual)
+Celebrations::Text Celebrations::scoreLine(int score, std::optional<int> usual)
 {
-    const auto phrase = DayScore::versusUsual(score, usual);
-    if (!phrase || phrase->isEmpty())
-        return QStringLiteral("Your usual shows after a few days.");
-    return phrase->at(0).toUpper() + phrase->mid(1) + QLatin1Char('.');
+    if (!usual)
+        return {QString::fromUtf8(QT_TRID_NOOP("Your usual shows after a few days.")), {}};
+    // The same bands as the day score's own comparison with the usual.
+    const int difference = score - *usual;
+    if (difference >= -1 && difference <= 1)
+        return {QString::fromUtf8(QT_TRID_NOOP("Right on your usual.")), {}};
+    if (difference >= 2)
+        return {QString::fromUtf8(QT_TRID_NOOP("%lld above your usual.")), {QString::number(difference)}};
+    return {QString::fromUtf8(QT_TRID_NOOP("%lld below your usual.")), {QString::number(-difference)}};
 }
 
 void Celebrations::essenceChanged(qint64 total)
@@ -71,8 +76,14 @@ void Celebrations::dayClosed(int score, std::optional<int> usual)
         return;
     // Written before showing: a moment replaced or never seen still counts as revealed for the day.
     m_defaults.setText(key, today);
-    show({Json::newId(), QStringLiteral("chart.bar.fill"), QStringLiteral("Your day: %1").arg(score),
-          scoreLine(score, usual), usual.has_value() && score > *usual});
+    const Text line = scoreLine(score, usual);
+    show({Json::newId(),
+          QStringLiteral("chart.bar.fill"),
+          QString::fromUtf8(QT_TRID_NOOP("Your day: %lld")),
+          line.text,
+          usual.has_value() && score > *usual,
+          {QString::number(score)},
+          line.arguments});
 }
 
 void Celebrations::show(const Moment &moment)

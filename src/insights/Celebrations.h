@@ -32,8 +32,14 @@ public:
     // Reveals the closed day's score beside the usual one, at most once per local day.
     void dayClosed(int score, std::optional<int> usual) override;
 
+    // A text to translate and the arguments it is filled with.
+    struct Text
+    {
+        QString text;
+        QStringList arguments;
+    };
     // The line shown under the day's score.
-    static QString scoreLine(int score, std::optional<int> usual);
+    static Text scoreLine(int score, std::optional<int> usual);
 
 Q_SIGNALS:
     void currentChanged();

@@ -4,6 +4,7 @@
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "Journey.h"
+#include "Language.h"
 #include "MemoryDefaults.h"
 #include "RankPresenter.h"
 #include "StatFacts.h"
@@ -11,6 +12,7 @@
 #include "TempHome.h"
 #include "TodayStore.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -134,6 +136,23 @@ private Q_SLOTS:
         rig.overlays.closeRank();
         QVERIFY(!rig.ranks.open());
         QCOMPARE(changed.size(), 2);
+    }
+
+    // The moment's texts come from the chosen language's table, filled with their figures.
+    void momentsAreShownInTheChosenLanguage()
+    {
+        Rig rig;
+        AppLanguage::setChoice(rig.defaults, u"de"_s);
+        AppLanguage::loadInterface(rig.defaults);
+        const auto english = qScopeGuard([] {
+            MemoryDefaults defaults;
+            AppLanguage::setChoice(defaults, u"en"_s);
+            AppLanguage::loadInterface(defaults);
+        });
+        rig.celebrations.dayClosed(74, 62);
+        const QVariantMap moment = rig.overlays.moment();
+        QCOMPARE(moment.value(u"title"_s).toString(), u"Dein Tag: 74"_s);
+        QCOMPARE(moment.value(u"line"_s).toString(), u"12 über deinem üblichen Wert."_s);
     }
 
     // The moment shows as the announcer holds it, a tap sends it away at once, and its own timer, firing later,

@@ -19,18 +19,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("score");
         QTest::addColumn<std::optional<int>>("usual");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("lineArguments");
         QTest::addColumn<bool>("big");
-        QTest::newRow("above") << 74 << std::optional(62) << "12 above your usual." << true;
-        QTest::newRow("right on") << 63 << std::optional(62) << "Right on your usual." << true;
-        QTest::newRow("equal is not big") << 62 << std::optional(62) << "Right on your usual." << false;
-        QTest::newRow("below") << 50 << std::optional(63) << "13 below your usual." << false;
-        QTest::newRow("no usual") << 80 << std::optional<int>() << "Your usual shows after a few days." << false;
+        QTest::newRow("above") << 74 << std::optional(62) << "%lld above your usual." << QStringList{u"12"_s} << true;
+        QTest::newRow("two above") << 64 << std::optional(62) << "%lld above your usual." << QStringList{u"2"_s}
+                                   << true;
+        QTest::newRow("right on") << 63 << std::optional(62) << "Right on your usual." << QStringList() << true;
+        QTest::newRow("equal is not big")
+            << 62 << std::optional(62) << "Right on your usual." << QStringList() << false;
+        QTest::newRow("below") << 50 << std::optional(63) << "%lld below your usual." << QStringList{u"13"_s} << false;
+        QTest::newRow("no usual") << 80 << std::optional<int>() << "Your usual shows after a few days." << QStringList()
+                                  << false;
     }
     void scoreMoment()
     {
         QFETCH(int, score);
         QFETCH(std::optional<int>, usual);
         QFETCH(QString, line);
+        QFETCH(QStringList, lineArguments);
         QFETCH(bool, big);
         MemoryDefaults defaults;
         FakeClock clock;
@@ -38,8 +44,11 @@ private Q_SLOTS:
         celebrations.dayClosed(score, usual);
         QVERIFY(celebrations.current());
         QCOMPARE(celebrations.current()->symbol, QStringLiteral("chart.bar.fill"));
-        QCOMPARE(celebrations.current()->title, QStringLiteral("Your day: %1").arg(score));
+        // Texts to translate, filled with their arguments where they are shown.
+        QCOMPARE(celebrations.current()->title, QStringLiteral("Your day: %lld"));
+        QCOMPARE(celebrations.current()->titleArguments, QStringList{QString::number(score)});
         QCOMPARE(celebrations.current()->line, line);
+        QCOMPARE(celebrations.current()->lineArguments, lineArguments);
         QCOMPARE(celebrations.current()->big, big);
     }
 
@@ -126,7 +135,7 @@ private Q_SLOTS:
 
         clock.advance(2h + 1s); // past local midnight
         celebrations.dayClosed(60, 20);
-        QCOMPARE(celebrations.current()->title, QStringLiteral("Your day: 60"));
+        QCOMPARE(celebrations.current()->titleArguments, QStringList{QStringLiteral("60")});
         clock.advance(4199ms);
         QVERIFY(celebrations.current()); // a big moment stays 4.2 s
         clock.advance(1ms);
