@@ -317,6 +317,33 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // A view first built by a switch to its page gets the objects the composition root gave it, like one shown at
+    // the start.
+    void aViewFirstShownByASwitchHasItsProperties()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"ProbePage.qml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject model; "
+                   "required property string word }\n");
+        file.close();
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage, {QUrl::fromLocalFile(file.fileName()),
+                                            {{u"model"_s, QVariant::fromValue(&rig.model)}, {u"word"_s, u"guard"_s}}});
+        Page::show(rig.defaults, Page::Id::Journal);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));
+        QVERIFY(!rig.harness.find(u"probePage"_s));
+
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(rig.harness.find(u"probePage"_s));
+        QObject *probe = rig.harness.find(u"probePage"_s);
+        QCOMPARE(probe->property("word").toString(), u"guard"_s);
+        QCOMPARE(probe->property("model").value<QObject *>(), &rig.model);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // A page's view is built only when its page is shown, until the window may build ahead: then every page's view
     // is built in the background, hidden, so that the first switch to it only shows it.
     void viewsAreBuiltAheadOnceAllowed()

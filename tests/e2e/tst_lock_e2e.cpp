@@ -83,10 +83,17 @@ class LockEndToEnd : public QObject
         return false;
     }
     bool unitsExist() const { return QFile::exists(m_agent->servicePath()) && QFile::exists(m_agent->timerPath()); }
-    // Ctrl+Q in the app's front window, as a user quits from its menu.
+    // Ctrl+Q in the app's home window, as a user quits from its menu. The home window by its title: the lock's pill
+    // is one of the app's windows too, and goes away at the lock's end.
     bool pressQuit()
     {
-        const QStringList windows = appWindows();
+        const QStringList windows =
+            tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(m_app.processId()), QStringLiteral("--name"),
+                  QStringLiteral("^Ostrelle OS$")})
+                .value_or(QString())
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return !windows.isEmpty() &&
                tool(QStringLiteral("xdotool"),
                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"), windows.first()})

@@ -31,13 +31,14 @@ Item {
 
             anchors.fill: parent
             visible: current
-            // A build in the background never holds up a frame; the page being shown finishes at once.
-            asynchronous: !current
 
             function build() {
                 if (built)
                     return
                 built = true
+                // A build in the background never holds up a frame; the page being shown finishes at once. Set once
+                // here, not bound: a loader turned synchronous halfway through a build loses the page's properties.
+                asynchronous = !current
                 setSource(root.pages.source(modelData), root.pages.properties(modelData))
             }
 
