@@ -271,6 +271,15 @@ class BlockEndToEnd : public QObject
         std::printf("iconify_ms=%lld (%s)\n", static_cast<long long>(*ms), when);
         std::fflush(stdout);
         QVERIFY2(waitUntil([&] { return m_watch->isIconic(); }), qPrintable(diagnosis()));
+        // The first raise after a start brings up the redirect after the hiding, later still on a busy machine. The
+        // next raise closes it first, so it waits for it to be there.
+        QVERIFY2(waitUntil([&] {
+                     QString log = m_home->logText();
+                     log = log.mid(log.lastIndexOf(QStringLiteral(" launched ")));
+                     return log.contains(QStringLiteral("redirect shown")) ||
+                            log.contains(QStringLiteral("redirect not shown")) || !appRunning();
+                 }),
+                 qPrintable(QStringLiteral("no redirect after the raise ") + QLatin1String(when) + diagnosis()));
     }
 
 private Q_SLOTS:
