@@ -113,12 +113,18 @@ std::optional<QString> DayScore::versusUsual(int score, std::optional<int> usual
 {
     if (!usual)
         return std::nullopt;
-    const int difference = score - *usual;
-    if (difference >= -1 && difference <= 1)
+    const int difference = pointsAboveUsual(score, *usual);
+    if (difference == 0)
         return QStringLiteral("right on your usual");
-    if (difference >= 2)
+    if (difference > 0)
         return QStringLiteral("%1 above your usual").arg(difference);
     return QStringLiteral("%1 below your usual").arg(-difference);
+}
+
+int DayScore::pointsAboveUsual(int score, int usual)
+{
+    const int difference = score - usual;
+    return difference >= -1 && difference <= 1 ? 0 : difference;
 }
 
 QStringList DayScore::leads() const

@@ -31,6 +31,8 @@ public:
     int score(const QDateTime &date) const;
     std::optional<int> usual(const QDateTime &before) const;
     static std::optional<QString> versusUsual(int score, std::optional<int> usual);
+    // How far the score lies above the usual one (below when negative); a point either way counts as on it, 0.
+    static int pointsAboveUsual(int score, int usual);
     // The day-score line for the companion's context, for the current moment.
     QStringList leads() const;
     // The seven days ending with the date, oldest first, each with its score.

@@ -19,14 +19,6 @@ QVariantList PageViews::viewPages() const
     return pages;
 }
 
-void PageViews::setBuildAhead(bool buildAhead)
-{
-    if (buildAhead == m_buildAhead)
-        return;
-    m_buildAhead = buildAhead;
-    Q_EMIT buildAheadChanged();
-}
-
 QUrl PageViews::source(int page) const
 {
     return m_views.value(page).source;

@@ -15,7 +15,6 @@
 class PageViews : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool buildAhead READ buildAhead NOTIFY buildAheadChanged)
 
 public:
     struct View
@@ -31,10 +30,6 @@ public:
 
     // The pages that have a view, in page order.
     Q_INVOKABLE QVariantList viewPages() const;
-    // Whether the views of pages not shown yet may be built now, in the background: the window is up and has
-    // drawn. Each view, once built, is kept, so a switch to its page only shows it.
-    bool buildAhead() const { return m_buildAhead; }
-    void setBuildAhead(bool buildAhead);
 
     // The address of page's view; empty for a page that has none.
     Q_INVOKABLE QUrl source(int page) const;
@@ -72,12 +67,8 @@ public:
     Q_INVOKABLE QUrl figurePickerSource() const { return m_figurePicker.source; }
     Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties; }
 
-Q_SIGNALS:
-    void buildAheadChanged();
-
 private:
     QHash<int, View> m_views;
-    bool m_buildAhead = false;
     View m_plans;
     View m_gems;
     View m_talkBar;

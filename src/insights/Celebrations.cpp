@@ -28,11 +28,10 @@ Celebrations::Text Celebrations::scoreLine(int score, std::optional<int> usual)
 {
     if (!usual)
         return {QString::fromUtf8(QT_TRID_NOOP("Your usual shows after a few days.")), {}};
-    // The same bands as the day score's own comparison with the usual.
-    const int difference = score - *usual;
-    if (difference >= -1 && difference <= 1)
+    const int difference = DayScore::pointsAboveUsual(score, *usual);
+    if (difference == 0)
         return {QString::fromUtf8(QT_TRID_NOOP("Right on your usual.")), {}};
-    if (difference >= 2)
+    if (difference > 0)
         return {QString::fromUtf8(QT_TRID_NOOP("%lld above your usual.")), {QString::number(difference)}};
     return {QString::fromUtf8(QT_TRID_NOOP("%lld below your usual.")), {QString::number(-difference)}};
 }

@@ -91,8 +91,7 @@ void ScreenGrabber::warmUp()
     const std::optional<ScreenInfo> screen = m_capture.primaryScreen();
     if (!screen || screen->name.isEmpty())
         return;
-    const QSizeF frame = screen->geometry.size();
-    m_capture.warmUp(*screen, pictureSize(frame, scaleFor(frame)));
+    m_capture.warmUp(*screen);
     // The first painting of a mark sets up what every later one uses.
     QImage sample(32, 32, QImage::Format_RGB32);
     sample.fill(Qt::white);

@@ -344,9 +344,8 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // A page's view is built only when its page is shown, until the window may build ahead: then every page's view
-    // is built in the background, hidden, so that the first switch to it only shows it.
-    void viewsAreBuiltAheadOnceAllowed()
+    // A page's view is built only when its page is shown; the views of other pages wait for their own first showing.
+    void viewsAreBuiltWhenTheirPageIsFirstShown()
     {
         QTemporaryDir folder;
         const auto probe = [&folder](const QString &name) {
@@ -366,14 +365,10 @@ private Q_SLOTS:
         QVERIFY(!rig.harness.find(u"guardProbe"_s));
         QVERIFY(!rig.harness.find(u"askProbe"_s));
 
-        rig.pages.setBuildAhead(true);
-        QTRY_VERIFY(rig.harness.find(u"guardProbe"_s));
-        QTRY_VERIFY(rig.harness.find(u"askProbe"_s));
-        auto *guard = rig.harness.find<QQuickItem>(u"guardProbe"_s);
-        QVERIFY(!guard->isVisible());
         Page::show(rig.defaults, Page::Id::GuardPage);
-        QTRY_VERIFY(guard->isVisible());
-        QCOMPARE(rig.harness.find<QQuickItem>(u"guardProbe"_s), guard);
+        QTRY_VERIFY(rig.harness.find(u"guardProbe"_s));
+        QTRY_VERIFY(rig.harness.find<QQuickItem>(u"guardProbe"_s)->isVisible());
+        QVERIFY(!rig.harness.find(u"askProbe"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

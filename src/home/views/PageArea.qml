@@ -15,9 +15,9 @@ Item {
 
     readonly property url viewSource: pages ? pages.source(navigation.current) : ""
 
-    // One loader per page with a view. A view is built the first time its page is shown, or before that in the
-    // background once the window has drawn, and is then kept: switching back to a page only shows it again.
-    // An instantiator, not a repeater: the views stay children of this area, where lookups by name find them.
+    // One loader per page with a view. A view is built the first time its page is shown and is then kept: switching
+    // back to a page only shows it again. An instantiator, not a repeater: the views stay children of this area,
+    // where lookups by name find them.
     Instantiator {
         model: root.pages ? root.pages.viewPages() : []
         delegate: Loader {
@@ -36,9 +36,6 @@ Item {
                 if (built)
                     return
                 built = true
-                // A build in the background never holds up a frame; the page being shown finishes at once. Set once
-                // here, not bound: a loader turned synchronous halfway through a build loses the page's properties.
-                asynchronous = !current
                 setSource(root.pages.source(modelData), root.pages.properties(modelData))
             }
 
@@ -46,15 +43,8 @@ Item {
                 if (current)
                     build()
             }
-            Connections {
-                target: root.pages
-                function onBuildAheadChanged() {
-                    if (root.pages.buildAhead)
-                        view.build()
-                }
-            }
             Component.onCompleted: {
-                if (current || root.pages.buildAhead)
+                if (current)
                     build()
             }
         }

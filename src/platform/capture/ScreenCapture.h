@@ -49,11 +49,7 @@ public:
     virtual QCoro::Task<CaptureDisplays> displays() = 0;
     // The whole named display without our own windows and without the pointer, resampled to size.
     virtual QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) = 0;
-    // Prepares what the first grab of the screen at that size would otherwise pay for (connections, buffers,
-    // threads) without blocking the caller; nothing by default.
-    virtual void warmUp(const ScreenInfo &screen, QSize size)
-    {
-        Q_UNUSED(screen);
-        Q_UNUSED(size);
-    }
+    // Prepares what the first grab of the screen would otherwise pay for (connections, buffers, threads) without
+    // blocking the caller; nothing by default.
+    virtual void warmUp(const ScreenInfo &screen) { Q_UNUSED(screen); }
 };

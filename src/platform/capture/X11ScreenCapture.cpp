@@ -499,9 +499,8 @@ QRect X11ScreenCapture::nativeFrame(const ScreenInfo &screen)
     return QRect(screen.geometry.topLeft(), (QSizeF(screen.geometry.size()) * screen.scale).toSize());
 }
 
-void X11ScreenCapture::warmUp(const ScreenInfo &screen, QSize size)
+void X11ScreenCapture::warmUp(const ScreenInfo &screen)
 {
-    Q_UNUSED(size);
     if (unavailableReason())
         return;
     // Nothing waits for it: a grab that comes first simply takes its turn after it. The connection, the worker

@@ -36,7 +36,7 @@ public:
     QCoro::Task<CaptureDisplays> displays() override;
     QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) override;
     // Opens the connection and the shared memory for the screen on a worker thread.
-    void warmUp(const ScreenInfo &screen, QSize size) override;
+    void warmUp(const ScreenInfo &screen) override;
 
     // The X connection and shared memory kept between grabs; shared with the worker running a grab, so a grab that
     // ends after this object is gone still has them.
