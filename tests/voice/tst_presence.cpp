@@ -159,6 +159,8 @@ private Q_SLOTS:
         QCOMPARE(model.moodColour(), colour);
         QCOMPARE(model.lineColour() == Theme::colour(Theme::Colour::GoldSoft, true),
                  mood != VellmoraPresence::Mood::Night);
+        QCOMPARE(model.lightLineColour() == Theme::colour(Theme::Colour::Gold, false),
+                 mood != VellmoraPresence::Mood::Night);
         QCOMPARE(model.haloIntensity(), halo);
         QCOMPARE(model.haloPulses(), pulses);
         QCOMPARE(model.brightness(), brightness);

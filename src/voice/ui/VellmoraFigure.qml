@@ -12,6 +12,8 @@ Column {
     required property var figure
     property real size: 120
     property bool showLine: true
+    // Drawn over a dark backdrop, as everywhere but the light home window.
+    property bool dark: true
 
     spacing: 10
     Accessible.role: Accessible.Graphic
@@ -89,7 +91,7 @@ Column {
         wrapMode: Text.WordWrap
         text: root.figure.statusLine
         font: Font.serif(15, Font.SerifItalic)
-        color: root.figure.lineColour
+        color: root.dark ? root.figure.lineColour : root.figure.lightLineColour
         Behavior on text {
             SequentialAnimation {
                 NumberAnimation { target: line; property: "opacity"; to: 0; duration: MotionState.reduceMotion ? 0 : 150 }

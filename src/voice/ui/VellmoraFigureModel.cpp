@@ -73,6 +73,12 @@ QColor VellmoraFigureModel::lineColour() const
                                                    : Theme::colour(Theme::Colour::GoldSoft, true);
 }
 
+QColor VellmoraFigureModel::lightLineColour() const
+{
+    // The soft gold of the dark backdrops fades into a light one: the deeper gold reads there.
+    return m_mood == VellmoraPresence::Mood::Night ? Calm::label(2, false) : Theme::colour(Theme::Colour::Gold, false);
+}
+
 QColor VellmoraFigureModel::moodColour() const
 {
     switch (m_mood) {

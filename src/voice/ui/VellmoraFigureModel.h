@@ -28,6 +28,7 @@ class VellmoraFigureModel : public QObject
     Q_PROPERTY(QString moodName READ moodName NOTIFY changed)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY changed)
     Q_PROPERTY(QColor lineColour READ lineColour NOTIFY changed)
+    Q_PROPERTY(QColor lightLineColour READ lightLineColour NOTIFY changed)
     Q_PROPERTY(QColor moodColour READ moodColour NOTIFY changed)
     Q_PROPERTY(double haloIntensity READ haloIntensity NOTIFY changed)
     Q_PROPERTY(bool haloPulses READ haloPulses NOTIFY changed)
@@ -54,7 +55,9 @@ public:
     int moodValue() const { return int(m_mood); }
     QString moodName() const { return VellmoraPresence::moodName(m_mood); }
     QString statusLine() const;
+    // The status line's colour over the dark backdrops, and over a light one.
     QColor lineColour() const;
+    QColor lightLineColour() const;
     QColor moodColour() const;
     double haloIntensity() const;
     bool haloPulses() const;

@@ -71,6 +71,7 @@ ListView {
                 figure: root.figure
                 size: 190
                 showLine: true
+                dark: Appearance.dark
             }
         }
         FirstMeeting {
