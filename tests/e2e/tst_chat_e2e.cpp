@@ -191,6 +191,9 @@ private Q_SLOTS:
         defaults.setBoolean(u"aiSharingConsentV2"_s, true);
         defaults.setBoolean(u"aiSharingConsentV2Asked"_s, true);
         defaults.setBoolean(u"voiceOn"_s, false);
+        // The day's dawn and evening panels come up at their hours and would take the typing.
+        defaults.setBoolean(u"dawnOn"_s, false);
+        defaults.setBoolean(u"eveningOn"_s, false);
     }
 
     void cleanupTestCase()
