@@ -49,8 +49,13 @@ struct X11WindowSystem::Private
     xcb_atom_t typeDesktop = XCB_ATOM_NONE;
     xcb_atom_t typeDock = XCB_ATOM_NONE;
     xcb_atom_t changeState = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
     QSocketNotifier *notifier = nullptr;
     quint32 lastActive = 0;
+    // The active window we last asked to iconify, until the active window is another one or it is seen back after
+    // the window manager has acted on the request.
+    quint32 hiding = 0;
+    bool hidingActed = false; // its WM_STATE has changed since the request
     QHash<quint32, RunningApp> known; // by window; windows keep their app for their life
 };
 
@@ -77,6 +82,7 @@ X11WindowSystem::X11WindowSystem(QString ownAppID, QStringList entryFolders, con
     d->typeDesktop = X11Properties::atom(d->connection, "_NET_WM_WINDOW_TYPE_DESKTOP");
     d->typeDock = X11Properties::atom(d->connection, "_NET_WM_WINDOW_TYPE_DOCK");
     d->changeState = X11Properties::atom(d->connection, "WM_CHANGE_STATE");
+    d->wmState = X11Properties::atom(d->connection, "WM_STATE");
     d->entries = DesktopEntries::scan(d->entryFolders);
 
     // Property changes of the root window tell when the active window changes.
@@ -132,6 +138,10 @@ void X11WindowSystem::readEvents()
                     activeChanged = true;
                 else if (change->window == d->root && change->atom == d->clientList)
                     clientsChanged = true;
+                else if (d->hiding != 0 && change->window == d->hiding && change->atom == d->wmState) {
+                    d->hidingActed = true;
+                    activeChanged = true;
+                }
             }
             std::free(event);
         }
@@ -159,6 +169,17 @@ void X11WindowSystem::announceActive()
     const quint32 window = X11Properties::read(d->connection, d->root, d->activeWindow).words().value(0);
     if (window == d->lastActive)
         return;
+    if (window != d->hiding) {
+        d->hiding = 0;
+    } else {
+        // Until the window manager has acted on the request, the hidden window still being active is the same
+        // activation (a window manager may set it again meanwhile); once it has, it is new when the window is back.
+        if (!d->hidingActed)
+            return;
+        if (X11Properties::read(d->connection, window, d->wmState).words().value(0) == kIconicState)
+            return;
+        d->hiding = 0;
+    }
     d->lastActive = window;
     if (window == XCB_WINDOW_NONE)
         return;
@@ -243,6 +264,16 @@ void X11WindowSystem::hide(const QString &appID)
     for (const quint32 window : clientWindows()) {
         if (appOf(window).appID != appID)
             continue;
+        // Once iconified, its coming back to the front is a new activation, even when the active window has gone
+        // back to it before its leaving was read: its WM_STATE changes, watched from before the request, tell that
+        // the window manager has acted.
+        if (d->lastActive == window) {
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(d->connection, window, XCB_CW_EVENT_MASK, &mask);
+            d->lastActive = XCB_WINDOW_NONE;
+            d->hiding = window;
+            d->hidingActed = false;
+        }
         // ICCCM: ask the window manager to iconify the window.
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -253,10 +284,6 @@ void X11WindowSystem::hide(const QString &appID)
         xcb_send_event(d->connection, 0, d->root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
-        // Once iconified, its coming back to the front is a new activation, even when the active window has gone
-        // back to it before its leaving was read.
-        if (d->lastActive == window)
-            d->lastActive = XCB_WINDOW_NONE;
     }
     xcb_flush(d->connection);
     readQueuedEventsLater();
