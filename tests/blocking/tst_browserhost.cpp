@@ -133,11 +133,17 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.host.bytesAvailable(), qint64(expected.size()));
         QCOMPARE(rig.host.readAll(), expected);
 
-        // The page read is the last one reported.
-        std::optional<ScriptOutcome> read;
-        rig.bridge.execute(BrowserScript::read(*browser), [&read](const ScriptOutcome &o) { read = o; });
-        QTRY_VERIFY(read);
-        QCOMPARE(read->text, u"https://example.com/"_s);
+        // Until the browser reports again, the page read is the one the tab was sent to, not the one it leaves;
+        // then it is the one reported.
+        const auto read = [&] {
+            std::optional<ScriptOutcome> read;
+            rig.bridge.execute(BrowserScript::read(*browser), [&read](const ScriptOutcome &o) { read = o; });
+            return QTest::qWaitFor([&] { return read.has_value(); }) ? read->text : u"(no answer)"_s;
+        };
+        QCOMPARE(read(), u"about:blank"_s);
+        rig.host.write(pageOf(u"https://example.org/"_s));
+        QTRY_COMPARE(rig.pages.size(), 2);
+        QCOMPARE(read(), u"https://example.org/"_s);
         rig.host.closeWriteChannel();
         QTRY_COMPARE(rig.host.state(), QProcess::NotRunning);
     }

@@ -171,6 +171,9 @@ void ExtensionBridge::execute(const BrowserScript &script, Done done)
     }
     QLocalSocket *socket = m_connections.key(connection);
     socket->write(NativeMessaging::frame(NativeMessaging::redirectMessage(script.target)));
+    // The tab is on its way there: until the browser reports again, a read finds the page it was sent to, not the
+    // page it is leaving, so a look in the meantime does not find the blocked page a second time.
+    connection->page.url = script.target;
     answerLater(std::move(done), {});
 }
 
