@@ -145,7 +145,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
                   [this] { return m_look.makeListener(); }})
     , m_chatThreads(m_chat, m_clock)
-    , m_replySources([] { return QList<WisdomLine>(); })
+    , m_replySources([this] {
+        QList<WisdomLine> lines;
+        for (const Wisdom::Line &line : m_wisdom.lines())
+            lines.append({line.text, line.author});
+        return lines;
+    })
     , m_chatTranscript(m_chat, m_replySources)
     , m_councilPicker(m_defaults, Council::roster())
     , m_memorySheet(m_chat, m_clock, QLocale().name())

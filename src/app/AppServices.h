@@ -22,6 +22,7 @@
 #include "MemorySheetModel.h"
 #include "ChatTranscriptModel.h"
 #include "ReplySources.h"
+#include "Wisdom.h"
 #include "CouncilPickerModel.h"
 #include "ThreadListModel.h"
 #include "Clock.h"
@@ -295,7 +296,8 @@ private:
     // ChatPage.qml (ChatPages::view) with them.
     ChatPageModel m_chatPage;
     ThreadListModel m_chatThreads;
-    ReplySources m_replySources; // the wisdom library is not built yet: scripture passages only
+    Wisdom m_wisdom; // read on the first reply looked at
+    ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;
     MemorySheetModel m_memorySheet;
