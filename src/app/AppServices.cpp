@@ -21,6 +21,7 @@
 #include "X11GlobalKeys.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
@@ -52,6 +53,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     })
     , m_design(m_defaults, m_motion)
     , m_scene(&m_defaults)
+    , m_chosenFigure(&m_defaults)
     , m_languagePicker(m_defaults, *this)
     , m_keys(X11GlobalKeys::forSession())
     , m_model(m_defaults, Servers::production())
@@ -207,6 +209,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_presenceFacts.follow(m_presence);
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);
+    // The round faces draw the figures' small pictures from the companion's catalogue.
+    ChosenFigure::setPictures([](const QString &figure) {
+        const QString path = Vellmoras::picturePath(figure, false);
+        return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
+    });
+    ChosenFigure::provide(m_engine, m_chosenFigure);
     LanguagePickerModel::provide(m_engine, m_languagePicker);
 
     // Settings that cannot be saved are told once per run, from the event loop.

@@ -87,6 +87,7 @@
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
 #include "SceneSetting.h"
+#include "ChosenFigure.h"
 #include "ScreenLook.h"
 #include "SecretServiceKeychain.h"
 #include "ServerCheck.h"
@@ -189,6 +190,7 @@ private:
     DBusMotionSettings m_motion;
     DesignSystem m_design;
     SceneSetting m_scene;
+    ChosenFigure m_chosenFigure;
     LanguagePickerModel m_languagePicker;
     // Text recognition loads its first engine in the background once the launch's first frame is up (launch()), so
     // the first look finds it warm and the start does not wait for it.

@@ -2,14 +2,12 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
 
-// The persona's portrait with a soft gold halo behind it. The portrait is the child the caller
-// places inside (the persona's face, drawn by its own view), centred at the given size.
+// The persona's orb: the chosen figure's round portrait with a soft gold halo behind it.
 Item {
     id: root
 
     property real size: 64
     property real glow: 0
-    default property alias face: holder.data
 
     implicitWidth: size
     implicitHeight: size
@@ -25,10 +23,9 @@ Item {
         fillStops: [0, Calm.orbHaloFadeStart(root.size, root.glow), 1]
         enabled: false
     }
-    Item {
-        id: holder
+    VellmoraFace {
+        objectName: "orbFace"
         anchors.centerIn: parent
-        width: root.size
-        height: root.size
+        size: root.size
     }
 }

@@ -119,8 +119,9 @@ Item {
             Orb {
                 size: 44
                 glow: 18
-                Rectangle { anchors.fill: parent; radius: 22; color: Theme.violet }
             }
+            VellmoraFace { size: 20 }
+            VellmoraFace { size: 40; figure: "none" }
             TorvanelMark { height: 28; drawsMotionStill: true }
             TorvanelMark { height: 56 }
             LayerLoop {

@@ -1,4 +1,5 @@
 #include "Appearance.h"
+#include "ChosenFigure.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
 #include "Language.h"
@@ -16,6 +17,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void pillKeepsItsSmallestCapsule();
     void capsulesFollowTheAppearance_data();
     void capsulesFollowTheAppearance();
+    void faceDrawsItsFigureRoundOrTheSymbol();
 };
 
 void TstComponentsRender::initTestCase()
@@ -360,6 +363,70 @@ Rectangle {
         QVERIFY2(glass.lightnessF() < 0.3, qPrintable(glass.name()));
     else
         QVERIFY2(glass.lightnessF() > 0.8, qPrintable(glass.name()));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+// The face draws the named figure's picture (else the chosen one's) clipped to its circle, and the sparkles symbol
+// for a figure without a picture; the chosen figure follows the setting.
+void TstComponentsRender::faceDrawsItsFigureRoundOrTheSymbol()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto picture = [&](const QString &name, QColor colour) {
+        QImage image(64, 48, QImage::Format_ARGB32); // not square: the middle fills the face
+        image.fill(Qt::white);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 8; x < 56; ++x)
+                image.setPixelColor(x, y, colour);
+        const QString path = dir.filePath(name + u".png"_s);
+        return image.save(path) ? QUrl::fromLocalFile(path) : QUrl();
+    };
+    const QHash<QString, QUrl> pictures{{u"owl"_s, picture(u"owl"_s, Qt::red)},
+                                        {u"lamp"_s, picture(u"lamp"_s, Qt::blue)}};
+    ChosenFigure::setPictures([&](const QString &figure) { return pictures.value(figure); });
+    const auto forget = qScopeGuard([] { ChosenFigure::setPictures({}); });
+
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    ChosenFigure chosen(&defaults);
+    QmlHarness harness;
+    ChosenFigure::provide(harness.engine(), chosen);
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Rectangle {
+    width: 200; height: 60; color: "black"
+    Row {
+        x: 10; y: 10; spacing: 10
+        VellmoraFace { objectName: "owl"; size: 40; figure: "owl" }
+        VellmoraFace { objectName: "chosen"; size: 40 }
+        VellmoraFace { objectName: "none"; size: 40; figure: "none" }
+    }
+}
+)");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    QTRY_VERIFY(harness.window()->isExposed());
+    const auto shows = [&](const QString &face, const QString &part) {
+        return findItem(harness.item(face), part)->isVisible();
+    };
+    QVERIFY(shows(u"owl"_s, u"facePicture"_s) && !shows(u"owl"_s, u"faceSymbol"_s));
+    QVERIFY(shows(u"none"_s, u"faceSymbol"_s));
+    QCOMPARE(findItem(harness.item(u"none"_s), u"facePicture"_s)->property("loaded"), false);
+    QCOMPARE(findItem(harness.item(u"chosen"_s), u"facePicture"_s)->property("loaded"), true);
+
+    // Middle of the face: the picture; just inside the square's corner, outside the circle: the black page.
+    const auto colourAt = [&](int x, int y) { return harness.window()->grabWindow().pixelColor(x, y); };
+    const auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+    };
+    QTRY_VERIFY(near(colourAt(30, 30), Qt::red));
+    QVERIFY(near(colourAt(11, 11), Qt::black));
+    QVERIFY(near(colourAt(80, 30), Qt::blue)); // the chosen figure when none is set: the lamp
+
+    defaults.setText(ChosenFigure::key, u"owl"_s);
+    QTRY_VERIFY(near(colourAt(80, 30), Qt::red));
+    harness.snapshot(u"design-faces.png"_s);
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

@@ -1,12 +1,14 @@
 #include "BackdropPainter.h"
 #include "ButtonLook.h"
 #include "Calm.h"
+#include "ChosenFigure.h"
 #include "FieldLook.h"
 #include "LoopTiming.h"
 #include "MarkShape.h"
 #include "PathTrim.h"
 #include "PillLook.h"
 #include "RimSweepView.h"
+#include "RoundPicture.h"
 #include "SceneSetting.h"
 #include "StarField.h"
 #include "Theme.h"
@@ -19,6 +21,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 // The rules behind the design system's components: star field, scenes, the maker's mark, path
 // trimming, button states, calm rows, input controls and loop keyframes.
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void pillStates();
     void rowRules();
     void eyebrowAndOrb();
+    void faceRules();
     void selectedSegment_data();
     void selectedSegment();
     void segmentOptions();
@@ -452,6 +457,39 @@ void TstDesignRules::eyebrowAndOrb()
     QCOMPARE(Calm::orbHaloDiameter(60, 0), 60.0);
     QCOMPARE(Calm::orbHaloFadeStart(60, 0), 1.0);
     QVERIFY(qAbs(Calm::tracked(QFont(), 1.8).letterSpacing() - 1.8) < 0.01);
+}
+
+void TstDesignRules::faceRules()
+{
+    // The stand-in symbol: 0.46 of the face, never below 10 points.
+    QCOMPARE(ChosenFigure::symbolSize(20), 10.0);
+    QCOMPARE(ChosenFigure::symbolSize(40), 18.4);
+    QCOMPARE(ChosenFigure::symbolSize(56), 25.76);
+    // A picture fills the face with its middle square.
+    QCOMPARE(RoundPicture::filling(QSizeF(64, 48)), QRectF(8, 0, 48, 48));
+    QCOMPARE(RoundPicture::filling(QSizeF(30, 50)), QRectF(0, 10, 30, 30));
+    QCOMPARE(RoundPicture::filling(QSizeF(40, 40)), QRectF(0, 0, 40, 40));
+
+    // The chosen figure follows its setting, the lamp while there is none; without a catalogue no figure has a
+    // picture.
+    MemoryDefaults defaults;
+    ChosenFigure chosen(&defaults);
+    QSignalSpy changed(&chosen, &ChosenFigure::idChanged);
+    QCOMPARE(chosen.id(), u"lamp"_s);
+    QCOMPARE(chosen.picture(QString()), QUrl());
+    defaults.setText(ChosenFigure::key, u"owl"_s);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(chosen.id(), u"owl"_s);
+    QCOMPARE(ChosenFigure(nullptr).id(), u"lamp"_s);
+    QStringList asked;
+    ChosenFigure::setPictures([&asked](const QString &figure) {
+        asked << figure;
+        return QUrl(u"qrc:/faces/"_s + figure + u".png"_s);
+    });
+    QCOMPARE(chosen.picture(QString()), QUrl(u"qrc:/faces/owl.png"_s));
+    QCOMPARE(chosen.picture(u"sun"_s), QUrl(u"qrc:/faces/sun.png"_s));
+    QCOMPARE(asked, (QStringList{u"owl"_s, u"sun"_s}));
+    ChosenFigure::setPictures({});
 }
 
 void TstDesignRules::selectedSegment_data()

@@ -64,11 +64,6 @@ QString PersonaSettings::figure() const
     return Vellmoras::guide(m_parts.model.guide()).id;
 }
 
-QUrl PersonaSettings::figurePicture() const
-{
-    return QUrl(QStringLiteral("qrc") + Vellmoras::picturePath(figure(), false));
-}
-
 QString PersonaSettings::figureTitle() const
 {
     const Vellmoras::Guide &guide = Vellmoras::guide(m_parts.model.guide());

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QVariantList>
 
 #include <functional>
@@ -23,7 +22,6 @@ class PersonaSettings : public QObject
     Q_PROPERTY(QString figureTitle READ figureTitle NOTIFY changed)
     Q_PROPERTY(QString figureNote READ figureNote NOTIFY changed)
     // The chosen figure's small portrait.
-    Q_PROPERTY(QUrl figurePicture READ figurePicture NOTIFY changed)
     // value (figure id), label.
     Q_PROPERTY(QVariantList figureOptions READ figureOptions CONSTANT)
     Q_PROPERTY(QString nickname READ nickname WRITE setNickname NOTIFY changed)
@@ -66,7 +64,6 @@ public:
     QString figure() const;
     QString figureTitle() const;
     QString figureNote() const;
-    QUrl figurePicture() const;
     QVariantList figureOptions() const;
     Q_INVOKABLE void chooseFigure(const QString &id);
     QString nickname() const;

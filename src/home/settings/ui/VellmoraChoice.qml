@@ -18,31 +18,13 @@ Column {
     Item {
         width: Math.min(parent.width, 460)
         height: Math.max(face.height, figureText.implicitHeight, figurePicker.implicitHeight)
-        // The chosen figure's face: its portrait in a gold-rimmed circle.
-        Rectangle {
+        // The chosen figure's face.
+        VellmoraFace {
             id: face
             objectName: "figureFace"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: 56
-            height: 56
-            radius: 28
-            color: Qt.rgba(0.07, 0.07, 0.10, 1)
-            Image {
-                anchors.fill: parent
-                anchors.margins: 8
-                source: root.persona.figurePicture
-                sourceSize: Qt.size(112, 112)
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 28
-                color: "transparent"
-                border.width: 1
-                border.color: Qt.alpha(Appearance.gold, 0.55)
-            }
+            size: 56
         }
         Column {
             id: figureText
