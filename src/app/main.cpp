@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "MediaClipPlayer.h"
 #include "Paths.h"
+#include "SceneGraphChoice.h"
 #include "Servers.h"
 #include "SingleInstance.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("app.torvanel.VellmoraQuibra"));
     // Closing the home window leaves the app in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window: without a graphics card, Qt Quick draws in software itself.
+    SceneGraphChoice::apply();
 
     const Paths paths = Paths::fromEnvironment();
     QStringList arguments = QApplication::arguments().mid(1);
