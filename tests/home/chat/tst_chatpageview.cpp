@@ -246,6 +246,24 @@ private Q_SLOTS:
             QCOMPARE(qRound(Font::pixels(text->property("font").value<QFont>())), headline->second);
         }
 
+        // The optional parts are built exactly while they show: a hidden one is not built at all, so it costs the
+        // page's first frame nothing, and a shown one is there.
+        const QList<std::pair<QString, bool>> parts{{u"starters"_s, page.startersShown()},
+                                                    {u"focusChip"_s, !page.focusText().isEmpty()},
+                                                    {u"councilRow"_s, page.council()},
+                                                    {u"composerMic"_s, page.dictationAvailable()},
+                                                    {u"supportCard"_s, !page.supportKind().isEmpty()},
+                                                    {u"thinkingRow"_s, page.sending()},
+                                                    {u"chatErrorRow"_s, !page.errorText().isEmpty()},
+                                                    {u"firstMeeting"_s, !page.met()},
+                                                    {u"callButton"_s, page.callAvailable()},
+                                                    {u"voiceButton"_s, page.voiceAvailable()}};
+        for (const auto &[part, shown] : parts) {
+            QQuickItem *built = harness.item(part);
+            QVERIFY2(bool(built) == shown, qPrintable(part));
+            QVERIFY2(!built || built->isVisible(), qPrintable(part));
+        }
+
         // The companion's figure, with its line, heads the transcript exactly while the page model shows it.
         QQuickItem *companion = harness.item(u"companionFigure"_s);
         QCOMPARE(companion && companion->isVisible(), page.figureShown());

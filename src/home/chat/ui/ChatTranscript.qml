@@ -30,23 +30,27 @@ ListView {
     reuseItems: true
     ScrollBar.vertical: ScrollBar { policy: root.contentHeight > root.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
+    // The rows under the messages are built only while they show.
     header: Column {
         width: root.width - root.leftMargin - root.rightMargin
         topPadding: 18
         spacing: 18
-        SupportCard {
-            visible: root.chat.supportKind !== ""
+        Loader {
+            active: root.chat.supportKind !== ""
+            visible: active
             width: parent.width
-            card: root.chat.support
+            sourceComponent: SupportCard { card: root.chat.support }
         }
-        ThinkingRow {
-            visible: root.chat.sending
-            text: root.chat.thinkingText
+        Loader {
+            active: root.chat.sending
+            visible: active
+            sourceComponent: ThinkingRow { text: root.chat.thinkingText }
         }
-        ChatErrorRow {
-            visible: root.chat.errorText !== ""
+        Loader {
+            active: root.chat.errorText !== ""
+            visible: active
             width: parent.width
-            chat: root.chat
+            sourceComponent: ChatErrorRow { chat: root.chat }
         }
     }
 
@@ -74,10 +78,11 @@ ListView {
                 dark: Appearance.dark
             }
         }
-        FirstMeeting {
-            visible: !root.chat.met
+        Loader {
+            active: !root.chat.met
+            visible: active
             width: parent.width
-            chat: root.chat
+            sourceComponent: FirstMeeting { chat: root.chat }
         }
     }
 
