@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -79,6 +80,14 @@ Chat::Vault longThread(const QDateTime &now)
     }
     thread.updated = at;
     return Chat::Vault{{thread}, {}, Chat::Profile{now.addDays(-60), {}, {}, {}, {}, {}, {}}};
+}
+
+// The CPU time the whole process has spent, in milliseconds: on a busy machine it moves less than the wall clock.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -156,6 +165,7 @@ int main(int argc, char **argv)
     const double before = residentMb();
     QElapsedTimer firstFrame;
     firstFrame.start();
+    const double cpuBefore = cpuMs();
 
     QQuickWindow window;
     window.resize(1100, 820);
@@ -179,6 +189,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents(); // the window's first expose
     window.grabWindow();
     const double firstMs = double(firstFrame.nsecsElapsed()) / 1e6;
+    const double firstCpuMs = cpuMs() - cpuBefore;
     const double added = residentMb() - before;
 
     auto *list = item->findChild<QQuickItem *>(QStringLiteral("transcript"));
@@ -189,9 +200,10 @@ int main(int argc, char **argv)
     double slowest = 0;
     int frames = 0;
     const qreal step = 820 / 4.0;
-    // Where the first frame's time goes: building the page's objects, then laying out and drawing them.
-    std::printf("%sfirst_frame_ms=%.1f\nadded_mb=%.1f\ncreated_ms=%.1f\n", cold ? "cold_" : "", firstMs, added,
-                createdMs);
+    // Where the first frame's time goes: building the page's objects, then laying out and drawing them; and the
+    // processor time it took, which a busy machine stretches less than the wall clock.
+    std::printf("%sfirst_frame_ms=%.1f\nadded_mb=%.1f\ncreated_ms=%.1f\nfirst_frame_cpu_ms=%.1f\n", cold ? "cold_" : "",
+                firstMs, added, createdMs, firstCpuMs);
     std::fflush(stdout);
     // Up a quarter of the view per frame until the top; the estimated height above shrinks or grows as rows are
     // built, so the top is where the view stops moving.
