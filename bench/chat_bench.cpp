@@ -1,10 +1,10 @@
 // Opens a thread of 5,000 messages on the chat page offscreen and prints the time to the first frame
 // (first_frame_ms=), the resident memory the page added (added_mb=), and, scrolling from the bottom to the
 // top a quarter of the view at a time, the slowest frame (slowest_frame_ms=). Goals: 150 ms, 60 MB, 32 ms.
-// The page opens in a running home window, where the design system, the controls and the text faces are loaded
-// and have drawn already: a small scene of those draws one frame before the clock starts, and the chat page's
-// own views start cold. The same figure counted from a cold engine is printed as cold_first_frame_ms= when
-// the bench runs with --cold.
+// The page opens in a running home window, where the design system, the controls, the text faces and the symbols
+// of the sidebar are loaded and have drawn already: a small scene of those draws one frame before the clock starts,
+// and the chat page's own views start cold. The same figure counted from a cold engine is printed as
+// cold_first_frame_ms= when the bench runs with --cold.
 #include "AIConsent.h"
 #include "ChatContext.h"
 #include "ChatPageModel.h"
@@ -150,7 +150,8 @@ int main(int argc, char **argv)
                       "Column { Text { text: \"Ostrelle OS\"; font: Font.sans(14) }\n"
                       " Text { text: \"Today\"; font: Font.sans(15) }\n"
                       " Text { text: \"COUNCIL\"; font: Font.mono(10, Font.Semibold) }\n"
-                      " Button { text: \"Done\" } }\n",
+                      " Button { text: \"Done\" }\n"
+                      " Symbol { name: \"sun.max\"; size: 14 } }\n",
                       QUrl(QStringLiteral("qrc:/bench/home.qml")));
         std::unique_ptr<QObject> scene(drawn.create());
         auto *sceneItem = qobject_cast<QQuickItem *>(scene.get());
