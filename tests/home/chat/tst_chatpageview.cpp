@@ -297,6 +297,18 @@ private Q_SLOTS:
         const QString name =
             u"chatpage-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
         QVERIFY(!harness.snapshot(name).isNull());
+        if (state == u"short"_s) {
+            // A send that fails while the page is open: the thinking row is built while the reply is awaited, then
+            // gives way to the error row.
+            rig.server.on("POST", chatPath,
+                          FakeHttpServer::Reply::json(500, QJsonObject{{u"ok"_s, false}}).delayed(300));
+            page.setDraft(u"Are you there?"_s);
+            page.send();
+            QTRY_VERIFY(harness.item(u"thinkingRow"_s) && harness.item(u"thinkingRow"_s)->isVisible());
+            rig.awaitReply();
+            QTRY_VERIFY(harness.item(u"chatErrorRow"_s) && harness.item(u"chatErrorRow"_s)->isVisible());
+            QTRY_VERIFY(!harness.item(u"thinkingRow"_s));
+        }
         VERIFY_NO_QML_WARNINGS(harness);
         harness.unload();
         QVERIFY(!page.isShown());
