@@ -70,7 +70,6 @@ Item {
             Loader {
                 active: root.chat.callAvailable
                 visible: active
-                anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: SecondaryButtonStyle {
                     objectName: "callButton"
                     text: root.compact ? "" : Texts.tr("Call")
@@ -81,7 +80,6 @@ Item {
             Loader {
                 active: root.chat.voiceAvailable
                 visible: active
-                anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: SecondaryButtonStyle {
                     objectName: "voiceButton"
                     text: root.compact ? "" : Texts.tr("Voice")
