@@ -1,10 +1,10 @@
 // Opens a thread of 5,000 messages on the chat page offscreen and prints the time to the first frame
 // (first_frame_ms=), the resident memory the page added (added_mb=), and, scrolling from the bottom to the
 // top a quarter of the view at a time, the slowest frame (slowest_frame_ms=). Goals: 150 ms, 60 MB, 32 ms.
-// The page opens in a running home window, where the design system, the controls and the text faces are loaded
-// and have drawn already: a small scene of those draws one frame before the clock starts, and the chat page's
-// own views start cold. The same figure counted from a cold engine is printed as cold_first_frame_ms= when
-// the bench runs with --cold.
+// The page opens in a running home window, where the design system, the controls, the text faces and the symbols
+// of the sidebar are loaded and have drawn already: a small scene of those draws one frame before the clock starts,
+// and the chat page's own views start cold. The same figure counted from a cold engine is printed as
+// cold_first_frame_ms= when the bench runs with --cold.
 #include "AIConsent.h"
 #include "ChatContext.h"
 #include "ChatPageModel.h"
@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -79,6 +80,14 @@ Chat::Vault longThread(const QDateTime &now)
     }
     thread.updated = at;
     return Chat::Vault{{thread}, {}, Chat::Profile{now.addDays(-60), {}, {}, {}, {}, {}, {}}};
+}
+
+// The CPU time the whole process has spent, in milliseconds: on a busy machine it moves less than the wall clock.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -141,7 +150,8 @@ int main(int argc, char **argv)
                       "Column { Text { text: \"Ostrelle OS\"; font: Font.sans(14) }\n"
                       " Text { text: \"Today\"; font: Font.sans(15) }\n"
                       " Text { text: \"COUNCIL\"; font: Font.mono(10, Font.Semibold) }\n"
-                      " Button { text: \"Done\" } }\n",
+                      " Button { text: \"Done\" }\n"
+                      " Symbol { name: \"sun.max\"; size: 14 } }\n",
                       QUrl(QStringLiteral("qrc:/bench/home.qml")));
         std::unique_ptr<QObject> scene(drawn.create());
         auto *sceneItem = qobject_cast<QQuickItem *>(scene.get());
@@ -156,6 +166,7 @@ int main(int argc, char **argv)
     const double before = residentMb();
     QElapsedTimer firstFrame;
     firstFrame.start();
+    const double cpuBefore = cpuMs();
 
     QQuickWindow window;
     window.resize(1100, 820);
@@ -179,6 +190,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents(); // the window's first expose
     window.grabWindow();
     const double firstMs = double(firstFrame.nsecsElapsed()) / 1e6;
+    const double firstCpuMs = cpuMs() - cpuBefore;
     const double added = residentMb() - before;
 
     auto *list = item->findChild<QQuickItem *>(QStringLiteral("transcript"));
@@ -189,9 +201,10 @@ int main(int argc, char **argv)
     double slowest = 0;
     int frames = 0;
     const qreal step = 820 / 4.0;
-    // Where the first frame's time goes: building the page's objects, then laying out and drawing them.
-    std::printf("%sfirst_frame_ms=%.1f\nadded_mb=%.1f\ncreated_ms=%.1f\n", cold ? "cold_" : "", firstMs, added,
-                createdMs);
+    // Where the first frame's time goes: building the page's objects, then laying out and drawing them; and the
+    // processor time it took, which a busy machine stretches less than the wall clock.
+    std::printf("%sfirst_frame_ms=%.1f\nadded_mb=%.1f\ncreated_ms=%.1f\nfirst_frame_cpu_ms=%.1f\n", cold ? "cold_" : "",
+                firstMs, added, createdMs, firstCpuMs);
     std::fflush(stdout);
     // Up a quarter of the view per frame until the top; the estimated height above shrinks or grows as rows are
     // built, so the top is where the view stops moving.

@@ -246,6 +246,24 @@ private Q_SLOTS:
             QCOMPARE(qRound(Font::pixels(text->property("font").value<QFont>())), headline->second);
         }
 
+        // The optional parts are built exactly while they show: a hidden one is not built at all, so it costs the
+        // page's first frame nothing, and a shown one is there.
+        const QList<std::pair<QString, bool>> parts{{u"starters"_s, page.startersShown()},
+                                                    {u"focusChip"_s, !page.focusText().isEmpty()},
+                                                    {u"councilRow"_s, page.council()},
+                                                    {u"composerMic"_s, page.dictationAvailable()},
+                                                    {u"supportCard"_s, !page.supportKind().isEmpty()},
+                                                    {u"thinkingRow"_s, page.sending()},
+                                                    {u"chatErrorRow"_s, !page.errorText().isEmpty()},
+                                                    {u"firstMeeting"_s, !page.met()},
+                                                    {u"callButton"_s, page.callAvailable()},
+                                                    {u"voiceButton"_s, page.voiceAvailable()}};
+        for (const auto &[part, shown] : parts) {
+            QQuickItem *built = harness.item(part);
+            QVERIFY2(bool(built) == shown, qPrintable(part));
+            QVERIFY2(!built || built->isVisible(), qPrintable(part));
+        }
+
         // The companion's figure, with its line, heads the transcript exactly while the page model shows it.
         QQuickItem *companion = harness.item(u"companionFigure"_s);
         QCOMPARE(companion && companion->isVisible(), page.figureShown());
@@ -279,6 +297,18 @@ private Q_SLOTS:
         const QString name =
             u"chatpage-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
         QVERIFY(!harness.snapshot(name).isNull());
+        if (state == u"short"_s) {
+            // A send that fails while the page is open: the thinking row is built while the reply is awaited, then
+            // gives way to the error row.
+            rig.server.on("POST", chatPath,
+                          FakeHttpServer::Reply::json(500, QJsonObject{{u"ok"_s, false}}).delayed(300));
+            page.setDraft(u"Are you there?"_s);
+            page.send();
+            QTRY_VERIFY(harness.item(u"thinkingRow"_s) && harness.item(u"thinkingRow"_s)->isVisible());
+            rig.awaitReply();
+            QTRY_VERIFY(harness.item(u"chatErrorRow"_s) && harness.item(u"chatErrorRow"_s)->isVisible());
+            QTRY_VERIFY(!harness.item(u"thinkingRow"_s));
+        }
         VERIFY_NO_QML_WARNINGS(harness);
         harness.unload();
         QVERIFY(!page.isShown());

@@ -1,6 +1,7 @@
 import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import VellmoraQuibra.Language
 
 // The message field at the foot of the chat page, with what applies above it: starter chips for an empty
@@ -16,69 +17,79 @@ Column {
 
     spacing: 8
 
-    Flow {
-        objectName: "starters"
-        visible: root.chat.startersShown
+    // The parts above the field are built only while they show: most conversations never draw them.
+    Loader {
+        active: root.chat.startersShown
+        visible: active
         width: parent.width
-        spacing: 8
-        Repeater {
-            model: root.chat.starters
-            SecondaryButtonStyle {
-                required property var modelData
-                required property int index
-                text: modelData.title
-                icon.name: ["bubble.left.and.bubble.right", "arrow.triangle.branch", "hourglass", "person.3"][index]
-                onClicked: root.chat.pickStarter(index)
+        sourceComponent: Flow {
+            objectName: "starters"
+            spacing: 8
+            Repeater {
+                model: root.chat.starters
+                SecondaryButtonStyle {
+                    required property var modelData
+                    required property int index
+                    text: modelData.title
+                    icon.name: ["bubble.left.and.bubble.right", "arrow.triangle.branch", "hourglass", "person.3"][index]
+                    onClicked: root.chat.pickStarter(index)
+                }
             }
         }
     }
-    Row {
-        objectName: "focusChip"
-        visible: root.chat.focusText !== ""
-        leftPadding: 6
-        spacing: 6
-        Symbol { name: "scope"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
-        Text {
-            text: root.chat.focusText
-            textFormat: Text.PlainText
-            font: Font.sans(11)
-            color: Calm.label(2, Appearance.dark)
+    Loader {
+        active: root.chat.focusText !== ""
+        visible: active
+        sourceComponent: Row {
+            objectName: "focusChip"
+            leftPadding: 6
+            spacing: 6
+            Symbol { name: "scope"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: root.chat.focusText
+                textFormat: Text.PlainText
+                font: Font.sans(11)
+                color: Calm.label(2, Appearance.dark)
+            }
         }
     }
-    Item {
-        objectName: "councilRow"
-        visible: root.chat.council
+    Loader {
+        active: root.chat.council
+        visible: active
         width: parent.width
-        height: Math.max(sitting.implicitHeight, choose.implicitHeight)
-        Symbol {
-            id: people
-            x: 6
-            anchors.verticalCenter: parent.verticalCenter
-            name: "person.3.fill"
-            size: 10
-            color: Appearance.gold
-        }
-        Text {
-            id: sitting
-            anchors { left: people.right; leftMargin: 6; right: choose.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            text: root.chat.sittingIn
-            textFormat: Text.PlainText
-            font: Font.sans(11)
-            color: Calm.label(2, Appearance.dark)
-            elide: Text.ElideRight
-        }
-        QuietButtonStyle {
-            id: choose
-            objectName: "chooseCouncil"
-            anchors { right: justVellmora.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            text: Texts.tr("Choose…")
-            onClicked: root.councilPickerAsked()
-        }
-        QuietButtonStyle {
-            id: justVellmora
-            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            text: Texts.tr("Just the Vellmora")
-            onClicked: root.chat.council = false
+        sourceComponent: Item {
+            objectName: "councilRow"
+            height: Math.max(sitting.implicitHeight, choose.implicitHeight)
+            Symbol {
+                id: people
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                name: "person.3.fill"
+                size: 10
+                color: Appearance.gold
+            }
+            Text {
+                id: sitting
+                anchors { left: people.right; leftMargin: 6; right: choose.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                text: root.chat.sittingIn
+                textFormat: Text.PlainText
+                font: Font.sans(11)
+                color: Calm.label(2, Appearance.dark)
+                elide: Text.ElideRight
+            }
+            QuietButtonStyle {
+                id: choose
+                objectName: "chooseCouncil"
+                anchors { right: justVellmora.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                text: Texts.tr("Choose…")
+                onClicked: root.councilPickerAsked()
+            }
+            QuietButtonStyle {
+                id: justVellmora
+                anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                text: Texts.tr("Just the Vellmora")
+                onClicked: root.chat.council = false
+            }
         }
     }
 
@@ -100,49 +111,67 @@ Column {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
-            TextArea.flickable: TextArea {
+            // The bare field with a placeholder of its own: the styled control's frame is not drawn here.
+            T.TextArea.flickable: T.TextArea {
                 id: area
                 objectName: "composerField"
+                implicitHeight: Math.max(contentHeight, placeholder.implicitHeight) + topPadding + bottomPadding
                 topPadding: 8
                 bottomPadding: 8
                 leftPadding: 0
                 rightPadding: 0
-                background: null
                 font: Font.sans(15)
                 color: Calm.label(1, Appearance.dark)
                 placeholderText: root.chat.placeholder
                 placeholderTextColor: Calm.label(3, Appearance.dark)
                 selectionColor: Qt.alpha(Appearance.gold, 0.4)
+                selectedTextColor: palette.highlightedText
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 text: root.chat.draft
                 onTextChanged: if (text !== root.chat.draft) root.chat.draft = text
                 Keys.onPressed: (event) => { event.accepted = root.chat.keyPressed(event.key, event.modifiers) }
+
+                Text {
+                    id: placeholder
+                    x: area.leftPadding
+                    y: area.topPadding
+                    width: area.width - area.leftPadding - area.rightPadding
+                    text: area.placeholderText
+                    font: area.font
+                    color: area.placeholderTextColor
+                    elide: Text.ElideRight
+                    visible: !area.length && !area.preeditText
+                }
             }
         }
-        MicFeedback {
+        // Built only where dictation is offered.
+        Loader {
             id: mic
-            objectName: "composerMic"
-            visible: root.chat.dictationAvailable
+            active: root.chat.dictationAvailable
+            visible: active
             anchors { right: send.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            listening: root.chat.listening
-            size: 34
-            Rectangle {
-                width: 34
-                height: 34
-                radius: 17
-                color: root.chat.listening ? Appearance.gold : Theme.line(0.06, Appearance.dark)
-                ToolTip.visible: micHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: root.chat.dictationHelp
-                Symbol {
-                    anchors.centerIn: parent
-                    name: root.chat.listening ? "waveform" : "mic.fill"
-                    size: 14
-                    color: root.chat.listening ? Qt.rgba(0, 0, 0, 0.85) : Appearance.goldSoft
+            sourceComponent: MicFeedback {
+                objectName: "composerMic"
+                listening: root.chat.listening
+                size: 34
+                Rectangle {
+                    width: 34
+                    height: 34
+                    radius: 17
+                    color: root.chat.listening ? Appearance.gold : Theme.line(0.06, Appearance.dark)
+                    ToolTip.visible: micHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: root.chat.dictationHelp
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: root.chat.listening ? "waveform" : "mic.fill"
+                        size: 14
+                        color: root.chat.listening ? Qt.rgba(0, 0, 0, 0.85) : Appearance.goldSoft
+                    }
+                    HoverHandler { id: micHover }
+                    TapHandler { onTapped: root.chat.toggleDictation() }
                 }
-                HoverHandler { id: micHover }
-                TapHandler { onTapped: root.chat.toggleDictation() }
             }
         }
         Rectangle {

@@ -66,19 +66,26 @@ Item {
                 on: root.chat.council
                 onToggled: root.chat.council = !root.chat.council
             }
-            SecondaryButtonStyle {
-                objectName: "callButton"
-                visible: root.chat.callAvailable
-                text: root.compact ? "" : Texts.tr("Call")
-                icon.name: "phone.fill"
-                onClicked: root.chat.startCall()
+            // The call and voice buttons are built only where they are offered.
+            Loader {
+                active: root.chat.callAvailable
+                visible: active
+                sourceComponent: SecondaryButtonStyle {
+                    objectName: "callButton"
+                    text: root.compact ? "" : Texts.tr("Call")
+                    icon.name: "phone.fill"
+                    onClicked: root.chat.startCall()
+                }
             }
-            SecondaryButtonStyle {
-                objectName: "voiceButton"
-                visible: root.chat.voiceAvailable
-                text: root.compact ? "" : Texts.tr("Voice")
-                icon.name: "waveform"
-                onClicked: root.chat.startVoiceMode()
+            Loader {
+                active: root.chat.voiceAvailable
+                visible: active
+                sourceComponent: SecondaryButtonStyle {
+                    objectName: "voiceButton"
+                    text: root.compact ? "" : Texts.tr("Voice")
+                    icon.name: "waveform"
+                    onClicked: root.chat.startVoiceMode()
+                }
             }
         }
     }

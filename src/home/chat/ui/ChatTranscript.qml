@@ -2,7 +2,6 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
-import VellmoraQuibra.Voice
 
 // The conversation: the figure while nothing has been said, the first meeting, the messages of the current
 // thread (built only as they scroll into view), then the support card, the thinking row and the error row. It
@@ -30,23 +29,28 @@ ListView {
     reuseItems: true
     ScrollBar.vertical: ScrollBar { policy: root.contentHeight > root.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
+    // The rows under the messages are built only while they show, and loaded by name, so that their types are read
+    // only when a thread first needs them.
     header: Column {
         width: root.width - root.leftMargin - root.rightMargin
         topPadding: 18
         spacing: 18
-        SupportCard {
-            visible: root.chat.supportKind !== ""
+        Loader {
+            active: root.chat.supportKind !== ""
+            visible: active
             width: parent.width
-            card: root.chat.support
+            Component.onCompleted: setSource("SupportCard.qml", { card: Qt.binding(() => root.chat.support) })
         }
-        ThinkingRow {
-            visible: root.chat.sending
-            text: root.chat.thinkingText
+        Loader {
+            active: root.chat.sending
+            visible: active
+            Component.onCompleted: setSource("ThinkingRow.qml", { text: Qt.binding(() => root.chat.thinkingText) })
         }
-        ChatErrorRow {
-            visible: root.chat.errorText !== ""
+        Loader {
+            active: root.chat.errorText !== ""
+            visible: active
             width: parent.width
-            chat: root.chat
+            Component.onCompleted: setSource("ChatErrorRow.qml", { chat: root.chat })
         }
     }
 
@@ -65,19 +69,13 @@ ListView {
             visible: active
             width: parent.width
             height: item ? item.implicitHeight + 8 : 0
-            sourceComponent: VellmoraFigure {
-                y: 8
-                width: parent ? parent.width : 0
-                figure: root.figure
-                size: 190
-                showLine: true
-                dark: Appearance.dark
-            }
+            Component.onCompleted: setSource("TranscriptFigure.qml", { figure: root.figure })
         }
-        FirstMeeting {
-            visible: !root.chat.met
+        Loader {
+            active: !root.chat.met
+            visible: active
             width: parent.width
-            chat: root.chat
+            Component.onCompleted: setSource("FirstMeeting.qml", { chat: root.chat })
         }
     }
 

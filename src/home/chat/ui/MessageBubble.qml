@@ -19,7 +19,8 @@ Item {
     // The companion's text column: after the orb and its gap, leaving 40 free on the right.
     readonly property real replyLeft: 26 + 12
     readonly property real replyWidth: width - replyLeft - 40
-    readonly property real bubbleWidth: Math.min(text.implicitWidth, width - 120 - 28) + 28
+    // Only the user's bubble asks for the text's one-line width: asking makes the field lay its text out once more.
+    readonly property real bubbleWidth: fromUser ? Math.min(text.implicitWidth, width - 120 - 28) + 28 : 0
     readonly property bool councilShown: !fromUser && council !== ""
     readonly property bool offerShown: !fromUser && pictureOffer !== ""
     readonly property bool sourcesShown: sources.length > 0 // the model gives none for the user's words
@@ -40,17 +41,21 @@ Item {
 
     CompanionOrb { visible: !root.fromUser; size: 26; glow: 4; y: 2 }
 
-    Row {
+    // Who of the Council sat in, the sources and the picture offer are built only on the replies that have them.
+    Loader {
         id: councilRow
-        visible: root.councilShown
+        active: root.councilShown
+        visible: active
         x: root.replyLeft
-        spacing: 6
-        Symbol { name: "person.3.fill"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
-        Text {
-            text: root.council
-            textFormat: Text.PlainText
-            font: Calm.tracked(Font.mono(10, Font.Semibold), 0.6)
-            color: Appearance.gold
+        sourceComponent: Row {
+            spacing: 6
+            Symbol { name: "person.3.fill"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: root.council
+                textFormat: Text.PlainText
+                font: Calm.tracked(Font.mono(10, Font.Semibold), 0.6)
+                color: Appearance.gold
+            }
         }
     }
 
@@ -70,26 +75,30 @@ Item {
         selectionColor: Qt.alpha(Appearance.gold, 0.4)
     }
 
-    SourceTagRow {
+    Loader {
         id: tags
-        visible: root.sourcesShown
+        active: root.sourcesShown
+        visible: active
         x: root.replyLeft
         y: text.y + text.height + 8
-        tags: root.sources
+        sourceComponent: SourceTagRow { tags: root.sources }
     }
 
-    Row {
+    Loader {
         id: offer
-        visible: root.offerShown
+        active: root.offerShown
+        visible: active
         x: root.replyLeft
         y: root.belowText + 8
-        spacing: 8
-        Symbol { name: "paintbrush.pointed"; size: 11; color: Appearance.goldSoft; anchors.verticalCenter: parent.verticalCenter }
-        Text {
-            text: root.pictureOffer
-            textFormat: Text.PlainText
-            font: Font.sans(11)
-            color: Calm.label(3, Appearance.dark)
+        sourceComponent: Row {
+            spacing: 8
+            Symbol { name: "paintbrush.pointed"; size: 11; color: Appearance.goldSoft; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: root.pictureOffer
+                textFormat: Text.PlainText
+                font: Font.sans(11)
+                color: Calm.label(3, Appearance.dark)
+            }
         }
     }
 }
