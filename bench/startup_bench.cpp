@@ -1,7 +1,7 @@
 // startup-bench [RUNS] [--app PATH] [--welcome] [--switches]: the start of the built application against the least Qt
 // Quick program (one window, one line of text, startup-minimal), each started RUNS times (default 5) in turn on an X
-// display and a session bus of the bench's own, with a temporary home and the server's address on a closed port. One
-// start of each goes first, unmeasured, so both find the disk's caches alike.
+// display and a session bus of the bench's own, with a temporary home (the day's dawn and evening panels off) and the
+// server's address on a closed port. One start of each goes first, unmeasured, so both find the disk's caches alike.
 //
 // For each start: the milliseconds from exec to its window being mapped, and the resident memory 4 s after that.
 // Prints the medians and their ratios: app_ms=, minimal_ms=, ratio=, app_mb=, minimal_mb=, mem_ratio=; then the
@@ -325,11 +325,15 @@ int main(int argc, char **argv)
     }
     const Program programs[] = {{"app", appBinary, QByteArrayLiteral("Ostrelle OS")},
                                 {"minimal", QStringLiteral(VQ_MINIMAL_BINARY), QByteArrayLiteral("startup-minimal")}};
-    // The home window as a user past the welcome sees it, its pages built ahead included; --welcome starts at the
-    // welcome instead, as on the first start.
-    if (!firstStart) {
+    // The home window as a user past the welcome sees it; --welcome starts at the welcome instead, as on the first
+    // start. The day's dawn and evening panels stay off: they come up at their hours, a full-screen window of their
+    // own (and of the same title) that would make the figures depend on the hour the bench runs at.
+    {
         SqliteDefaults defaults(desk.home.paths().settingsDatabase());
-        defaults.setBoolean(QStringLiteral("onboardedV1"), true);
+        if (!firstStart)
+            defaults.setBoolean(QStringLiteral("onboardedV1"), true);
+        defaults.setBoolean(QStringLiteral("dawnOn"), false);
+        defaults.setBoolean(QStringLiteral("eveningOn"), false);
     }
     Figures figures[2];
     for (int run = switchesOnly ? runs : -1; run < runs; ++run) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRawFont>
+#include <QResource>
 #include <QScreen>
 #include <QtEndian>
 
@@ -61,6 +62,17 @@ QString nameRecord6(const QByteArray &table)
     return fallback;
 }
 
+// A font file's bytes: a bundled font stored uncompressed is used in place, where the program is mapped, so only the
+// parts drawn from take memory; any other is read.
+QByteArray fontData(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 namespace Typography {
@@ -91,10 +103,9 @@ void registerFonts(const QString &folder)
             if (registeredFiles().contains(path))
                 continue;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        const QByteArray data = fontData(path);
+        if (data.isEmpty())
             continue;
-        const QByteArray data = file.readAll();
         const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0)
             continue;

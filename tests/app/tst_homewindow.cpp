@@ -845,12 +845,17 @@ private Q_SLOTS:
             QVERIFY(item);
             QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
         };
+        // Nothing shows them yet: the stat's detail, the rank sheet and the palette are not built.
+        for (const QString &layer : {u"statLayer"_s, u"rankLayer"_s, u"goToLayer"_s})
+            QVERIFY2(!find(layer), qPrintable(layer));
+
+        // The first showing builds the layer, which still fades in from hidden.
+        rig.stats.setKind(StatPresenter::StatKind::Essence);
         QQuickItem *statLayer = find(u"statLayer"_s);
         QVERIFY(statLayer);
-        QVERIFY(!statLayer->isVisible());
-
-        rig.stats.setKind(StatPresenter::StatKind::Essence);
         QQuickItem *sheet = find(u"statSheet"_s);
+        QVERIFY(sheet);
+        QVERIFY(sheet->opacity() < 1.0);
         QTRY_COMPARE(sheet->opacity(), 1.0);
         QCOMPARE(find(u"statTitle"_s)->property("text").toString(), u"Essence"_s);
         QVERIFY(find(u"statRanges"_s)->isVisible());
@@ -870,6 +875,9 @@ private Q_SLOTS:
         QVERIFY(!find(u"statRanges"_s)->isVisible());
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_COMPARE(rig.stats.kind(), std::nullopt);
+        // Kept once built: a later showing shows the same layer again.
+        QTRY_VERIFY(!statLayer->isVisible());
+        QCOMPARE(find(u"statLayer"_s), statLayer);
 
         rig.ranks.setOpen(true);
         QQuickItem *close = find(u"rankClose"_s);

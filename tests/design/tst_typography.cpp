@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRawFont>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,7 +80,10 @@ void TstTypography::everyFaceMapsToTheFamilyAndWeightQtReports()
     QCOMPARE(registered->italic, italic);
 
     // The bundled file carries the face's name, and the font built for the face resolves to it.
-    QFile file(Typography::bundledFolder() + QLatin1Char('/') + face + QStringLiteral(".ttf"));
+    const QString path = Typography::bundledFolder() + QLatin1Char('/') + face + QStringLiteral(".ttf");
+    // Stored uncompressed, so the font database uses it in place instead of a copy on the heap.
+    QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(Typography::postScriptName(file.readAll()), face);
     const QFont font = Typography::font(face, 20);

@@ -142,5 +142,10 @@ Item {
     }
 
     onVisibleChanged: if (visible)
-                          field.forceActiveFocus()
+                          focusField()
+
+    // Also called by whoever builds this layer for its first opening, when it is already visible.
+    function focusField() {
+        field.forceActiveFocus()
+    }
 }

@@ -12,7 +12,10 @@ Item {
     required property QtObject overlays
     property QtObject pages: null
 
-    readonly property bool shown: overlays.rankOpen
+    // Built by its first showing, it still enters from hidden, as every later showing does.
+    property bool entered: false
+    readonly property bool shown: entered && overlays.rankOpen
+    Component.onCompleted: Qt.callLater(() => root.entered = true)
     readonly property url bodySource: pages ? pages.rankSheetSource() : ""
 
     visible: shown || dimmer.opacity > 0

@@ -118,26 +118,42 @@ Rectangle {
             }
 
             // Over the split view, each above the one before: a stat's detail, a celebration, the rank sheet, then
-            // the go-to palette.
-            StatLayer {
+            // the go-to palette. The stat's detail, the rank sheet and the palette are built when first shown and
+            // kept: most runs never show them, and built ahead they held a few megabytes each.
+            FirstShowLoader {
+                objectName: "statLayerLoader"
                 anchors.fill: parent
-                overlays: root.overlays
-                companion: root.companion
-                pages: root.home ? root.home.pages : null
+                asked: root.overlays.stat !== ""
+                sourceComponent: StatLayer {
+                    overlays: root.overlays
+                    companion: root.companion
+                    pages: root.home ? root.home.pages : null
+                }
             }
             CelebrationLayer {
                 anchors.fill: parent
                 overlays: root.overlays
             }
-            RankLayer {
+            FirstShowLoader {
+                objectName: "rankLayerLoader"
                 anchors.fill: parent
-                overlays: root.overlays
-                pages: root.home ? root.home.pages : null
+                asked: root.overlays.rankOpen
+                sourceComponent: RankLayer {
+                    overlays: root.overlays
+                    pages: root.home ? root.home.pages : null
+                }
             }
 
-            GoToLayer {
+            FirstShowLoader {
+                objectName: "goToLayerLoader"
                 anchors.fill: parent
-                palette: root.palette
+                z: 100
+                asked: root.palette !== null && root.palette.open
+                sourceComponent: GoToLayer {
+                    palette: root.palette
+                }
+                // Built by the first opening, which it must not miss.
+                onLoaded: item.focusField()
             }
 
             // The window's keys; they act only while the shell is shown.

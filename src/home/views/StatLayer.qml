@@ -15,7 +15,10 @@ Item {
     required property QtObject companion
     property QtObject pages: null
 
-    readonly property bool shown: overlays.stat !== ""
+    // Built by its first showing, it still enters from hidden, as every later showing does.
+    property bool entered: false
+    readonly property bool shown: entered && overlays.stat !== ""
+    Component.onCompleted: Qt.callLater(() => root.entered = true)
     readonly property url detailSource: pages ? pages.statDetailSource() : ""
 
     visible: shown || dimmer.opacity > 0
