@@ -22,7 +22,7 @@ Item {
         anchors { leftMargin: 28; rightMargin: 28; topMargin: 28 }
         spacing: 14
 
-        CompanionOrb { size: 34; glow: 6; anchors.verticalCenter: parent.verticalCenter }
+        Orb { size: 34; glow: 6; anchors.verticalCenter: parent.verticalCenter }
         Column {
             id: names
             anchors.verticalCenter: parent.verticalCenter

@@ -22,7 +22,7 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 14
-            CompanionOrb { size: 48; glow: 12; anchors.verticalCenter: parent.verticalCenter }
+            Orb { size: 48; glow: 12; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "meetingQuestion"
                 anchors.verticalCenter: parent.verticalCenter

@@ -39,7 +39,7 @@ Item {
         border.color: Qt.alpha(Appearance.gold, 0.22)
     }
 
-    CompanionOrb { visible: !root.fromUser; size: 26; glow: 4; y: 2 }
+    Orb { visible: !root.fromUser; size: 26; glow: 4; y: 2 }
 
     // Who of the Council sat in, the sources and the picture offer are built only on the replies that have them.
     Loader {

@@ -11,7 +11,7 @@ Row {
 
     spacing: 10
 
-    CompanionOrb { size: 22; glow: 4; anchors.verticalCenter: parent.verticalCenter }
+    Orb { size: 22; glow: 4; anchors.verticalCenter: parent.verticalCenter }
     Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
