@@ -19,8 +19,7 @@ Item {
     // The companion's text column: after the orb and its gap, leaving 40 free on the right.
     readonly property real replyLeft: 26 + 12
     readonly property real replyWidth: width - replyLeft - 40
-    // Only the user's bubble asks for the text's one-line width: asking makes the field lay its text out once more.
-    readonly property real bubbleWidth: fromUser ? Math.min(text.implicitWidth, width - 120 - 28) + 28 : 0
+    readonly property real bubbleWidth: Math.min(text.implicitWidth, width - 120 - 28) + 28
     readonly property bool councilShown: !fromUser && council !== ""
     readonly property bool offerShown: !fromUser && pictureOffer !== ""
     readonly property bool sourcesShown: sources.length > 0 // the model gives none for the user's words
