@@ -38,14 +38,14 @@ void ScreenLook::warmUp()
     m_grabber.warmUp();
     // Only the panels a look shows before its ask box is mapped: the halo at the key press, then the box. Each costs
     // a few megabytes kept; the layer and the bubble come after the box and set up then.
-    const QList<QQuickWindow *> panels{m_windows.halo(), m_askPanel.window()};
-    auto left = std::make_shared<qsizetype>(panels.size());
-    for (QQuickWindow *panel : panels) {
-        LookPanel::warm(*panel, [left] {
-            if (--*left == 0)
-                Log::write(QStringLiteral("look panels ready"));
-        });
-    }
+    // Each draws its content as a look shows it, so that the drawing it takes is prepared too.
+    auto left = std::make_shared<int>(2);
+    const auto ready = [left] {
+        if (--*left == 0)
+            Log::write(QStringLiteral("look panels ready"));
+    };
+    m_windows.warmHalo(ready);
+    m_askPanel.warm(ready);
 }
 
 LookServices ScreenLook::services(Needs &needs)

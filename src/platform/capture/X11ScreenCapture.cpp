@@ -504,12 +504,18 @@ void X11ScreenCapture::warmUp(const ScreenInfo &screen)
     if (unavailableReason())
         return;
     // Nothing waits for it: a grab that comes first simply takes its turn after it. The connection, the worker
-    // thread and the shared memory are made now; nothing is read into the memory yet, so it takes no room until the
-    // first look.
+    // thread and the shared memory are made now, and the server writes the screen into the memory once: its first
+    // writing of fresh pages would otherwise cost the first look several times a later read. This process never
+    // touches those pages here, so they do not count in its resident memory until a look reads them.
     QThreadPool::globalInstance()->start([session = m_session, display = display(), native = nativeFrame(screen)] {
         const std::lock_guard<std::mutex> turn(session->mutex);
-        if (session->connect(display))
-            session->reserve(size_t(native.width()) * 4 * size_t(native.height()));
+        const Connection *x = session->connect(display);
+        xcb_screen_t *root = x ? x->screen() : nullptr;
+        if (!root)
+            return;
+        const QRect area = native.intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
+        if (!area.isEmpty())
+            sharedPicture(*session, root->root, area);
     });
 }
 
@@ -589,6 +595,8 @@ QCoro::Task<CapturedImage> X11ScreenCapture::grab(const ScreenInfo &screen, QSiz
         QtConcurrent::run([session = m_session, display = display(), native, size, exclude] {
             return grabRoot(*session, display, native, size, exclude);
         });
-    const CapturedImage picture = co_await grabbing;
-    co_return picture;
+    co_await grabbing;
+    // Taken out of the future rather than copied: the picture is then held once, and the cursor's mark painted on it
+    // later never has to copy all of it first.
+    co_return grabbing.takeResult();
 }
