@@ -51,8 +51,10 @@ void ScreenLook::warmUp()
 LookServices ScreenLook::services(Needs &needs)
 {
     LookServices look;
-    look.captureUnderCursor = [this](std::optional<Drawing> drawing) -> QCoro::Task<CaptureResult> {
-        co_return co_await m_grabber.captureUnderCursor(drawing);
+    // Not a coroutine itself: the grabber copies both arguments before it first waits.
+    look.captureUnderCursor = [this](const std::optional<Drawing> &drawing,
+                                     const std::function<void(const Shot &)> &placed) {
+        return m_grabber.captureUnderCursor(drawing, placed);
     };
     look.read = [&textReader = needs.textReader](QImage image) -> QCoro::Task<QList<ScreenLine>> {
         co_return co_await textReader.read(image);

@@ -152,8 +152,9 @@ private Q_SLOTS:
         QCOMPARE(root->opacity(), 0.0);
         // What the warm-up's frame drew: a halo drawn fully transparent prepares none of its drawing.
         std::optional<double> drawnOpacity;
-        connect(&window, &QQuickWindow::afterRendering, this,
-                [&] { drawnOpacity = drawnOpacity.value_or(root->opacity()); }, Qt::DirectConnection);
+        connect(
+            &window, &QQuickWindow::afterRendering, this,
+            [&] { drawnOpacity = drawnOpacity.value_or(root->opacity()); }, Qt::DirectConnection);
         bool done = false;
         rig.windows.warmHalo([&done] { done = true; });
         if (shownMeanwhile)
