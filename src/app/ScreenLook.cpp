@@ -38,14 +38,16 @@ void ScreenLook::warmUp()
     m_grabber.warmUp();
     // Only the panels a look shows before its ask box is mapped: the halo at the key press, then the box. Each costs
     // a few megabytes kept; the layer and the bubble come after the box and set up then.
-    // Each draws its content as a look shows it, so that the drawing it takes is prepared too.
+    // The halo draws its content as a look shows it, so that the drawing it takes is prepared too: while a panel's
+    // drawing code is first built, the main thread waits on that panel's every frame. The box's own content would
+    // keep a few megabytes more for no gain a look measures: its frame comes after the box is mapped.
     auto left = std::make_shared<int>(2);
     const auto ready = [left] {
         if (--*left == 0)
             Log::write(QStringLiteral("look panels ready"));
     };
     m_windows.warmHalo(ready);
-    m_askPanel.warm(ready);
+    LookPanel::warm(*m_askPanel.window(), ready);
 }
 
 LookServices ScreenLook::services(Needs &needs)

@@ -445,33 +445,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.panel.box());
     }
 
-    void anAskDuringTheWarmUpGetsTheOnlyBoxOnScreen()
-    {
-        QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs an X11 display");
-        Rig rig;
-        QQuickWindow *window = rig.panel.window();
-        bool warm = false;
-        rig.panel.warm([&warm] { warm = true; });
-        QVERIFY(window->isVisible());
-        // The user asks before the warm-up's frame is drawn.
-        Shot shot;
-        shot.screen = screen;
-        shot.cursorLocal = QPointF(300, 200);
-        auto asking = std::make_shared<Asking>();
-        QCoro::Task<void> task = runAsk(rig.overlay, shot, asking);
-        QVERIFY(rig.panel.view());
-        QCOMPARE(window->contentItem()->childItems(), QList<QQuickItem *>{rig.panel.view()});
-        QTRY_VERIFY_WITH_TIMEOUT(warm, 10000);
-        // The box stays where the ask put it, listening, and answers the ask.
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->geometry(), QRect(318, 218, 400, 78));
-        QCOMPARE(window->contentItem()->childItems(), QList<QQuickItem *>{rig.panel.view()});
-        QTRY_VERIFY(rig.panel.box()->listening());
-        rig.overlay.askControl()->send();
-        QTRY_VERIFY(asking->returned.has_value());
-        QCOMPARE(*asking->returned, Result(QString()));
-    }
-
     void aDismissalClosesThePanelAndItsDictation()
     {
         Rig rig;

@@ -7,6 +7,7 @@
 #include "FakeMotionSettings.h"
 #include "FileAudioInput.h"
 #include "Listener.h"
+#include "LookPanel.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "SpeechRecognizer.h"
@@ -205,17 +206,11 @@ private Q_SLOTS:
             bool swapped = false;
             const QMetaObject::Connection seen =
                 connect(&window, &QQuickWindow::frameSwapped, this, [&swapped] { swapped = true; });
-            bool warm = false;
-            panel.warm([&warm] { warm = true; });
-            // The frame is drawn with a box in it, so the first ask finds its view's pieces ready.
-            QCOMPARE(window.contentItem()->childItems().size(), 1);
-            QTRY_VERIFY_WITH_TIMEOUT(swapped && warm && !window.isVisible(), 10000);
+            LookPanel::warm(window);
+            QTRY_VERIFY_WITH_TIMEOUT(swapped && !window.isVisible(), 10000);
             disconnect(seen);
             QCOMPARE(window.flags(), flags);
             QCOMPARE(window.geometry(), frame);
-            // Nothing of the warm-up's box stays behind for the real one.
-            QVERIFY(window.contentItem()->childItems().isEmpty());
-            QVERIFY(!panel.box() && !panel.view());
         }
         // Another application has the keyboard, given by the user's click on it.
         QProcess other;

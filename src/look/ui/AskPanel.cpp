@@ -29,7 +29,6 @@ AskPanel::AskPanel(QQmlEngine &engine, OverlayController &overlay, AskBox::Liste
 
 AskPanel::~AskPanel()
 {
-    dropWarmView();
     delete m_view.data();
     if (AskBox *box = m_box.data()) {
         box->disappear();
@@ -56,48 +55,8 @@ void AskPanel::follow()
         open();
 }
 
-void AskPanel::warm(std::function<void()> done)
-{
-    if (m_box || m_warmBox || m_window->isVisible()) {
-        if (done)
-            done();
-        return;
-    }
-    // A box that neither listens nor answers anyone: only its drawing matters.
-    m_warmBox = new AskBox(QString(), nullptr, {}, {});
-    QObject *root = m_component->createWithInitialProperties(
-        {{QStringLiteral("box"), QVariant::fromValue(m_warmBox.data())}, {QStringLiteral("opaque"), !m_composited}});
-    m_warmView = qobject_cast<QQuickItem *>(root);
-    if (!m_warmView)
-        delete root;
-    else {
-        m_warmView->setParentItem(m_window->contentItem());
-        m_warmView->setSize(m_window->size());
-    }
-    LookPanel::warm(*m_window, [this, done = std::move(done)] {
-        dropWarmView();
-        if (done)
-            done();
-    });
-}
-
-void AskPanel::dropWarmView()
-{
-    if (QQuickItem *view = m_warmView.data()) {
-        view->setVisible(false);
-        view->setParentItem(nullptr);
-        view->deleteLater();
-    }
-    m_warmView.clear();
-    if (AskBox *box = m_warmBox.data())
-        box->deleteLater();
-    m_warmBox.clear();
-}
-
 void AskPanel::open()
 {
-    // A real box replaces the warm-up's at once.
-    dropWarmView();
     m_control = m_overlay.askControl();
     // The box holds the overlay weakly: a result after the overlay is gone goes nowhere.
     QPointer<OverlayController> overlay(&m_overlay);

@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <functional>
 #include <memory>
 
 class AskControl;
@@ -35,10 +34,6 @@ public:
     void setNeighbours(QList<QWindow *> below, QList<QWindow *> above);
 
     QQuickWindow *window() const { return m_window.get(); }
-    // Draws the panel's first frame out of sight with a box in it, so that the first ask does not pay for making
-    // its view's pieces or for the graphics stack's preparing of their drawing. done runs once the panel is back as
-    // it was.
-    void warm(std::function<void()> done);
     // The open box and its view; none while the ask is closed.
     AskBox *box() const { return m_box; }
     QQuickItem *view() const { return m_view; }
@@ -49,7 +44,6 @@ private:
     void open();
     void close();
     void restack();
-    void dropWarmView();
 
     OverlayController &m_overlay;
     AskBox::ListenerFactory m_makeListener;
@@ -59,8 +53,5 @@ private:
     QPointer<AskBox> m_box;
     QPointer<QQuickItem> m_view;
     QPointer<AskControl> m_control;
-    // The box and view of the warm-up frame, until it is drawn.
-    QPointer<AskBox> m_warmBox;
-    QPointer<QQuickItem> m_warmView;
     QList<QPointer<QWindow>> m_above;
 };
