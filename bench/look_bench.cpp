@@ -403,8 +403,9 @@ int main(int argc, char **argv)
         std::printf("first_capture_ms=%.0f\nmedian_capture_ms=%.0f\n", captures.front(),
                     median(std::vector<double>(captures.begin() + 1, captures.end())));
     std::printf("slowest_ms=%.0f\n", *std::max_element(latencies.begin(), latencies.end()));
-    // Where each look's time went, from the app's log: the key's wait for the look, the capture (its repaint wait,
-    // pixel read and resampling), the panels until the ask box was shown, and the rest until it was mapped.
+    // Where each look's time went, from the app's log: the key's wait for the look, the capture until the screen's
+    // pixels were in, the panels until the ask box was shown, and the rest until it was mapped; then the capture's
+    // own parts (repaint wait, pixel read, and the resampling, which runs while the ask box comes up).
     const auto split = [&](const QString &pattern, const QStringList &names, bool withMapping) {
         const QRegularExpression line(pattern);
         std::vector<std::vector<double>> columns(size_t(names.size()));

@@ -38,21 +38,25 @@ void ScreenLook::warmUp()
     m_grabber.warmUp();
     // Only the panels a look shows before its ask box is mapped: the halo at the key press, then the box. Each costs
     // a few megabytes kept; the layer and the bubble come after the box and set up then.
-    const QList<QQuickWindow *> panels{m_windows.halo(), m_askPanel.window()};
-    auto left = std::make_shared<qsizetype>(panels.size());
-    for (QQuickWindow *panel : panels) {
-        LookPanel::warm(*panel, [left] {
-            if (--*left == 0)
-                Log::write(QStringLiteral("look panels ready"));
-        });
-    }
+    // The halo draws its content as a look shows it, so that the drawing it takes is prepared too: while a panel's
+    // drawing code is first built, the main thread waits on that panel's every frame. The box's own content would
+    // keep a few megabytes more for no gain a look measures: its frame comes after the box is mapped.
+    auto left = std::make_shared<int>(2);
+    const auto ready = [left] {
+        if (--*left == 0)
+            Log::write(QStringLiteral("look panels ready"));
+    };
+    m_windows.warmHalo(ready);
+    LookPanel::warm(*m_askPanel.window(), ready);
 }
 
 LookServices ScreenLook::services(Needs &needs)
 {
     LookServices look;
-    look.captureUnderCursor = [this](std::optional<Drawing> drawing) -> QCoro::Task<CaptureResult> {
-        co_return co_await m_grabber.captureUnderCursor(drawing);
+    // Not a coroutine itself: the grabber copies both arguments before it first waits.
+    look.captureUnderCursor = [this](const std::optional<Drawing> &drawing,
+                                     const std::function<void(const Shot &)> &placed) {
+        return m_grabber.captureUnderCursor(drawing, placed);
     };
     look.read = [&textReader = needs.textReader](QImage image) -> QCoro::Task<QList<ScreenLine>> {
         co_return co_await textReader.read(image);

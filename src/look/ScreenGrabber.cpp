@@ -98,11 +98,13 @@ void ScreenGrabber::warmUp()
     markCursor(sample, QPointF(16, 16));
 }
 
-QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional<Drawing> &drawingAsked)
+QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional<Drawing> &drawingAsked,
+                                                             const Placed &placedAsked)
 {
     // Copied before the first suspension: the caller's drawing may be gone when the task resumes (and by-value
     // coroutine parameters of shared types are destroyed twice by GCC 12).
     const std::optional<Drawing> drawing = drawingAsked;
+    const Placed placed = placedAsked;
     if (const std::optional<QString> reason = m_capture.unavailableReason())
         co_return CaptureResult{std::nullopt, CaptureError{CaptureError::Kind::unavailable, *reason}};
 
@@ -134,32 +136,45 @@ QCoro::Task<CaptureResult> ScreenGrabber::captureUnderCursor(const std::optional
 
     const QSizeF frame = screen->geometry.size();
     const double scale = scaleFor(frame);
-    CapturedImage captured = co_await m_capture.grab(*screen, pictureSize(frame, scale));
+    Shot shot;
+    shot.screen = *screen;
+    shot.scale = scale;
+    QList<QList<QPointF>> scaledStrokes;
+    if (drawing) {
+        for (const QList<QPointF> &stroke : drawing->strokes) {
+            QList<QPointF> points;
+            for (const QPointF &point : stroke)
+                points.append(point * scale);
+            scaledStrokes.append(points);
+        }
+        const QRectF bounds = drawing->bounds();
+        shot.cursorLocal = bounds.center();
+        shot.marked = QRectF(bounds.x() * scale, bounds.y() * scale, bounds.width() * scale, bounds.height() * scale);
+    } else {
+        shot.cursorLocal = pointer - QPointF(screen->geometry.topLeft());
+    }
+
+    // A call that arrives once the capture is over goes nowhere: the caller has moved on by then.
+    const auto capturing = std::make_shared<bool>(true);
+    ScreenCapture::PixelsRead pixelsRead;
+    if (placed) {
+        pixelsRead = [placed, shot, capturing] {
+            if (*capturing)
+                placed(shot);
+        };
+    }
+    CapturedImage captured = co_await m_capture.grab(*screen, pictureSize(frame, scale), pixelsRead);
+    *capturing = false;
     if (captured.error)
         co_return CaptureResult{std::nullopt, CaptureError{CaptureError::Kind::platform, *captured.error}};
     Log::write(QStringLiteral("capture repaintWait=") + QString::number(captured.repaintWaitMs) +
                QStringLiteral(" read=") + QString::number(captured.readMs) + QStringLiteral(" scale=") +
                QString::number(captured.scaleMs));
 
-    Shot shot;
     shot.image = std::move(captured.image);
-    shot.screen = *screen;
-    shot.scale = scale;
-    if (drawing) {
-        QList<QList<QPointF>> scaled;
-        for (const QList<QPointF> &stroke : drawing->strokes) {
-            QList<QPointF> points;
-            for (const QPointF &point : stroke)
-                points.append(point * scale);
-            scaled.append(points);
-        }
-        markStrokes(shot.image, scaled);
-        const QRectF bounds = drawing->bounds();
-        shot.cursorLocal = bounds.center();
-        shot.marked = QRectF(bounds.x() * scale, bounds.y() * scale, bounds.width() * scale, bounds.height() * scale);
-    } else {
-        shot.cursorLocal = pointer - QPointF(screen->geometry.topLeft());
+    if (drawing)
+        markStrokes(shot.image, scaledStrokes);
+    else
         markCursor(shot.image, shot.cursorLocal * scale);
-    }
     co_return CaptureResult{shot, std::nullopt};
 }

@@ -114,6 +114,9 @@ struct Rig
     QuibraResult result{replyOf(QStringLiteral("That is your editor.")), std::nullopt};
     QList<AskCall> asks;
     Gate *captureGate = nullptr;
+    // When set, the capture tells where its shot lies (this, without a picture) before it waits at its gate.
+    std::optional<Shot> pixelsInFirst;
+    QList<QImage> readImages;
     Gate *askGate = nullptr;
     bool ignoreStop = false; // the request answers even after a stop
     QList<Listener *> listeners;
@@ -132,10 +135,14 @@ struct Rig
         halo.setPointer([] { return QPointF(300, 300); });
 
         LookServices outside;
-        outside.captureUnderCursor = [this](std::optional<Drawing> drawing) -> QCoro::Task<CaptureResult> {
+        outside.captureUnderCursor =
+            [this](std::optional<Drawing> drawing,
+                   const std::function<void(const Shot &)> &placed) -> QCoro::Task<CaptureResult> {
             captures.append(drawing);
             Gate *gate = std::exchange(captureGate, nullptr);
             const CaptureResult answer = capture;
+            if (placed && pixelsInFirst)
+                placed(*pixelsInFirst);
             if (gate) {
                 GateWait wait{gate};
                 co_await wait;
@@ -143,7 +150,8 @@ struct Rig
             co_return answer;
         };
         outside.prepareReading = [this] { ++readingsPrepared; };
-        outside.read = [this](QImage) -> QCoro::Task<QList<ScreenLine>> {
+        outside.read = [this](QImage image) -> QCoro::Task<QList<ScreenLine>> {
+            readImages.append(image);
             const QList<ScreenLine> found = lines;
             co_return found;
         };
@@ -488,6 +496,70 @@ private Q_SLOTS:
         QVERIFY(rig.asks.isEmpty());
         rig.clock.advance(2s);
         QCOMPARE(rig.captures.size(), drawing ? 0 : 1);
+    }
+
+    void theAskBoxComesUpOnceThePixelsAreIn_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("the picture is finished") << QStringLiteral("finished");
+        QTest::newRow("the capture fails after all") << QStringLiteral("fails");
+        QTest::newRow("a press closes the look meanwhile") << QStringLiteral("pressed");
+    }
+    void theAskBoxComesUpOnceThePixelsAreIn()
+    {
+        QFETCH(QString, ending);
+        Rig rig;
+        Gate finishing;
+        rig.captureGate = &finishing;
+        Shot placed = shotAt(QPointF(200, 150));
+        placed.image = QImage();
+        rig.pixelsInFirst = placed;
+        if (ending == QStringLiteral("fails"))
+            rig.capture = CaptureResult{std::nullopt, CaptureError::of(CaptureError::Kind::platform)};
+        rig.look->hotKeyDown();
+        rig.clock.advance(100ms);
+        rig.look->hotKeyUp();
+        rig.settle();
+        // The box is up while the picture is still being finished, at the cursor the pixels were read for.
+        QVERIFY(rig.overlay.askOpen());
+        QCOMPARE(rig.overlay.askFrame(), OverlayController::askBoxFrame(screenA, QPointF(200, 150), {screenA}));
+        QVERIFY(rig.look->lookInProgress());
+        QVERIFY(rig.readImages.isEmpty());
+        rig.clock.advance(30ms);
+
+        if (ending == QStringLiteral("pressed")) {
+            rig.look->runQuibra();
+            QVERIFY(!rig.overlay.askOpen());
+            finishing.release();
+            rig.settle();
+            QVERIFY(!rig.look->lookInProgress());
+            QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Hidden);
+            QVERIFY(rig.readImages.isEmpty());
+            QVERIFY(rig.asks.isEmpty());
+            return;
+        }
+        finishing.release();
+        rig.settle();
+        if (ending == QStringLiteral("fails")) {
+            QVERIFY(!rig.overlay.askOpen());
+            QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Error);
+            QCOMPARE(rig.overlay.errorText(), CaptureError::of(CaptureError::Kind::platform).description);
+            QTRY_VERIFY(!rig.look->lookInProgress());
+            QVERIFY(rig.asks.isEmpty());
+            return;
+        }
+        // The text is read from the finished picture, and the split tells the box's wait from the whole capture.
+        QVERIFY(rig.overlay.askOpen());
+        QCOMPARE(rig.readImages.size(), 1);
+        QCOMPARE(rig.readImages[0].size(), QSize(800, 500));
+        rig.clock.advance(2s);
+        rig.answer(QStringLiteral("what is this"));
+        QCOMPARE(rig.asks.size(), 1);
+        QCOMPARE(rig.overlay.answer()->cursor, QPointF(200, 150));
+        const QStringList log = newLog();
+        QCOMPARE(log.mid(0, 3),
+                 (QStringList{QStringLiteral("look split key=100 capture=0 shown=0"),
+                              QStringLiteral("captured 800x500 ms=30"), QStringLiteral("timing ask=2030 ocrWait=0")}));
     }
 
     void failuresShowTheErrorBubble_data()

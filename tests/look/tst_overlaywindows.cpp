@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -135,6 +136,46 @@ private Q_SLOTS:
     }
 
     // The ring's cut anywhere: on the layer it is the band and the label, cut to the layer; off it, nothing.
+    void haloWarmsDrawingItsContentAndComesBackAsItWas_data()
+    {
+        QTest::addColumn<bool>("shownMeanwhile");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("a look shows it meanwhile") << true;
+    }
+    void haloWarmsDrawingItsContentAndComesBackAsItWas()
+    {
+        QFETCH(bool, shownMeanwhile);
+        Rig rig;
+        QQuickWindow &window = *rig.windows.halo();
+        QQuickItem *root = window.contentItem()->childItems().value(0);
+        QVERIFY(root);
+        QCOMPARE(root->opacity(), 0.0);
+        // What the warm-up's frame drew: a halo drawn fully transparent prepares none of its drawing.
+        std::optional<double> drawnOpacity;
+        connect(
+            &window, &QQuickWindow::afterRendering, this,
+            [&] { drawnOpacity = drawnOpacity.value_or(root->opacity()); }, Qt::DirectConnection);
+        bool done = false;
+        rig.windows.warmHalo([&done] { done = true; });
+        if (shownMeanwhile)
+            rig.halo.show(CursorHalo::Mode::Listening);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QVERIFY(drawnOpacity);
+        QCOMPARE(*drawnOpacity, 1.0);
+        if (shownMeanwhile) {
+            // The look's halo stays on screen and in sight.
+            QVERIFY(window.isVisible());
+            QVERIFY(root->opacity() > 0);
+        } else {
+            QVERIFY(!window.isVisible());
+            QCOMPARE(root->opacity(), 0.0);
+            QCOMPARE(root->scale(), 0.6);
+            // Its next appearance still grows in from there.
+            rig.halo.show(CursorHalo::Mode::Listening);
+            QTRY_COMPARE_WITH_TIMEOUT(root->opacity(), 1.0, 5000);
+        }
+    }
+
     void ringCutStaysOnTheLayer_data()
     {
         QTest::addColumn<QPointF>("centre");

@@ -93,6 +93,42 @@ private Q_SLOTS:
         QCOMPARE(result.shot->screen, screen);
     }
 
+    void theShotsPlaceIsToldOnceThePixelsAreIn_data()
+    {
+        QTest::addColumn<bool>("grabFails");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("at the pointer") << false << false;
+        QTest::newRow("around a drawing") << false << true;
+        QTest::newRow("the grab fails") << true << false;
+    }
+    void theShotsPlaceIsToldOnceThePixelsAreIn()
+    {
+        QFETCH(bool, grabFails);
+        QFETCH(bool, drawn);
+        FakeScreenCapture capture = twoScreens();
+        capture.pointerAt = QPointF(1920 + 300.5, 200.25);
+        if (grabFails)
+            capture.grabError = QStringLiteral("gone");
+        std::optional<Drawing> drawing;
+        if (drawn)
+            drawing = Drawing{rightScreen, {{QPointF(100, 100), QPointF(300, 200)}}};
+        ScreenGrabber grabber(capture);
+        QList<Shot> placed;
+        const CaptureResult result =
+            QCoro::waitFor(grabber.captureUnderCursor(drawing, [&placed](const Shot &at) { placed.append(at); }));
+        QCOMPARE(result.ok(), !grabFails);
+        if (grabFails) {
+            QVERIFY(placed.isEmpty());
+            return;
+        }
+        // Everything of the finished shot but its picture.
+        QCOMPARE(placed.size(), 1);
+        Shot finished = *result.shot;
+        QVERIFY(!finished.image.isNull());
+        finished.image = QImage();
+        QCOMPARE(placed[0], finished);
+    }
+
     void cursorIsMarkedWhereThePointerIs()
     {
         FakeScreenCapture capture = twoScreens();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScreen>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -101,9 +102,21 @@ private Q_SLOTS:
 
         X11ScreenCapture capture(x11Session(), [&panel] { return QList<WId>{panel.winId()}; });
         ScreenGrabber grabber(capture);
-        const CaptureResult result = QCoro::waitFor(grabber.captureUnderCursor());
+        // Told where the shot lies once the pixels are in, on this thread, before the capture ends.
+        QList<Shot> placed;
+        QList<QThread *> placedOn;
+        const CaptureResult result = QCoro::waitFor(grabber.captureUnderCursor(std::nullopt, [&](const Shot &at) {
+            placed.append(at);
+            placedOn.append(QThread::currentThread());
+        }));
         QVERIFY2(result.ok(), qPrintable(result.error ? result.error->description : QString()));
         const Shot &shot = *result.shot;
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placedOn, QList<QThread *>{QThread::currentThread()});
+        QVERIFY(placed[0].image.isNull());
+        QCOMPARE(placed[0].screen, shot.screen);
+        QCOMPARE(placed[0].cursorLocal, shot.cursorLocal);
+        QCOMPARE(placed[0].scale, shot.scale);
         const double scale = ScreenGrabber::scaleFor(frame.size());
         QCOMPARE(shot.scale, scale);
         QCOMPARE(shot.image.size(), ScreenGrabber::pictureSize(frame.size(), scale));

@@ -252,38 +252,63 @@ QCoro::Task<> LookHandlers::look(Look look)
     // How long the key press waited for the look, when a tap started it.
     const QDateTime pressed = std::exchange(m_pressedAt, QDateTime());
     const qint64 keyMs = pressed.isValid() && !look.preset && !look.drawing ? pressed.msecsTo(m_s.clock.now()) : 0;
+    // Once the screen's pixels are in, the ask box comes up while the picture is finished: nothing else of the look
+    // holds it up. The question comes once its task resumes.
+    std::optional<QString> question = look.preset;
+    std::optional<QCoro::Task<std::optional<QString>>> asking;
+    qint64 readMs = 0;
+    qint64 shownMs = 0;
+    const auto openAsk = [&](const Shot &placed) {
+        // Words about the front window prime the box's dictation, read before the box itself comes to the front.
+        primeDictation();
+        asking.emplace(m_s.overlay.ask(placed, who));
+        shownMs = lap();
+        Log::write(QStringLiteral("look split key=") + number(keyMs) + QStringLiteral(" capture=") + number(readMs) +
+                   QStringLiteral(" shown=") + number(shownMs));
+    };
+    const std::function<void(const Shot &)> pixelsIn = [&, self](const Shot &placed) {
+        if (!self || question || asking || stop.stop_requested())
+            return;
+        readMs = lap();
+        openAsk(placed);
+    };
     CaptureResult captured;
     if (m_s.outside.captureUnderCursor)
-        captured = co_await m_s.outside.captureUnderCursor(look.drawing);
+        captured = co_await m_s.outside.captureUnderCursor(look.drawing, pixelsIn);
     else
         captured.error = CaptureError::of(CaptureError::Kind::unavailable);
     if (!self)
         co_return;
-    if (!captured.shot) {
-        const CaptureError error = captured.error.value_or(CaptureError::of(CaptureError::Kind::platform));
-        failed(generation, stop, {error.description, false, error.kind == CaptureError::Kind::permission, {}});
-        co_return;
-    }
-    if (stop.stop_requested()) {
-        failed(generation, stop, {QString(), true, false, {}});
+    if (!captured.shot || stop.stop_requested()) {
+        if (asking) {
+            // The box came up for a look that ends here. A cancelled look's box was closed by whoever cancelled it.
+            if (!stop.stop_requested())
+                m_s.overlay.finishAsk(std::nullopt);
+            co_await *asking;
+            if (!self)
+                co_return;
+        }
+        if (!captured.shot) {
+            const CaptureError error = captured.error.value_or(CaptureError::of(CaptureError::Kind::platform));
+            failed(generation, stop, {error.description, false, error.kind == CaptureError::Kind::permission, {}});
+        } else {
+            failed(generation, stop, {QString(), true, false, {}});
+        }
         co_return;
     }
     const Shot shot = *captured.shot;
-    const qint64 captureMs = lap();
+    // The capture's whole time, its finishing while the box was up included.
+    const bool askedEarly = asking.has_value();
+    const qint64 finishedMs = lap();
+    const qint64 captureMs = askedEarly ? readMs + shownMs + finishedMs : finishedMs;
     Log::write(QStringLiteral("captured ") + number(shot.image.width()) + QStringLiteral("x") +
                number(shot.image.height()) + QStringLiteral(" ms=") + number(captureMs));
 
-    // Words about the front window prime the box's dictation, read before the box itself comes to the front.
-    primeDictation();
-    std::optional<QString> question = look.preset;
-    std::optional<QCoro::Task<std::optional<QString>>> asking;
-    qint64 shownMs = 0;
-    if (!question) {
-        // The box is on screen first: nothing else of the look holds it up. The question comes once the task resumes.
-        asking.emplace(m_s.overlay.ask(shot, who));
-        shownMs = lap();
-        Log::write(QStringLiteral("look split key=") + number(keyMs) + QStringLiteral(" capture=") + number(captureMs) +
-                   QStringLiteral(" shown=") + number(shownMs));
+    if (!askedEarly && !question) {
+        readMs = captureMs;
+        openAsk(shot);
+    } else if (!askedEarly) {
+        primeDictation();
     }
     // The text is read while the user asks; the body waits for it only once the question is in.
     std::optional<QCoro::Task<QList<ScreenLine>>> reading;
@@ -295,7 +320,7 @@ QCoro::Task<> LookHandlers::look(Look look)
     if (!self)
         co_return;
     forgetScreenWords(m_s.outside.dictationHints);
-    const qint64 askMs = shownMs + lap();
+    const qint64 askMs = shownMs + (askedEarly ? finishedMs : 0) + lap();
 
     if (!question || stop.stop_requested()) {
         // A cancelled look was closed by whoever cancelled it, and a newer look may own the overlay by now.

@@ -27,8 +27,11 @@ class Listener;
 // makes that step fail plainly (no picture, no text, no server, no dictation) instead of crashing.
 struct LookServices
 {
-    // The picture under the pointer, or under the user's drawing.
-    std::function<QCoro::Task<CaptureResult>(std::optional<Drawing>)> captureUnderCursor;
+    // The picture under the pointer, or under the user's drawing. The second argument, when given, hears the shot's
+    // place (all but its picture) once the screen's pixels are in, before the picture is finished; at most once,
+    // before the capture ends.
+    std::function<QCoro::Task<CaptureResult>(std::optional<Drawing>, std::function<void(const Shot &)>)>
+        captureUnderCursor;
     // The text lines of a picture.
     std::function<QCoro::Task<QList<ScreenLine>>(QImage)> read;
     // Starts loading what reading needs, in the background, as soon as a look may follow; returns at once.

@@ -181,6 +181,26 @@ void OverlayWindows::followHalo()
     restack();
 }
 
+void OverlayWindows::warmHalo(std::function<void()> done)
+{
+    QQuickItem *root = m_halo->contentItem()->childItems().value(0);
+    // Hidden, the halo draws nothing, and nothing of its drawing would be prepared.
+    if (root && !m_cursorHalo.isVisible()) {
+        root->setOpacity(1);
+        root->setScale(1);
+    }
+    QPointer<QQuickItem> drawn(root);
+    LookPanel::warm(*m_halo, [this, drawn, done = std::move(done)] {
+        // A halo shown meanwhile runs its own appearance from wherever it is.
+        if (drawn && !m_cursorHalo.isVisible()) {
+            drawn->setOpacity(0);
+            drawn->setScale(0.6);
+        }
+        if (done)
+            done();
+    });
+}
+
 void OverlayWindows::restack()
 {
     LookPanel::raiseInOrder({m_layer.get(), m_bubble.get(), m_halo.get()});

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QRegion>
 
+#include <functional>
 #include <memory>
 
 class CursorHalo;
@@ -27,6 +28,10 @@ public:
     QQuickWindow *layer() const { return m_layer.get(); }
     QQuickWindow *bubble() const { return m_bubble.get(); }
     QQuickWindow *halo() const { return m_halo.get(); }
+    // Draws the halo's first frame out of sight as it looks while listening, so that the graphics stack prepares
+    // what drawing it takes before the first look (a software renderer builds its drawing code on first use, which
+    // would otherwise hold up the look's first moments). done runs once the halo is back as it was.
+    void warmHalo(std::function<void()> done);
 
     // Without a compositor, the pointer ring's part of the layer: the band its pulsing stroke sweeps, centred on
     // `centre`, plus the label's box, both cut to the layer's `bounds`. The ring's middle stays out, so the text it

@@ -39,12 +39,14 @@ public:
         co_return result;
     }
 
-    QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) override
+    QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size, const PixelsRead &pixelsRead = {}) override
     {
         grabSizes.append(size);
         grabbedScreens.append(screen);
         if (grabError)
             co_return CapturedImage{QImage(), grabError};
+        if (pixelsRead)
+            pixelsRead();
         co_return CapturedImage{
             source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32),
             std::nullopt};

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What the window system offers for capture: the displays it will let us read, or why it refuses.
@@ -47,8 +48,14 @@ public:
     virtual QPointF pointer() const = 0;
     // The displays that may be captured right now.
     virtual QCoro::Task<CaptureDisplays> displays() = 0;
-    // The whole named display without our own windows and without the pointer, resampled to size.
-    virtual QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) = 0;
+    // Called on the application's main thread once a grab's pixels are read and our own windows are back as they
+    // were, while the picture is still being resampled: from then on a window of ours may show without being in it.
+    using PixelsRead = std::function<void()>;
+
+    // The whole named display without our own windows and without the pointer, resampled to size. pixelsRead, when
+    // given, is called before the picture is ready, and only for a grab that read its pixels.
+    virtual QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size,
+                                            const PixelsRead &pixelsRead = {}) = 0;
     // Prepares what the first grab of the screen would otherwise pay for (connections, buffers, threads) without
     // blocking the caller; nothing by default.
     virtual void warmUp(const ScreenInfo &screen) { Q_UNUSED(screen); }

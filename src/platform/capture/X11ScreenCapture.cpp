@@ -1,6 +1,7 @@
 #include "X11ScreenCapture.h"
 
 #include <QCoroFuture>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -422,8 +423,15 @@ qint64 lapMs(QElapsedTimer &timer)
     return ms;
 }
 
+// Hands the news that the pixels are in to the main thread, while the caller's worker goes on.
+void announce(const ScreenCapture::PixelsRead &pixelsRead)
+{
+    if (pixelsRead)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), pixelsRead, Qt::QueuedConnection);
+}
+
 CapturedImage grabRoot(X11ScreenCapture::Session &session, const QByteArray &display, const QRect &native, QSize size,
-                       const QList<quint32> &exclude)
+                       const QList<quint32> &exclude, const ScreenCapture::PixelsRead &pixelsRead)
 {
     const std::lock_guard<std::mutex> turn(session.mutex);
     const Connection *x = session.connect(display);
@@ -450,6 +458,7 @@ CapturedImage grabRoot(X11ScreenCapture::Session &session, const QByteArray &dis
     result.repaintWaitMs = lapMs(timer);
     if (std::optional<QImage> shared = sharedPicture(session, screen->root, area)) {
         restoreWindows(x->connection, hidden);
+        announce(pixelsRead);
         result.readMs = lapMs(timer);
         result.image = resampled(*shared, size);
         result.scaleMs = lapMs(timer);
@@ -474,6 +483,7 @@ CapturedImage grabRoot(X11ScreenCapture::Session &session, const QByteArray &dis
     const qsizetype stride = qsizetype(area.width()) * 4;
     if (xcb_get_image_data_length(image.get()) < stride * area.height())
         return {QImage(), QStringLiteral("The X server sent a short screen picture.")};
+    announce(pixelsRead);
     result.readMs = lapMs(timer);
     result.image = resampled(QImage(data, area.width(), area.height(), stride, QImage::Format_RGB32), size);
     result.scaleMs = lapMs(timer);
@@ -504,12 +514,18 @@ void X11ScreenCapture::warmUp(const ScreenInfo &screen)
     if (unavailableReason())
         return;
     // Nothing waits for it: a grab that comes first simply takes its turn after it. The connection, the worker
-    // thread and the shared memory are made now; nothing is read into the memory yet, so it takes no room until the
-    // first look.
+    // thread and the shared memory are made now, and the server writes the screen into the memory once: its first
+    // writing of fresh pages would otherwise cost the first look several times a later read. This process never
+    // touches those pages here, so they do not count in its resident memory until a look reads them.
     QThreadPool::globalInstance()->start([session = m_session, display = display(), native = nativeFrame(screen)] {
         const std::lock_guard<std::mutex> turn(session->mutex);
-        if (session->connect(display))
-            session->reserve(size_t(native.width()) * 4 * size_t(native.height()));
+        const Connection *x = session->connect(display);
+        xcb_screen_t *root = x ? x->screen() : nullptr;
+        if (!root)
+            return;
+        const QRect area = native.intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
+        if (!area.isEmpty())
+            sharedPicture(*session, root->root, area);
     });
 }
 
@@ -579,16 +595,18 @@ QCoro::Task<CaptureDisplays> X11ScreenCapture::displays()
     co_return result;
 }
 
-QCoro::Task<CapturedImage> X11ScreenCapture::grab(const ScreenInfo &screen, QSize size)
+QCoro::Task<CapturedImage> X11ScreenCapture::grab(const ScreenInfo &screen, QSize size, const PixelsRead &pixelsRead)
 {
     const QRect native = nativeFrame(screen);
     QList<quint32> exclude;
     for (const WId id : m_ownWindows())
         exclude.append(quint32(id));
     QFuture<CapturedImage> grabbing =
-        QtConcurrent::run([session = m_session, display = display(), native, size, exclude] {
-            return grabRoot(*session, display, native, size, exclude);
+        QtConcurrent::run([session = m_session, display = display(), native, size, exclude, pixelsRead] {
+            return grabRoot(*session, display, native, size, exclude, pixelsRead);
         });
-    const CapturedImage picture = co_await grabbing;
-    co_return picture;
+    co_await grabbing;
+    // Taken out of the future rather than copied: the picture is then held once, and the cursor's mark painted on it
+    // later never has to copy all of it first.
+    co_return grabbing.takeResult();
 }

@@ -34,7 +34,7 @@ public:
     std::optional<ScreenInfo> primaryScreen() const override;
     QPointF pointer() const override;
     QCoro::Task<CaptureDisplays> displays() override;
-    QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size) override;
+    QCoro::Task<CapturedImage> grab(const ScreenInfo &screen, QSize size, const PixelsRead &pixelsRead = {}) override;
     // Opens the connection and the shared memory for the screen on a worker thread.
     void warmUp(const ScreenInfo &screen) override;
 
