@@ -1,9 +1,7 @@
 #include "ChosenFigure.h"
 
 #include "Defaults.h"
-
-#include <QJSEngine>
-#include <QQmlEngine>
+#include "EngineSingleton.h"
 
 #include <algorithm>
 
@@ -56,15 +54,10 @@ void ChosenFigure::setPictures(Pictures look)
 
 void ChosenFigure::provide(QQmlEngine &engine, ChosenFigure &figure)
 {
-    engine.setProperty(providedFigure, QVariant::fromValue(&figure));
+    EngineSingleton::provide(engine, providedFigure, figure);
 }
 
 ChosenFigure *ChosenFigure::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (auto *provided = engine->property(providedFigure).value<ChosenFigure *>()) {
-        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
-        return provided;
-    }
-    // The engine owns one it made.
-    return new ChosenFigure(nullptr);
+    return EngineSingleton::find<ChosenFigure>(engine, providedFigure, [] { return new ChosenFigure(nullptr); });
 }

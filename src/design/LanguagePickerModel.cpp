@@ -2,11 +2,10 @@
 
 #include "AppRelaunch.h"
 #include "Defaults.h"
+#include "EngineSingleton.h"
 #include "Language.h"
 #include "MemoryDefaults.h"
 
-#include <QJSEngine>
-#include <QQmlEngine>
 #include <QVariantMap>
 
 namespace {
@@ -103,18 +102,16 @@ void LanguagePickerModel::setLocked(bool locked)
 
 void LanguagePickerModel::provide(QQmlEngine &engine, LanguagePickerModel &model)
 {
-    engine.setProperty(providedProperty, QVariant::fromValue(&model));
+    EngineSingleton::provide(engine, providedProperty, model);
 }
 
 LanguagePickerModel *LanguagePickerModel::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (auto *provided = engine->property(providedProperty).value<LanguagePickerModel *>()) {
-        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
-        return provided;
-    }
-    // Nobody provided one (a view test): choices live in memory only, and the engine owns both.
-    auto *memory = new MemoryDefaults;
-    auto *model = new LanguagePickerModel(*memory);
-    memory->setParent(model);
-    return model;
+    return EngineSingleton::find<LanguagePickerModel>(engine, providedProperty, [] {
+        // Nobody provided one (a view test): choices live in memory only, and the engine owns both.
+        auto *memory = new MemoryDefaults;
+        auto *model = new LanguagePickerModel(*memory);
+        memory->setParent(model);
+        return model;
+    });
 }

@@ -1,10 +1,8 @@
 #include "SceneSetting.h"
 
 #include "Defaults.h"
+#include "EngineSingleton.h"
 #include "Theme.h"
-
-#include <QJSEngine>
-#include <QQmlEngine>
 
 namespace {
 const char *const providedProperty = "vqSceneSetting";
@@ -58,15 +56,10 @@ void SceneSetting::setCatalogue(Catalogue look)
 
 void SceneSetting::provide(QQmlEngine &engine, SceneSetting &setting)
 {
-    engine.setProperty(providedProperty, QVariant::fromValue(&setting));
+    EngineSingleton::provide(engine, providedProperty, setting);
 }
 
 SceneSetting *SceneSetting::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (auto *provided = engine->property(providedProperty).value<SceneSetting *>()) {
-        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
-        return provided;
-    }
-    // The engine owns a setting it made.
-    return new SceneSetting(nullptr);
+    return EngineSingleton::find<SceneSetting>(engine, providedProperty, [] { return new SceneSetting(nullptr); });
 }
