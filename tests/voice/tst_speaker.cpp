@@ -180,6 +180,7 @@ private Q_SLOTS:
         rig.say(QStringLiteral("Two."));
         QTRY_COMPARE(rig.server.count(kPath), 2);
         QCOMPARE(rig.server.requestsTo(kPath).last().header("authorization"), QByteArray("Bearer tok-123"));
+        QTRY_COMPARE(rig.player->played.size(), 2); // the second clip's answer is in before the test ends
     }
 
     void serverRefusals_data()
