@@ -1,10 +1,31 @@
 #include "RoundPicture.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <functional>
+
+namespace {
+
+// Pictures and their drawn sizes, decoded and scaled once and shared by every item that draws them: a long
+// transcript draws the same face beside each reply. A few figures at a few sizes; painting may run on a render
+// thread, hence the lock.
+QImage sharedPicture(const QString &key, const std::function<QImage()> &make)
+{
+    static QMutex lock;
+    static QHash<QString, QImage> pictures;
+    const QMutexLocker locked(&lock);
+    auto found = pictures.constFind(key);
+    if (found == pictures.cend())
+        found = pictures.insert(key, make());
+    return *found;
+}
+
+} // namespace
 
 RoundPicture::RoundPicture(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -22,7 +43,8 @@ void RoundPicture::setSource(const QUrl &source)
         path = QLatin1Char(':') + source.path();
     else if (source.isLocalFile())
         path = source.toLocalFile();
-    m_image = path.isEmpty() ? QImage() : QImage(path);
+    m_path = path;
+    m_image = path.isEmpty() ? QImage() : sharedPicture(path, [&path] { return QImage(path); });
     m_scaled = QImage();
     Q_EMIT sourceChanged();
     update();
@@ -47,8 +69,11 @@ void RoundPicture::paint(QPainter *painter)
     // Scaled once per size with area sampling: a large picture drawn small stays smooth.
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels = (target.size() * ratio).toSize();
-    if (m_scaled.size() != pixels)
-        m_scaled = m_image.copy(filling(m_image.size()).toRect())
-                       .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_scaled.size() != pixels) {
+        m_scaled = sharedPicture(m_path + QStringLiteral("@%1x%2").arg(pixels.width()).arg(pixels.height()), [&] {
+            return m_image.copy(filling(m_image.size()).toRect())
+                .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+    }
     painter->drawImage(target, m_scaled);
 }

@@ -32,6 +32,7 @@ Q_SIGNALS:
 
 private:
     QUrl m_source;
+    QString m_path; // the file or resource the source names
     QImage m_image;
     QImage m_scaled; // the part drawn, at the size last drawn
 };
