@@ -116,6 +116,21 @@ class TestHomeWindow : public QObject
 
         // The home window's view over this rig's model, menu bar and events; null when it did not load.
         QObject *loadView() { return harness.load(HomeWindowController::viewUrl(), controller.viewProperties()); }
+
+        // Gives the guard page a view of the test's own, written into the folder: it needs this rig's model and a
+        // word. False when the file could not be written.
+        bool giveTheGuardPageAProbe(const QTemporaryDir &folder)
+        {
+            QFile file(folder.filePath(u"ProbePage.qml"_s));
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject model; "
+                       "required property string word }\n");
+            file.close();
+            pages.add(Page::Id::GuardPage, {QUrl::fromLocalFile(file.fileName()),
+                                            {{u"model"_s, QVariant::fromValue(&model)}, {u"word"_s, u"guard"_s}}});
+            return true;
+        }
     };
 
 private Q_SLOTS:
@@ -286,15 +301,9 @@ private Q_SLOTS:
     void aPageWithAViewShowsIt()
     {
         QTemporaryDir folder;
-        QFile file(folder.filePath(u"ProbePage.qml"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject model; "
-                   "required property string word }\n");
-        file.close();
         Rig rig;
         rig.model.setOnboarded(true);
-        rig.pages.add(Page::Id::GuardPage, {QUrl::fromLocalFile(file.fileName()),
-                                            {{u"model"_s, QVariant::fromValue(&rig.model)}, {u"word"_s, u"guard"_s}}});
+        QVERIFY(rig.giveTheGuardPageAProbe(folder));
         Page::show(rig.defaults, Page::Id::GuardPage);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
@@ -322,15 +331,9 @@ private Q_SLOTS:
     void aViewFirstShownByASwitchHasItsProperties()
     {
         QTemporaryDir folder;
-        QFile file(folder.filePath(u"ProbePage.qml"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject model; "
-                   "required property string word }\n");
-        file.close();
         Rig rig;
         rig.model.setOnboarded(true);
-        rig.pages.add(Page::Id::GuardPage, {QUrl::fromLocalFile(file.fileName()),
-                                            {{u"model"_s, QVariant::fromValue(&rig.model)}, {u"word"_s, u"guard"_s}}});
+        QVERIFY(rig.giveTheGuardPageAProbe(folder));
         Page::show(rig.defaults, Page::Id::Journal);
         QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
         QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));

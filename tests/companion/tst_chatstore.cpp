@@ -66,6 +66,19 @@ private:
     Keychain &m_inner;
 };
 
+// A store over the rig's files and services whose keychain reads can be held.
+struct HeldStore
+{
+    explicit HeldStore(ChatRig &rig)
+        : keychain(rig.keychain)
+        , store({rig.defaults, rig.clock, keychain, rig.folder(), rig.network, rig.authoriser, rig.consent, rig.context,
+                 nullptr})
+    {}
+
+    HeldKeychain keychain;
+    ChatStore store;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -305,9 +318,9 @@ private Q_SLOTS:
     {
         ChatRig rig;
         rig.write(Vault{{talk({said(u"user"_s, u"x"_s)})}, {}, met()});
-        HeldKeychain keychain(rig.keychain);
-        ChatStore store({rig.defaults, rig.clock, keychain, rig.folder(), rig.network, rig.authoriser, rig.consent,
-                         rig.context, nullptr});
+        HeldStore held(rig);
+        HeldKeychain &keychain = held.keychain;
+        ChatStore &store = held.store;
         QTRY_VERIFY(store.isLoaded());
         keychain.held = true;
         store.setAnswer(ChatStore::Answer::CallMe, u"Ada"_s);
@@ -326,9 +339,9 @@ private Q_SLOTS:
     void withoutAKeyYetTheSaveUnderWayStillWrites()
     {
         ChatRig rig;
-        HeldKeychain keychain(rig.keychain);
-        ChatStore store({rig.defaults, rig.clock, keychain, rig.folder(), rig.network, rig.authoriser, rig.consent,
-                         rig.context, nullptr});
+        HeldStore held(rig);
+        HeldKeychain &keychain = held.keychain;
+        ChatStore &store = held.store;
         QTRY_VERIFY(store.isLoaded());
         keychain.held = true;
         store.setAnswer(ChatStore::Answer::CallMe, u"Ada"_s);
