@@ -14,3 +14,8 @@ if(VQ_CCACHE AND VQ_CCACHE_PROGRAM)
         CCACHE_MAXSIZE=20G
         ${VQ_CCACHE_PROGRAM})
 endif()
+
+# What would still differ between two clones: the test library's folder definitions (no test looks its data up
+# through them) and __FILE__, which QtTest and the log macros expand; written relative to the source folder.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
