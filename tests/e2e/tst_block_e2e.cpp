@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 #include "X11Properties.h"
 
 #include <QDir>
@@ -209,7 +210,7 @@ class BlockEndToEnd : public QObject
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::MergedChannels);
         // Started as at login: the tray only, no home window in front of the game.
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
+        m_app.start(TestSession::program("vellmora-quibra"), {QStringLiteral("--login-item")});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QVERIFY2(waitUntil(
                      [&] {
@@ -287,7 +288,7 @@ private Q_SLOTS:
     {
         if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "openbox", "xdotool"}))
             QSKIP(qPrintable(*missing));
-        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+        QVERIFY2(QFileInfo::exists(TestSession::program("vellmora-quibra")), "the application is not built");
 
         ChildProcess::endsWithTest(m_xvfb);
         ChildProcess::endsWithTest(m_windowManager);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return m_watch->windowManagerRuns(); }, 15000), "openbox did not start");
 
         m_game.setProcessEnvironment(m_session);
-        m_game.start(QStringLiteral(VQ_X11_CLIENT), {QStringLiteral("game"), gameClass});
+        m_game.start(TestSession::program("x11client"), {QStringLiteral("game"), gameClass});
         QVERIFY2(m_game.waitForReadyRead(10000), "the game did not open its window");
         m_gameWindow = m_game.readLine().trimmed().toUInt();
         QVERIFY(m_gameWindow);
@@ -346,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(!m_watch->isIconic());
 
         // The command-line verb reaches the running app, which blocks what is in front.
-        QVERIFY(run(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("block-front")}));
+        QVERIFY(run(TestSession::program("vellmora-quibra"), {QStringLiteral("block-front")}));
         QVERIFY2(waitUntil([&] { return m_watch->isIconic() || !appRunning(); }),
                  qPrintable(QStringLiteral("the blocked game stayed up") + diagnosis()));
         QVERIFY2(m_home->logText().contains(QStringLiteral("blocked kind=app")), qPrintable(diagnosis()));
