@@ -69,15 +69,18 @@ public:
         return listed && word(m_root, atom("_NET_SUPPORTING_WM_CHECK")) != 0;
     }
     bool isIconic() { return word(m_window, m_state) == 3; }
+    // The process whose window has the keyboard, where a key pressed now goes; 0 when none says.
+    quint32 focusPid() { return word(focus(), atom("_NET_WM_PID")); }
     bool isManaged() { return word(m_window, m_state) != 0; }
     bool isActive() { return word(m_root, m_active) == m_window; }
     // What the display says of the watched window, for a failure's message.
     QString describe()
     {
         drain();
-        QString text = QStringLiteral("game: state=%1 active=%2 changes since the measure began:")
+        QString text = QStringLiteral("game: state=%1 active=%2 keyboard=%3; changes since the measure began:")
                            .arg(word(m_window, m_state))
-                           .arg(isActive() ? QStringLiteral("yes") : QStringLiteral("no"));
+                           .arg(isActive() ? QStringLiteral("yes") : QStringLiteral("no"))
+                           .arg(QStringLiteral("0x%1 (pid %2)").arg(focus(), 0, 16).arg(focusPid()));
         for (const Change &change : m_changes)
             text += QStringLiteral(" %1@%2")
                         .arg(change.active ? QStringLiteral("active") : QStringLiteral("state"))
@@ -118,6 +121,14 @@ public:
 
 private:
     xcb_atom_t atom(const char *name) { return X11Properties::atom(m_connection, name); }
+    xcb_window_t focus()
+    {
+        xcb_get_input_focus_reply_t *reply =
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const xcb_window_t window = reply ? reply->focus : XCB_WINDOW_NONE;
+        std::free(reply);
+        return window;
+    }
     quint32 word(xcb_window_t window, xcb_atom_t property)
     {
         return X11Properties::read(m_connection, window, property, 1).words().value(0);
@@ -243,6 +254,10 @@ class BlockEndToEnd : public QObject
         };
         if (!open())
             return;
+        // The app logs the redirect as it asks for its panel; a key reaches the panel once the window manager has
+        // mapped it and handed it the keyboard, which a busy display does later.
+        QVERIFY2(waitUntil([&] { return m_watch->focusPid() == quint32(m_app.processId()) || !appRunning(); }),
+                 qPrintable(QStringLiteral("the redirect did not take the keyboard") + diagnosis()));
         QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
         QVERIFY2(waitUntil([&] { return !open(); }), qPrintable(QStringLiteral("the redirect stayed") + diagnosis()));
     }
