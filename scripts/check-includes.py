@@ -8,7 +8,9 @@ source and binary folders, sources and direct link libraries. A file may include
 header of its own target or of a target in the transitive closure of its target's links; generated
 headers in a target's binary folder count as that target's own. A header that no target lists is an
 error too, wherever it is included and wherever it sits in a target's folder. Findings in files under a
---pending folder (relative to the source root) are printed but do not fail the check.
+--pending folder (relative to the source root) are printed but do not fail the check. A library under src/
+named vq_… is named vq_ and its folder's path under src/ with "/" as "_" (src/look/ui is vq_look_ui), and
+the targets Qt makes beside it carry that name too.
 
 With --layers (scripts/layers.txt), a file under src/ may include headers of its own layer and the layers
 below it only: an include of a higher layer's header is an error unless the layers file names that arrow
@@ -28,6 +30,8 @@ HEADER_SUFFIXES = (".h", ".hh", ".hpp", ".hxx")
 SOURCE_SUFFIXES = HEADER_SUFFIXES + (".c", ".cc", ".cpp", ".cxx")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 TARGET_NAME = re.compile(r"\$<TARGET_NAME:([^>]+)>")
+# What Qt adds to a QML module's name for the targets it makes beside it.
+QT_MADE = re.compile(r"(plugin|plugin_init|_resources_\d+|_qmlcache)?")
 
 
 class Target:
@@ -303,6 +307,13 @@ def check(targets, aliases, source_root, build_root, layers=None, arrows=None):
     for path in sorted(in_folders):
         if not owners.get(path):
             add(Finding(path, 0, "header in no target"))
+
+    for target in targets.values():
+        if target.name.startswith("vq_") and is_under(target.source_dir, src) and target.source_dir != src:
+            wanted = "vq_" + os.path.relpath(target.source_dir, src).replace(os.sep, "_")
+            if not (target.name.startswith(wanted) and QT_MADE.fullmatch(target.name[len(wanted):])):
+                add(Finding(os.path.join(target.source_dir, "CMakeLists.txt"), 0,
+                            f"library {target.name} is not named after its folder ({wanted})"))
 
     if layers is not None:
         for folder in sorted(unplaced):

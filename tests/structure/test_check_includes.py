@@ -77,6 +77,16 @@ CASES = [
      {"src/app/Fixture.h": "#pragma once\n"},
      {"app": ("src/app", ["App.h", "App.cpp", "Fixture.h"], ["mid"]),
       "other": ("src/other", ["Other.h", "Other.cpp", "../app/Fixture.h"], [])}, {}, {}, []),
+    ("libraries named after their folders, with the targets Qt makes beside a QML module",
+     '#include "App.h"\n', {"src/mid/ui/View.h": "#pragma once\n"},
+     {"vq_mid_ui": ("src/mid/ui", ["View.h"], []), "vq_mid_uiplugin": ("src/mid/ui", [], []),
+      "vq_mid_uiplugin_init": ("src/mid/ui", [], []), "vq_mid_ui_resources_2": ("src/mid/ui", [], []),
+      "vq_mid_ui_qmlcache": ("src/mid/ui", [], []), "vq_shared_pch": ("src", [], [])}, {}, {}, []),
+    ("a library not named after its folder, and a second one in the same folder",
+     '#include "App.h"\n', {"src/mid/ui/View.h": "#pragma once\n", "src/mid/ui/Panel.h": "#pragma once\n"},
+     {"vq_mid_views": ("src/mid/ui", ["View.h"], []), "vq_mid_ui_panel": ("src/mid/ui", ["Panel.h"], [])}, {}, {},
+     [("src/mid/ui/CMakeLists.txt", 0, ["vq_mid_ui_panel", "(vq_mid_ui)"]),
+      ("src/mid/ui/CMakeLists.txt", 0, ["vq_mid_views", "not named after its folder (vq_mid_ui)"])]),
 ]
 
 
