@@ -7,6 +7,7 @@
 #include "BlockingHooks.h"
 #include "Blocker.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "Clock.h"
 #include "CursorHalo.h"
 #include "DayRhythm.h"
@@ -124,11 +125,9 @@ void AppDelegate::didFinishLaunching()
         QMetaObject::invokeMethod(this, &AppDelegate::rebuildStatusMenu, Qt::QueuedConnection);
     });
 
-    // 13-14: the account, the phone sync, the chat store's server, the saved sign-in, the login item.
+    // 13-14: the account, the phone sync, the saved sign-in, the login item.
     m_accountLink.install();
     m_neighbours.phoneSync.start(m_account);
-    const QUrl server = m_services.server;
-    m_neighbours.chat.server = [server] { return server; };
     m_accountLink.restoreAndSync();
 
     // 15: closing the home window leaves the tray only.
@@ -266,12 +265,8 @@ void AppDelegate::willTerminate()
     m_neighbours.today.flush();
     // A call still running is recorded in the conversation before its thread is remembered.
     m_neighbours.call.endAtQuit();
-    ChatStore &chat = m_neighbours.chat;
-    if (chat.hasRememberTask())
-        chat.cancelRememberTask();
-    if (const std::optional<QString> thread = chat.currentID())
-        chat.remember(*thread);
-    chat.flushAtQuit();
+    m_neighbours.chatSummariser.rememberCurrent();
+    m_neighbours.chat.flushAtQuit();
     Updates &updates = m_neighbours.updates;
     if (!updates.installing && updates.state().kind == Updates::State::Kind::Ready)
         updates.installing = updates.swapAfterQuit(false);
