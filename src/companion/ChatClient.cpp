@@ -35,9 +35,11 @@ QCoro::Task<ChatClient::Answer> ChatClient::chat(QJsonObject body)
 {
     QPointer<ChatClient> self(this);
     const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    // Named before each co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    const QString path = QStringLiteral("api/mirror/chat");
     bool timedOut = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::optional<QNetworkRequest> request = co_await this->request(QStringLiteral("api/mirror/chat"));
+        const std::optional<QNetworkRequest> request = co_await this->request(path);
         if (!request)
             co_return Answer{};
         const QByteArray method = QByteArrayLiteral("POST");
@@ -58,7 +60,8 @@ QCoro::Task<ChatClient::Answer> ChatClient::chat(QJsonObject body)
 QCoro::Task<std::optional<MemoryReply>> ChatClient::memory(QJsonObject body, QString today)
 {
     QPointer<ChatClient> self(this);
-    const std::optional<QNetworkRequest> request = co_await this->request(QStringLiteral("api/mirror/memory"));
+    const QString path = QStringLiteral("api/mirror/memory");
+    const std::optional<QNetworkRequest> request = co_await this->request(path);
     if (!request)
         co_return std::nullopt;
     const QByteArray method = QByteArrayLiteral("POST");

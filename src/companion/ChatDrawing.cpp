@@ -23,7 +23,10 @@ QCoro::Task<> ChatDrawing::draw(QString messageId)
     Q_EMIT drawingChanged();
     if (m_pictures) {
         const std::optional<ChatPictures::Picture> before = m_pictures->newest();
-        co_await m_pictures->visualize(offer->scene, QStringLiteral("personal"), QStringLiteral("painting"));
+        // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+        const QString area = QStringLiteral("personal");
+        const QString style = QStringLiteral("painting");
+        co_await m_pictures->visualize(offer->scene, area, style);
         if (!self)
             co_return;
         const std::optional<ChatPictures::Picture> after = m_pictures->newest();
