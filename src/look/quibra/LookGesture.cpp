@@ -136,10 +136,12 @@ QCoro::Task<> LookGesture::holdPath(quint64 held, QPointer<Listener> listener, Q
         if (self)
             self->heldTranscript(held, drawing, started, transcript);
     };
-    if (listener)
-        listener->endHold(then);
-    else
+    if (listener) {
+        connect(listener.data(), &Listener::finished, this, then);
+        listener->endHold();
+    } else {
         then(QString());
+    }
 }
 
 void LookGesture::heldTranscript(quint64 held, std::optional<Drawing> drawing, QDateTime started,

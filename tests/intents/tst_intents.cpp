@@ -2,6 +2,7 @@
 #include "IntentTarget.h"
 #include "Intents.h"
 #include "IntentsService.h"
+#include "TestSession.h"
 
 #include "ChildProcess.h"
 #include "PrivateBus.h"
@@ -237,7 +238,7 @@ private Q_SLOTS:
         QProcess second;
         ChildProcess::endsWithTest(second);
         QSignalSpy finished(&second, &QProcess::finished);
-        second.start(QCoreApplication::applicationDirPath() + u"/instance_probe"_s, QStringList{runtime} + arguments);
+        second.start(TestSession::program("instance_probe"), QStringList{runtime} + arguments);
         // The running instance answers from this event loop while the second start waits.
         QVERIFY(finished.wait(10000));
         QCOMPARE(second.exitCode(), 0); // handed over, not a second running instance
@@ -256,7 +257,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        if (!QFile::exists(QStringLiteral(VQ_APP_BINARY)))
+        if (!QFile::exists(TestSession::program("vellmora-quibra")))
             QSKIP("the application is not built");
         TempHome home;
         QProcess app;
@@ -266,7 +267,7 @@ private Q_SLOTS:
             environment.remove(QString::fromLatin1(name));
         environment.insert(u"XDG_RUNTIME_DIR"_s, home.root());
         app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(VQ_APP_BINARY), arguments);
+        app.start(TestSession::program("vellmora-quibra"), arguments);
         QVERIFY(app.waitForFinished(20000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 2);
