@@ -187,6 +187,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_presence(m_presenceFacts)
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
+    , m_cursorBlinkRest(m_clock)
 {
     wireViews();
     wireSettingsStore(app);
