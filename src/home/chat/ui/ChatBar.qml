@@ -142,7 +142,10 @@ Item {
                 ToolTip.visible: callHover.hovered
                 ToolTip.delay: 600
                 ToolTip.text: root.bar.callHelp
-                HoverHandler { id: callHover }
+                HoverHandler {
+                    id: callHover
+                    onHoveredChanged: root.bar.callHovered(hovered)
+                }
                 TapHandler { onTapped: root.bar.toggleCall() }
             }
         }
