@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# test-session.sh [--display] COMMAND [ARGS…]: runs one test in a session of its own, as ctest runs every test: a
-# temporary home with its own XDG folders and runtime folder, a session bus of its own, and with --display a
-# virtual X display of its own (otherwise none); its temporary files go in the same folder, removed at its end. Tests that run side by side then never meet: not on a bus name,
-# a socket, a settings file, a service the bus starts, or a window.
+# test-session.sh [--display] [--wayland] COMMAND [ARGS…]: runs one test in a session of its own, as ctest runs every
+# test: a temporary home with its own XDG folders and runtime folder, a session bus of its own, with --display a
+# virtual X display of its own and with --wayland a headless Wayland compositor (Weston) on a socket in the test's
+# runtime folder (otherwise neither); its temporary files go in the same folder, removed at its end. Tests that run
+# side by side then never meet: not on a bus name, a socket, a settings file, a service the bus starts, or a window.
+# Without Weston installed, --wayland starts no compositor and leaves WAYLAND_DISPLAY unset: the test skips.
 set -uo pipefail
 
 own_display=false
-if [ "${1:-}" = "--display" ]; then
-    own_display=true
+own_wayland=false
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --display) own_display=true ;;
+    --wayland) own_wayland=true ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 
 root="$(mktemp -d "${TMPDIR:-/tmp}/vq-test.XXXXXX")" || exit 1
 server=""
+compositor=""
 bus=""
 cleanup() {
     [ -n "$bus" ] && kill "$bus" 2>/dev/null && wait "$bus" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -59,6 +68,31 @@ if $own_display; then
         exit 1
     fi
     export DISPLAY=":$(head -1 "$root/display")"
+fi
+
+# Waits for a server's socket to appear: 0 when it did, 1 when the server ended or took over 10 s.
+await_socket() {
+    local socket="$1" pid="$2"
+    for _ in $(seq 200); do
+        [ -S "$socket" ] && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+if $own_wayland && command -v weston >/dev/null 2>&1; then
+    # The headless backend has no input devices: the compositor offers no seat, as a desktop may for a moment.
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --log="$root/weston.log" \
+        >/dev/null 2>&1 &
+    compositor=$!
+    if ! await_socket "$XDG_RUNTIME_DIR/wayland-test" "$compositor"; then
+        echo "test-session: weston did not start:" >&2
+        cat "$root/weston.log" >&2 2>/dev/null
+        exit 1
+    fi
+    # By its full path: a client that moves its runtime folder (a test's temporary home) still finds it.
+    export WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/wayland-test"
 fi
 
 "$@" &
