@@ -157,9 +157,9 @@ QCoro::Task<> LookRun::look(Look look)
         if (!captured.shot) {
             const CaptureError error = captured.error.value_or(CaptureError::of(CaptureError::Kind::platform));
             // A session that cannot capture at all (Wayland) has no panels over other applications to bear a bubble:
-            // the guide says why, as it does for a refusal.
-            const bool guide =
-                error.kind == CaptureError::Kind::permission || error.kind == CaptureError::Kind::unavailable;
+            // the guide, where there is one, says why, as it does for a refusal.
+            const bool guide = error.kind == CaptureError::Kind::permission ||
+                               (error.kind == CaptureError::Kind::unavailable && m_s.outside.showScreenAccess);
             failed(generation, stop, {error.description, false, guide, {}});
         } else {
             failed(generation, stop, {QString(), true, false, {}});
