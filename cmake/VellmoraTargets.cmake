@@ -84,8 +84,14 @@ function(vq_add_test_run)
         set(platform wayland)
         list(APPEND session --wayland)
     endif()
+    set(sanitizer_environment ${VQ_TEST_SANITIZER_ENV})
+    if(R_OWN_WAYLAND)
+        # Qt's Wayland client and Mesa's EGL have no frame pointers: only the slow unwinder reaches the frames the
+        # leak suppressions name.
+        list(TRANSFORM sanitizer_environment APPEND ":fast_unwind_on_malloc=0" REGEX "^LSAN_OPTIONS=")
+    endif()
     set(environment QT_QPA_PLATFORM=${platform} QT_QUICK_BACKEND=software "QT_LOGGING_RULES=qt.qpa.*=false"
-        ${VQ_TEST_SANITIZER_ENV} ${R_ENV})
+        ${sanitizer_environment} ${R_ENV})
     add_test(NAME ${R_NAME} COMMAND ${session} $<TARGET_FILE:${R_TARGET}> ${R_ARGS})
     set_tests_properties(${R_NAME} PROPERTIES
         LABELS "${R_LABEL}"
