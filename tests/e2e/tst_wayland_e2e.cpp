@@ -45,6 +45,37 @@ class WaylandEndToEnd : public QObject
                            [&](const QString &line) { return line.section(u' ', 1).startsWith(start); });
     }
 
+    // Starts the app with a verb while it runs: the second start hands the verb over and ends well.
+    bool handedOver(const QStringList &verb) const
+    {
+        QProcess second;
+        ChildProcess::endsWithTest(second);
+        second.setProcessEnvironment(m_session);
+        second.start(TestSession::program("vellmora-quibra"), verb);
+        if (!second.waitForFinished(waitMs)) {
+            ChildProcess::stop(second);
+            return false;
+        }
+        return second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+    }
+
+    // Asks the app to end as the session does at logout: whether it ended well.
+    bool endsCleanly()
+    {
+        QSignalSpy finished(&m_app, &QProcess::finished);
+        m_app.terminate();
+        if (!finished.wait(waitMs))
+            return false;
+        return m_app.exitStatus() == QProcess::NormalExit && m_app.exitCode() == 0;
+    }
+
+    // Starts the app under the compositor, with a verb or none; its output is kept.
+    void start(const QStringList &arguments)
+    {
+        m_output.clear();
+        m_app.start(TestSession::program("vellmora-quibra"), arguments);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -72,7 +103,7 @@ private Q_SLOTS:
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         connect(&m_app, &QProcess::readyReadStandardOutput, this,
                 [this] { m_output += m_app.readAllStandardOutput(); });
-        m_app.start(TestSession::program("vellmora-quibra"), QStringList{});
+        start({});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
     }
 
@@ -102,13 +133,7 @@ private Q_SLOTS:
         QVERIFY2(logged(u"app blocking unavailable"_s), qPrintable(diagnosis()));
 
         const qsizetype before = m_home->logText().size();
-        QProcess verb;
-        ChildProcess::endsWithTest(verb);
-        verb.setProcessEnvironment(m_session);
-        verb.start(TestSession::program("vellmora-quibra"), {u"quibra"_s});
-        QVERIFY2(verb.waitForFinished(waitMs), "the second start did not end");
-        QCOMPARE(verb.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(verb.exitCode(), 0);
+        QVERIFY2(handedOver({u"quibra"_s}), qPrintable(diagnosis()));
         QTRY_VERIFY2_WITH_TIMEOUT(logged(u"error Screen capture isn't available under Wayland."_s, before) ||
                                       m_app.state() != QProcess::Running,
                                   qPrintable(diagnosis()), waitMs);
@@ -119,13 +144,7 @@ private Q_SLOTS:
     void verbAndIntentReachTheRunningApp()
     {
         const qsizetype before = m_home->logText().size();
-        QProcess verb;
-        ChildProcess::endsWithTest(verb);
-        verb.setProcessEnvironment(m_session);
-        verb.start(TestSession::program("vellmora-quibra"), {u"rudiz-ov"_s});
-        QVERIFY2(verb.waitForFinished(waitMs), "the second start did not end");
-        QCOMPARE(verb.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(verb.exitCode(), 0);
+        QVERIFY2(handedOver({u"rudiz-ov"_s}), qPrintable(diagnosis()));
         QTRY_VERIFY2_WITH_TIMEOUT(logged(u"intent rudizOv"_s, before) || m_app.state() != QProcess::Running,
                                   qPrintable(diagnosis()), waitMs);
 
@@ -148,13 +167,22 @@ private Q_SLOTS:
 
     void quitsCleanly()
     {
-        QSignalSpy finished(&m_app, &QProcess::finished);
-        m_app.terminate();
-        QVERIFY2(finished.wait(waitMs), "the application did not end");
-        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_app.exitCode(), 0);
+        QVERIFY2(endsCleanly(), qPrintable(diagnosis()));
         const QStringList log = m_home->logText().trimmed().split(u'\n');
         QCOMPARE(log.value(log.size() - 1).section(u' ', 1), u"quit"_s);
+    }
+
+    // With no app running, a verb starts it, as it did when every verb's start ended in a crash, and the app does it.
+    void aVerbStartsTheAppWhenNoneRuns()
+    {
+        QCOMPARE(m_app.state(), QProcess::NotRunning);
+        const qsizetype before = m_home->logText().size();
+        start({u"rudiz-ov"_s});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+        QTRY_VERIFY2_WITH_TIMEOUT(logged(u"intent rudizOv"_s, before) || m_app.state() != QProcess::Running,
+                                  qPrintable(diagnosis()), waitMs);
+        QVERIFY2(m_app.state() == QProcess::Running, qPrintable(diagnosis()));
+        QVERIFY2(endsCleanly(), qPrintable(diagnosis()));
     }
 };
 

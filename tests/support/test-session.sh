@@ -40,11 +40,12 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRE
 # Support code refuses to start the application or a helper program outside such a session.
 export VQ_TEST_SESSION="$root"
 
-# Waits for a server to write its address to a file: 0 when it did, 1 when it ended or took over 10 s.
-await_address() {
-    local file="$1" pid="$2"
+# Waits for a server's file: `await_file -s FILE PID` until it wrote its address there, `-S` until it made its socket
+# there. 0 when it did, 1 when the server ended or took over 10 s.
+await_file() {
+    local check="$1" file="$2" pid="$3"
     for _ in $(seq 200); do
-        [ -s "$file" ] && return 0
+        test "$check" "$file" && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.05
     done
@@ -53,7 +54,7 @@ await_address() {
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$root/bus" 2>/dev/null &
 bus=$!
-if ! await_address "$root/bus" "$bus"; then
+if ! await_file -s "$root/bus" "$bus"; then
     echo "test-session: dbus-daemon did not start" >&2
     exit 1
 fi
@@ -63,30 +64,19 @@ export DBUS_SESSION_BUS_ADDRESS
 if $own_display; then
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
     server=$!
-    if ! await_address "$root/display" "$server"; then
+    if ! await_file -s "$root/display" "$server"; then
         echo "test-session: Xvfb did not start" >&2
         exit 1
     fi
     export DISPLAY=":$(head -1 "$root/display")"
 fi
 
-# Waits for a server's socket to appear: 0 when it did, 1 when the server ended or took over 10 s.
-await_socket() {
-    local socket="$1" pid="$2"
-    for _ in $(seq 200); do
-        [ -S "$socket" ] && return 0
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
-}
-
 if $own_wayland && command -v weston >/dev/null 2>&1; then
     # The headless backend has no input devices: the compositor offers no seat, as a desktop may for a moment.
     weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --log="$root/weston.log" \
         >/dev/null 2>&1 &
     compositor=$!
-    if ! await_socket "$XDG_RUNTIME_DIR/wayland-test" "$compositor"; then
+    if ! await_file -S "$XDG_RUNTIME_DIR/wayland-test" "$compositor"; then
         echo "test-session: weston did not start:" >&2
         cat "$root/weston.log" >&2 2>/dev/null
         exit 1
