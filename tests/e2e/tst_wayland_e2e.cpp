@@ -30,12 +30,7 @@ class WaylandEndToEnd : public QObject
     QProcessEnvironment m_session;
     QByteArray m_output;
 
-    QString diagnosis() const
-    {
-        const QStringList log = m_home->logText().split(u'\n');
-        return u"\n--- app "_s + (m_app.state() == QProcess::Running ? u"running"_s : u"ended"_s) +
-               u"\n--- log tail:\n"_s + log.mid(qMax(0, log.size() - 20)).join(u'\n');
-    }
+    QString diagnosis() const { return ChildProcess::appState(m_app, m_home->logText()); }
 
     // Whether a line of the log since `from` (without its time) starts with `start`.
     bool logged(const QString &start, qsizetype from = 0) const
