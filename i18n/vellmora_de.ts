@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>%lld unter deinem üblichen Wert.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Bildschirmaufnahmen sind unter Wayland nicht möglich. Melde dich mit einer X11-Sitzung an, damit Ostrelle OS deinen Bildschirm sehen kann.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Globale Tastenkürzel (Strg+Alt+Leertaste, Strg+Alt+B und Strg+Alt+A) brauchen eine X11-Sitzung; unter Wayland sind sie nicht verfügbar.</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>%lld por debajo de tu media.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>La captura de pantalla no está disponible en Wayland. Inicia una sesión X11 para que Ostrelle OS pueda ver tu pantalla.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Los atajos globales (Ctrl+Alt+Espacio, Ctrl+Alt+B y Ctrl+Alt+A) necesitan una sesión X11; en Wayland no están disponibles.</translation>
+    </message>
 </context>
 </TS>

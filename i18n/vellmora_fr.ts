@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>%lld en dessous de votre moyenne.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>La capture d&apos;écran n&apos;est pas disponible sous Wayland. Ouvrez une session X11 pour permettre à Ostrelle OS de voir votre écran.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Les raccourcis globaux (Ctrl+Alt+Espace, Ctrl+Alt+B et Ctrl+Alt+A) nécessitent une session X11 ; ils ne sont pas disponibles sous Wayland.</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>आपके सामान्य स्कोर से %lld नीचे।</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland पर स्क्रीन कैप्चर उपलब्ध नहीं है। Ostrelle OS को आपकी स्क्रीन देखने देने के लिए X11 सत्र में लॉग इन करें।</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>ग्लोबल शॉर्टकट (Ctrl+Alt+Space, Ctrl+Alt+B और Ctrl+Alt+A) के लिए X11 सत्र चाहिए; Wayland पर ये उपलब्ध नहीं हैं।</translation>
+    </message>
 </context>
 </TS>

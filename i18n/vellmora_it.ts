@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>%lld sotto la tua media.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>La cattura dello schermo non è disponibile con Wayland. Accedi con una sessione X11 per permettere a Ostrelle OS di vedere il tuo schermo.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Le scorciatoie globali (Ctrl+Alt+Spazio, Ctrl+Alt+B e Ctrl+Alt+A) richiedono una sessione X11; con Wayland non sono disponibili.</translation>
+    </message>
 </context>
 </TS>

@@ -3574,5 +3574,15 @@
         <source></source>
         <translation>いつもより %lld 低めです。</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland では画面をキャプチャできません。Ostrelle OS が画面を見られるように、X11 セッションでログインしてください。</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>グローバルショートカット（Ctrl+Alt+Space、Ctrl+Alt+B、Ctrl+Alt+A）には X11 セッションが必要です。Wayland では使えません。</translation>
+    </message>
 </context>
 </TS>

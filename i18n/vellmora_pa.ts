@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਤੋਂ %lld ਘੱਟ।</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland &apos;ਤੇ ਸਕ੍ਰੀਨ ਕੈਪਚਰ ਉਪਲਬਧ ਨਹੀਂ ਹੈ। Ostrelle OS ਨੂੰ ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ਦੇਖਣ ਦੇਣ ਲਈ X11 ਸੈਸ਼ਨ ਵਿੱਚ ਲੌਗ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>ਗਲੋਬਲ ਸ਼ਾਰਟਕੱਟਾਂ (Ctrl+Alt+Space, Ctrl+Alt+B ਅਤੇ Ctrl+Alt+A) ਲਈ X11 ਸੈਸ਼ਨ ਚਾਹੀਦਾ ਹੈ; Wayland &apos;ਤੇ ਇਹ ਉਪਲਬਧ ਨਹੀਂ ਹਨ।</translation>
+    </message>
 </context>
 </TS>

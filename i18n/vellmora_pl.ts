@@ -3586,5 +3586,15 @@
         <source></source>
         <translation>%lld poniżej Twojego zwykłego poziomu.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Przechwytywanie ekranu nie jest dostępne w Waylandzie. Zaloguj się do sesji X11, aby Ostrelle OS mógł widzieć twój ekran.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Skróty globalne (Ctrl+Alt+Space, Ctrl+Alt+B i Ctrl+Alt+A) wymagają sesji X11; w Waylandzie są niedostępne.</translation>
+    </message>
 </context>
 </TS>

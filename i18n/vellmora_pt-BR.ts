@@ -3580,5 +3580,15 @@
         <source></source>
         <translation>%lld abaixo da sua média.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>A captura de tela não está disponível no Wayland. Entre numa sessão X11 para que o Ostrelle OS possa ver sua tela.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Os atalhos globais (Ctrl+Alt+Espaço, Ctrl+Alt+B e Ctrl+Alt+A) precisam de uma sessão X11; no Wayland não estão disponíveis.</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,15 @@
         <source></source>
         <translation>Cu %lld sub media ta.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Captura ecranului nu este disponibilă sub Wayland. Autentifică-te într-o sesiune X11 ca Ostrelle OS să-ți poată vedea ecranul.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Scurtăturile globale (Ctrl+Alt+Spațiu, Ctrl+Alt+B și Ctrl+Alt+A) au nevoie de o sesiune X11; sub Wayland nu sunt disponibile.</translation>
+    </message>
 </context>
 </TS>

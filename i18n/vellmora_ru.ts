@@ -3586,5 +3586,15 @@
         <source></source>
         <translation>На %lld ниже вашего обычного уровня.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Снимок экрана недоступен в Wayland. Войдите в сеанс X11, чтобы Ostrelle OS мог видеть ваш экран.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Глобальные сочетания клавиш (Ctrl+Alt+Space, Ctrl+Alt+B и Ctrl+Alt+A) требуют сеанса X11; в Wayland они недоступны.</translation>
+    </message>
 </context>
 </TS>

@@ -3574,5 +3574,15 @@
         <source></source>
         <translation>比平常低 %lld。</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland 下无法截取屏幕。请登录 X11 会话，让 Ostrelle OS 能看到你的屏幕。</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>全局快捷键（Ctrl+Alt+Space、Ctrl+Alt+B 和 Ctrl+Alt+A）需要 X11 会话；在 Wayland 下不可用。</translation>
+    </message>
 </context>
 </TS>

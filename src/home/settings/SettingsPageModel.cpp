@@ -245,6 +245,12 @@ QVariantList SettingsPageModel::permissions() const
     return list;
 }
 
+QString SettingsPageModel::shortcutsNote() const
+{
+    // The session's own text, in the interface's language where the tables have it.
+    return ::tr(m_parts.shortcutsUnavailable);
+}
+
 void SettingsPageModel::openPermission(int index)
 {
     QString note;

@@ -122,7 +122,7 @@ public:
 
     bool openAtLogin() const;
     Q_INVOKABLE void setOpenAtLogin(bool on);
-    QString shortcutsNote() const { return m_parts.shortcutsUnavailable; }
+    QString shortcutsNote() const;
 
     // The number of things the companion remembers from other AI apps; the composition root keeps it current.
     void setMemoryCount(int count);

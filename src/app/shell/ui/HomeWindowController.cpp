@@ -118,6 +118,10 @@ void HomeWindowController::create()
 
     window->installEventFilter(this);
     // The window's close event arrives through the event filter.
+    // A frame drawn on the screen means the window system has put the window up (under Wayland: mapped it).
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [] { Log::write(QStringLiteral("home window shown")); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void HomeWindowController::applyAppearance()
