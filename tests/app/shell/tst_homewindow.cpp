@@ -14,6 +14,7 @@
 #include "FakeWakeEvents.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
+#include "Language.h"
 #include "Immersive.h"
 #include "LiveIsland.h"
 #include "MainMenuModel.h"
@@ -39,6 +40,7 @@
 #include "Vellmoras.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QFontInfo>
 #include <QDBusConnection>
 #include <QDBusVariant>
@@ -169,6 +171,57 @@ private Q_SLOTS:
                 QCOMPARE(triggered.takeFirst().first().value<MenuCommand>(), *item.command);
             }
         }
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The menu bar speaks the interface language, shows each item's shortcut with that language's key names,
+    // and marks no title once its menu is closed with Esc.
+    void menuBarInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::newRow("dark") << u"dark"_s;
+        QTest::newRow("light") << u"light"_s;
+    }
+    void menuBarInTheInterfaceLanguage()
+    {
+        QFETCH(QString, appearance);
+        MemoryDefaults language;
+        AppLanguage::setChoice(language, u"de"_s);
+        AppLanguage::loadInterface(language);
+        const auto english = qScopeGuard([] {
+            MemoryDefaults defaults;
+            AppLanguage::setChoice(defaults, u"en"_s);
+            AppLanguage::loadInterface(defaults);
+        });
+        Rig rig;
+        rig.model.setAppearance(appearance);
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        QList<QQuickItem *> titles;
+        QTRY_COMPARE((titles = window->findChildren<QQuickItem *>(u"menuBarItem"_s)).size(), 5);
+        std::sort(titles.begin(), titles.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        QCOMPARE(titles.at(1)->property("text").toString(), u"Bearbeiten"_s);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, titles.first()->mapToScene(QPointF(10, 8)).toPoint());
+        QTRY_VERIFY(titles.first()->property("marked").toBool());
+        QStringList shortcuts;
+        QTRY_VERIFY([&] {
+            shortcuts.clear();
+            for (QQuickItem *text : window->findChildren<QQuickItem *>(u"menuShortcut"_s)) {
+                if (text->isVisible() && !text->property("text").toString().isEmpty())
+                    shortcuts << text->property("text").toString();
+            }
+            return shortcuts.contains(u"Strg+Q"_s);
+        }());
+        QVERIFY2(shortcuts.contains(u"Strg+,"_s), qPrintable(shortcuts.join(u' ')));
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!titles.first()->property("marked").toBool());
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
