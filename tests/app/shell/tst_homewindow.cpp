@@ -225,6 +225,33 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // Showing the window again (the Settings command, the tray, a notification) keeps a maximised window maximised
+    // and brings a minimised one back as it was.
+    void showingAgainKeepsTheWindowsSize_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("before");
+        QTest::addColumn<Qt::WindowStates>("after");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised from maximised")
+            << (Qt::WindowMaximized | Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowNoState);
+    }
+    void showingAgainKeepsTheWindowsSize()
+    {
+        QFETCH(Qt::WindowStates, before);
+        QFETCH(Qt::WindowStates, after);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        window->setWindowStates(before);
+        QTRY_COMPARE(window->windowStates(), before);
+        rig.controller.show();
+        QTRY_COMPARE(window->windowStates(), after);
+        QVERIFY(window->isVisible());
+    }
+
     // The Edit menu's commands reach the focused text field as its own editing keys would.
     void editCommandsReachTheFocusedField_data()
     {
