@@ -3648,5 +3648,9 @@
         <source></source>
         <translation>Leertaste</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Vorerst schließen (Esc). Ich frage später noch einmal.</translation>
+    </message>
 </context>
 </TS>

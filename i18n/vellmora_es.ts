@@ -3648,5 +3648,9 @@
         <source></source>
         <translation>Espacio</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Cerrar por ahora (Esc). Te preguntaré más tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -3648,5 +3648,9 @@
         <source></source>
         <translation>Espace</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Fermer pour l’instant (Échap). Je vous redemanderai plus tard.</translation>
+    </message>
 </context>
 </TS>

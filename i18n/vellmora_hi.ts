@@ -3648,5 +3648,9 @@
         <source></source>
         <translation>Space</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>अभी के लिए बंद करें (Esc)। मैं बाद में फिर पूछूँगा।</translation>
+    </message>
 </context>
 </TS>

@@ -3648,5 +3648,9 @@
         <source></source>
         <translation>Spazio</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Chiudi per ora (Esc). Te lo chiederò più tardi.</translation>
+    </message>
 </context>
 </TS>

@@ -3642,5 +3642,9 @@
         <source></source>
         <translation>Space</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>今は閉じる（Esc）。あとでもう一度聞きます。</translation>
+    </message>
 </context>
 </TS>

@@ -3648,5 +3648,9 @@
         <source></source>
         <translation>Space</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>ਹੁਣ ਲਈ ਬੰਦ ਕਰੋ (Esc)। ਮੈਂ ਬਾਅਦ ਵਿੱਚ ਫਿਰ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
 </context>
 </TS>

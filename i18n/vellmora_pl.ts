@@ -3654,5 +3654,9 @@
         <source></source>
         <translation>Space</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Zamknij na razie (Esc). Zapytam ponownie później.</translation>
+    </message>
 </context>
 </TS>

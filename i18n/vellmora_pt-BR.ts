@@ -3590,7 +3590,7 @@
     </message>
     <message id="Settings…">
         <source></source>
-        <translation>Ajustes…</translation>
+        <translation>Configurações…</translation>
     </message>
     <message id="Open Ostrelle OS">
         <source></source>
@@ -3647,6 +3647,10 @@
     <message id="Space">
         <source></source>
         <translation>Espaço</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Fechar por enquanto (Esc). Pergunto de novo mais tarde.</translation>
     </message>
 </context>
 </TS>

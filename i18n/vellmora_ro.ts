@@ -3654,5 +3654,9 @@
         <source></source>
         <translation>Spațiu</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Închide deocamdată (Esc). Te întreb din nou mai târziu.</translation>
+    </message>
 </context>
 </TS>

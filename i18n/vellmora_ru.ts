@@ -3654,5 +3654,9 @@
         <source></source>
         <translation>Space</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Закрыть пока (Esc). Я спрошу позже.</translation>
+    </message>
 </context>
 </TS>

@@ -3642,5 +3642,9 @@
         <source></source>
         <translation>Space</translation>
     </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>暂时关闭（Esc）。我稍后再问。</translation>
+    </message>
 </context>
 </TS>
