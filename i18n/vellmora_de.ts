@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>Globale Tastenkürzel (Strg+Alt+Leertaste, Strg+Alt+B und Strg+Alt+A) brauchen eine X11-Sitzung; unter Wayland sind sie nicht verfügbar.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Über Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS öffnen</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ausblenden</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Vollbild</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimieren</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Tastaturkurzbefehle</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Strg</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Umschalt</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Leertaste</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Vorerst schließen (Esc). Ich frage später noch einmal.</translation>
+    </message>
 </context>
 </TS>

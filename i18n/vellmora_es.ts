@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>Los atajos globales (Ctrl+Alt+Espacio, Ctrl+Alt+B y Ctrl+Alt+A) necesitan una sesión X11; en Wayland no están disponibles.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Acerca de Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Abrir Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ocultar Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Edición</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Cortar</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Pegar</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Visualización</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Mayús</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Espacio</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Cerrar por ahora (Esc). Te preguntaré más tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>Les raccourcis globaux (Ctrl+Alt+Espace, Ctrl+Alt+B et Ctrl+Alt+A) nécessitent une session X11 ; ils ne sont pas disponibles sous Wayland.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>À propos d’Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Réglages…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ouvrir Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Masquer Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Édition</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Couper</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Coller</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Présentation</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Aide</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Maj</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Espace</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Fermer pour l’instant (Échap). Je vous redemanderai plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>ग्लोबल शॉर्टकट (Ctrl+Alt+Space, Ctrl+Alt+B और Ctrl+Alt+A) के लिए X11 सत्र चाहिए; Wayland पर ये उपलब्ध नहीं हैं।</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS के बारे में</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>अपडेट देखें…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>सेटिंग्स…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS खोलें</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS छिपाएँ</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>संपादन</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>काटें</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>दृश्य</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>पूर्ण स्क्रीन</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>सहायता</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>कीबोर्ड शॉर्टकट</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>अभी के लिए बंद करें (Esc)। मैं बाद में फिर पूछूँगा।</translation>
+    </message>
 </context>
 </TS>

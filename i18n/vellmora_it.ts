@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>Le scorciatoie globali (Ctrl+Alt+Spazio, Ctrl+Alt+B e Ctrl+Alt+A) richiedono una sessione X11; con Wayland non sono disponibili.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Informazioni su Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Apri Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Nascondi Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Taglia</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Incolla</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Vista</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Abbreviazioni da tastiera</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Maiusc</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Spazio</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Chiudi per ora (Esc). Te lo chiederò più tardi.</translation>
+    </message>
 </context>
 </TS>

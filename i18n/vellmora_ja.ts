@@ -3584,5 +3584,77 @@
         <source></source>
         <translation>グローバルショートカット（Ctrl+Alt+Space、Ctrl+Alt+B、Ctrl+Alt+A）には X11 セッションが必要です。Wayland では使えません。</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS について</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>設定…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を開く</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を隠す</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>編集</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>カット</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>ペースト</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>表示</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>最小化</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>今は閉じる（Esc）。あとでもう一度聞きます。</translation>
+    </message>
 </context>
 </TS>

@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>ਗਲੋਬਲ ਸ਼ਾਰਟਕੱਟਾਂ (Ctrl+Alt+Space, Ctrl+Alt+B ਅਤੇ Ctrl+Alt+A) ਲਈ X11 ਸੈਸ਼ਨ ਚਾਹੀਦਾ ਹੈ; Wayland &apos;ਤੇ ਇਹ ਉਪਲਬਧ ਨਹੀਂ ਹਨ।</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਬਾਰੇ</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>ਅੱਪਡੇਟ ਦੇਖੋ…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>ਸੋਧ</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>ਕੱਟੋ</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>ਚਿਪਕਾਓ</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>ਸਭ ਚੁਣੋ</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>ਦ੍ਰਿਸ਼</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>ਛੋਟਾ ਕਰੋ</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>ਮਦਦ</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>ਕੀਬੋਰਡ ਸ਼ਾਰਟਕੱਟ</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>ਹੁਣ ਲਈ ਬੰਦ ਕਰੋ (Esc)। ਮੈਂ ਬਾਅਦ ਵਿੱਚ ਫਿਰ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
 </context>
 </TS>

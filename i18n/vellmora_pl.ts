@@ -3596,5 +3596,77 @@
         <source></source>
         <translation>Skróty globalne (Ctrl+Alt+Space, Ctrl+Alt+B i Ctrl+Alt+A) wymagają sesji X11; w Waylandzie są niedostępne.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>O Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Sprawdź aktualizacje…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Otwórz Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ukryj Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Edycja</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Wytnij</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Wklej</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Widok</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Pomoc</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Zamknij na razie (Esc). Zapytam ponownie później.</translation>
+    </message>
 </context>
 </TS>

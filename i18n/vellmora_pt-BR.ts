@@ -3590,5 +3590,77 @@
         <source></source>
         <translation>Os atalhos globais (Ctrl+Alt+Espaço, Ctrl+Alt+B e Ctrl+Alt+A) precisam de uma sessão X11; no Wayland não estão disponíveis.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Sobre o Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Buscar atualizações…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Configurações…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Abrir o Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ocultar o Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Editar</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Recortar</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Colar</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Visualizar</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Espaço</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Fechar por enquanto (Esc). Pergunto de novo mais tarde.</translation>
+    </message>
 </context>
 </TS>

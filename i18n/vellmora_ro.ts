@@ -3596,5 +3596,77 @@
         <source></source>
         <translation>Scurtăturile globale (Ctrl+Alt+Spațiu, Ctrl+Alt+B și Ctrl+Alt+A) au nevoie de o sesiune X11; sub Wayland nu sunt disponibile.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Despre Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Caută actualizări…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Setări…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Deschide Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ascunde Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Editare</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Decupează</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Lipește</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Ecran complet</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimizează</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Ajutor</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Comenzi rapide de la tastatură</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Spațiu</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Închide deocamdată (Esc). Te întreb din nou mai târziu.</translation>
+    </message>
 </context>
 </TS>

@@ -3596,5 +3596,77 @@
         <source></source>
         <translation>Глобальные сочетания клавиш (Ctrl+Alt+Space, Ctrl+Alt+B и Ctrl+Alt+A) требуют сеанса X11; в Wayland они недоступны.</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Об Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Настройки…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Открыть Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Скрыть Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Правка</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Вырезать</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Вставить</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Вид</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Свернуть</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Справка</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Закрыть пока (Esc). Я спрошу позже.</translation>
+    </message>
 </context>
 </TS>

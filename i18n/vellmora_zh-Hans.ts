@@ -3584,5 +3584,77 @@
         <source></source>
         <translation>全局快捷键（Ctrl+Alt+Space、Ctrl+Alt+B 和 Ctrl+Alt+A）需要 X11 会话；在 Wayland 下不可用。</translation>
     </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>关于 Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>检查更新…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>设置…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>打开 Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>隐藏 Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>编辑</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>剪切</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>全选</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>显示</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>全屏幕</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>最小化</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>帮助</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>暂时关闭（Esc）。我稍后再问。</translation>
+    </message>
 </context>
 </TS>

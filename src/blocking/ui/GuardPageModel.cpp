@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "TimeText.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -197,7 +198,7 @@ QVariantMap GuardPageModel::focusCard() const
         return {{u"kind"_s, u"locked"_s},
                 {u"eyebrow"_s, ::tr("Lock")},
                 {u"headline"_s,
-                 trf("Locked until %@", QLocale().toString(until->toLocalTime().time(), QLocale::ShortFormat))},
+                 trf("Locked until %@", TimeText::hoursAndMinutes(until->toLocalTime().time()))},
                 {u"hint"_s, ::tr("No unblocking or quitting until then. Keep it and earn Essence.")},
                 {u"symbol"_s, u"lock.fill"_s}};
     }

@@ -14,6 +14,7 @@
 #include "FakeWakeEvents.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
+#include "Language.h"
 #include "Immersive.h"
 #include "LiveIsland.h"
 #include "MainMenuModel.h"
@@ -39,6 +40,7 @@
 #include "Vellmoras.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QFontInfo>
 #include <QDBusConnection>
 #include <QDBusVariant>
@@ -170,6 +172,84 @@ private Q_SLOTS:
             }
         }
         VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The menu bar speaks the interface language, shows each item's shortcut with that language's key names,
+    // and marks no title once its menu is closed with Esc.
+    void menuBarInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::newRow("dark") << u"dark"_s;
+        QTest::newRow("light") << u"light"_s;
+    }
+    void menuBarInTheInterfaceLanguage()
+    {
+        QFETCH(QString, appearance);
+        MemoryDefaults language;
+        AppLanguage::setChoice(language, u"de"_s);
+        AppLanguage::loadInterface(language);
+        const auto english = qScopeGuard([] {
+            MemoryDefaults defaults;
+            AppLanguage::setChoice(defaults, u"en"_s);
+            AppLanguage::loadInterface(defaults);
+        });
+        Rig rig;
+        rig.model.setAppearance(appearance);
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        QList<QQuickItem *> titles;
+        QTRY_COMPARE((titles = window->findChildren<QQuickItem *>(u"menuBarItem"_s)).size(), 5);
+        std::sort(titles.begin(), titles.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        QCOMPARE(titles.at(1)->property("text").toString(), u"Bearbeiten"_s);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, titles.first()->mapToScene(QPointF(10, 8)).toPoint());
+        QTRY_VERIFY(titles.first()->property("marked").toBool());
+        QStringList shortcuts;
+        QTRY_VERIFY([&] {
+            shortcuts.clear();
+            for (QQuickItem *text : window->findChildren<QQuickItem *>(u"menuShortcut"_s)) {
+                if (text->isVisible() && !text->property("text").toString().isEmpty())
+                    shortcuts << text->property("text").toString();
+            }
+            return shortcuts.contains(u"Strg+Q"_s);
+        }());
+        QVERIFY2(shortcuts.contains(u"Strg+,"_s), qPrintable(shortcuts.join(u' ')));
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!titles.first()->property("marked").toBool());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Showing the window again (the Settings command, the tray, a notification) keeps a maximised window maximised
+    // and brings a minimised one back as it was.
+    void showingAgainKeepsTheWindowsSize_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("before");
+        QTest::addColumn<Qt::WindowStates>("after");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised from maximised")
+            << (Qt::WindowMaximized | Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowNoState);
+    }
+    void showingAgainKeepsTheWindowsSize()
+    {
+        QFETCH(Qt::WindowStates, before);
+        QFETCH(Qt::WindowStates, after);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        window->setWindowStates(before);
+        QTRY_COMPARE(window->windowStates(), before);
+        rig.controller.show();
+        QTRY_COMPARE(window->windowStates(), after);
+        QVERIFY(window->isVisible());
     }
 
     // The Edit menu's commands reach the focused text field as its own editing keys would.

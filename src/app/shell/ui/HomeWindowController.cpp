@@ -62,7 +62,10 @@ void HomeWindowController::show()
         create();
     if (!m_window)
         return;
-    m_window->show();
+    // show() would make a maximised or full-screen window normal again; a window brought back keeps its size.
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->setVisible(true);
     m_window->raise();
     m_window->requestActivate();
 }
