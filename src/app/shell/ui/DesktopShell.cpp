@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "BuildInfo.h"
 #include "HomeWindowControl.h"
+#include "Language.h"
 #include "Log.h"
 #include "MainMenuModel.h"
 
@@ -181,8 +182,7 @@ void DesktopShell::showAbout()
 {
     Alert alert;
     alert.title = QStringLiteral("Ostrelle OS");
-    alert.text = QStringLiteral("Version ") + BuildInfo::version() + QStringLiteral(" (") + BuildInfo::build() +
-                 QStringLiteral(")");
+    alert.text = ::trf("Version %@ (%@)", BuildInfo::version(), BuildInfo::build());
     m_alerts.present(alert);
 }
 
