@@ -22,7 +22,8 @@ Window {
     modality: Qt.ApplicationModal
     color: Appearance.cardDeep
     width: sheet.width(Font.pixels(bodyFont))
-    height: content.implicitHeight
+    // Whole pixels, never a fraction short of the content.
+    height: Math.ceil(content.implicitHeight)
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
