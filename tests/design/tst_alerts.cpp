@@ -26,22 +26,9 @@ namespace {
 // What the user does to a shown alert.
 enum class Act { Return, Enter, Escape, ReturnOnSecond, ClickSecond, Close };
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void act(QQuickWindow &window, Act what)
 {
-    QQuickItem *second = findItem(window.contentItem(), u"alertButton1"_s);
+    QQuickItem *second = QmlHarness::visualItem(window.contentItem(), u"alertButton1"_s);
     switch (what) {
     case Act::Return:
         QTest::keyClick(&window, Qt::Key_Return);
@@ -221,9 +208,9 @@ private Q_SLOTS:
         window->requestActivate();
         QTRY_VERIFY(window->isExposed() && window->activeFocusItem());
         // The default button is the rightmost.
-        QQuickItem *first = findItem(window->contentItem(), u"alertButton0"_s);
+        QQuickItem *first = QmlHarness::visualItem(window->contentItem(), u"alertButton0"_s);
         QVERIFY(first);
-        if (QQuickItem *second = findItem(window->contentItem(), u"alertButton1"_s))
+        if (QQuickItem *second = QmlHarness::visualItem(window->contentItem(), u"alertButton1"_s))
             QVERIFY(second->mapToScene({}).x() < first->mapToScene({}).x());
         QSignalSpy answered(&sheet, &AlertSheet::answeredWith);
         ::act(*window, act);

@@ -2,7 +2,6 @@
 #include "ButtonLook.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
-#include "GoToActions.h"
 #include "GoToPalette.h"
 #include "HomeEvents.h"
 #include "MemoryDefaults.h"
@@ -11,6 +10,7 @@
 #include "RootModel.h"
 #include "Typography.h"
 
+#include "NoGoToActions.h"
 #include "QmlHarness.h"
 
 #include <QQuickItem>
@@ -21,34 +21,6 @@ using namespace Qt::StringLiterals;
 
 // The keyboard shortcuts sheet over the window, in each appearance: its Done is the design's gold button and closes
 // it, by click or by Return.
-namespace {
-
-class NoActions : public GoToActions
-{
-public:
-    void rudizOv() override {}
-    void setIntention() override {}
-    void closeDay() override {}
-    void callVellmora() override {}
-    void lookAtScreen() override {}
-    void showRank() override {}
-};
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TstShortcutSheet : public QObject
 {
     Q_OBJECT
@@ -71,7 +43,7 @@ private Q_SLOTS:
         FakeMotionSettings motion;
         DesignSystem design(defaults, motion);
         Navigation navigation{defaults};
-        NoActions actions;
+        NoGoToActions actions;
         GoToPalette palette{navigation, actions};
         HomeEvents events;
         PageViews pages;
@@ -90,7 +62,7 @@ private Q_SLOTS:
         root.setShowKeys(true);
 
         QQuickItem *done = nullptr;
-        QTRY_VERIFY((done = findItem(window->contentItem(), u"doneButton"_s)) && done->isVisible() &&
+        QTRY_VERIFY((done = QmlHarness::visualItem(window->contentItem(), u"doneButton"_s)) && done->isVisible() &&
                     done->width() > 0);
         QCOMPARE(done->property("style").toInt(), int(ButtonLook::Primary));
         QVERIFY(!harness.snapshot(u"shortcuts-sheet-%1.png"_s.arg(dark ? u"dark"_s : u"light"_s)).isNull());

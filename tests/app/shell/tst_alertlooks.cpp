@@ -28,19 +28,6 @@ using namespace Qt::StringLiterals;
 // must show, wrapped rather than cut.
 namespace {
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // What a shown alert drew.
 struct Seen
 {
@@ -60,11 +47,11 @@ Seen look(QQuickWindow &window, const QString &fileName)
     seen.picture = window.grabWindow();
     if (!seen.picture.isNull())
         seen.picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
-    QQuickItem *title = findItem(window.contentItem(), u"alertTitle"_s);
-    QQuickItem *text = findItem(window.contentItem(), u"alertText"_s);
-    QQuickItem *buttons = findItem(window.contentItem(), u"alertButtons"_s);
-    QQuickItem *content = findItem(window.contentItem(), u"alertContent"_s);
-    QQuickItem *scroll = findItem(window.contentItem(), u"alertScroll"_s);
+    QQuickItem *title = QmlHarness::visualItem(window.contentItem(), u"alertTitle"_s);
+    QQuickItem *text = QmlHarness::visualItem(window.contentItem(), u"alertText"_s);
+    QQuickItem *buttons = QmlHarness::visualItem(window.contentItem(), u"alertButtons"_s);
+    QQuickItem *content = QmlHarness::visualItem(window.contentItem(), u"alertContent"_s);
+    QQuickItem *scroll = QmlHarness::visualItem(window.contentItem(), u"alertScroll"_s);
     if (!title || !text || !buttons || !content || !scroll)
         return seen;
     seen.title = title->property("text").toString();
