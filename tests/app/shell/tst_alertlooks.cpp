@@ -12,13 +12,13 @@
 #include "Typography.h"
 
 #include "AlertDriver.h"
+#include "InterfaceLanguage.h"
 #include "QmlHarness.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -110,13 +110,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         MemoryDefaults defaults;
         defaults.setText(TextSize::key, textSize);
-        AppLanguage::setChoice(defaults, language);
-        AppLanguage::loadInterface(defaults);
-        const auto english = qScopeGuard([] {
-            MemoryDefaults defaults;
-            AppLanguage::setChoice(defaults, u"en"_s);
-            AppLanguage::loadInterface(defaults);
-        });
+        const InterfaceLanguage speaking(defaults, language);
         FakeMotionSettings motion;
         DesignSystem design(defaults, motion);
         QmlHarness harness;
