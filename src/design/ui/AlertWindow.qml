@@ -49,7 +49,8 @@ Window {
             ScrollIfTall {
                 objectName: "alertScroll"
                 width: parent.width
-                maxHeight: window.sheet.textRoom(Screen.desktopAvailableHeight, buttons.height + column.spacing + 2 * window.margin)
+                maxHeight: window.sheet.textRoom(Screen.desktopAvailableHeight,
+                                                 buttons.height + column.spacing + 2 * window.margin)
 
                 RowLayout {
                     width: parent.width
