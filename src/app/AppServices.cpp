@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "ChatPages.h"
 #include "ClipPlayer.h"
+#include "HomeRules.h"
 #include "HomeWindowController.h"
 #include "HostManifests.h"
 #include "Language.h"
@@ -77,6 +78,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_companionHeader(m_vellmoras, m_defaults)
     , m_statFacts(m_today, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
+    , m_alerts({m_engine, m_widgetAlerts,
+                [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})
     , m_shell(m_mainMenu, m_alerts, [this](AppModel &homeModel) { return makeHome(homeModel); })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })

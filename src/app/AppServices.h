@@ -127,6 +127,7 @@
 #include "YouStore.h"
 #include "PersonaSettings.h"
 #include "PortalInterfaceSoundPreference.h"
+#include "QuickAlertPresenter.h"
 #include "PrivacySettings.h"
 #include "SettingsPageModel.h"
 #include "SyncSettings.h"
@@ -215,7 +216,6 @@ private:
     // Text recognition loads its first engine in the background once the launch's first frame is up (launch()), so
     // the first look finds it warm and the start does not wait for it.
     TextReader m_textReader;
-    DialogAlertPresenter m_alerts;
     bool m_toldUnsaved = false;
     QNetworkAccessManager m_network;
     std::unique_ptr<GlobalKeys> m_keys;
@@ -251,6 +251,10 @@ private:
     QQmlApplicationEngine m_engine;
     Step m_importPath;
     SystemAppearance m_systemAppearance;
+    // Every alert is drawn in the app's design, in the appearance the user chose; the stock dialog asks only when
+    // that view cannot be made.
+    DialogAlertPresenter m_widgetAlerts;
+    QuickAlertPresenter m_alerts;
     MainMenuModel m_mainMenu;
     DesktopShell m_shell;
     IslandWindow m_islandWindow;

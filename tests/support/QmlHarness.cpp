@@ -83,6 +83,19 @@ QQuickItem *QmlHarness::item(const QString &objectName) const
     return m_root->findChild<QQuickItem *>(objectName);
 }
 
+QQuickItem *QmlHarness::visualItem(QQuickItem *from, const QString &objectName)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == objectName)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = visualItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 QImage QmlHarness::snapshot(const QString &fileName) const
 {
     QQuickWindow *shown = window();

@@ -41,6 +41,9 @@ public:
         return m_root ? m_root->findChild<T *>(objectName) : nullptr;
     }
     QQuickItem *item(const QString &objectName) const;
+    // The first item with that object name in the visual tree from `from` down, itself included: the delegates of
+    // repeaters and the items of popups are found too, which the object tree does not hold. Null when none is.
+    static QQuickItem *visualItem(QQuickItem *from, const QString &objectName);
 
     // Grabs the window and saves it as fileName beside the test program, for people to look at.
     // Returns the picture; a null one when nothing could be grabbed or saved.

@@ -186,8 +186,7 @@ void DesktopShell::showAbout()
 {
     Alert alert;
     alert.title = QStringLiteral("Ostrelle OS");
-    alert.text = QStringLiteral("Version ") + BuildInfo::version() + QStringLiteral(" (") + BuildInfo::build() +
-                 QStringLiteral(")");
+    alert.text = ::trf("Version %@ (%@)", BuildInfo::version(), BuildInfo::build());
     m_alerts.present(alert);
 }
 
