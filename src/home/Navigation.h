@@ -3,6 +3,7 @@
 #include "NavHistory.h"
 #include "Page.h"
 #include "PageEntry.h"
+#include "PageTable.h"
 #include "Space.h"
 #include "SpaceEntry.h"
 
@@ -51,7 +52,7 @@ public:
     // The page shown: the stored one, or Today when the stored text names no page.
     Page::Id current() const;
     PageEntry currentEntry() const;
-    Space::Id currentSpace() const { return Space::of(current()); }
+    Space::Id currentSpace() const { return PageTable::space(current()); }
     QMap<Space::Id, Page::Id> lastPages() const;
     // The space's last page, else its first page.
     Page::Id entryPage(Space::Id space) const;
@@ -63,7 +64,7 @@ public:
     void setClassic(bool classic);
     // The space tabs sit over the page only with the spaces sidebar and a space of two pages or more.
     bool showsTabs() const;
-    // The chat and minds pages fill the detail column themselves: no scrolling and no talk bar.
+    // The current page fills the detail column itself (the chat and minds pages): no scrolling and no talk bar.
     bool fillsColumn() const;
     bool showsTalkBar() const { return !fillsColumn(); }
     // The account row of the sidebars is highlighted while its page shows.

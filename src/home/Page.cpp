@@ -11,8 +11,8 @@ namespace {
 
 using enum Page::Id;
 
-// The stored texts, in the order of Page::Id.
-constexpr std::array<std::pair<Page::Id, QStringView>, 20> pages{{
+// The stored texts, one row per page in the order of Page::Id.
+constexpr auto pages = std::to_array<std::pair<Page::Id, QStringView>>({
     {Today, u"today"},     {Chat, u"chat"},           {Journal, u"journal"},
     {Habits, u"habits"},   {Wisdom, u"wisdom"},       {Prayers, u"prayers"},
     {Breathe, u"breathe"}, {Minds, u"minds"},         {Guides, u"guides"},
@@ -20,42 +20,17 @@ constexpr std::array<std::pair<Page::Id, QStringView>, 20> pages{{
     {Season, u"season"},   {Vision, u"vision"},       {Accountability, u"accountability"},
     {Reviews, u"reviews"}, {GuardPage, u"guardPage"}, {Ask, u"ask"},
     {Account, u"account"}, {Settings, u"settings"},
-}};
+});
 
-struct Look
+constexpr bool storedTextsInPageOrder()
 {
-    QStringView title;
-    QStringView symbol;
-};
-
-// Titles and symbols, in the order of Page::Id.
-constexpr std::array<Look, 20> looks{{
-    {u"Today", u"sun.horizon"},
-    {u"Vellmora", u"bubble.left.and.text.bubble.right"},
-    {u"Journal", u"book.closed"},
-    {u"Habits", u"checklist.checked"},
-    {u"Wisdom Scroll", u"scroll"},
-    {u"Prayers", u"hands.and.sparkles"},
-    {u"Breathe", u"wind"},
-    {u"Minds", u"text.book.closed"},
-    {u"Guides", u"square.stack.3d.up"},
-    {u"Values", u"heart.text.square"},
-    {u"Goals", u"scope"},
-    {u"Dharma", u"location.north.circle"},
-    {u"Season", u"leaf.arrow.triangle.circlepath"},
-    {u"Vision", u"photo.on.rectangle.angled"},
-    {u"Accountability", u"person.2"},
-    {u"Reviews", u"calendar.badge.clock"},
-    {u"Guard", u"shield.lefthalf.filled"},
-    {u"Quibra", u"sparkle"},
-    {u"Account", u"person.crop.circle"},
-    {u"Settings", u"slider.horizontal.3"},
-}};
-
-const Look &look(Page::Id page)
-{
-    return looks.at(static_cast<std::size_t>(page));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].first != Page::Id(i))
+            return false;
+    }
+    return true;
 }
+static_assert(storedTextsInPageOrder(), "one row per page, in the order of Page::Id");
 
 } // namespace
 
@@ -88,28 +63,4 @@ std::optional<Page::Id> Page::fromRaw(const QString &raw)
 void Page::show(Defaults &defaults, Id page)
 {
     defaults.setText(key, raw(page));
-}
-
-QString Page::title(Id page)
-{
-    return look(page).title.toString();
-}
-
-QString Page::symbol(Id page)
-{
-    return look(page).symbol.toString();
-}
-
-QString Page::sidebarLabel(Id page)
-{
-    switch (page) {
-    case Chat:
-        return QStringLiteral("Talk");
-    case GuardPage:
-        return QStringLiteral("Boundaries");
-    case Accountability:
-        return QStringLiteral("People");
-    default:
-        return title(page);
-    }
 }

@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(!rig.harness.find(classic ? u"spacesSidebar"_s : u"classicSidebar"_s));
         QObject *title = rig.harness.find(u"pageTitle"_s);
         QVERIFY(title);
-        QCOMPARE(title->property("text").toString(), Page::title(page));
+        QCOMPARE(title->property("text").toString(), PageTable::title(page));
         QQuickItem *tabs = rig.harness.find<QQuickItem>(u"spaceTabs"_s);
         QVERIFY(tabs);
         QCOMPARE(tabs->isVisible(), !classic);
