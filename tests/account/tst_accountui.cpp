@@ -1,4 +1,5 @@
 #include "AccountCardModel.h"
+#include "AccountPages.h"
 #include "AppModel.h"
 #include "GemsModel.h"
 #include "PlanPickerModel.h"
@@ -8,6 +9,7 @@
 #include "FakeMotionSettings.h"
 #include "HooksFixture.h"
 #include "MemoryDefaults.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "ScriptedActions.h"
 #include "SteppedAnimations.h"
@@ -558,16 +560,13 @@ private Q_SLOTS:
             rig.model.setCreditBalance(240);
         }
 
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        AccountPageParts parts(rig.model, rig.card, rig.gems);
+        PageViews views;
+        views.add(Page::Id::Account, AccountPages::page(), parts);
         QmlHarness harness;
-        QObject *root = harness.loadText(
-            "import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
-            "Item {\n id: root\n width: 760; height: 820\n"
-            " required property QtObject model\n required property AccountCardModel account\n"
-            " required property GemsModel gems\n SpaceBackdrop {}\n"
-            " AccountPage { anchors.fill: parent; model: root.model; account: root.account; gems: root.gems }\n}\n",
-            {{u"model"_s, QVariant::fromValue(&rig.model)},
-             {u"account"_s, QVariant::fromValue(&rig.card)},
-             {u"gems"_s, QVariant::fromValue(&rig.gems)}});
+        QObject *root =
+            harness.loadPage(AccountPages::page().source, views.properties(int(Page::Id::Account)), {760, 820});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -656,7 +655,8 @@ private Q_SLOTS:
             "Rectangle {\n id: root\n width: 580; height: 560\n color: Appearance.ink\n"
             " required property GemsModel gems\n"
             " Rectangle { width: 240; height: parent.height; color: Appearance.cardDeep }\n"
-            " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; gems: root.gems; chip: %1; bare: %1 }\n}\n"_s
+            " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; viewModel: root.gems;\n"
+            "  chip: %1; bare: %1 }\n}\n"_s
                 .arg(chip ? u"true"_s : u"false"_s)
                 .toUtf8(),
             {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
@@ -701,7 +701,7 @@ private Q_SLOTS:
         QObject *root =
             harness.loadText("import QtQuick\nimport VellmoraQuibra.Account\n"
                              "Item {\n id: root\n width: 580; height: 560\n required property GemsModel gems\n"
-                             " SidebarGems { x: 16; y: 480; width: 208; gems: root.gems }\n}\n",
+                             " SidebarGems { x: 16; y: 480; width: 208; viewModel: root.gems }\n}\n",
                              {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QQuickWindow *window = harness.window();
@@ -767,7 +767,7 @@ private Q_SLOTS:
         QObject *root =
             harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
                              "Item {\n id: root\n width: 900; height: 820\n required property PlanPickerModel picker\n"
-                             " PlansView { width: 900; picker: root.picker }\n}\n",
+                             " PlansView { width: 900; viewModel: root.picker }\n}\n",
                              {{u"picker"_s, QVariant::fromValue(&rig.picker)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());

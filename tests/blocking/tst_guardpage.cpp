@@ -1,10 +1,12 @@
 #include "AppModel.h"
 #include "Appearance.h"
+#include "BlockingPages.h"
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "GuardPageModel.h"
 #include "MemoryDefaults.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "ScriptedAlertPresenter.h"
 #include "SteppedAnimations.h"
@@ -343,15 +345,12 @@ private Q_SLOTS:
         if (state == u"faith"_s)
             rig.guard.chooseTradition(u"judaism"_s);
 
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        PageViews views;
+        views.add(Page::Id::GuardPage, BlockingPages::guard(), state == u"wayland"_s ? noX11 : rig.guard);
         QmlHarness harness;
-        QObject *root =
-            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Blocking\n"
-                             "Item {\n id: root\n width: 760; height: 1500\n"
-                             " required property QtObject model\n required property GuardPageModel guard\n"
-                             " SpaceBackdrop {}\n"
-                             " GuardPage { anchors.fill: parent; model: root.model; guard: root.guard }\n}\n",
-                             {{u"model"_s, QVariant::fromValue(&rig.model)},
-                              {u"guard"_s, QVariant::fromValue(state == u"wayland"_s ? &noX11 : &rig.guard)}});
+        QObject *root = harness.loadPage(BlockingPages::guard().source, views.properties(int(Page::Id::GuardPage)),
+                                         {760, 1500});
         QVERIFY2(root, qPrintable(harness.warningText()));
         // The page lives in the home window, which follows the user's appearance.
         Appearance::setDark(*harness.window(), dark);

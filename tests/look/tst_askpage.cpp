@@ -3,7 +3,9 @@
 #include "AskPageModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "LookPages.h"
 #include "MemoryDefaults.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
 #include "Typography.h"
@@ -124,13 +126,11 @@ private Q_SLOTS:
         DesignSystem design(designDefaults, motion);
         Rig rig;
         rig.model.setSignedIn(true);
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        PageViews views;
+        views.add(Page::Id::Ask, LookPages::ask(), rig.page);
         QmlHarness harness;
-        QObject *root = harness.loadText(
-            "import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Look\n"
-            "Item {\n id: root\n width: 760; height: 900\n required property QtObject model\n"
-            " required property AskPageModel ask\n SpaceBackdrop {}\n"
-            " AskPage { anchors.fill: parent; model: root.model; ask: root.ask }\n}\n",
-            {{u"model"_s, QVariant::fromValue(&rig.model)}, {u"ask"_s, QVariant::fromValue(&rig.page)}});
+        QObject *root = harness.loadPage(LookPages::ask().source, views.properties(int(Page::Id::Ask)), {760, 900});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());

@@ -51,6 +51,18 @@ QObject *QmlHarness::loadText(const QByteArray &qml, const QVariantMap &properti
     return finish(created);
 }
 
+QObject *QmlHarness::loadPage(const QUrl &source, const QVariantMap &properties, QSize size)
+{
+    const QByteArray qml = "import QtQuick\nimport VellmoraQuibra.Design\n"
+                           "Item {\n id: root\n width: " +
+                           QByteArray::number(size.width()) + "; height: " + QByteArray::number(size.height()) +
+                           "\n required property url source\n required property var properties\n"
+                           " SpaceBackdrop {}\n"
+                           " Loader {\n objectName: \"pageView\"\n anchors.fill: parent\n"
+                           "  Component.onCompleted: setSource(root.source, root.properties)\n }\n}\n";
+    return loadText(qml, {{QStringLiteral("source"), source}, {QStringLiteral("properties"), properties}});
+}
+
 QObject *QmlHarness::finish(QObject *created)
 {
     m_root.reset(created);

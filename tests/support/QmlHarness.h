@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QSize>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -31,6 +32,10 @@ public:
     QObject *load(const QUrl &url, const QVariantMap &properties = {});
     // Creates a component from QML text, for small fixtures.
     QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
+    // Builds a page's view as the home window's root view does: from its address, with the properties the page
+    // registry hands it (PageViews::properties), filling an item of this size over the space backdrop. Returns that
+    // item, or null with the errors in warnings(); a view that could not be built leaves its warnings there.
+    QObject *loadPage(const QUrl &source, const QVariantMap &properties, QSize size);
 
     QObject *root() const { return m_root.get(); }
     // Destroys the loaded view, for a test whose stores go before the harness does.

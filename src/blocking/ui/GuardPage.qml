@@ -11,8 +11,8 @@ Item {
     id: page
     objectName: "guardPage"
 
-    required property QtObject model // the central model: its lists are what the page shows
-    required property GuardPageModel guard
+    // The page's rules, and through them the central model, whose lists are what the page shows.
+    required property GuardPageModel viewModel
 
     property string open: ""
     property bool showApps: false
@@ -38,9 +38,9 @@ Item {
             }
             Text {
                 objectName: "unavailableNote"
-                visible: !page.guard.appsEnforceable
+                visible: !page.viewModel.appsEnforceable
                 width: parent.width
-                text: page.guard.unavailableNote
+                text: page.viewModel.unavailableNote
                 font: Font.sans(12)
                 color: "orange"
                 wrapMode: Text.WordWrap
@@ -49,33 +49,33 @@ Item {
                 id: focus
                 objectName: "guardFocus"
                 width: parent.width
-                eyebrow: page.guard.focusCard.eyebrow
-                headline: page.guard.focusCard.headline
-                hint: page.guard.focusCard.hint
-                symbol: page.guard.focusCard.symbol
-                readonly property string kind: page.guard.focusCard.kind
+                eyebrow: page.viewModel.focusCard.eyebrow
+                headline: page.viewModel.focusCard.headline
+                hint: page.viewModel.focusCard.hint
+                symbol: page.viewModel.focusCard.symbol
+                readonly property string kind: page.viewModel.focusCard.kind
 
                 PrimaryButtonStyle {
                     objectName: "tillMorning"
                     visible: focus.kind === "lock"
                     large: true
                     text: Texts.tr("Till morning")
-                    onClicked: page.guard.lockFor(page.guard.untilMorning())
+                    onClicked: page.viewModel.lockFor(page.viewModel.untilMorning())
                 }
                 SecondaryButtonStyle {
                     visible: focus.kind === "lock"
                     text: Texts.trf("%lldh", [1])
-                    onClicked: page.guard.lockFor(3600)
+                    onClicked: page.viewModel.lockFor(3600)
                 }
                 SecondaryButtonStyle {
                     visible: focus.kind === "lock"
                     text: Texts.trf("%lldh", [4])
-                    onClicked: page.guard.lockFor(14400)
+                    onClicked: page.viewModel.lockFor(14400)
                 }
                 SecondaryButtonStyle {
                     visible: focus.kind === "lock"
                     text: Texts.trf("%lldh", [8])
-                    onClicked: page.guard.lockFor(28800)
+                    onClicked: page.viewModel.lockFor(28800)
                 }
                 PrimaryButtonStyle {
                     objectName: "blockAnApp"
@@ -88,8 +88,8 @@ Item {
             }
             Text {
                 objectName: "guardSummary"
-                visible: page.guard.anythingOn
-                text: page.guard.summary
+                visible: page.viewModel.anythingOn
+                text: page.viewModel.summary
                 font: Font.sans(12)
                 color: Calm.label(2, Appearance.dark)
             }
@@ -101,21 +101,21 @@ Item {
                     width: parent.width
                     symbol: "sparkles"
                     title: Texts.tr("Faith guards")
-                    status: page.guard.faithStatus
+                    status: page.viewModel.faithStatus
                     tint: Calm.label(2, Appearance.dark)
                     open: page.open === "faith"
-                    onToggle: page.open = page.guard.openRow(page.open, "faith")
+                    onToggle: page.open = page.viewModel.openRow(page.open, "faith")
                 }
                 RowDetail {
                     visible: page.open === "faith"
                     width: parent.width
                     FaithGuardsCard {
                         width: parent.width
-                        guard: page.guard
+                        guard: page.viewModel
                     }
                 }
                 Repeater {
-                    model: page.guard.categories
+                    model: page.viewModel.categories
                     delegate: Column {
                         id: categoryRow
                         required property var modelData
@@ -129,12 +129,12 @@ Item {
                             status: categoryRow.modelData.vice
                             tint: categoryRow.modelData.on ? Appearance.gold : Calm.label(2, Appearance.dark)
                             open: page.open === categoryRow.modelData.id
-                            onToggle: page.open = page.guard.openRow(page.open, categoryRow.modelData.id)
+                            onToggle: page.open = page.viewModel.openRow(page.open, categoryRow.modelData.id)
                             GuardSwitch {
                                 objectName: "categorySwitch_" + categoryRow.modelData.id
                                 checked: categoryRow.modelData.on
                                 onChanged: on => {
-                                    page.guard.setCategory(categoryRow.modelData.id, on)
+                                    page.viewModel.setCategory(categoryRow.modelData.id, on)
                                     checked = Qt.binding(() => categoryRow.modelData.on)
                                 }
                             }
@@ -165,10 +165,10 @@ Item {
                     width: parent.width
                     symbol: "list.bullet"
                     title: Texts.tr("Your own list")
-                    status: page.guard.ownStatus
+                    status: page.viewModel.ownStatus
                     tint: Calm.label(2, Appearance.dark)
                     open: page.open === "own"
-                    onToggle: page.open = page.guard.openRow(page.open, "own")
+                    onToggle: page.open = page.viewModel.openRow(page.open, "own")
                 }
                 RowDetail {
                     visible: page.open === "own"
@@ -214,7 +214,7 @@ Item {
                                 width: parent.width - blockButton.width - 8
                                 placeholderText: Texts.trf("Add a site, e.g. %@", ["youtube.com"])
                                 onAccepted: {
-                                    if (page.guard.submitSite(text))
+                                    if (page.viewModel.submitSite(text))
                                         text = ""
                                 }
                             }
@@ -222,36 +222,36 @@ Item {
                                 id: blockButton
                                 objectName: "blockSite"
                                 text: Texts.tr("Block")
-                                enabled: page.guard.siteButtonEnabled(siteField.text)
+                                enabled: page.viewModel.siteButtonEnabled(siteField.text)
                                 onClicked: siteField.accepted()
                             }
                         }
                         Repeater {
-                            model: page.model.blockedApps
+                            model: page.viewModel.model.blockedApps
                             delegate: BlockRow {
                                 required property var modelData
                                 width: parent.width
                                 icon: "app.dashed"
                                 name: modelData.name
-                                locked: page.guard.locked
-                                onUnblock: page.guard.unblockApp(modelData.bundleID, modelData.name)
+                                locked: page.viewModel.locked
+                                onUnblock: page.viewModel.unblockApp(modelData.bundleID, modelData.name)
                             }
                         }
                         Repeater {
-                            model: page.model.blockedSites
+                            model: page.viewModel.model.blockedSites
                             delegate: BlockRow {
                                 required property string modelData
                                 width: parent.width
                                 icon: "globe"
                                 name: modelData
-                                locked: page.guard.locked
-                                onUnblock: page.guard.unblockSite(modelData)
+                                locked: page.viewModel.locked
+                                onUnblock: page.viewModel.unblockSite(modelData)
                             }
                         }
                         Text {
-                            visible: page.guard.browserNoteShown
+                            visible: page.viewModel.browserNoteShown
                             width: parent.width
-                            text: page.guard.browserNote
+                            text: page.viewModel.browserNote
                             font: Font.sans(12)
                             color: "orange"
                             wrapMode: Text.WordWrap
@@ -275,7 +275,7 @@ Item {
             height: Math.min(page.height - 72, 560)
             sourceComponent: Component {
                 AppPicker {
-                    guard: page.guard
+                    guard: page.viewModel
                     onDone: page.showApps = false
                 }
             }

@@ -13,6 +13,8 @@ class AppModel;
 class Clock;
 class Defaults;
 
+Q_MOC_INCLUDE("AppModel.h")
+
 // The rules behind the guard page, the app picker and the faith guards card: every text choice and
 // computed value the views show, and the actions they take through the central model's hooks. It keeps
 // no blocking state of its own; the lists come from the model. The chosen faith is stored under
@@ -26,6 +28,8 @@ class GuardPageModel : public QObject
     // The built-in categories in catalogue order: id, title, detail, symbol, vice, viceMeaning (translated)
     // and on.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY listsChanged)
+    // The central model, whose lists the page shows.
+    Q_PROPERTY(AppModel *model READ model CONSTANT)
     // The traditions in order: id, tradition, symbol, intro, items (category, title, symbol, why, on,
     // enabled), hasRestDay, selected.
     Q_PROPERTY(QVariantList traditions READ traditions NOTIFY chosenStateChanged)
@@ -73,6 +77,7 @@ public:
                    QString extensionFolder = {}, QObject *parent = nullptr);
 
     QVariantList categories() const;
+    AppModel *model() const { return &m_model; }
     QVariantList traditions() const;
     QString faith() const;
     void setFaith(const QString &id);

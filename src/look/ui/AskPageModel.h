@@ -7,6 +7,8 @@
 
 class AppModel;
 
+Q_MOC_INCLUDE("AppModel.h")
+
 // The rules of the home window's ask page: the voice row's status and explanation, which row is unfolded,
 // the global shortcuts it lists, and the look it starts from the app.
 class AskPageModel : public QObject
@@ -15,6 +17,8 @@ class AskPageModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition root")
 
+    // The central model: the chosen figure and whether answers are spoken.
+    Q_PROPERTY(AppModel *model READ model CONSTANT)
     Q_PROPERTY(QString voiceStatus READ voiceStatus NOTIFY voiceChanged)
     Q_PROPERTY(QString voiceLine READ voiceLine NOTIFY voiceChanged)
     // "voice", "keys" or empty: at most one row is unfolded.
@@ -26,6 +30,7 @@ class AskPageModel : public QObject
 public:
     explicit AskPageModel(AppModel &model, QObject *parent = nullptr);
 
+    AppModel *model() const { return &m_model; }
     QString voiceStatus() const;
     QString voiceLine() const;
     QString open() const { return m_open; }

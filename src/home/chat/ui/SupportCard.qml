@@ -1,6 +1,7 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The calm card under a thread marked as a crisis, an urge or distress: a slow breath, the 20-minute urge
 // timer, and the help lines to reach a person now.
@@ -8,7 +9,7 @@ Rectangle {
     id: root
     objectName: "supportCard"
 
-    required property QtObject card
+    required property SupportCardModel card
 
     implicitHeight: column.implicitHeight + 36
     radius: 16
