@@ -14,7 +14,6 @@ Item {
     // The page's rules, and through them the central model, whose lists are what the page shows.
     required property GuardPageModel viewModel
 
-    property string open: ""
     property bool showApps: false
 
     Flickable {
@@ -53,33 +52,32 @@ Item {
                 headline: page.viewModel.focusCard.headline
                 hint: page.viewModel.focusCard.hint
                 symbol: page.viewModel.focusCard.symbol
-                readonly property string kind: page.viewModel.focusCard.kind
 
                 PrimaryButtonStyle {
                     objectName: "tillMorning"
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     large: true
                     text: Texts.tr("Till morning")
                     onClicked: page.viewModel.lockFor(page.viewModel.untilMorning())
                 }
                 SecondaryButtonStyle {
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     text: Texts.trf("%lldh", [1])
                     onClicked: page.viewModel.lockFor(3600)
                 }
                 SecondaryButtonStyle {
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     text: Texts.trf("%lldh", [4])
                     onClicked: page.viewModel.lockFor(14400)
                 }
                 SecondaryButtonStyle {
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     text: Texts.trf("%lldh", [8])
                     onClicked: page.viewModel.lockFor(28800)
                 }
                 PrimaryButtonStyle {
                     objectName: "blockAnApp"
-                    visible: focus.kind === "start"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Start
                     large: true
                     icon.name: "square.grid.2x2"
                     text: Texts.tr("Block an app…")
@@ -103,11 +101,11 @@ Item {
                     title: Texts.tr("Faith guards")
                     status: page.viewModel.faithStatus
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.open === "faith"
-                    onToggle: page.open = page.viewModel.openRow(page.open, "faith")
+                    open: page.viewModel.openRow === GuardPageModel.Faith
+                    onToggle: page.viewModel.toggleRow(GuardPageModel.Faith)
                 }
                 RowDetail {
-                    visible: page.open === "faith"
+                    visible: page.viewModel.openRow === GuardPageModel.Faith
                     width: parent.width
                     FaithGuardsCard {
                         width: parent.width
@@ -128,8 +126,8 @@ Item {
                             title: categoryRow.modelData.title
                             status: categoryRow.modelData.vice
                             tint: categoryRow.modelData.on ? Appearance.gold : Calm.label(2, Appearance.dark)
-                            open: page.open === categoryRow.modelData.id
-                            onToggle: page.open = page.viewModel.openRow(page.open, categoryRow.modelData.id)
+                            open: page.viewModel.openCategory === categoryRow.modelData.id
+                            onToggle: page.viewModel.toggleCategory(categoryRow.modelData.id)
                             GuardSwitch {
                                 objectName: "categorySwitch_" + categoryRow.modelData.id
                                 checked: categoryRow.modelData.on
@@ -140,7 +138,7 @@ Item {
                             }
                         }
                         RowDetail {
-                            visible: page.open === categoryRow.modelData.id
+                            visible: page.viewModel.openCategory === categoryRow.modelData.id
                             width: parent.width
                             Text {
                                 width: parent.width
@@ -167,11 +165,11 @@ Item {
                     title: Texts.tr("Your own list")
                     status: page.viewModel.ownStatus
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.open === "own"
-                    onToggle: page.open = page.viewModel.openRow(page.open, "own")
+                    open: page.viewModel.openRow === GuardPageModel.Own
+                    onToggle: page.viewModel.toggleRow(GuardPageModel.Own)
                 }
                 RowDetail {
-                    visible: page.open === "own"
+                    visible: page.viewModel.openRow === GuardPageModel.Own
                     width: parent.width
                     Column {
                         width: parent.width

@@ -68,12 +68,12 @@ Item {
                     title: Texts.tr("Voice")
                     status: page.viewModel.voiceStatus
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.viewModel.open === "voice"
-                    onToggle: page.viewModel.openRow("voice")
+                    open: page.viewModel.open === AskPageModel.Voice
+                    onToggle: page.viewModel.openRow(AskPageModel.Voice)
                 }
                 RowDetail {
                     objectName: "voiceDetail"
-                    visible: page.viewModel.open === "voice"
+                    visible: page.viewModel.open === AskPageModel.Voice
                     width: parent.width
                     GlassPicker {
                         width: Math.min(implicitWidth, 280)
@@ -115,12 +115,12 @@ Item {
                     title: Texts.tr("Shortcuts, anywhere")
                     status: "5"
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.viewModel.open === "keys"
-                    onToggle: page.viewModel.openRow("keys")
+                    open: page.viewModel.open === AskPageModel.Keys
+                    onToggle: page.viewModel.openRow(AskPageModel.Keys)
                 }
                 RowDetail {
                     objectName: "keysDetail"
-                    visible: page.viewModel.open === "keys"
+                    visible: page.viewModel.open === AskPageModel.Keys
                     width: parent.width
                     Repeater {
                         model: page.viewModel.shortcuts

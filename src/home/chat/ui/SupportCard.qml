@@ -17,8 +17,8 @@ Rectangle {
     border.width: 1
     border.color: Qt.alpha(Appearance.gold, 0.35)
 
-    readonly property bool crisis: card.kind === "crisis"
-    readonly property bool urge: card.kind === "urge"
+    readonly property bool crisis: card.kind === SupportCardModel.Crisis
+    readonly property bool urge: card.kind === SupportCardModel.Urge
 
     Column {
         id: column
@@ -44,7 +44,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         Text {
-            visible: root.urge && root.card.urgeState === "idle"
+            visible: root.urge && root.card.urgeState === SupportCardModel.Idle
             width: parent.width
             text: Texts.tr("Urges rise and fall. You only have to get through this one.")
             font: Font.sans(13)
@@ -59,20 +59,21 @@ Rectangle {
             color: Appearance.goldSoft
         }
         Row {
-            visible: root.urge && root.card.urgeState !== "through"
+            visible: root.urge && root.card.urgeState !== SupportCardModel.Through
             spacing: 10
             SecondaryButtonStyle {
-                visible: root.card.urgeState === "idle"
+                visible: root.card.urgeState === SupportCardModel.Idle
                 text: Texts.tr("Start 20 minutes")
                 onClicked: root.card.startUrge()
             }
             SecondaryButtonStyle {
-                visible: root.card.urgeState === "up"
+                visible: root.card.urgeState === SupportCardModel.Up
                 text: Texts.tr("Another 20 minutes")
                 onClicked: root.card.anotherTwenty()
             }
             SecondaryButtonStyle {
-                visible: root.card.urgeState === "running" || root.card.urgeState === "up"
+                visible: root.card.urgeState === SupportCardModel.Running
+                         || root.card.urgeState === SupportCardModel.Up
                 text: Texts.tr("I’m through it")
                 onClicked: root.card.markThrough()
             }

@@ -53,25 +53,25 @@ Item {
             FocusCard {
                 id: focus
                 objectName: "settingsFocus"
-                readonly property string kind: page.viewModel.settings.focusCard.kind
-                visible: kind !== "allSet"
+                readonly property int kind: page.viewModel.settings.focusCard.kind
+                visible: kind !== SettingsFocusCard.AllSet
                 width: parent.width
-                eyebrow: page.viewModel.settings.focusCard.eyebrow ?? ""
-                headline: page.viewModel.settings.focusCard.headline ?? ""
-                hint: page.viewModel.settings.focusCard.hint ?? ""
-                symbol: page.viewModel.settings.focusCard.symbol ?? ""
-                progress: page.viewModel.settings.focusCard.progress ?? ""
+                eyebrow: page.viewModel.settings.focusCard.eyebrow
+                headline: page.viewModel.settings.focusCard.headline
+                hint: page.viewModel.settings.focusCard.hint
+                symbol: page.viewModel.settings.focusCard.symbol
+                progress: page.viewModel.settings.focusCard.progress
 
                 PrimaryButtonStyle {
                     objectName: "focusSignIn"
-                    visible: focus.kind === "signIn"
+                    visible: focus.kind === SettingsFocusCard.SignIn
                     large: true
                     text: Texts.tr("Sign in")
                     onClicked: page.viewModel.settings.accountAction()
                 }
                 PrimaryButtonStyle {
                     objectName: "focusAllow"
-                    visible: focus.kind === "permission"
+                    visible: focus.kind === SettingsFocusCard.Permission
                     large: true
                     text: Texts.tr("Allow")
                     onClicked: {
@@ -82,7 +82,7 @@ Item {
             }
             Row {
                 objectName: "allSet"
-                visible: focus.kind === "allSet"
+                visible: focus.kind === SettingsFocusCard.AllSet
                 spacing: 8
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -92,7 +92,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: page.viewModel.settings.focusCard.headline ?? ""
+                    text: page.viewModel.settings.focusCard.headline
                     font: Font.sans(13, Font.Medium)
                     color: Appearance.goldSoft
                 }

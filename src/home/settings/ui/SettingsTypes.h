@@ -4,6 +4,7 @@
 #include "DaySettings.h"
 #include "PersonaSettings.h"
 #include "PrivacySettings.h"
+#include "SettingsFocusCard.h"
 #include "SettingsPageModel.h"
 #include "SyncSettings.h"
 #include "VellmoraPickerModel.h"
@@ -60,6 +61,13 @@ struct SyncSettingsForeign
     QML_NAMED_ELEMENT(SyncSettings)
     QML_UNCREATABLE("made by the composition root")
 };
+
+// The focus card's kinds, as SettingsFocusCard.SignIn.
+namespace SettingsFocusCardForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SettingsFocusCard)
+QML_NAMED_ELEMENT(SettingsFocusCard)
+} // namespace SettingsFocusCardForeign
 
 struct VellmoraPickerModelForeign
 {
