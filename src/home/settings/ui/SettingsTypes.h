@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AboutColumn.h"
 #include "AboutSettings.h"
 #include "DaySettings.h"
 #include "PersonaSettings.h"
@@ -68,6 +69,13 @@ Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(SettingsFocusCard)
 QML_NAMED_ELEMENT(SettingsFocusCard)
 } // namespace SettingsFocusCardForeign
+
+// The about section's column tones, as AboutColumn.Violet.
+namespace AboutColumnForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AboutColumn)
+QML_NAMED_ELEMENT(AboutColumn)
+} // namespace AboutColumnForeign
 
 struct VellmoraPickerModelForeign
 {
