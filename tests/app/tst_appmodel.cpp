@@ -352,7 +352,7 @@ private Q_SLOTS:
         row("filled.macPlan.tierRawValue", u"zephra"_s);
         row("filled.macPlan.talkPerMonth === undefined", true);
         row("filled.macPlans.zephraDollars", 19);
-        row("filled.voice.kind", u"system"_s);
+        row("filled.voice.kind", int(SpeakerMode::Kind::System));
         row("filled.voice.reason", u"No connection"_s);
         row("filled.blockedApps[0].bundleID", u"org.gnome.Nautilus.desktop"_s);
         row("filled.installedApps[0].url.toString()", u"file:///usr/share/applications/a.desktop"_s);
@@ -376,7 +376,7 @@ private Q_SLOTS:
         filled.setMacPlans(MacPlanCatalog{9, 19, 300, 600, 40, 200, 5, 3});
         filled.setVoice(SpeakerMode::system(u"No connection"_s));
         filled.setBlockedApps({{u"org.gnome.Nautilus.desktop"_s, u"Files"_s}});
-        filled.setInstalledApps({{u"a.desktop"_s, u"A"_s, QUrl(u"file:///usr/share/applications/a.desktop"_s)}});
+        filled.setInstalledApps({{u"a.desktop"_s, u"A"_s, QUrl(u"file:///usr/share/applications/a.desktop"_s), {}}});
         filled.setDeniedBrowsers({u"b.desktop"_s, u"a.desktop"_s});
 
         QQmlEngine engine;

@@ -28,43 +28,13 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value)
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
-// Views read the neighbours' records as maps keyed by their field names.
-QVariantMap forViews(const BlockedApp &app)
-{
-    return {{QStringLiteral("bundleID"), app.bundleID}, {QStringLiteral("name"), app.name}};
-}
-
-QVariantMap forViews(const InstalledApp &app)
-{
-    return {{QStringLiteral("bundleID"), app.bundleID},
-            {QStringLiteral("name"), app.name},
-            {QStringLiteral("url"), app.url},
-            {QStringLiteral("icon"), app.icon}};
-}
-
-QVariantMap forViews(const SpeakerMode &mode)
-{
-    QString kind;
-    switch (mode.kind) {
-    case SpeakerMode::Kind::System:
-        kind = QStringLiteral("system");
-        break;
-    case SpeakerMode::Kind::Vellmora:
-        kind = QStringLiteral("vellmora");
-        break;
-    case SpeakerMode::Kind::Offline:
-        kind = QStringLiteral("offline");
-        break;
-    }
-    return {{QStringLiteral("kind"), kind}, {QStringLiteral("reason"), mode.reason}};
-}
-
+// Views read the neighbours' records field by field: each is a gadget.
 template <typename T> QVariantList variantList(const QList<T> &items)
 {
     QVariantList list;
     list.reserve(items.size());
     for (const auto &item : items)
-        list.append(forViews(item));
+        list.append(QVariant::fromValue(item));
     return list;
 }
 
@@ -393,7 +363,7 @@ QVariant AppModel::serverOKValue() const
 
 QVariant AppModel::voiceValue() const
 {
-    return m_voice ? QVariant(forViews(*m_voice)) : QVariant();
+    return optionalValue(m_voice);
 }
 
 QVariantList AppModel::blockedAppsValue() const

@@ -39,8 +39,7 @@ class Defaults;
 // Lives on the GUI thread.
 //
 // Values that may be absent are typed std::optional in C++ and read as undefined in QML until set. Views
-// read the speaker's mode as {kind: "system"|"vellmora"|"offline", reason} and the apps as
-// {bundleID, name[, url]}.
+// read the records (the speaker's mode, the apps, the plans) field by field: each is a gadget.
 class AppModel : public QObject
 {
     Q_OBJECT
