@@ -193,6 +193,11 @@ QList<PageEntry> Navigation::suggestions() const
     return {entry(Page::Id::Habits), entry(Page::Id::Vision), entry(Page::Id::Chat)};
 }
 
+QString Navigation::pinHeading() const
+{
+    return QString::fromUtf8(pinnedPages().isEmpty() ? QT_TRID_NOOP("Pin a page") : QT_TRID_NOOP("Pinned"));
+}
+
 QList<PageEntry> Navigation::sidebarPages() const
 {
     QList<PageEntry> list;

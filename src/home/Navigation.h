@@ -34,6 +34,8 @@ class Navigation : public QObject
     Q_PROPERTY(QVariantList spaces READ spacesValue NOTIFY spacesChanged)
     Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
     Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY pinnedChanged)
+    // The English heading over the pins, translated where shown: "Pinned", or "Pin a page" over the suggestions.
+    Q_PROPERTY(QString pinHeading READ pinHeading NOTIFY pinnedChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestionsValue NOTIFY suggestionsChanged)
     Q_PROPERTY(QVariantList sidebarPages READ sidebarPagesValue NOTIFY sidebarPagesChanged)
     Q_PROPERTY(QVariantList sidebarPlaces READ sidebarPlacesValue NOTIFY sidebarPlacesChanged)
@@ -74,6 +76,7 @@ public:
     QList<PageEntry> tabs() const;
     QList<PageEntry> pinned() const;
     QList<PageEntry> suggestions() const;
+    QString pinHeading() const;
     QList<PageEntry> sidebarPages() const;
     PageEntry entry(Page::Id page) const;
     const NavHistory &history() const { return m_history; }

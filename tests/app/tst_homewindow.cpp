@@ -29,6 +29,7 @@
 #include "ShellMenus.h"
 #include "SettingsPages.h"
 #include "SidebarDay.h"
+#include "SidebarStatus.h"
 #include "StatFacts.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
@@ -453,6 +454,33 @@ private Q_SLOTS:
         QCOMPARE(rig.harness.find(u"probePlans"_s)->property("touched").toInt(), 0);
         rig.model.setShowPlans(false);
         QTRY_VERIFY(!rig.harness.find(u"probePlans"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The foot of each sidebar shows the look's line until a lock runs, then when the lock ends.
+    void sidebarStatusFollowsTheLock_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QString>("idle");
+        QTest::newRow("spaces") << false << u"Quibra"_s;
+        QTest::newRow("classic") << true << u"Vellmora on \u00b7 Ctrl+Alt+Space"_s;
+    }
+    void sidebarStatusFollowsTheLock()
+    {
+        QFETCH(bool, classic);
+        QFETCH(QString, idle);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QTRY_VERIFY(rig.harness.find(u"sidebarStatus"_s));
+        QObject *line = rig.harness.find(u"sidebarStatus"_s);
+        QCOMPARE(line->property("text").toString(), idle);
+        const QDateTime until = rig.clock.now().addSecs(3600);
+        rig.model.setLockedUntil(until);
+        QCOMPARE(line->property("text").toString(), SidebarStatus::lockLine(until).value());
+        QVERIFY(line->property("text").toString().startsWith(u"Locked until "_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

@@ -404,6 +404,20 @@ private Q_SLOTS:
         QCOMPARE(lists.size(), 1);
     }
 
+    // The heading over the pins says what is under it: the pins, or the pages it suggests pinning.
+    void pinHeadingFollowsThePins()
+    {
+        MemoryDefaults defaults;
+        Navigation nav(defaults);
+        QCOMPARE(nav.pinHeading(), u"Pin a page"_s);
+        QSignalSpy pinned(&nav, &Navigation::pinnedChanged);
+        nav.togglePin(P::Habits);
+        QCOMPARE(pinned.size(), 1);
+        QCOMPARE(nav.pinHeading(), u"Pinned"_s);
+        nav.togglePin(P::Habits);
+        QCOMPARE(nav.pinHeading(), u"Pin a page"_s);
+    }
+
     // A switch tells only the lists that came out different, so the views keep the rows of the others; storing the
     // same page again tells nothing.
     void switchTellsOnlyChangedLists()
