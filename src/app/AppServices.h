@@ -168,6 +168,24 @@ private:
     // The language picker's reopen: the relaunch decision, built late since it needs the delegate.
     void relaunch() override { m_relaunch.run(); }
 
+    // The assemblies of the features (AppWiring.cpp): every connection between subsystems, and the interfaces
+    // installed once, feature by feature. The constructor runs them once every member is built.
+    void wireViews();
+    void wireSettingsStore(QCoreApplication &app);
+    void wireDay();
+    void wireBlocking(const Paths &paths);
+    void wireSettingsPages();
+    void wireCall();
+    void wireCompanion();
+    void wireVoice();
+    void wireLook();
+    void wireAccount();
+    void wireShell(QCoreApplication &app, SingleInstance &instance);
+    // The objects made on first use, each connected as it is made.
+    std::unique_ptr<Speaker> makeSpeaker();
+    std::unique_ptr<RedirectController> makeRedirect();
+    std::unique_ptr<HomeWindowControl> makeHome(AppModel &homeModel);
+
     // Runs a piece of the start that must happen between two members' construction.
     struct Step
     {
@@ -313,7 +331,7 @@ private:
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
     Lazy<RudizOvController> m_rudizOv;
-    Lazy<ServerCheck> m_serverCheck;
+    ServerCheck m_serverCheck;
     AppDelegate m_delegate;
     // The desktop's actions: the session bus and the verbs a later start forwards.
     AppIntents m_intentTarget;

@@ -50,6 +50,7 @@ ChatStore::ChatStore(Services services, QObject *parent)
     , m_authoriser(services.authoriser)
     , m_consent(services.consent)
     , m_context(services.context)
+    , m_server(std::move(services.server))
     , m_vault(services.keychain, services.clock, services.folder)
     , m_rememberTimer(services.clock.createTimer())
     , m_pictures(services.pictures)
@@ -661,7 +662,7 @@ QCoro::Task<ChatStore::Posted> ChatStore::post(QJsonObject body)
     bool timedOut = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Address, headers and authorisation are taken afresh for the resend.
-        QNetworkRequest request(Servers::url(server ? server() : QUrl(), QStringLiteral("api/mirror/chat")));
+        QNetworkRequest request(Servers::url(m_server ? m_server() : QUrl(), QStringLiteral("api/mirror/chat")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         co_await m_authoriser.apply(request);
         if (!self)
@@ -774,7 +775,7 @@ QCoro::Task<> ChatStore::askForNote(QString threadId, QDateTime updated, QString
                                     QString today)
 {
     QPointer<ChatStore> self(this);
-    QNetworkRequest request(Servers::url(server ? server() : QUrl(), QStringLiteral("api/mirror/memory")));
+    QNetworkRequest request(Servers::url(m_server ? m_server() : QUrl(), QStringLiteral("api/mirror/memory")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     co_await m_authoriser.apply(request);
     if (!self)

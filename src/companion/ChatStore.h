@@ -53,7 +53,8 @@ public:
         RequestAuthoriser &authoriser;
         AIConsent &consent;
         ChatContext &context;
-        ChatPictures *pictures = nullptr; // none: offered pictures are never painted
+        ChatPictures *pictures = nullptr;  // none: offered pictures are never painted
+        std::function<QUrl()> server = {}; // the server's base address, asked afresh for every request
     };
 
     // One line of a call's captions.
@@ -76,9 +77,6 @@ public:
 
     explicit ChatStore(Services services, QObject *parent = nullptr);
     ~ChatStore() override;
-
-    // The server base address, asked afresh for every request.
-    std::function<QUrl()> server;
 
     // True once the vault has been read (or found missing) at start-up.
     bool isLoaded() const { return m_loaded; }
@@ -236,6 +234,7 @@ private:
     RequestAuthoriser &m_authoriser;
     AIConsent &m_consent;
     ChatContext &m_context;
+    const std::function<QUrl()> m_server;
     ChatVault m_vault;
 
     QList<Chat::Thread> m_threads;

@@ -15,7 +15,7 @@ VoiceModeController::VoiceModeController(Parts parts, QObject *parent)
 
 VoiceModeController::~VoiceModeController() = default;
 
-void VoiceModeController::show(SpeechOutput &speech, std::function<void()> openChat)
+void VoiceModeController::show(SpeechOutput &speech)
 {
     using Live = VoiceButtonController::Live;
     if (m_session) {
@@ -28,7 +28,6 @@ void VoiceModeController::show(SpeechOutput &speech, std::function<void()> openC
         Q_EMIT raiseRequested();
         return;
     }
-    m_openChat = std::move(openChat);
     SpeechOutput *voice = &speech;
     m_session = std::make_unique<VoiceSession>(
         m_parts.clock, m_parts.listeners(), m_parts.chat,
@@ -69,8 +68,7 @@ void VoiceModeController::close()
 void VoiceModeController::continueInChat()
 {
     close();
-    if (m_openChat)
-        m_openChat();
+    Q_EMIT chatRequested();
 }
 
 void VoiceModeController::teardown()

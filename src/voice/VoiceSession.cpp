@@ -23,12 +23,12 @@ VoiceSession::VoiceSession(Clock &clock, std::unique_ptr<Listener> listener, Voi
         if (m_state == State::Listening)
             setHeard(m_listener->transcript());
     });
+    // Each turn's words; a turn the user ended delivers nothing, as the listener drops what a stopped dictation
+    // still hears.
+    connect(m_listener.get(), &Listener::finished, this, &VoiceSession::send);
 }
 
-VoiceSession::~VoiceSession()
-{
-    m_listener->onFinished = nullptr;
-}
+VoiceSession::~VoiceSession() = default;
 
 QString VoiceSession::couldNotAnswerText()
 {
@@ -39,14 +39,9 @@ void VoiceSession::listen()
 {
     if (m_ended)
         return;
-    const quint64 turn = ++m_turn;
+    ++m_turn;
     setHeard(QString());
     setState(State::Listening);
-    QPointer<VoiceSession> self(this);
-    m_listener->onFinished = [self, turn](const QString &text) {
-        if (self && self->m_turn == turn)
-            self->send(text);
-    };
     m_listener->start();
     // Each turn's check looks at the state and the reason as they are when it fires.
     m_clock.singleShot(availabilityCheck, this, [this] {

@@ -79,6 +79,7 @@ struct ChatRig
     AIConsent consent{defaults, alerts};
     ScriptedContext context;
     ChatPictures *pictures = nullptr;
+    QUrl serverUrl; // where the store sends its requests, asked for each one
     std::unique_ptr<ChatStore> store;
 
     ChatRig() { defaults.setBoolean(AIConsent::consentKey, true); }
@@ -88,9 +89,10 @@ struct ChatRig
     void open(const QUrl &server = QUrl(QStringLiteral("http://127.0.0.1:9")))
     {
         store.reset();
-        store = std::make_unique<ChatStore>(
-            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context, pictures});
-        store->server = [server] { return server; };
+        serverUrl = server;
+        store =
+            std::make_unique<ChatStore>(ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser,
+                                                            consent, context, pictures, [this] { return serverUrl; }});
         QTRY_VERIFY(store->isLoaded());
     }
     // Waits until every write of the vault has finished.

@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "PageEnforcer.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(home.paths().runtimeDir()));
         QVERIFY(
             QFile::setPermissions(home.paths().runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(HostManifests::install(home.paths(), QStringLiteral(VQ_BROWSER_HOST)).size(), 1);
+        QCOMPARE(HostManifests::install(home.paths(), TestSession::program("vellmora-quibra-browser-host")).size(), 1);
 
         FakeHttpServer server;
         QVERIFY(server.start());
@@ -101,7 +102,8 @@ private Q_SLOTS:
         // are left to the app's own check.
         blocker.sites = {u"blocked.example"_s, u"www.fallback.example"_s};
         QStringList blocked;
-        blocker.onBlocked = [&blocked](const QString &name) { blocked.append(name); };
+        QObject::connect(&blocker, &Blocker::blocked, &blocker,
+                         [&blocked](const QString &name) { blocked.append(name); });
         ExtensionBridge bridge(home.paths().runtimeDir(), windows);
         QVERIFY(bridge.listen());
         PageEnforcer pages(blocker, bridge);
@@ -159,7 +161,7 @@ private Q_SLOTS:
                               u"--no-default-browser-check"_s,
                               u"--disable-background-networking"_s,
                               u"--user-data-dir="_s + profile,
-                              u"--load-extension="_s + QStringLiteral(VQ_EXTENSION_DIR),
+                              u"--load-extension="_s + qEnvironmentVariable("VQ_EXTENSION_DIR"),
                               u"--host-resolver-rules=MAP * 127.0.0.1"_s,
                               at(u"allowed.example"_s, u"/allowed"_s)};
         if (::geteuid() == 0)

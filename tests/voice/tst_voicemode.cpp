@@ -50,10 +50,15 @@ struct Rig
                                       [] { return u"en-US"_s; }, hints});
                               }}};
 
+    Rig()
+    {
+        QObject::connect(&mode, &VoiceModeController::chatRequested, &mode, [this] { ++chats; });
+    }
+
     void run(const QString &step)
     {
         if (step == u"open")
-            mode.show(speech, [this] { ++chats; });
+            mode.show(speech);
         else if (step == u"tuck")
             mode.tuck();
         else if (step == u"close")
@@ -189,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(rig.mode.transcript(), u"hello there"_s);
         QSignalSpy changes(&rig.mode, &VoiceModeController::stateChanged);
         // The conversation store gives no reply: the error shows, whatever was heard.
-        rig.mode.session()->listener().onFinished(u"hello there"_s);
+        Q_EMIT rig.mode.session()->listener().finished(u"hello there"_s);
         QVERIFY(!changes.isEmpty());
         QCOMPARE(rig.mode.session()->heard(), u"hello there"_s);
         QCOMPARE(rig.mode.transcriptKind(), K::Error);

@@ -73,7 +73,6 @@ struct Rig
     std::function<void()> earlierSpeechDone;
     int speechStops = 0;
     std::unique_ptr<VoiceSession> session;
-    std::function<void(const QString &)> earlierDictation;
 
     Rig()
     {
@@ -111,11 +110,12 @@ struct Rig
         } else if (verb == u"partial") {
             recognizer.send(argument);
         } else if (verb == u"deliver") {
-            session->listener().onFinished(argument);
-        } else if (verb == u"keepDictation") {
-            earlierDictation = session->listener().onFinished;
-        } else if (verb == u"lateDictation") {
-            earlierDictation(argument);
+            Q_EMIT session->listener().finished(argument);
+        } else if (verb == u"lateFinal") {
+            // The first turn's recognition hands over its final text after that turn has ended.
+            recognizer.handlers.front()({argument, true, std::nullopt});
+            QCoreApplication::processEvents();
+            clock.advance(1000ms);
         } else if (verb == u"reply") {
             chat.answer(argument);
         } else if (verb == u"fail") {
@@ -244,8 +244,8 @@ private Q_SLOTS:
             << steps({"listen", "wait:200", "tap", "noRecognizer", "tap", "wait:200"}) << S::Error
             << Listener::unavailableText << QString() << QString() << QStringList() << QStringList() << 0 << 1 << 0;
         QTest::newRow("a dictation of an earlier turn is dropped")
-            << steps({"listen", "keepDictation", "tap", "tap", "lateDictation:old words"}) << S::Listening << QString()
-            << QString() << QString() << QStringList() << QStringList() << 0 << 2 << 0;
+            << steps({"listen", "tap", "tap", "lateFinal:old words"}) << S::Listening << QString() << QString()
+            << QString() << QStringList() << QStringList() << 0 << 2 << 0;
         QTest::newRow("ending without a turn summarises the thread")
             << steps({"listen", "end"}) << S::Listening << QString() << QString() << QString() << QStringList()
             << QStringList() << 1 << 1 << 1;

@@ -190,10 +190,12 @@ QCoro::Task<> LookHandlers::holdPath(quint64 held, QPointer<Listener> listener, 
         if (self)
             self->heldTranscript(held, drawing, started, transcript);
     };
-    if (listener)
-        listener->endHold(then);
-    else
+    if (listener) {
+        connect(listener.data(), &Listener::finished, this, then);
+        listener->endHold();
+    } else {
         then(QString());
+    }
 }
 
 void LookHandlers::heldTranscript(quint64 held, std::optional<Drawing> drawing, QDateTime started,

@@ -472,7 +472,7 @@ private Q_SLOTS:
         FakeHttpServer server;
         QVERIFY(server.start());
         rig.authoriser.allowOrigin(server.url());
-        rig.store->server = [&server] { return server.url(); };
+        rig.serverUrl = server.url();
         server.on("POST", chatPath, answered(u"Hello."_s));
         QVERIFY(await(rig.store->send(u"more"_s, false)).has_value());
         QCOMPARE(model.rowCount(), 4);
