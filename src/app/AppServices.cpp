@@ -69,10 +69,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_updates(m_clock)
     , m_phoneSync(m_clock, m_defaults)
     , m_voiceButton(m_defaults)
-    , m_voiceChat(m_chat)
+    , m_voiceChat(m_chat, m_chatSummariser)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
-    , m_neighbours{m_today,       m_chat,      m_notifications, m_rhythm, m_updates, m_phoneSync,
-                   m_voiceButton, m_voiceMode, m_island,        m_events, m_call}
+    , m_neighbours{m_today,     m_chat,        m_chatSummariser, m_notifications, m_rhythm, m_updates,
+                   m_phoneSync, m_voiceButton, m_voiceMode,      m_island,        m_events, m_call}
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
     , m_statFacts(m_today, m_essence, m_clock)
@@ -87,8 +87,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_groundingLeads(m_habits, m_clock)
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
-    , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext,
-              nullptr, [] { return Servers::production(); }})
+    , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
+    , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_chatConsent, m_chatContext, m_chatClient})
+    , m_chatSummariser(m_chat, m_chatClient, m_defaults, m_clock)
     , m_statTalk(m_chat)
     , m_speaker([this] { return makeSpeaker(); })
     , m_speech(m_speaker)
@@ -121,7 +122,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sidebarGems(m_model)
     , m_planPicker(m_model)
     , m_askPage(m_model)
-    , m_chatPage({m_chat, m_defaults, m_clock, m_vellmoras, Council::roster(), [this] { m_model.setShowPlans(true); },
+    , m_chatPage({m_chat, m_chatSummariser, m_defaults, m_clock, m_vellmoras, Council::roster(),
+                  [this] { m_model.setShowPlans(true); },
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },

@@ -14,8 +14,10 @@
 #include "CallWindow.h"
 #include "Celebrations.h"
 #include "ChatContext.h"
+#include "ChatClient.h"
 #include "ChatStore.h"
 #include "ChatStoreCallChat.h"
+#include "ChatSummariser.h"
 #include "HelperCallPage.h"
 #include "ChatPageModel.h"
 #include "ChatPageParts.h"
@@ -271,7 +273,9 @@ private:
     StoreLeads m_groundingLeads;
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
+    ChatClient m_chatClient;
     ChatStore m_chat;
+    ChatSummariser m_chatSummariser;
     ChatStatTalk m_statTalk;
 
     // Everything that speaks goes through the one speaker, made on first use; some speak only while the user

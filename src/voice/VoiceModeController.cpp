@@ -158,7 +158,7 @@ QString VoiceModeController::transcript() const
     case TranscriptKind::None:
         return {};
     case TranscriptKind::Error:
-        return ::tr(m_session->errorText());
+        return failureText(m_session->failure().value_or(VoiceSession::Failure{}));
     case TranscriptKind::Reply:
         return ::tr(m_session->reply());
     case TranscriptKind::Thinking:
@@ -166,6 +166,15 @@ QString VoiceModeController::transcript() const
         return ::tr(m_session->heard());
     }
     return {};
+}
+
+QString VoiceModeController::failureText(const VoiceSession::Failure &failure)
+{
+    if (failure.chat)
+        return chatErrorText(*failure.chat);
+    if (failure.dictation)
+        return ::tr(*failure.dictation);
+    return ::tr("Your Vellmora couldn't answer. Tap to try again.");
 }
 
 bool VoiceModeController::ringsActive() const

@@ -75,6 +75,9 @@ public:
     QString stateSymbol() const;
     TranscriptKind transcriptKind() const;
     QString transcript() const;
+    // The words for a session's error: the chat's error as the chat page words it, the dictation's reason, or that
+    // no answer came.
+    static QString failureText(const VoiceSession::Failure &failure);
 
     // The orb's three rings breathe while the companion listens or speaks.
     bool ringsActive() const;

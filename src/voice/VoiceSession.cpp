@@ -1,7 +1,6 @@
 #include "VoiceSession.h"
 
 #include "Clock.h"
-#include "Language.h"
 #include "Listener.h"
 #include "VoiceChat.h"
 
@@ -30,11 +29,6 @@ VoiceSession::VoiceSession(Clock &clock, std::unique_ptr<Listener> listener, Voi
 
 VoiceSession::~VoiceSession() = default;
 
-QString VoiceSession::couldNotAnswerText()
-{
-    return ::tr("Your Vellmora couldn't answer. Tap to try again.");
-}
-
 void VoiceSession::listen()
 {
     if (m_ended)
@@ -47,7 +41,7 @@ void VoiceSession::listen()
     m_clock.singleShot(availabilityCheck, this, [this] {
         const std::optional<QString> reason = m_listener->unavailableReason();
         if (reason && m_state == State::Listening)
-            setState(State::Error, *reason);
+            setState(State::Error, Failure{*reason, std::nullopt});
     });
 }
 
@@ -75,7 +69,7 @@ QCoro::Task<> VoiceSession::ask(QString text)
     if (!self || self->m_ended)
         co_return;
     if (!answer) {
-        self->setState(State::Error, chat.error().value_or(couldNotAnswerText()));
+        self->setState(State::Error, Failure{std::nullopt, chat.error()});
         co_return;
     }
     self->m_reply = *answer;
@@ -124,12 +118,12 @@ void VoiceSession::tapOrb()
     }
 }
 
-void VoiceSession::setState(State state, const QString &errorText)
+void VoiceSession::setState(State state, std::optional<Failure> failure)
 {
-    if (state == m_state && errorText == m_errorText)
+    if (state == m_state && failure == m_failure)
         return;
     m_state = state;
-    m_errorText = errorText;
+    m_failure = std::move(failure);
     Q_EMIT stateChanged();
 }
 

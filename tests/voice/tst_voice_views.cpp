@@ -58,7 +58,7 @@ class SilentChat : public VoiceChat
 {
 public:
     QCoro::Task<std::optional<QString>> send(QString) override { co_return std::nullopt; }
-    std::optional<QString> error() const override { return std::nullopt; }
+    std::optional<Chat::Error> error() const override { return std::nullopt; }
     void startThread() override {}
     void summariseCurrentThread() override {}
 };

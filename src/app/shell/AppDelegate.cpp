@@ -7,6 +7,7 @@
 #include "BlockingHooks.h"
 #include "Blocker.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "Clock.h"
 #include "CursorHalo.h"
 #include "DayRhythm.h"
@@ -251,12 +252,8 @@ void AppDelegate::willTerminate()
     m_neighbours.today.flush();
     // A call still running is recorded in the conversation before its thread is remembered.
     m_neighbours.call.endAtQuit();
-    ChatStore &chat = m_neighbours.chat;
-    if (chat.hasRememberTask())
-        chat.cancelRememberTask();
-    if (const std::optional<QString> thread = chat.currentID())
-        chat.remember(*thread);
-    chat.flushAtQuit();
+    m_neighbours.chatSummariser.rememberCurrent();
+    m_neighbours.chat.flushAtQuit();
     Updates &updates = m_neighbours.updates;
     if (!updates.installing && updates.state().kind == Updates::State::Kind::Ready)
         updates.installing = updates.swapAfterQuit(false);

@@ -4,8 +4,10 @@
 #include "AppModel.h"
 #include "AuthCallback.h"
 #include "BlockingHooks.h"
+#include "ChatClient.h"
 #include "ChatContext.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "ConditionalSpeech.h"
 #include "CursorHalo.h"
 #include "DayRhythm.h"
@@ -184,7 +186,9 @@ struct Rig
     ChatContext chatContext;
     AIConsent consent{defaults, alerts};
     RequestAuthoriser chatAuthoriser;
-    ChatStore chat{{defaults, clock, keychain, home.paths().appData(), network, chatAuthoriser, consent, chatContext}};
+    ChatClient chatClient{network, clock, chatAuthoriser, QUrl(u"http://127.0.0.1:9"_s)};
+    ChatStore chat{{defaults, clock, keychain, home.paths().appData(), consent, chatContext, chatClient}};
+    ChatSummariser chatSummariser{chat, chatClient, defaults, clock};
     LiveIsland island{clock};
     FakeWakeEvents wake;
     DayRhythm rhythm{{clock, defaults, today, island, wake, {}, [this] { return model.onboarded(); }}, {}};
@@ -193,7 +197,7 @@ struct Rig
     Updates updates{clock};
     PhoneSync phoneSync{clock, defaults};
     VoiceButtonController voiceButton{defaults};
-    ChatStoreVoiceChat voiceChat{chat};
+    ChatStoreVoiceChat voiceChat{chat, chatSummariser};
     DictationHints hints{{}, [] { return QStringList(); }};
     VoiceModeController voiceMode{{clock, voiceChat, voiceButton, [this] {
                                        return std::make_unique<Listener>(Listener::Services{
@@ -215,8 +219,8 @@ struct Rig
                        [] { return QUrl(u"http://127.0.0.1:9"_s); },
                        [] { return QString(); },
                        {}}};
-    Neighbours neighbours{today,       chat,      notifications, rhythm, updates, phoneSync,
-                          voiceButton, voiceMode, island,        events, call};
+    Neighbours neighbours{today,     chat,        chatSummariser, notifications, rhythm, updates,
+                          phoneSync, voiceButton, voiceMode,      island,        events, call};
     Trace trace;
     FakeShell shell{trace};
     FakeAccount account{trace};
@@ -460,7 +464,7 @@ private Q_SLOTS:
         Rig rig;
         rig.delegate.didFinishLaunching();
         rig.chat.talkItThrough({u"t"_s, {}, u"a"_s});
-        QSignalSpy remembered(&rig.chat, &ChatStore::rememberRequested);
+        QSignalSpy remembered(&rig.chatSummariser, &ChatSummariser::rememberRequested);
         rig.delegate.willTerminate();
         rig.delegate.willTerminate();
         QCOMPARE(remembered.size(), 1);
