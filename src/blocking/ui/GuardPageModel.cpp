@@ -195,18 +195,21 @@ GuardFocusCard GuardPageModel::focusCard() const
     using Kind = GuardFocusCard::Kind;
     // A running lock wins over everything.
     if (const std::optional<QDateTime> until = m_model.lockedUntil()) {
-        return {Kind::Locked, ::tr("Lock"),
-                trf("Locked until %@", QLocale().toString(until->toLocalTime().time(), QLocale::ShortFormat)),
-                ::tr("No unblocking or quitting until then. Keep it and earn Essence."), u"lock.fill"_s};
+        return {{::tr("Lock"),
+                 trf("Locked until %@", QLocale().toString(until->toLocalTime().time(), QLocale::ShortFormat)),
+                 ::tr("No unblocking or quitting until then. Keep it and earn Essence."), u"lock.fill"_s},
+                Kind::Locked};
     }
     if (anythingOn()) {
-        return {Kind::Lock, ::tr("Lock"), ::tr("Lock your blocks"),
-                ::tr("No unblocking or quitting until the time's up. Keep it and earn Essence."), u"lock"_s};
+        return {{::tr("Lock"), ::tr("Lock your blocks"),
+                 ::tr("No unblocking or quitting until the time's up. Keep it and earn Essence."), u"lock"_s},
+                Kind::Lock};
     }
-    return {Kind::Start, ::tr("Start here"), ::tr("Turn on your first guard"),
-            ::tr("Pick what pulls you off course: switch on a guard below, or block an app. Every guard "
-                 "stays your choice."),
-            u"shield"_s};
+    return {{::tr("Start here"), ::tr("Turn on your first guard"),
+             ::tr("Pick what pulls you off course: switch on a guard below, or block an app. Every guard "
+                  "stays your choice."),
+             u"shield"_s},
+            Kind::Start};
 }
 
 bool GuardPageModel::browserNoteShown() const

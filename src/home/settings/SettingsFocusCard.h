@@ -1,18 +1,16 @@
 #pragma once
 
+#include "FocusCardText.h"
+
 #include <QMetaType>
 #include <QString>
 
-// The settings page's focus card: which kind of card it is, its texts (translated) and symbol, and for a missing
-// permission how many are allowed and which one the card asks for.
-struct SettingsFocusCard
+// The settings page's focus card: which kind of card it is, what it says, and for a missing permission how many are
+// allowed and which one the card asks for.
+struct SettingsFocusCard : FocusCardText
 {
     Q_GADGET
     Q_PROPERTY(Kind kind MEMBER kind)
-    Q_PROPERTY(QString eyebrow MEMBER eyebrow)
-    Q_PROPERTY(QString headline MEMBER headline)
-    Q_PROPERTY(QString hint MEMBER hint)
-    Q_PROPERTY(QString symbol MEMBER symbol)
     Q_PROPERTY(QString progress MEMBER progress)
     Q_PROPERTY(int permission MEMBER permission)
 
@@ -22,10 +20,6 @@ public:
     Q_ENUM(Kind)
 
     Kind kind = Kind::AllSet;
-    QString eyebrow;
-    QString headline;
-    QString hint;
-    QString symbol;
     QString progress;    // "3 of 5 allowed", for a missing permission
     int permission = -1; // the missing permission's place in the permissions list
 
