@@ -378,7 +378,7 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // The talk bar sits under every page but those that fill the column, built with its objects and the
+    // The talk bar sits under every page but those that fill the column, built with its view model and the
     // microphone's size; the window's talk key moves keyboard focus into its field.
     void talkBarUnderThePages()
     {
@@ -417,7 +417,7 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // While the model asks for the plans the picker shows as a sheet over the window, built with its objects.
+    // While the model asks for the plans the picker shows as a sheet over the window, built with its view model.
     // Escape and the picker's own closing both clear the request, and the next request builds the picker anew.
     void plansShowAsASheet()
     {
