@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -56,6 +57,7 @@ public:
     QString warningText() const;
 
 private:
+    QObject *create(QQmlComponent &component, const QVariantMap &properties);
     QObject *finish(QObject *created);
 
     QQmlEngine m_engine;

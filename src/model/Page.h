@@ -8,10 +8,10 @@
 
 class Defaults;
 
-// The home window's pages. The raw value of the current one is stored under "homePage"; writing a page's
-// raw value there makes the home window show that page. Every writer and reader goes through here, so the
-// stored texts stay the same wherever a page is named. How the home window shows a page (its title, symbol,
-// label and space) is the home's own table, PageTable.
+// The home window's pages, named the same way in every layer above the model. The raw value of the current one is
+// stored under "homePage"; writing a page's raw value there makes the home window show that page. Every writer and
+// reader goes through here, so the stored texts stay the same wherever a page is named. How the home window shows a
+// page (its title, symbol, label and space) is the home's own table, PageTable (src/home).
 namespace Page {
 Q_NAMESPACE
 
