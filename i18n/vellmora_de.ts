@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>%lld unter deinem üblichen Wert.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Mikrofon oder Spracherkennung ist ausgeschaltet. Schalte sie unter Einstellungen → Berechtigungen ein.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Die Spracherkennung ist gerade nicht verfügbar. Tippe stattdessen.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Das Mikrofon ließ sich nicht starten. Tippe stattdessen.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Ich habe nichts verstanden. Klicke auf das Mikrofon und versuche es noch einmal.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Die Spracherkennung funktioniert gerade nicht. Tippe stattdessen.</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>%lld por debajo de tu media.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>El micrófono o el reconocimiento de voz están desactivados. Actívalos en Ajustes → Permisos.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>El reconocimiento de voz no está disponible ahora mismo. Escribe en su lugar.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>No se pudo iniciar el micrófono. Escribe en su lugar.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>No he entendido nada. Haz clic en el micrófono y vuelve a intentarlo.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>El reconocimiento de voz no funciona ahora mismo. Escribe en su lugar.</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>%lld en dessous de votre moyenne.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Le micro ou la reconnaissance vocale est désactivé. Activez-les dans Réglages → Autorisations.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>La reconnaissance vocale n’est pas disponible pour le moment. Tapez plutôt votre texte.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Impossible de démarrer le micro. Tapez plutôt votre texte.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Je n’ai rien entendu. Cliquez sur le micro et réessayez.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>La reconnaissance vocale ne fonctionne pas pour le moment. Tapez plutôt votre texte.</translation>
+    </message>
 </context>
 </TS>

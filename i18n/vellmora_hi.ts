@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>आपके सामान्य स्कोर से %lld नीचे।</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>माइक्रोफ़ोन या वाक् पहचान बंद है। इन्हें सेटिंग्स → अनुमतियाँ में चालू करें।</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>वाक् पहचान अभी उपलब्ध नहीं है। इसके बजाय टाइप करें।</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>माइक्रोफ़ोन शुरू नहीं हो सका। इसके बजाय टाइप करें।</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>मुझे कुछ सुनाई नहीं दिया। माइक पर क्लिक करके फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>वाक् पहचान अभी काम नहीं कर रही है। इसके बजाय टाइप करें।</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>%lld sotto la tua media.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Il microfono o il riconoscimento vocale è disattivato. Attivali in Impostazioni → Autorizzazioni.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Il riconoscimento vocale non è disponibile al momento. Scrivi invece.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Impossibile avviare il microfono. Scrivi invece.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Non ho sentito nulla. Fai clic sul microfono e riprova.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Il riconoscimento vocale non funziona al momento. Scrivi invece.</translation>
+    </message>
 </context>
 </TS>

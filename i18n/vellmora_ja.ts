@@ -3574,5 +3574,25 @@
         <source></source>
         <translation>いつもより %lld 低めです。</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>マイクまたは音声認識がオフになっています。設定 → アクセス許可 でオンにしてください。</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>音声認識は現在利用できません。代わりに入力してください。</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>マイクを起動できませんでした。代わりに入力してください。</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>何も聞き取れませんでした。マイクをクリックしてもう一度お試しください。</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>音声認識が現在動作していません。代わりに入力してください。</translation>
+    </message>
 </context>
 </TS>

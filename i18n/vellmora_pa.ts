@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਤੋਂ %lld ਘੱਟ।</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਜਾਂ ਬੋਲੀ ਪਛਾਣ ਬੰਦ ਹੈ। ਇਨ੍ਹਾਂ ਨੂੰ ਸੈਟਿੰਗਾਂ → ਇਜਾਜ਼ਤਾਂ ਵਿੱਚ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>ਬੋਲੀ ਪਛਾਣ ਹੁਣੇ ਉਪਲਬਧ ਨਹੀਂ ਹੈ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਕੁਝ ਸੁਣਾਈ ਨਹੀਂ ਦਿੱਤਾ। ਮਾਈਕ 'ਤੇ ਕਲਿੱਕ ਕਰਕੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>ਬੋਲੀ ਪਛਾਣ ਹੁਣੇ ਕੰਮ ਨਹੀਂ ਕਰ ਰਹੀ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
 </context>
 </TS>

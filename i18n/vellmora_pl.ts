@@ -3586,5 +3586,25 @@
         <source></source>
         <translation>%lld poniżej Twojego zwykłego poziomu.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Mikrofon lub rozpoznawanie mowy jest wyłączone. Włącz je w Ustawienia → Uprawnienia.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Rozpoznawanie mowy jest teraz niedostępne. Wpisz tekst.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Nie udało się uruchomić mikrofonu. Wpisz tekst.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Nic nie zostało usłyszane. Kliknij mikrofon i spróbuj ponownie.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Rozpoznawanie mowy teraz nie działa. Wpisz tekst.</translation>
+    </message>
 </context>
 </TS>

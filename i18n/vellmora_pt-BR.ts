@@ -3580,5 +3580,25 @@
         <source></source>
         <translation>%lld abaixo da sua média.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>O microfone ou o reconhecimento de fala está desativado. Ative-os em Configurações → Permissões.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>O reconhecimento de fala não está disponível agora. Digite em vez disso.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Não foi possível iniciar o microfone. Digite em vez disso.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Não entendi nada. Clique no microfone e tente de novo.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>O reconhecimento de fala não está funcionando agora. Digite em vez disso.</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,25 @@
         <source></source>
         <translation>Cu %lld sub media ta.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Microfonul sau recunoașterea vocală este dezactivată. Activează-le în Setări → Permisiuni.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Recunoașterea vocală nu este disponibilă acum. Scrie în schimb.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Microfonul nu a putut porni. Scrie în schimb.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>N-am auzit nimic. Fă clic pe microfon și încearcă din nou.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Recunoașterea vocală nu funcționează acum. Scrie în schimb.</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,25 @@
         <source></source>
         <translation>На %lld ниже вашего обычного уровня.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Микрофон или распознавание речи отключены. Включите их в Настройки → Разрешения.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Распознавание речи сейчас недоступно. Введите текст.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Не удалось включить микрофон. Введите текст.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Ничего не расслышано. Нажмите на микрофон и попробуйте снова.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Распознавание речи сейчас не работает. Введите текст.</translation>
+    </message>
 </context>
 </TS>

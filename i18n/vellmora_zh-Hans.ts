@@ -3574,5 +3574,25 @@
         <source></source>
         <translation>比平常低 %lld。</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>麦克风或语音识别已关闭。请在 设置 → 权限 中开启。</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>语音识别暂时不可用。请改为输入文字。</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>无法启动麦克风。请改为输入文字。</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>我没有听到任何内容。请点按麦克风再试一次。</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>语音识别暂时无法使用。请改为输入文字。</translation>
+    </message>
 </context>
 </TS>

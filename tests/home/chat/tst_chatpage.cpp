@@ -232,7 +232,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("stopped by the microphone") << u"stop"_s << u"call my"_s << QString();
         QTest::newRow("finished by a pause") << u"final"_s << u"call my sister"_s << QString();
-        QTest::newRow("nothing heard") << u"silence"_s << u"kept words"_s << Listener::nothingHeardText;
+        QTest::newRow("nothing heard") << u"silence"_s << u"kept words"_s
+                                       << u"I didn't catch anything. Tap the mic and try again."_s;
     }
     void composerDictation()
     {
