@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>Die Spracherkennung funktioniert gerade nicht. Tippe stattdessen.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Der Kauf von Edelsteinen ist noch nicht geöffnet. Versuche es bald noch einmal.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Die Tarife sind noch nicht geöffnet. Versuche es bald noch einmal.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Die Abrechnung ist noch nicht geöffnet.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Die Bezahlseite ist gerade nicht verfügbar (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Melde dich zuerst an.</translation>
+    </message>
 </context>
 </TS>

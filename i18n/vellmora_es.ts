@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>El reconocimiento de voz no funciona ahora mismo. Escribe en su lugar.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>La compra de gemas aún no está abierta. Vuelve a intentarlo pronto.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Los planes aún no están abiertos. Vuelve a intentarlo pronto.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La facturación aún no está abierta.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>El pago no está disponible ahora mismo (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Primero inicia sesión.</translation>
+    </message>
 </context>
 </TS>

@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>La reconnaissance vocale ne fonctionne pas pour le moment. Tapez plutôt votre texte.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>L’achat de gemmes n’est pas encore ouvert. Réessayez bientôt.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Les formules ne sont pas encore ouvertes. Réessayez bientôt.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La facturation n’est pas encore ouverte.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Le paiement est indisponible pour le moment (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Connectez-vous d’abord.</translation>
+    </message>
 </context>
 </TS>

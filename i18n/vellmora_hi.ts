@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>वाक् पहचान अभी काम नहीं कर रही है। इसके बजाय टाइप करें।</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>जेम्स की खरीदारी अभी शुरू नहीं हुई है। जल्द ही फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>प्लान अभी शुरू नहीं हुए हैं। जल्द ही फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>बिलिंग अभी शुरू नहीं हुई है।</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>भुगतान अभी उपलब्ध नहीं है (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>पहले साइन इन करें।</translation>
+    </message>
 </context>
 </TS>

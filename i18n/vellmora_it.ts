@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>Il riconoscimento vocale non funziona al momento. Scrivi invece.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>L’acquisto di gemme non è ancora aperto. Riprova tra poco.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>I piani non sono ancora aperti. Riprova tra poco.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La fatturazione non è ancora aperta.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Il pagamento non è disponibile al momento (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Prima accedi.</translation>
+    </message>
 </context>
 </TS>

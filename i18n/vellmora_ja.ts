@@ -3594,5 +3594,25 @@
         <source></source>
         <translation>音声認識が現在動作していません。代わりに入力してください。</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>ジェムの購入はまだ始まっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>プランはまだ始まっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>お支払いの管理はまだ始まっていません。</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>購入ページは現在利用できません（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>先にサインインしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>ਬੋਲੀ ਪਛਾਣ ਹੁਣੇ ਕੰਮ ਨਹੀਂ ਕਰ ਰਹੀ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>ਜੈਮਸ ਦੀ ਖ਼ਰੀਦ ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋਈ। ਜਲਦੀ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>ਪਲਾਨ ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋਏ। ਜਲਦੀ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>ਬਿਲਿੰਗ ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋਈ।</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>ਭੁਗਤਾਨ ਹੁਣੇ ਉਪਲਬਧ ਨਹੀਂ ਹੈ (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
 </context>
 </TS>

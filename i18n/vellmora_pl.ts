@@ -3606,5 +3606,25 @@
         <source></source>
         <translation>Rozpoznawanie mowy teraz nie działa. Wpisz tekst.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Zakup klejnotów nie jest jeszcze dostępny. Spróbuj ponownie wkrótce.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Plany nie są jeszcze dostępne. Spróbuj ponownie wkrótce.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Rozliczenia nie są jeszcze dostępne.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Płatność jest teraz niedostępna (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Najpierw się zaloguj.</translation>
+    </message>
 </context>
 </TS>

@@ -3600,5 +3600,25 @@
         <source></source>
         <translation>O reconhecimento de fala não está funcionando agora. Digite em vez disso.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>A compra de gemas ainda não está aberta. Tente de novo em breve.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Os planos ainda não estão abertos. Tente de novo em breve.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>O faturamento ainda não está aberto.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>O pagamento não está disponível agora (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Entre primeiro.</translation>
+    </message>
 </context>
 </TS>

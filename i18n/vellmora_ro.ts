@@ -3606,5 +3606,25 @@
         <source></source>
         <translation>Recunoașterea vocală nu funcționează acum. Scrie în schimb.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Cumpărarea de geme nu este încă deschisă. Încearcă din nou în curând.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Planurile nu sunt încă deschise. Încearcă din nou în curând.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Facturarea nu este încă deschisă.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Plata nu este disponibilă acum (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Conectează-te mai întâi.</translation>
+    </message>
 </context>
 </TS>

@@ -3606,5 +3606,25 @@
         <source></source>
         <translation>Распознавание речи сейчас не работает. Введите текст.</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Покупка самоцветов пока недоступна. Попробуйте снова чуть позже.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Тарифы пока недоступны. Попробуйте снова чуть позже.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Управление оплатой пока недоступно.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Оплата сейчас недоступна (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Сначала войдите.</translation>
+    </message>
 </context>
 </TS>

@@ -3594,5 +3594,25 @@
         <source></source>
         <translation>语音识别暂时无法使用。请改为输入文字。</translation>
     </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>宝石购买尚未开放。请稍后再试。</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>套餐尚未开放。请稍后再试。</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>账单管理尚未开放。</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>付款页面暂时不可用（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>请先登录。</translation>
+    </message>
 </context>
 </TS>

@@ -72,10 +72,10 @@ struct AppModel::BuiltIns final : AccountActions,
     void signOut() override {}
     void setOpenAtLogin(bool) override {}
 
-    QCoro::Task<ErrorText> buyCredits(QString) override { co_return std::nullopt; }
+    QCoro::Task<Failure> buyCredits(QString) override { co_return std::nullopt; }
     void refreshCredits() override {}
-    QCoro::Task<ErrorText> choosePlan(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> managePlan() override { co_return std::nullopt; }
+    QCoro::Task<Failure> choosePlan(QString) override { co_return std::nullopt; }
+    QCoro::Task<Failure> managePlan() override { co_return std::nullopt; }
 
     void unblockApp(BlockedApp) override {}
     void unblockSite(QString) override {}
@@ -105,11 +105,11 @@ struct AppModel::BuiltIns final : AccountActions,
     // Billing whose implementation has gone says so rather than seeming to have opened.
     struct GoneCredits final : CreditActions
     {
-        QCoro::Task<ErrorText> buyCredits(QString) override { co_return notReady(); }
+        QCoro::Task<Failure> buyCredits(QString) override { co_return notReady(); }
         void refreshCredits() override {}
-        QCoro::Task<ErrorText> choosePlan(QString) override { co_return notReady(); }
-        QCoro::Task<ErrorText> managePlan() override { co_return notReady(); }
-        static QString notReady() { return QStringLiteral("Not ready."); }
+        QCoro::Task<Failure> choosePlan(QString) override { co_return notReady(); }
+        QCoro::Task<Failure> managePlan() override { co_return notReady(); }
+        static BillingError notReady() { return BillingError::of(BillingError::Kind::NotReady); }
     } goneCredits;
 };
 

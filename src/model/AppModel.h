@@ -154,7 +154,7 @@ public:
     // The subsystems that do the work views ask for, installed once by the composition root; until then,
     // and once an installed one that is a QObject is destroyed, a harmless built-in answers: it does nothing,
     // blockSite answers false, reflect fails with "Not ready." and speech completes at once; billing whose
-    // implementation was destroyed answers "Not ready.".
+    // implementation was destroyed answers that it is not ready (BillingError::Kind::NotReady).
     // Unset members of Actions keep what is installed.
     struct Actions
     {

@@ -1,6 +1,7 @@
 #include "AccountCardModel.h"
 #include "AccountPages.h"
 #include "AppModel.h"
+#include "BillingErrorText.h"
 #include "GemsModel.h"
 #include "PlanPickerModel.h"
 
@@ -24,6 +25,8 @@
 using namespace Qt::StringLiterals;
 using Arrangement = AccountCardModel::Arrangement;
 using ErrorText = std::optional<QString>;
+
+Q_DECLARE_METATYPE(BillingError)
 
 namespace {
 
@@ -311,7 +314,7 @@ private Q_SLOTS:
         QSignalSpy bought(&rig.gems, &GemsModel::bought);
         rig.gems.buy(u"60"_s);
         QCOMPARE(rig.gems.busyPack(), u"60"_s);
-        rig.actions.answer(u"Gem purchases aren't open yet. Try again soon."_s);
+        rig.actions.answer(BillingError::of(BillingError::Kind::GemsClosed));
         QCOMPARE(rig.gems.busyPack(), QString());
         QCOMPARE(rig.gems.error(), u"Gem purchases aren't open yet. Try again soon."_s);
         QCOMPARE(bought.count(), 0);
@@ -441,7 +444,7 @@ private Q_SLOTS:
         QVERIFY(cards[2].toMap()[u"busy"_s].toBool());
         QVERIFY(!cards[2].toMap()[u"enabled"_s].toBool());
         QVERIFY(cards[1].toMap()[u"enabled"_s].toBool());
-        rig.actions.answer(u"Plans aren't open yet. Try again soon."_s);
+        rig.actions.answer(BillingError::of(BillingError::Kind::PlansClosed));
         QCOMPARE(rig.picker.busy(), QString());
         QCOMPARE(rig.picker.error(), u"Plans aren't open yet. Try again soon."_s);
 
@@ -457,7 +460,7 @@ private Q_SLOTS:
         rig.model.setMacPlan(std::nullopt);
         rig.picker.choose(u"vantor"_s);
         rig.picker.reset();
-        rig.actions.answer(u"No."_s);
+        rig.actions.answer(BillingError::refused(u"No."_s));
         QCOMPARE(rig.picker.error(), QString());
         QCOMPARE(rig.picker.busy(), QString());
         rig.model.setShowPlans(true);
@@ -467,6 +470,31 @@ private Q_SLOTS:
         rig.model.setSignedIn(false);
         rig.picker.choose(u"vantor"_s);
         QCOMPARE(rig.actions.calls.size(), 4);
+    }
+
+    // A billing failure holds no words of ours; the gems card and the plan picker show these, and the server's own
+    // where it gave them.
+    void billingErrorWords_data()
+    {
+        QTest::addColumn<BillingError>("error");
+        QTest::addColumn<QString>("words");
+        using enum BillingError::Kind;
+        QTest::newRow("not ready") << BillingError::of(NotReady) << u"Not ready."_s;
+        QTest::newRow("signed out") << BillingError::of(SignedOut) << u"Sign in first."_s;
+        QTest::newRow("unreachable") << BillingError::of(Unreachable) << u"Can't reach the Torvanel server."_s;
+        QTest::newRow("gems closed") << BillingError::of(GemsClosed)
+                                     << u"Gem purchases aren't open yet. Try again soon."_s;
+        QTest::newRow("plans closed") << BillingError::of(PlansClosed) << u"Plans aren't open yet. Try again soon."_s;
+        QTest::newRow("portal closed") << BillingError::of(PortalClosed) << u"Billing isn't open yet."_s;
+        QTest::newRow("the server's words") << BillingError::refused(u"Not for you"_s) << u"Not for you"_s;
+        QTest::newRow("other status") << BillingError::unavailable(402)
+                                      << u"Checkout is unavailable right now (HTTP 402)."_s;
+    }
+    void billingErrorWords()
+    {
+        QFETCH(BillingError, error);
+        QFETCH(QString, words);
+        QCOMPARE(billingErrorText(error), words);
     }
 
     void pickerWidth()
@@ -650,16 +678,15 @@ private Q_SLOTS:
         const auto seen = [&harness](const QString &name) {
             return shownItem(harness.window() ? harness.window()->contentItem() : nullptr, name);
         };
-        QObject *root = harness.loadText(
-            u"import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
-            "Rectangle {\n id: root\n width: 580; height: 560\n color: Appearance.ink\n"
-            " required property GemsModel gems\n"
-            " Rectangle { width: 240; height: parent.height; color: Appearance.cardDeep }\n"
-            " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; viewModel: root.gems;\n"
-            "  chip: %1; bare: %1 }\n}\n"_s
-                .arg(chip ? u"true"_s : u"false"_s)
-                .toUtf8(),
-            {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
+        QObject *root =
+            harness.loadText(u"import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
+                             "Rectangle {\n id: root\n width: 580; height: 560\n color: Appearance.ink\n"
+                             " required property GemsModel gems\n"
+                             " Rectangle { width: 240; height: parent.height; color: Appearance.cardDeep }\n"
+                             " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; viewModel: root.gems;\n"
+                             "  chip: %1; bare: %1 }\n}\n"_s.arg(chip ? u"true"_s : u"false"_s)
+                                 .toUtf8(),
+                             {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -723,9 +750,9 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.actions.calls.contains(u"buyCredits 60"_s));
         for (const QString &pack : GemsModel::packs())
             QVERIFY(!seen(u"popoverPack"_s + pack)->isEnabled());
-        rig.actions.answer(u"Server unreachable."_s);
+        rig.actions.answer(BillingError::of(BillingError::Kind::Unreachable));
         QTRY_VERIFY(seen(u"gemsError"_s)->isVisible());
-        QCOMPARE(seen(u"gemsError"_s)->property("text").toString(), u"Server unreachable."_s);
+        QCOMPARE(seen(u"gemsError"_s)->property("text").toString(), u"Can't reach the Torvanel server."_s);
         QVERIFY(popoverOpen());
         QVERIFY(seen(u"popoverPack20"_s)->isEnabled());
 

@@ -45,6 +45,7 @@ class RecordingActions : public QObject,
 {
 public:
     static std::optional<QString> error() { return u"recorded"_s; }
+    static CreditActions::Failure billingError() { return BillingError::refused(u"recorded"_s); }
 
     QCoro::Task<std::optional<QString>> signInWith(QString provider) override
     {
@@ -70,16 +71,22 @@ public:
     void signOut() override { calls << u"account signOut"_s; }
     void setOpenAtLogin(bool on) override { calls << u"account setOpenAtLogin %1"_s.arg(int(on)); }
 
-    QCoro::Task<std::optional<QString>> buyCredits(QString pack) override
+    QCoro::Task<Failure> buyCredits(QString pack) override
     {
-        co_return record(u"credits buyCredits "_s + pack);
+        record(u"credits buyCredits "_s + pack);
+        co_return billingError();
     }
     void refreshCredits() override { calls << u"credits refreshCredits"_s; }
-    QCoro::Task<std::optional<QString>> choosePlan(QString tier) override
+    QCoro::Task<Failure> choosePlan(QString tier) override
     {
-        co_return record(u"credits choosePlan "_s + tier);
+        record(u"credits choosePlan "_s + tier);
+        co_return billingError();
     }
-    QCoro::Task<std::optional<QString>> managePlan() override { co_return record(u"credits managePlan"_s); }
+    QCoro::Task<Failure> managePlan() override
+    {
+        record(u"credits managePlan"_s);
+        co_return billingError();
+    }
 
     void unblockApp(BlockedApp app) override { calls << u"blocking unblockApp "_s + app.bundleID + u'/' + app.name; }
     void unblockSite(QString host) override { calls << u"blocking unblockSite "_s + host; }
@@ -425,11 +432,15 @@ private Q_SLOTS:
             {"sendCode", [&] { return model.account().sendCode(u"a@b.c"_s); }},
             {"registerWithEmail", [&] { return model.account().registerWithEmail(u"a@b.c"_s); }},
             {"verifyCode", [&] { return model.account().verifyCode(u"a@b.c"_s, u"123456"_s); }},
+        };
+        for (const auto &[name, call] : errorActions)
+            QVERIFY2(QCoro::waitFor(call()) == std::nullopt, name);
+        const QList<std::pair<const char *, std::function<QCoro::Task<CreditActions::Failure>()>>> billingActions = {
             {"buyCredits", [&] { return model.credits().buyCredits(u"small"_s); }},
             {"choosePlan", [&] { return model.credits().choosePlan(u"vantor"_s); }},
             {"managePlan", [&] { return model.credits().managePlan(); }},
         };
-        for (const auto &[name, call] : errorActions)
+        for (const auto &[name, call] : billingActions)
             QVERIFY2(QCoro::waitFor(call()) == std::nullopt, name);
         QCoro::waitFor(model.account().requestMicAndSpeech());
 
@@ -530,11 +541,15 @@ private Q_SLOTS:
              }},
             {u"requestMicAndSpeech"_s, [&] { QCoro::waitFor(model.account().requestMicAndSpeech()); }},
             {u"buyCredits"_s,
-             [&] { QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), RecordingActions::error()); }},
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), RecordingActions::billingError());
+             }},
             {u"choosePlan"_s,
-             [&] { QCOMPARE(QCoro::waitFor(model.credits().choosePlan(u"vantor"_s)), RecordingActions::error()); }},
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.credits().choosePlan(u"vantor"_s)), RecordingActions::billingError());
+             }},
             {u"managePlan"_s,
-             [&] { QCOMPARE(QCoro::waitFor(model.credits().managePlan()), RecordingActions::error()); }},
+             [&] { QCOMPARE(QCoro::waitFor(model.credits().managePlan()), RecordingActions::billingError()); }},
             {u"reflect"_s,
              [&] {
                  QCOMPARE(QCoro::waitFor(model.reflection().reflect(true, {{u"q"_s, u"a"_s}}, 3, 4, false)),
@@ -568,7 +583,8 @@ private Q_SLOTS:
         const auto reflected = QCoro::waitFor(model.reflection().reflect(false, {}, 0, 0, true));
         QCOMPARE(reflected, AppModel::ReflectResult::failure(u"Not ready."_s));
         // Billing says it is not ready rather than seeming to have opened.
-        QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), std::optional<QString>(u"Not ready."_s));
+        QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)),
+                 CreditActions::Failure(BillingError::of(BillingError::Kind::NotReady)));
     }
 
     void figuresAreTheCompanionThenTheSages()

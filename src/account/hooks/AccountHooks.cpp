@@ -13,7 +13,6 @@
 namespace {
 
 const QString askedScreenRecordingKey = QStringLiteral("askedScreenRecording");
-const QString notReady = QStringLiteral("Not ready.");
 
 QString programFile(const QString &executable)
 {
@@ -88,22 +87,22 @@ void AccountHooks::refreshCredits()
     loadCredits(); // runs to its end on its own
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::buyCredits(QString pack)
+QCoro::Task<CreditActions::Failure> AccountHooks::buyCredits(QString pack)
 {
     return openBilling(this, QStringLiteral("api/credits/checkout"), {{QStringLiteral("pack"), pack}},
-                       QStringLiteral("Gem purchases aren't open yet. Try again soon."));
+                       BillingError::Kind::GemsClosed);
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::choosePlan(QString tier)
+QCoro::Task<CreditActions::Failure> AccountHooks::choosePlan(QString tier)
 {
     return openBilling(this, QStringLiteral("api/vellmora/mac-plan/checkout"), {{QStringLiteral("tier"), tier}},
-                       QStringLiteral("Plans aren't open yet. Try again soon."));
+                       BillingError::Kind::PlansClosed);
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::managePlan()
+QCoro::Task<CreditActions::Failure> AccountHooks::managePlan()
 {
     return openBilling(this, QStringLiteral("api/vellmora/mac-plan/portal"), QJsonObject(),
-                       QStringLiteral("Billing isn't open yet."));
+                       BillingError::Kind::PortalClosed);
 }
 
 QCoro::Task<std::optional<QString>> AccountHooks::signInFor(QPointer<AccountHooks> self, QString provider)
@@ -154,12 +153,12 @@ QCoro::Task<> AccountHooks::requestMicAndSpeechFor(QPointer<AccountHooks> self)
         self->refreshPermissions();
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::openBilling(QPointer<AccountHooks> self, QString path,
-                                                              QJsonObject body, QString unavailable)
+QCoro::Task<CreditActions::Failure> AccountHooks::openBilling(QPointer<AccountHooks> self, QString path,
+                                                              QJsonObject body, BillingError::Kind closed)
 {
     if (!self)
-        co_return notReady;
-    co_return co_await self->m_credits.openBilling(self->m_model.serverURL(), path, body, unavailable);
+        co_return BillingError::of(BillingError::Kind::NotReady);
+    co_return co_await self->m_credits.openBilling(self->m_model.serverURL(), path, body, closed);
 }
 
 QCoro::Task<> AccountHooks::restoreAndSync()

@@ -26,7 +26,7 @@ class RequestAuthoriser;
 // The model's account and credit actions, and the mirror of the account into the model. The composition
 // root makes one, installs it in the model and connects the account's changes to syncAccount(); the application
 // delegate reads the login item at launch. Work in flight holds this object weakly and ends quietly (or answers
-// "Not ready." for billing) once it is gone.
+// that billing is not ready) once it is gone.
 class AccountHooks : public QObject, public AccountActions, public CreditActions
 {
     Q_OBJECT
@@ -63,10 +63,10 @@ public:
     void signOut() override;
     void setOpenAtLogin(bool on) override;
 
-    QCoro::Task<ErrorText> buyCredits(QString pack) override;
+    QCoro::Task<Failure> buyCredits(QString pack) override;
     void refreshCredits() override;
-    QCoro::Task<ErrorText> choosePlan(QString tier) override;
-    QCoro::Task<ErrorText> managePlan() override;
+    QCoro::Task<Failure> choosePlan(QString tier) override;
+    QCoro::Task<Failure> managePlan() override;
 
     // Reads the gem balance and plans into the model.
     QCoro::Task<> loadCredits();
@@ -86,8 +86,8 @@ private:
     static QCoro::Task<std::optional<QString>> sendCodeFor(QPointer<AccountHooks> self, QString email, bool create);
     static QCoro::Task<std::optional<QString>> verifyCodeFor(QPointer<AccountHooks> self, QString email, QString code);
     static QCoro::Task<> requestMicAndSpeechFor(QPointer<AccountHooks> self);
-    static QCoro::Task<std::optional<QString>> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
-                                                           QString unavailable);
+    static QCoro::Task<Failure> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
+                                            BillingError::Kind closed);
     // Signed out: no balance and no plans.
     void clearCredits();
 
