@@ -3620,5 +3620,57 @@
         <source></source>
         <translation>Melde dich zuerst an.</translation>
     </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Die Anmeldung ist in diesem Build nicht enthalten.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Kein Torvanel-Konto nutzt diese E-Mail-Adresse. Registriere dich zuerst in der Torvanel-App.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Dieser Code ist abgelaufen oder stimmt nicht. Sende einen neuen.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Zu viele Versuche. Warte eine Minute und sende dann einen neuen Code.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Die Anmeldung hat keine Sitzung zurückgegeben.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Die Anmeldung ist fehlgeschlagen.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Die Anmeldung ist fehlgeschlagen (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Die Anmeldung ist nicht zur App zurückgekehrt. Die Rücksprungadresse ist vielleicht noch nicht erlaubt.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Dieser Link enthielt keine Anmeldung. Sende einen neuen von diesem Computer aus.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Dieser Link stammt von einem anderen Gerät oder aus einer älteren E-Mail. Sende einen neuen von diesem Computer aus.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Gib den 6-stelligen Code aus der E-Mail ein.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Der Abgleich ist fehlgeschlagen (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

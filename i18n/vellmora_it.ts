@@ -3620,5 +3620,57 @@
         <source></source>
         <translation>Prima accedi.</translation>
     </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>L’accesso non è incluso in questa build.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>L’accesso è stato annullato.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Nessun account Torvanel usa questa email. Registrati prima nell’app Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Questo codice è scaduto o non è corretto. Inviane uno nuovo.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Troppi tentativi. Aspetta un minuto, poi invia un nuovo codice.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>L’accesso non ha restituito una sessione.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Accesso non riuscito.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Accesso non riuscito (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>L’accesso non è tornato all’app. L’indirizzo di ritorno potrebbe non essere ancora consentito.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Questo link non conteneva un accesso. Inviane uno nuovo da questo computer.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Questo link proviene da un altro dispositivo o da un’email precedente. Inviane uno nuovo da questo computer.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Inserisci il codice di 6 cifre dell’email.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Sincronizzazione non riuscita (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

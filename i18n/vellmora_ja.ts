@@ -3614,5 +3614,57 @@
         <source></source>
         <translation>先にサインインしてください。</translation>
     </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>このビルドにはサインイン機能が含まれていません。</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>サインインはキャンセルされました。</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>このメールアドレスを使う Torvanel アカウントはありません。先に Torvanel アプリで登録してください。</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>このコードは期限切れか、正しくありません。新しいコードを送信してください。</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>試行回数が多すぎます。1 分待ってから新しいコードを送信してください。</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>サインインでセッションが返されませんでした。</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>サインインに失敗しました。</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>サインインに失敗しました（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>サインインからアプリに戻りませんでした。サインインの戻り先アドレスがまだ許可されていない可能性があります。</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>このリンクにはサインイン情報が含まれていませんでした。このコンピューターから新しいリンクを送信してください。</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>このリンクは別のデバイスか古いメールのものです。このコンピューターから新しいリンクを送信してください。</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>メールに記載された 6 桁のコードを入力してください。</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>同期に失敗しました（HTTP %lld）。</translation>
+    </message>
 </context>
 </TS>

@@ -3620,5 +3620,57 @@
         <source></source>
         <translation>Entre primeiro.</translation>
     </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>O login não está incluído nesta versão.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>O login foi cancelado.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Nenhuma conta Torvanel usa esse e-mail. Cadastre-se primeiro no app Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Esse código expirou ou não está certo. Envie um novo.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Tentativas demais. Espere um minuto e envie um novo código.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>O login não retornou uma sessão.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>O login falhou.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>O login falhou (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>O login não voltou para o app. O endereço de retorno talvez ainda não seja permitido.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Esse link não trazia um login. Envie um novo a partir deste computador.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Esse link é de outro dispositivo ou de um e-mail mais antigo. Envie um novo a partir deste computador.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Digite o código de 6 dígitos do e-mail.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>A sincronização falhou (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

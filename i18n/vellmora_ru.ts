@@ -3626,5 +3626,57 @@
         <source></source>
         <translation>Сначала войдите.</translation>
     </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Вход не включён в эту сборку.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Вход отменён.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Нет аккаунта Torvanel с этой почтой. Сначала зарегистрируйтесь в приложении Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Срок действия кода истёк или он неверен. Отправьте новый.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Слишком много попыток. Подождите минуту и отправьте новый код.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Вход не вернул сеанс.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Не удалось войти.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Не удалось войти (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Вход не вернулся в приложение. Возможно, адрес возврата ещё не разрешён.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>В этой ссылке не было входа. Отправьте новую с этого компьютера.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Эта ссылка с другого устройства или из более старого письма. Отправьте новую с этого компьютера.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Введите 6-значный код из письма.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Синхронизация не удалась (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

@@ -3614,5 +3614,57 @@
         <source></source>
         <translation>请先登录。</translation>
     </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>此版本不包含登录功能。</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>登录已取消。</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>没有 Torvanel 账户使用该邮箱。请先在 Torvanel 应用中注册。</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>该验证码已过期或不正确。请发送一个新的。</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>尝试次数过多。请等待一分钟，然后发送新的验证码。</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>登录没有返回会话。</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>登录失败。</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>登录失败（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>登录没有返回应用。登录返回地址可能尚未获准。</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>该链接不包含登录信息。请从这台电脑发送一个新的。</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>该链接来自另一台设备或较早的邮件。请从这台电脑发送一个新的。</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>请输入邮件中的 6 位验证码。</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>同步失败（HTTP %lld）。</translation>
+    </message>
 </context>
 </TS>

@@ -62,20 +62,18 @@ struct AppModel::BuiltIns final : AccountActions,
                                   ReflectionActions,
                                   SpeechOutput
 {
-    using ErrorText = AppModel::ErrorText;
-
-    QCoro::Task<ErrorText> signInWith(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> sendCode(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> registerWithEmail(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> verifyCode(QString, QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> signInWith(QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> sendCode(QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> registerWithEmail(QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> verifyCode(QString, QString) override { co_return std::nullopt; }
     QCoro::Task<> requestMicAndSpeech() override { co_return; }
     void signOut() override {}
     void setOpenAtLogin(bool) override {}
 
-    QCoro::Task<Failure> buyCredits(QString) override { co_return std::nullopt; }
+    QCoro::Task<CreditActions::Failure> buyCredits(QString) override { co_return std::nullopt; }
     void refreshCredits() override {}
-    QCoro::Task<Failure> choosePlan(QString) override { co_return std::nullopt; }
-    QCoro::Task<Failure> managePlan() override { co_return std::nullopt; }
+    QCoro::Task<CreditActions::Failure> choosePlan(QString) override { co_return std::nullopt; }
+    QCoro::Task<CreditActions::Failure> managePlan() override { co_return std::nullopt; }
 
     void unblockApp(BlockedApp) override {}
     void unblockSite(QString) override {}

@@ -80,7 +80,6 @@ class AppModel : public QObject
     Q_PROPERTY(QStringList figures READ figureNames CONSTANT)
 
 public:
-    using ErrorText = std::optional<QString>; // none on success, else a message for the user
     using QuestionAnswer = ::QuestionAnswer;
     using ReflectResult = ::ReflectResult;
 

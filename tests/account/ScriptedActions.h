@@ -12,14 +12,14 @@
 #include <variant>
 
 // Account and credit actions whose requests wait until the test answers them, each in the order it came: an
-// account request with its error text, a billing request with its billing error, and either with std::nullopt for
-// success. Every call is recorded as its name and arguments.
+// account request with its account error, a billing request with its billing error, and either with std::nullopt
+// for success. Every call is recorded as its name and arguments.
 class ScriptedActions : public QObject, public AccountActions, public CreditActions
 {
     Q_OBJECT
 
 public:
-    using ErrorText = std::optional<QString>;
+    using ErrorText = AccountActions::Failure;
 
     QCoro::Task<ErrorText> signInWith(QString provider) override
     {
@@ -41,20 +41,23 @@ public:
     void signOut() override { calls.append(QStringLiteral("signOut")); }
     void setOpenAtLogin(bool) override {}
 
-    QCoro::Task<Failure> buyCredits(QString pack) override
+    QCoro::Task<CreditActions::Failure> buyCredits(QString pack) override
     {
-        return wait<Failure>(QStringLiteral("buyCredits ") + pack);
+        return wait<CreditActions::Failure>(QStringLiteral("buyCredits ") + pack);
     }
     void refreshCredits() override { calls.append(QStringLiteral("refreshCredits")); }
-    QCoro::Task<Failure> choosePlan(QString tier) override
+    QCoro::Task<CreditActions::Failure> choosePlan(QString tier) override
     {
-        return wait<Failure>(QStringLiteral("choosePlan ") + tier);
+        return wait<CreditActions::Failure>(QStringLiteral("choosePlan ") + tier);
     }
-    QCoro::Task<Failure> managePlan() override { return wait<Failure>(QStringLiteral("managePlan")); }
+    QCoro::Task<CreditActions::Failure> managePlan() override
+    {
+        return wait<CreditActions::Failure>(QStringLiteral("managePlan"));
+    }
 
     // Ends the oldest waiting request with the given answer and returns once its caller has taken it.
     void answer(std::nullopt_t) { give(std::monostate()); }
-    void answer(const QString &error) { give(error); }
+    void answer(const AccountError &error) { give(error); }
     void answer(const ErrorText &error)
     {
         if (error)
@@ -71,8 +74,8 @@ Q_SIGNALS:
     void answered();
 
 private:
-    // Success, an account error's text or a billing error.
-    using Answer = std::variant<std::monostate, QString, BillingError>;
+    // Success, an account error or a billing error.
+    using Answer = std::variant<std::monostate, AccountError, BillingError>;
 
     void give(const Answer &answer)
     {

@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 using Arrangement = AccountCardModel::Arrangement;
-using ErrorText = std::optional<QString>;
+using ErrorText = AccountActions::Failure;
 
 Q_DECLARE_METATYPE(BillingError)
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(&rig.card, words[0].toLatin1().constData()));
             if (words.size() > 1) {
                 QVERIFY(rig.card.busy());
-                rig.actions.answer(words[1] == u"ok"_s ? ErrorText() : ErrorText(u"No."_s));
+                rig.actions.answer(words[1] == u"ok"_s ? ErrorText() : ErrorText(AccountError::refused(u"No."_s)));
                 QVERIFY(!rig.card.busy());
                 QCOMPARE(rig.card.error(), words[1] == u"ok"_s ? QString() : u"No."_s);
             }
@@ -163,8 +163,8 @@ private Q_SLOTS:
         QCOMPARE(rig.card.arrangement(), Arrangement::Choosing);
 
         rig.card.provider(u"apple"_s);
-        rig.actions.answer(u"Not ready."_s);
-        QCOMPARE(rig.card.error(), u"Not ready."_s);
+        rig.actions.answer(AccountError::refused(u"The service is resting."_s));
+        QCOMPARE(rig.card.error(), u"The service is resting."_s);
         rig.card.chooseEmail();
         QCOMPARE(rig.card.error(), QString());
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
         rig.actions.answer(std::nullopt);
         rig.card.setCode(u"12"_s);
         rig.card.verify(); // Return in the code field: sent even when short
-        rig.actions.answer(u"Enter the 6-digit code from the email."_s);
+        rig.actions.answer(AccountError::of(AccountError::Kind::ShortCode));
         QCOMPARE(rig.card.error(), u"Enter the 6-digit code from the email."_s);
         rig.card.signOut();
         QCOMPARE(rig.actions.calls, (QStringList{u"signInWith google"_s, u"signInWith apple"_s, u"sendCode ada@"_s,
@@ -231,7 +231,7 @@ private Q_SLOTS:
         rig.card.reset();
         QCOMPARE(rig.card.arrangement(), Arrangement::Choosing);
         QVERIFY(!rig.card.busy());
-        rig.actions.answer(u"No."_s);
+        rig.actions.answer(AccountError::refused(u"No."_s));
         QCOMPARE(rig.card.error(), QString());
         QCOMPARE(rig.card.email(), QString());
         QVERIFY(!rig.card.codeSent());

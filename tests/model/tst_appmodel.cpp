@@ -44,24 +44,28 @@ class RecordingActions : public QObject,
                          public SpeechOutput
 {
 public:
-    static std::optional<QString> error() { return u"recorded"_s; }
+    static AccountActions::Failure error() { return AccountError::refused(u"recorded"_s); }
     static CreditActions::Failure billingError() { return BillingError::refused(u"recorded"_s); }
 
-    QCoro::Task<std::optional<QString>> signInWith(QString provider) override
+    QCoro::Task<AccountActions::Failure> signInWith(QString provider) override
     {
-        co_return record(u"account signInWith "_s + provider);
+        record(u"account signInWith "_s + provider);
+        co_return error();
     }
-    QCoro::Task<std::optional<QString>> sendCode(QString email) override
+    QCoro::Task<AccountActions::Failure> sendCode(QString email) override
     {
-        co_return record(u"account sendCode "_s + email);
+        record(u"account sendCode "_s + email);
+        co_return error();
     }
-    QCoro::Task<std::optional<QString>> registerWithEmail(QString email) override
+    QCoro::Task<AccountActions::Failure> registerWithEmail(QString email) override
     {
-        co_return record(u"account registerWithEmail "_s + email);
+        record(u"account registerWithEmail "_s + email);
+        co_return error();
     }
-    QCoro::Task<std::optional<QString>> verifyCode(QString email, QString code) override
+    QCoro::Task<AccountActions::Failure> verifyCode(QString email, QString code) override
     {
-        co_return record(u"account verifyCode "_s + email + u' ' + code);
+        record(u"account verifyCode "_s + email + u' ' + code);
+        co_return error();
     }
     QCoro::Task<> requestMicAndSpeech() override
     {
@@ -71,18 +75,18 @@ public:
     void signOut() override { calls << u"account signOut"_s; }
     void setOpenAtLogin(bool on) override { calls << u"account setOpenAtLogin %1"_s.arg(int(on)); }
 
-    QCoro::Task<Failure> buyCredits(QString pack) override
+    QCoro::Task<CreditActions::Failure> buyCredits(QString pack) override
     {
         record(u"credits buyCredits "_s + pack);
         co_return billingError();
     }
     void refreshCredits() override { calls << u"credits refreshCredits"_s; }
-    QCoro::Task<Failure> choosePlan(QString tier) override
+    QCoro::Task<CreditActions::Failure> choosePlan(QString tier) override
     {
         record(u"credits choosePlan "_s + tier);
         co_return billingError();
     }
-    QCoro::Task<Failure> managePlan() override
+    QCoro::Task<CreditActions::Failure> managePlan() override
     {
         record(u"credits managePlan"_s);
         co_return billingError();
@@ -117,7 +121,7 @@ public:
         calls << u"reflection reflect %1 %2 %3 %4 %5"_s.arg(int(evening))
                      .arg(answered.join(u','), QString::number(inARow), QString::number(thisWeek))
                      .arg(int(firstEver));
-        co_return ReflectResult::failure(*error());
+        co_return ReflectResult::failure(u"recorded"_s);
     }
 
     void speak(const QString &text, std::function<void()>) override { calls << u"speech speak "_s + text; }
@@ -126,11 +130,7 @@ public:
     QStringList calls;
 
 private:
-    std::optional<QString> record(const QString &call)
-    {
-        calls << call;
-        return error();
-    }
+    void record(const QString &call) { calls << call; }
 };
 
 } // namespace
@@ -427,7 +427,7 @@ private Q_SLOTS:
         model.speechOutput().speak(u"hello"_s, [&] { completed = true; });
         QVERIFY(completed); // at once, not later
 
-        const QList<std::pair<const char *, std::function<QCoro::Task<AppModel::ErrorText>()>>> errorActions = {
+        const QList<std::pair<const char *, std::function<QCoro::Task<AccountActions::Failure>()>>> errorActions = {
             {"signInWith", [&] { return model.account().signInWith(u"google"_s); }},
             {"sendCode", [&] { return model.account().sendCode(u"a@b.c"_s); }},
             {"registerWithEmail", [&] { return model.account().registerWithEmail(u"a@b.c"_s); }},
