@@ -3662,5 +3662,97 @@
         <source></source>
         <translation>Vorerst schließen (Esc). Ich frage später noch einmal.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Mikrofon oder Spracherkennung ist ausgeschaltet. Schalte sie unter Einstellungen → Berechtigungen ein.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Die Spracherkennung ist gerade nicht verfügbar. Tippe stattdessen.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Das Mikrofon ließ sich nicht starten. Tippe stattdessen.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Ich habe nichts verstanden. Klicke auf das Mikrofon und versuche es noch einmal.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Die Spracherkennung funktioniert gerade nicht. Tippe stattdessen.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Der Kauf von Edelsteinen ist noch nicht geöffnet. Versuche es bald noch einmal.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Die Tarife sind noch nicht geöffnet. Versuche es bald noch einmal.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Die Abrechnung ist noch nicht geöffnet.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Die Bezahlseite ist gerade nicht verfügbar (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Melde dich zuerst an.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Die Anmeldung ist in diesem Build nicht enthalten.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Kein Torvanel-Konto nutzt diese E-Mail-Adresse. Registriere dich zuerst in der Torvanel-App.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Dieser Code ist abgelaufen oder stimmt nicht. Sende einen neuen.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Zu viele Versuche. Warte eine Minute und sende dann einen neuen Code.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Die Anmeldung hat keine Sitzung zurückgegeben.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Die Anmeldung ist fehlgeschlagen.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Die Anmeldung ist fehlgeschlagen (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Die Anmeldung ist nicht zur App zurückgekehrt. Die Rücksprungadresse ist vielleicht noch nicht erlaubt.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Dieser Link enthielt keine Anmeldung. Sende einen neuen von diesem Computer aus.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Dieser Link stammt von einem anderen Gerät oder aus einer älteren E-Mail. Sende einen neuen von diesem Computer aus.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Gib den 6-stelligen Code aus der E-Mail ein.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Der Abgleich ist fehlgeschlagen (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

@@ -3662,5 +3662,97 @@
         <source></source>
         <translation>Chiudi per ora (Esc). Te lo chiederò più tardi.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Il microfono o il riconoscimento vocale è disattivato. Attivali in Impostazioni → Autorizzazioni.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Il riconoscimento vocale non è disponibile al momento. Scrivi invece.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Impossibile avviare il microfono. Scrivi invece.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Non ho sentito nulla. Fai clic sul microfono e riprova.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Il riconoscimento vocale non funziona al momento. Scrivi invece.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>L’acquisto di gemme non è ancora aperto. Riprova tra poco.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>I piani non sono ancora aperti. Riprova tra poco.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La fatturazione non è ancora aperta.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Il pagamento non è disponibile al momento (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Prima accedi.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>L’accesso non è incluso in questa build.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>L’accesso è stato annullato.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Nessun account Torvanel usa questa email. Registrati prima nell’app Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Questo codice è scaduto o non è corretto. Inviane uno nuovo.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Troppi tentativi. Aspetta un minuto, poi invia un nuovo codice.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>L’accesso non ha restituito una sessione.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Accesso non riuscito.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Accesso non riuscito (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>L’accesso non è tornato all’app. L’indirizzo di ritorno potrebbe non essere ancora consentito.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Questo link non conteneva un accesso. Inviane uno nuovo da questo computer.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Questo link proviene da un altro dispositivo o da un’email precedente. Inviane uno nuovo da questo computer.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Inserisci il codice di 6 cifre dell’email.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Sincronizzazione non riuscita (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

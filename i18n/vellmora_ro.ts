@@ -3668,5 +3668,97 @@
         <source></source>
         <translation>Închide deocamdată (Esc). Te întreb din nou mai târziu.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Microfonul sau recunoașterea vocală este dezactivată. Activează-le în Setări → Permisiuni.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Recunoașterea vocală nu este disponibilă acum. Scrie în schimb.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Microfonul nu a putut porni. Scrie în schimb.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>N-am auzit nimic. Fă clic pe microfon și încearcă din nou.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Recunoașterea vocală nu funcționează acum. Scrie în schimb.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Cumpărarea de geme nu este încă deschisă. Încearcă din nou în curând.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Planurile nu sunt încă deschise. Încearcă din nou în curând.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Facturarea nu este încă deschisă.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Plata nu este disponibilă acum (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Conectează-te mai întâi.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Conectarea nu este inclusă în această versiune.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Conectarea a fost anulată.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Niciun cont Torvanel nu folosește acest e-mail. Înregistrează-te mai întâi în aplicația Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Codul a expirat sau nu este corect. Trimite unul nou.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Prea multe încercări. Așteaptă un minut, apoi trimite un cod nou.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Conectarea nu a returnat o sesiune.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Conectarea a eșuat.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Conectarea a eșuat (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Conectarea nu s-a întors în aplicație. Este posibil ca adresa de întoarcere să nu fie încă permisă.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Linkul nu conținea o conectare. Trimite unul nou de pe acest computer.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Linkul este de pe alt dispozitiv sau dintr-un e-mail mai vechi. Trimite unul nou de pe acest computer.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Introdu codul de 6 cifre din e-mail.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Sincronizarea a eșuat (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

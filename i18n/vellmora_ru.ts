@@ -3668,5 +3668,97 @@
         <source></source>
         <translation>Закрыть пока (Esc). Я спрошу позже.</translation>
     </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Микрофон или распознавание речи отключены. Включите их в Настройки → Разрешения.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Распознавание речи сейчас недоступно. Введите текст.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Не удалось включить микрофон. Введите текст.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Ничего не расслышано. Нажмите на микрофон и попробуйте снова.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Распознавание речи сейчас не работает. Введите текст.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Покупка самоцветов пока недоступна. Попробуйте снова чуть позже.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Тарифы пока недоступны. Попробуйте снова чуть позже.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Управление оплатой пока недоступно.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Оплата сейчас недоступна (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Сначала войдите.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Вход не включён в эту сборку.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Вход отменён.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Нет аккаунта Torvanel с этой почтой. Сначала зарегистрируйтесь в приложении Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Срок действия кода истёк или он неверен. Отправьте новый.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Слишком много попыток. Подождите минуту и отправьте новый код.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Вход не вернул сеанс.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Не удалось войти.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Не удалось войти (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Вход не вернулся в приложение. Возможно, адрес возврата ещё не разрешён.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>В этой ссылке не было входа. Отправьте новую с этого компьютера.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Эта ссылка с другого устройства или из более старого письма. Отправьте новую с этого компьютера.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Введите 6-значный код из письма.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Синхронизация не удалась (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

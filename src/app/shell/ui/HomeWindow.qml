@@ -16,6 +16,7 @@ ApplicationWindow {
     required property QtObject day
     required property QtObject companion
     required property QtObject overlays
+    required property SidebarStatus status
 
     // Whether a sheet is attached; the root view's sheets report here.
     property bool sheetOpen: home !== null && (home.showKeys || home.palette.open)
@@ -123,6 +124,7 @@ ApplicationWindow {
                     day: window.day
                     companion: window.companion
                     overlays: window.overlays
+                    status: window.status
                 }
             }
         }

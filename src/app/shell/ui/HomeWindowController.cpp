@@ -31,6 +31,7 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_palette(m_navigation, m_goToActions)
     , m_root(m_navigation, m_palette, parts.events, parts.pages)
     , m_overlays({parts.stats, parts.ranks, parts.celebrations, parts.essence, parts.statFacts, parts.statTalk})
+    , m_status(parts.model)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
@@ -84,7 +85,8 @@ QVariantMap HomeWindowController::viewProperties()
             {QStringLiteral("home"), QVariant::fromValue(&m_root)},
             {QStringLiteral("day"), QVariant::fromValue(&m_parts.day)},
             {QStringLiteral("overlays"), QVariant::fromValue(&m_overlays)},
-            {QStringLiteral("companion"), QVariant::fromValue(&m_parts.companion)}};
+            {QStringLiteral("companion"), QVariant::fromValue(&m_parts.companion)},
+            {QStringLiteral("status"), QVariant::fromValue(&m_status)}};
 }
 
 void HomeWindowController::create()
