@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "DesktopEntries.h"
+#include "Log.h"
 #include "SitePages.h"
 #include "WindowSystem.h"
 
@@ -63,6 +64,9 @@ void Blocker::start()
     if (m_started)
         return;
     m_started = true;
+    // Without another app's windows to see (a Wayland session) the guard page says so; the log says it once.
+    if (!m_windows.isAvailable())
+        Log::write(u"app blocking unavailable"_s);
     // Apps are enforced when they become active, never by polling.
     connect(&m_windows, &WindowSystem::activated, this, [this](const RunningApp &app) {
         enforceApp(app);

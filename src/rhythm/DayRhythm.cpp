@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "LiveIsland.h"
 #include "Log.h"
+#include "TimeText.h"
 #include "TodayStore.h"
 #include "WakeEvents.h"
 
@@ -145,7 +146,7 @@ QDateTime DayRhythm::eveningTime(const QDateTime &moment) const
 
 QString DayRhythm::eveningLabel() const
 {
-    return QLocale().toString(eveningTime(m_parts.clock.now()).toLocalTime().time(), QLocale::ShortFormat);
+    return TimeText::hoursAndMinutes(eveningTime(m_parts.clock.now()).toLocalTime().time());
 }
 
 QString DayRhythm::todayKey() const

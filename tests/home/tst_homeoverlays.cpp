@@ -3,6 +3,7 @@
 #include "Celebrations.h"
 #include "EssenceLedger.h"
 #include "FakeClock.h"
+#include "InterfaceLanguage.h"
 #include "Journey.h"
 #include "Language.h"
 #include "MemoryDefaults.h"
@@ -12,7 +13,6 @@
 #include "TempHome.h"
 #include "TodayStore.h"
 
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -142,13 +142,7 @@ private Q_SLOTS:
     void momentsAreShownInTheChosenLanguage()
     {
         Rig rig;
-        AppLanguage::setChoice(rig.defaults, u"de"_s);
-        AppLanguage::loadInterface(rig.defaults);
-        const auto english = qScopeGuard([] {
-            MemoryDefaults defaults;
-            AppLanguage::setChoice(defaults, u"en"_s);
-            AppLanguage::loadInterface(defaults);
-        });
+        const InterfaceLanguage german(rig.defaults, u"de"_s);
         rig.celebrations.dayClosed(74, 62);
         const QVariantMap moment = rig.overlays.moment();
         QCOMPARE(moment.value(u"title"_s).toString(), u"Dein Tag: 74"_s);

@@ -30,7 +30,7 @@ ChatBarModel::ChatBarModel(Services services, QObject *parent)
                        },
                    .heard = [this](const QString &heard) { setText(heard); },
                    .finished = [this](const QString &heard) { sendText(heard); },
-                   .stopped = [this](const std::optional<QString> &reason) { setMicNote(reason); }})
+                   .stopped = [this](DictationProblem reason) { setMicNote(reason); }})
 {
     connect(&m_chat, &ChatStore::sendingChanged, this, [this] {
         Q_EMIT sendingChanged();
@@ -57,7 +57,7 @@ QString ChatBarModel::placeholder() const
     if (listening())
         return ::tr("Listening…");
     if (m_micNote)
-        return ::tr(*m_micNote);
+        return dictationProblemText(*m_micNote);
     return ::tr("Talk to your Vellmora…");
 }
 
@@ -155,12 +155,10 @@ void ChatBarModel::toggleCall()
     }
 }
 
-void ChatBarModel::setMicNote(std::optional<QString> note)
+void ChatBarModel::setMicNote(std::optional<DictationProblem> note)
 {
-    if (note && note->isEmpty())
-        note.reset();
     if (m_micNote == note)
         return;
-    m_micNote = std::move(note);
+    m_micNote = note;
     Q_EMIT placeholderChanged();
 }

@@ -92,7 +92,7 @@ Q_SIGNALS:
 private:
     bool sendText(const QString &text);
     QCoro::Task<> exchange(QString text);
-    void setMicNote(std::optional<QString> note);
+    void setMicNote(std::optional<DictationProblem> note);
 
     ChatStore &m_chat;
     std::function<void()> m_openChat;
@@ -104,7 +104,7 @@ private:
 
     FieldDictation m_dictation;
     QString m_text;
-    std::optional<QString> m_micNote;
+    std::optional<DictationProblem> m_micNote;
     bool m_hovering = false;
     bool m_focused = false;
 };

@@ -67,7 +67,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
                            Q_EMIT focusFieldRequested();
                        },
                    .stopped =
-                       [this](const std::optional<QString> &reason) {
+                       [this](DictationProblem reason) {
                            m_dictationError = reason;
                            Q_EMIT errorChanged();
                        }})
@@ -214,7 +214,7 @@ QString ChatPageModel::errorText() const
 {
     if (const std::optional<Chat::Error> error = m_chat.error())
         return chatErrorText(*error);
-    return m_dictationError ? ::tr(*m_dictationError) : QString();
+    return m_dictationError ? dictationProblemText(*m_dictationError) : QString();
 }
 
 QString ChatPageModel::dictationHelp() const

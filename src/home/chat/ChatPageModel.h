@@ -206,5 +206,6 @@ private:
     bool m_shown = false;
     bool m_awaitingCouncil = false; // the reply awaited is the Council's
     FieldDictation m_dictation;
-    std::optional<QString> m_dictationError; // why the last dictation gave up, shown until the next one or send
+    std::optional<DictationProblem>
+        m_dictationError; // why the last dictation gave up, shown until the next one or send
 };
