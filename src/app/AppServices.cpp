@@ -130,7 +130,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
-                  [this] { return m_look.makeListener(); }})
+                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }})
     , m_chatThreads(m_chat, m_clock)
     , m_replySources([this] {
         QList<WisdomLine> lines;
@@ -144,7 +144,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_chatBar({m_chat, [this] { Page::show(m_defaults, Page::Id::Chat); },
                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
                  [this] { return m_look.makeListener(); }, [this] { return m_call.active(); },
-                 [this] { m_call.start(); }, [this] { m_call.end(); }})
+                 [this] { m_call.start(); }, [this] { m_call.end(); }, [this] { m_call.prepare(); }})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -180,7 +180,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)
     , m_callHelpers(m_clock)
-    , m_callPages(m_callHelpers, QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
+    , m_callPages(m_callHelpers, m_clock,
+                  QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
     , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
               [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
@@ -194,6 +195,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_settingsPageParts({m_model, m_settingsPage, m_privacySettings, m_daySettings, m_personaSettings,
                            m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
+    , m_cursorBlinkRest(m_clock)
 {
     wireViews();
     wireSettingsStore(app);

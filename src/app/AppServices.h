@@ -6,6 +6,7 @@
 #include "AIConsent.h"
 #include "AccountHooksLink.h"
 #include "AfterFirstFrame.h"
+#include "CursorBlinkRest.h"
 #include "AppDelegate.h"
 #include "AppModel.h"
 #include "BlockingHooks.h"
@@ -395,5 +396,7 @@ private:
     SettingsPageParts m_settingsPageParts;
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
+    // The text cursor holds still while the user leaves the app alone.
+    CursorBlinkRest m_cursorBlinkRest;
     std::unique_ptr<PageWalk> m_pageWalk;
 };

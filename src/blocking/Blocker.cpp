@@ -72,10 +72,35 @@ void Blocker::start()
         enforceApp(app);
         enforceSite();
     });
+    // The page in front is looked at again and again only while a site is blocked: with none, the poll rests.
     m_timer = m_clock.createTimer();
     m_timer->setSingleShot(false);
-    connect(m_timer.get(), &Timer::timeout, this, &Blocker::enforceSite);
-    m_timer->start(kPagePoll);
+    connect(m_timer.get(), &Timer::timeout, this, [this] {
+        enforceSite();
+        followPagePoll();
+    });
+    connect(this, &Blocker::listsSaved, this, &Blocker::followPagePoll);
+    followPagePoll();
+}
+
+bool Blocker::blocksSites() const
+{
+    return !sites.isEmpty() || !activeCategories().isEmpty();
+}
+
+bool Blocker::pollsPages() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+void Blocker::followPagePoll()
+{
+    if (!m_timer)
+        return;
+    if (!blocksSites())
+        m_timer->stop();
+    else if (!m_timer->isActive())
+        m_timer->start(kPagePoll);
 }
 
 bool Blocker::canEnforceApps() const

@@ -18,6 +18,7 @@ ChatBarModel::ChatBarModel(Services services, QObject *parent)
     , m_callActive(std::move(services.callActive))
     , m_startCall(std::move(services.startCall))
     , m_endCall(std::move(services.endCall))
+    , m_prepareCall(std::move(services.prepareCall))
     , m_dictation(this, std::move(services.newListener), giveUpSeconds,
                   {.listening =
                        [this](bool on) {
@@ -136,6 +137,12 @@ QCoro::Task<> ChatBarModel::exchange(QString text)
         co_return;
     if (reply && m_speak)
         m_speak(*reply);
+}
+
+void ChatBarModel::callHovered(bool hovered)
+{
+    if (hovered && !callActive() && m_prepareCall)
+        m_prepareCall();
 }
 
 void ChatBarModel::toggleCall()

@@ -112,8 +112,9 @@ Rectangle {
             spacing: 8
             Accessible.name: "Ostrelle OS"
 
+            // The row lays its items out at their implicit height: a plain height was stretched back to 28.
             TorvanelMark {
-                height: 10
+                implicitHeight: 10
             }
             Text {
                 text: "OSTRELLE OS"

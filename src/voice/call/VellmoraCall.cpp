@@ -107,6 +107,12 @@ void VellmoraCall::start()
     loadMedia();
 }
 
+void VellmoraCall::prepare()
+{
+    if (!active())
+        m_pages.prepare();
+}
+
 void VellmoraCall::loadMedia()
 {
     dropPage();

@@ -48,7 +48,6 @@ class VellmoraFigureModel : public QObject
 
 public:
     static const QString guideKey; // "vellmoraGuide"
-    static constexpr int refreshSeconds = 30;
 
     VellmoraFigureModel(VellmoraPresence &presence, Clock &clock, Defaults &defaults, Vellmoras &vellmoras,
                         QObject *parent = nullptr);

@@ -180,6 +180,12 @@ private Q_SLOTS:
         QCOMPARE(rig.bar->callHelp(), help);
         rig.bar->toggleCall();
         QCOMPARE(rig.callSteps, QStringList{step});
+
+        // The pointer resting on the button readies a call, not one that runs; leaving it readies nothing.
+        rig.callSteps.clear();
+        rig.bar->callHovered(true);
+        rig.bar->callHovered(false);
+        QCOMPARE(rig.callSteps, active ? QStringList() : QStringList{u"prepare"_s});
     }
 };
 

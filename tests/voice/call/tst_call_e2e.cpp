@@ -116,7 +116,7 @@ private Q_SLOTS:
         server.on("POST", u"/api/mirror/call/end"_s, FakeHttpServer::Reply::json(200, QJsonObject{}));
 
         SystemProcessLauncher launcher(clock);
-        HelperCallPages pages(launcher, TestSession::program("vellmora-quibra-call"));
+        HelperCallPages pages(launcher, clock, TestSession::program("vellmora-quibra-call"));
         FakeCallPanel panel;
         FakeCallChat chat;
         VellmoraCall call(VellmoraCall::Services{defaults, clock, network, authoriser, pages, panel, chat,

@@ -143,7 +143,10 @@ Item {
                 ToolTip.visible: callHover.hovered
                 ToolTip.delay: 600
                 ToolTip.text: root.viewModel.callHelp
-                HoverHandler { id: callHover }
+                HoverHandler {
+                    id: callHover
+                    onHoveredChanged: root.viewModel.callHovered(hovered)
+                }
                 TapHandler { onTapped: root.viewModel.toggleCall() }
             }
         }

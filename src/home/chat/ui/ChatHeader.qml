@@ -75,6 +75,7 @@ Item {
                     objectName: "callButton"
                     text: root.compact ? "" : Texts.tr("Call")
                     icon.name: "phone.fill"
+                    onHoveredChanged: root.chat.callHovered(hovered)
                     onClicked: root.chat.startCall()
                 }
             }
