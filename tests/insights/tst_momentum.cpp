@@ -225,8 +225,8 @@ private Q_SLOTS:
             << u"Weekly"_s << Scores{{7, 80}} << QList<int>{6, 13, 14}
             << u"kept 1 of 7, 2 before; score none, delta none, none"_s;
         QTest::newRow("month, an odd count leaves the middle out")
-            << u"Monthly"_s << Scores{{29, 40}, {25, 44}, {20, 48}, {15, 90}, {10, 60}, {5, 64}, {0, 68}}
-            << QList<int>{} << u"kept 7 of 30, 0 before; score 59, delta 20, rising"_s;
+            << u"Monthly"_s << Scores{{29, 40}, {25, 44}, {20, 60}, {15, 50}, {10, 62}, {5, 64}, {0, 80}}
+            << QList<int>{} << u"kept 7 of 30, 0 before; score 57, delta 20, rising"_s;
         QTest::newRow("month, the window starts 29 days back")
             << u"Monthly"_s << Scores{{30, 100}, {29, 80}, {28, 74}, {20, 70}, {9, 66}, {8, 60}, {0, 64}}
             << QList<int>{59, 60} << u"kept 6 of 30, 2 before; score 69, delta -10, easing"_s;
