@@ -450,12 +450,16 @@ private Q_SLOTS:
         QCOMPARE(contents(rig.store->callLeads()), QStringList{u"LEAD"_s});
     }
 
-    // A chat request after a day with a journal entry and a memory note carries both, as the server records it.
+    // A chat request after a day with a journal entry and a memory note carries both, and the streak that entry
+    // keeps, as the server records it.
     void requestCarriesJournalAndMemory()
     {
         GroundRig ground;
         ground.journal(0, {u"Slept badly, but the walk helped."_s});
-        VellmoraGrounding grounding = ground.grounding(ground.none);
+        HabitStore habits(ground.defaults, ground.clock);
+        KeptDays keptDays(ground.defaults, ground.clock, ground.today);
+        StoreLeads stores(ground.today, keptDays, habits, ground.clock);
+        VellmoraGrounding grounding = ground.grounding(stores);
 
         FakeHttpServer server;
         QVERIFY(server.start());
@@ -500,7 +504,8 @@ private Q_SLOTS:
                  "landlord.\n\n"_s +
                  memoryTail),
             user(briefingHead + u"2026-03-10 (evening): Slept badly, but the walk helped."_s),
-            user(practiceHead + u"- I haven't checked in on Ridid today."_s + practiceTail),
+            user(practiceHead + u"- I haven't checked in on Ridid today.\n- My streak: 1 day, kept today."_s +
+                 practiceTail),
         };
         for (const QString &line : DayScore(ground.today, nullptr).leads())
             messages.append(user(line));
