@@ -60,6 +60,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_essence(m_defaults, m_clock)
     , m_vellmoras(m_defaults, m_essence)
     , m_today(m_defaults, m_clock, paths, m_essence)
+    , m_keptDays(m_defaults, m_clock, m_today)
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
     , m_island(m_clock, m_windowList, m_islandScreens, [this] { return m_design.textSize().factor(); })
@@ -76,7 +77,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                    m_phoneSync, m_voiceButton, m_voiceMode,      m_island,        m_events, m_call}
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
-    , m_statFacts(m_today, m_essence, m_clock)
+    , m_statFacts(m_today, m_keptDays, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_alerts({m_engine, m_widgetAlerts,
                 [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})
@@ -87,7 +88,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
-    , m_groundingLeads(m_habits, m_clock)
+    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock)
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -302,6 +303,7 @@ LocalDataRegistry AppServices::userData()
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
                           QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
+    registry.addRecord(KeptDays::settingsKey);
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(m_today.visionFolder());

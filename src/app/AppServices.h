@@ -61,6 +61,7 @@
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
+#include "KeptDays.h"
 #include "LanguagePickerModel.h"
 #include "Lazy.h"
 #include "LinuxPermissionProbe.h"
@@ -228,6 +229,8 @@ private:
     EssenceLedger m_essence;
     Vellmoras m_vellmoras;
     TodayStore m_today;
+    // The kept days apart from the day records, so a streak outlives their pruning.
+    KeptDays m_keptDays;
     HabitStore m_habits;
     Celebrations m_celebrations;
     // The live island reads the X11 window list to see what covers the top of the screen.
@@ -274,7 +277,8 @@ private:
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
     // Every conversation with the companion, sealed on disk; it asks for consent before anything is sent.
-    // The other stores' lines for the companion: the habits so far; each other store fills in its own once it exists.
+    // The other stores' lines for the companion: the streak and the habits so far; each other store fills in its own
+    // once it exists.
     StoreLeads m_groundingLeads;
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;

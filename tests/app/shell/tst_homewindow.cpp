@@ -16,6 +16,7 @@
 #include "HomeWindowController.h"
 #include "Language.h"
 #include "Immersive.h"
+#include "KeptDays.h"
 #include "LiveIsland.h"
 #include "MainMenuModel.h"
 #include "MemoryDefaults.h"
@@ -99,6 +100,7 @@ class TestHomeWindow : public QObject
         FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(12, 0))};
         EssenceLedger essence{defaults, clock};
         TodayStore today{defaults, clock, home.paths(), essence};
+        KeptDays keptDays{defaults, clock, today};
         LiveIsland island{clock};
         FakeWakeEvents wake;
         DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
@@ -108,7 +110,7 @@ class TestHomeWindow : public QObject
         VellmoraPickerModel figures{model};
         Vellmoras vellmoras{defaults, [] { return 0.0; }};
         CompanionHeader companion{vellmoras, defaults};
-        StatFacts statFacts{today, essence, clock};
+        StatFacts statFacts{today, keptDays, essence, clock};
         HandedStats talk;
         QmlHarness harness;
         HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages,
