@@ -46,6 +46,7 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QScreen>
@@ -396,16 +397,62 @@ private Q_SLOTS:
         QCOMPARE(probe->property("viewModel").value<QObject *>(), &rig.guardProbe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
 
-        // Switching away hides the view and keeps it; switching back shows the same one again.
-        auto *probeItem = qobject_cast<QQuickItem *>(probe);
-        QVERIFY(probeItem && probeItem->isVisible());
+        // Switching away lets the view go; switching back builds it again.
+        QPointer<QObject> left = probe;
         Page::show(rig.defaults, Page::Id::Journal);
         QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));
-        QVERIFY(!probeItem->isVisible());
+        QTRY_VERIFY(!left);
         Page::show(rig.defaults, Page::Id::GuardPage);
-        QTRY_VERIFY(probeItem->isVisible());
-        QCOMPARE(rig.harness.find(u"probePage"_s), probe);
+        QTRY_VERIFY(rig.harness.find(u"probePage"_s));
+        QCOMPARE(rig.harness.find(u"probePage"_s)->property("viewModel").value<QObject *>(), &rig.guardProbe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Every switch starts a fresh page: a page left with a section open and scrolled down comes back at the top
+    // with every section closed, through another page with a view or a placeholder, and only the shown page's
+    // view is alive.
+    void aPageComesBackFresh_data()
+    {
+        QTest::addColumn<Page::Id>("between");
+        QTest::newRow("through a placeholder") << Page::Id::Journal;
+        QTest::newRow("through another view") << Page::Id::Ask;
+    }
+    void aPageComesBackFresh()
+    {
+        QFETCH(Page::Id, between);
+        QTemporaryDir folder;
+        const auto page = [&folder](const QString &name) {
+            QFile file(folder.filePath(name + u".qml"_s));
+            file.open(QIODevice::WriteOnly);
+            file.write("import QtQuick\nFlickable { objectName: \"" + name.toUtf8() +
+                       "\"; required property QtObject viewModel; property string open: \"\"\n"
+                       " contentHeight: 5000; Item { width: 10; height: 5000 } }\n");
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage, PageView<QObject>{page(u"guardPage"_s)}, rig.guardProbe);
+        rig.pages.add(Page::Id::Ask, PageView<QObject>{page(u"askPage"_s)}, rig.barProbe);
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QQuickItem *guard = rig.harness.find<QQuickItem>(u"guardPage"_s);
+        QVERIFY(guard);
+        QTRY_VERIFY(guard->height() > 0);
+        guard->setProperty("open", u"faith"_s);
+        guard->setProperty("contentY", 1200);
+        QCOMPARE(guard->property("contentY").toDouble(), 1200.0);
+
+        QPointer<QQuickItem> left = guard;
+        Page::show(rig.defaults, between);
+        QTRY_VERIFY(!left);
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(rig.harness.find(u"guardPage"_s));
+        QQuickItem *again = rig.harness.find<QQuickItem>(u"guardPage"_s);
+        QCOMPARE(again->property("open").toString(), QString());
+        QCOMPARE(again->property("contentY").toDouble(), 0.0);
+        QCOMPARE(itemsNamed(rig.harness.window()->contentItem(), u"guardPage"_s).size(), 1);
+        QTRY_VERIFY(!rig.harness.find(u"askPage"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
