@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>Der Abgleich ist fehlgeschlagen (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Ich frage dich heute nach %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Ich frage dich morgen nach %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Ich frage dich am %2$@ nach %1$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Verstanden</translation>
+    </message>
 </context>
 </TS>

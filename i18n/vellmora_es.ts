@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>La sincronización falló (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Te preguntaré por %@ hoy.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Te preguntaré por %@ mañana.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Te preguntaré por %1$@ el %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Entendido</translation>
+    </message>
 </context>
 </TS>

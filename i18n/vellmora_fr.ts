@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>La synchronisation a échoué (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Je vous reparlerai de %@ aujourd’hui.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Je vous reparlerai de %@ demain.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Je vous reparlerai de %1$@ : %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Compris</translation>
+    </message>
 </context>
 </TS>

@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>सिंक विफल रहा (HTTP %lld)।</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>मैं आज आपसे %@ के बारे में पूछूँगा।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>मैं कल आपसे %@ के बारे में पूछूँगा।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>मैं %2$@ को आपसे %1$@ के बारे में पूछूँगा।</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>ठीक है</translation>
+    </message>
 </context>
 </TS>

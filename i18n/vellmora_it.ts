@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>Sincronizzazione non riuscita (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Ti chiederò di %@ oggi.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Ti chiederò di %@ domani.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Ti chiederò di %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Ho capito</translation>
+    </message>
 </context>
 </TS>

@@ -3748,5 +3748,25 @@
         <source></source>
         <translation>同期に失敗しました（HTTP %lld）。</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>今日、%@についてお聞きします。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>明日、%@についてお聞きします。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>%2$@に%1$@についてお聞きします。</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>取り消す</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>了解</translation>
+    </message>
 </context>
 </TS>

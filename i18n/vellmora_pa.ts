@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>ਸਿੰਕ ਅਸਫਲ ਰਿਹਾ (HTTP %lld)।</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>ਮੈਂ ਅੱਜ ਤੁਹਾਨੂੰ %@ ਬਾਰੇ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>ਮੈਂ ਕੱਲ੍ਹ ਤੁਹਾਨੂੰ %@ ਬਾਰੇ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>ਮੈਂ %2$@ ਨੂੰ ਤੁਹਾਨੂੰ %1$@ ਬਾਰੇ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>ਵਾਪਸ ਲਓ</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>ਠੀਕ ਹੈ</translation>
+    </message>
 </context>
 </TS>

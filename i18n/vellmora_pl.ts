@@ -3760,5 +3760,25 @@
         <source></source>
         <translation>Synchronizacja nie powiodła się (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Zapytam cię dziś o %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Zapytam cię jutro o %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Zapytam cię o %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Rozumiem</translation>
+    </message>
 </context>
 </TS>

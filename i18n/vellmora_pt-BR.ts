@@ -3754,5 +3754,25 @@
         <source></source>
         <translation>A sincronização falhou (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Vou te perguntar sobre %@ hoje.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Vou te perguntar sobre %@ amanhã.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Vou te perguntar sobre %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Desfazer</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Entendi</translation>
+    </message>
 </context>
 </TS>

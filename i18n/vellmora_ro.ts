@@ -3760,5 +3760,25 @@
         <source></source>
         <translation>Sincronizarea a eșuat (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Te voi întreba azi despre %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Te voi întreba mâine despre %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Te voi întreba despre %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Anulează</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Am înțeles</translation>
+    </message>
 </context>
 </TS>

@@ -3760,5 +3760,25 @@
         <source></source>
         <translation>Синхронизация не удалась (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Сегодня я спрошу вас насчёт «%@».</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Завтра я спрошу вас насчёт «%@».</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Я спрошу вас насчёт «%1$@»: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Отменить</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Понятно</translation>
+    </message>
 </context>
 </TS>

@@ -3748,5 +3748,25 @@
         <source></source>
         <translation>同步失败（HTTP %lld）。</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>我今天会问问你%@的事。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>我明天会问问你%@的事。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>我会在%2$@问问你%1$@的事。</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>撤销</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>知道了</translation>
+    </message>
 </context>
 </TS>
