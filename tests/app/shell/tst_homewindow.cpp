@@ -1301,6 +1301,7 @@ private Q_SLOTS:
         rig.events.postToggleImmersive();
         QVERIFY(rig.controller.isImmersive());
         QVERIFY(Immersive::shared().on());
+        QVERIFY(rig.events.immersive()); // the sidebar's full-screen button follows
 
         // Escape is left alone while a statistic detail is open.
         rig.stats.setKind(StatPresenter::StatKind::Streak);
@@ -1310,6 +1311,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!rig.controller.isImmersive());
         QVERIFY(!Immersive::shared().on());
+        QVERIFY(!rig.events.immersive());
         QTRY_COMPARE(window->geometry().size(), before.size());
     }
 

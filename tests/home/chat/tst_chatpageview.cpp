@@ -257,6 +257,15 @@ private Q_SLOTS:
             QVERIFY2(!built || built->isVisible(), qPrintable(part));
         }
 
+        if (state == u"short"_s) { // the header's buttons say what they do
+            const QList<std::pair<QString, QString>> helps{
+                {u"callButton"_s, u"A live voice call, like the phone's. 1 gem a minute; unused minutes go back."_s},
+                {u"voiceButton"_s, u"Talk it through out loud, hands free"_s},
+                {u"councilToggle"_s, u"Three of the Council of 33 sit in on your next message"_s}};
+            for (const auto &[name, help] : helps)
+                QCOMPARE(QmlHarness::toolTip(harness.item(name)), help);
+        }
+
         // A notice under the conversation for each follow-up not yet announced.
         QCOMPARE(bool(visualItem(harness.item(u"transcript"_s), u"followUpNotice"_s)),
                  !page.followUps()->notices().isEmpty());

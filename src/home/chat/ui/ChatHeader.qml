@@ -75,6 +75,9 @@ Item {
                     objectName: "callButton"
                     text: root.compact ? "" : Texts.tr("Call")
                     icon.name: "phone.fill"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Texts.tr("A live voice call, like the phone's. 1 gem a minute; unused minutes go back.")
                     onClicked: root.chat.startCall()
                 }
             }
@@ -85,6 +88,9 @@ Item {
                     objectName: "voiceButton"
                     text: root.compact ? "" : Texts.tr("Voice")
                     icon.name: "waveform"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Texts.tr("Talk it through out loud, hands free")
                     onClicked: root.chat.startVoiceMode()
                 }
             }
