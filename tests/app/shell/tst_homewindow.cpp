@@ -22,6 +22,8 @@
 #include "NavFormat.h"
 #include "Navigation.h"
 #include "Page.h"
+#include "PageEntry.h"
+#include "PageTable.h"
 #include "PageViews.h"
 #include "PageWalk.h"
 #include "PlanPickerModel.h"
@@ -650,6 +652,46 @@ private Q_SLOTS:
         rig.model.setOnboarded(true);
         QTRY_VERIFY(rig.harness.find(u"shell"_s));
         QTRY_VERIFY(!rig.harness.find(u"onboardingStandIn"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // At the window's default width every tab of the longest space can be reached: the row scrolls the selected tab
+    // into view, fades at its end while more follows, and the gold capsule settles on the selected tab. The Today
+    // space adds its divider and five shortcuts, each saying which page it opens.
+    void everyTabCanBeReached()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        Page::show(rig.defaults, Page::Id::Values);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 720); // the home window's default size
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *scroller = rig.harness.find<QQuickItem>(u"tabScroller"_s);
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->property("contentWidth").toReal() > scroller->width());
+        QVERIFY(rig.harness.find<QQuickItem>(u"tabFade"_s)->isVisible());
+
+        for (const Page::Id page : PageTable::pages(Space::Id::You)) {
+            Page::show(rig.defaults, page);
+            QQuickItem *tab = nullptr;
+            QTRY_VERIFY((tab = rig.harness.find<QQuickItem>(u"tabRow"_s)->property("selected").value<QQuickItem *>()));
+            QCOMPARE(tab->property("modelData").value<PageEntry>().page, page);
+            const auto shown = [scroller, tab] {
+                const QRectF rect = tab->mapRectToItem(scroller, QRectF(0, 0, tab->width(), tab->height()));
+                return rect.left() >= -0.5 && rect.right() <= scroller->width() + 0.5;
+            };
+            QQuickItem *capsule = rig.harness.find<QQuickItem>(u"tabCapsule"_s);
+            QTRY_COMPARE(capsule->x(), tab->x());
+            QTRY_COMPARE(capsule->width(), tab->width());
+            QTRY_VERIFY2(shown(), qPrintable(Page::raw(page)));
+        }
+        QTRY_VERIFY(!rig.harness.find<QQuickItem>(u"tabFade"_s)->isVisible()); // at the row's end
+
+        Page::show(rig.defaults, Page::Id::Today);
+        QTRY_COMPARE(itemsNamed(window->contentItem(), u"spaceShortcut"_s).size(), 5);
+        QVERIFY(rig.harness.find<QQuickItem>(u"tabDivider"_s)->isVisible());
+        QCOMPARE(QmlHarness::toolTip(itemsNamed(window->contentItem(), u"spaceShortcut"_s).first()), u"Open Goals"_s);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
