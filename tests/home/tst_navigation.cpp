@@ -147,36 +147,36 @@ private Q_SLOTS:
     void todayShortcuts_data()
     {
         QTest::addColumn<P>("shown");
-        QTest::addColumn<QList<P>>("shortcuts");
-        const QList<P> five{P::Goals, P::Vision, P::Guides, P::Breathe, P::Prayers};
+        QTest::addColumn<QString>("shortcuts");
+        const QString five = u"goals,vision,guides,breathe,prayers"_s;
         QTest::newRow("today") << P::Today << five;
         QTest::newRow("journal, in today") << P::Journal << five;
-        QTest::newRow("wisdom") << P::Wisdom << QList<P>{};
-        QTest::newRow("settings") << P::Settings << QList<P>{};
+        QTest::newRow("wisdom") << P::Wisdom << QString();
+        QTest::newRow("settings") << P::Settings << QString();
     }
     void todayShortcuts()
     {
         QFETCH(P, shown);
-        QFETCH(QList<P>, shortcuts);
+        QFETCH(QString, shortcuts);
         MemoryDefaults defaults;
         defaults.setText(NavFormat::pinnedKey, u"vision"_s);
         Page::show(defaults, shown);
         Navigation nav(defaults);
-        QList<P> pages;
+        QStringList pages;
         for (const PageEntry &entry : nav.shortcuts()) {
-            pages << entry.page;
+            pages << Page::raw(entry.page);
             QVERIFY(!entry.selected);
             QCOMPARE(entry.pinned, entry.page == P::Vision);
         }
-        QCOMPARE(pages, shortcuts);
+        QCOMPARE(pages.join(u','), shortcuts);
 
         QSignalSpy told(&nav, &Navigation::shortcutsChanged);
         nav.show(shown == P::Today ? P::Journal : P::Today);
         QCOMPARE(told.size(), shortcuts.isEmpty() ? 1 : 0);
         nav.togglePin(P::Vision);
         QCOMPARE(told.size(), shortcuts.isEmpty() ? 2 : 1);
-        QVERIFY(std::none_of(nav.shortcuts().cbegin(), nav.shortcuts().cend(),
-                             [](const PageEntry &entry) { return entry.pinned; }));
+        const QList<PageEntry> after = nav.shortcuts();
+        QVERIFY(std::none_of(after.cbegin(), after.cend(), [](const PageEntry &entry) { return entry.pinned; }));
     }
 
     void readLastPages_data()

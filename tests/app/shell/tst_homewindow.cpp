@@ -73,6 +73,19 @@ static QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     return found;
 }
 
+// A page's view of a test's own, written into the folder: an item of that type, named, that declares the view model
+// and holds the extra QML given.
+static QUrl probeView(const QTemporaryDir &folder, const QString &name, const QByteArray &type = "Item",
+                      const QByteArray &extra = {})
+{
+    QFile file(folder.filePath(name + u".qml"_s));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("import QtQuick\n" + type + " { objectName: \"" + name.toUtf8() +
+               "\"; required property QtObject viewModel\n " + extra + " }\n");
+    return QUrl::fromLocalFile(file.fileName());
+}
+
 // Keeps what the stat sheet's talk button hands over.
 struct HandedStats : StatTalk
 {
@@ -224,8 +237,8 @@ private Q_SLOTS:
         }());
         QVERIFY2(shortcuts.contains(u"Strg+,"_s), qPrintable(shortcuts.join(u' ')));
         const QImage image = window->grabWindow();
-        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
+        QVERIFY(image.save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
 
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!titles.first()->property("marked").toBool());
@@ -424,13 +437,10 @@ private Q_SLOTS:
     {
         QFETCH(Page::Id, between);
         QTemporaryDir folder;
+        // A tall page that scrolls itself and has a section of its own.
         const auto page = [&folder](const QString &name) {
-            QFile file(folder.filePath(name + u".qml"_s));
-            file.open(QIODevice::WriteOnly);
-            file.write("import QtQuick\nFlickable { objectName: \"" + name.toUtf8() +
-                       "\"; required property QtObject viewModel; property string open: \"\"\n"
-                       " contentHeight: 5000; Item { width: 10; height: 5000 } }\n");
-            return QUrl::fromLocalFile(file.fileName());
+            return probeView(folder, name, "Flickable",
+                             "property string open: \"\"; contentHeight: 5000; Item { width: 10; height: 5000 }");
         };
         Rig rig;
         rig.model.setOnboarded(true);
@@ -482,13 +492,7 @@ private Q_SLOTS:
     void viewsAreBuiltWhenTheirPageIsFirstShown()
     {
         QTemporaryDir folder;
-        const auto probe = [&folder](const QString &name) {
-            QFile file(folder.filePath(name + u".qml"_s));
-            file.open(QIODevice::WriteOnly);
-            file.write("import QtQuick\nItem { objectName: \"" + name.toUtf8() +
-                       "\"; required property QtObject viewModel }\n");
-            return QUrl::fromLocalFile(file.fileName());
-        };
+        const auto probe = [&folder](const QString &name) { return probeView(folder, name); };
         Rig rig;
         rig.model.setOnboarded(true);
         rig.pages.add(Page::Id::GuardPage, PageView<QObject>{probe(u"guardProbe"_s)}, rig.guardProbe);
