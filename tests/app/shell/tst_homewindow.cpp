@@ -733,6 +733,10 @@ private Q_SLOTS:
         QTRY_VERIFY(layer->isVisible());
         // A click into the palette's field or on the panel's margin keeps it open; a click beside the panel closes it.
         auto *field = rig.harness.find<QQuickItem>(u"goToField"_s);
+        // Its placeholder in the design's secondary ink, light on the dark panel rather than the stock dark grey.
+        const QColor placeholder = field->property("placeholderTextColor").value<QColor>();
+        QVERIFY2(placeholder.lightnessF() > 0.9 && placeholder.alphaF() >= 0.5,
+                 qPrintable(placeholder.name(QColor::HexArgb)));
         clickOn(field);
         QTRY_VERIFY(field->hasActiveFocus());
         auto *panel = rig.harness.find<QQuickItem>(u"goToPanel"_s);
