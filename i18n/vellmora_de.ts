@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>Der Abgleich ist fehlgeschlagen (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Ich frage dich heute nach %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Ich frage dich morgen nach %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Ich frage dich am %2$@ nach %1$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Verstanden</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Vollbild verlassen (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Vollbild (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Einstellungen (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Dein Konto, Tarif und Anmeldung</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Anmelden oder dein Torvanel-Konto erstellen</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Wähle deine Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Ein Live-Sprachanruf wie am Telefon. 1 Edelstein pro Minute; ungenutzte Minuten gehen zurück.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Sprich es laut durch, ohne Hände</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Drei aus dem Council of 33 hören bei deiner nächsten Nachricht mit</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>In die schwebende Kugel einklappen (hört weiter zu)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Kleiner</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Sprachmodus beenden (Esc)</translation>
+    </message>
 </context>
 </TS>

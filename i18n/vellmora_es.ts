@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>La sincronización falló (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Te preguntaré por %@ hoy.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Te preguntaré por %@ mañana.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Te preguntaré por %1$@ el %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Entendido</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Salir de pantalla completa (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Pantalla completa (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Ajustes (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Tu cuenta, tu plan y el inicio de sesión</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Inicia sesión o crea tu cuenta de Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Elige tu Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Una llamada de voz en directo, como la del teléfono. 1 gema por minuto; los minutos sin usar se devuelven.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Háblalo en voz alta, sin manos</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Tres miembros del Council of 33 se suman a tu próximo mensaje</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Reducir a la esfera flotante (sigue escuchando)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Terminar el modo de voz (Esc)</translation>
+    </message>
 </context>
 </TS>

@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>La synchronisation a échoué (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Je vous reparlerai de %@ aujourd’hui.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Je vous reparlerai de %@ demain.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Je vous reparlerai de %1$@ : %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Compris</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Quitter le plein écran (Échap)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Plein écran (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Réglages (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Votre compte, votre forfait et la connexion</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Connectez-vous ou créez votre compte Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Choisissez votre Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Un appel vocal en direct, comme au téléphone. 1 gemme par minute ; les minutes inutilisées vous sont rendues.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Parlez-en à voix haute, sans les mains</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Trois membres du Council of 33 participent à votre prochain message</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Réduire en sphère flottante (continue d’écouter)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Plus petit</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Quitter le mode vocal (Échap)</translation>
+    </message>
 </context>
 </TS>

@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>सिंक विफल रहा (HTTP %lld)।</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>मैं आज आपसे %@ के बारे में पूछूँगा।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>मैं कल आपसे %@ के बारे में पूछूँगा।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>मैं %2$@ को आपसे %1$@ के बारे में पूछूँगा।</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>ठीक है</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>पूर्ण स्क्रीन से बाहर निकलें (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>पूर्ण स्क्रीन (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>सेटिंग्स (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>आपका खाता, प्लान और साइन इन</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>साइन इन करें या अपना Torvanel खाता बनाएँ</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>अपनी Vellmora चुनें</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>फ़ोन जैसी लाइव वॉइस कॉल। हर मिनट 1 रत्न; बिना इस्तेमाल हुए मिनट वापस मिल जाते हैं।</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>खुलकर बोलकर बात करें, बिना हाथ लगाए</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>आपके अगले संदेश में Council of 33 के तीन सदस्य शामिल होंगे</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>तैरते गोले में समेटें (सुनना जारी रहेगा)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>छोटा</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>वॉइस मोड समाप्त करें (Esc)</translation>
+    </message>
 </context>
 </TS>

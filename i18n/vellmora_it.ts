@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>Sincronizzazione non riuscita (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Ti chiederò di %@ oggi.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Ti chiederò di %@ domani.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Ti chiederò di %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Ho capito</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Esci da schermo intero (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Schermo intero (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Impostazioni (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Il tuo account, il piano e l’accesso</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Accedi o crea il tuo account Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Scegli la tua Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Una chiamata vocale dal vivo, come al telefono. 1 gemma al minuto; i minuti non usati tornano indietro.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Parlane ad alta voce, a mani libere</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Tre membri del Council of 33 partecipano al tuo prossimo messaggio</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Riduci nella sfera fluttuante (continua ad ascoltare)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Termina la modalità vocale (Esc)</translation>
+    </message>
 </context>
 </TS>

@@ -3748,5 +3748,73 @@
         <source></source>
         <translation>同期に失敗しました（HTTP %lld）。</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>今日、%@についてお聞きします。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>明日、%@についてお聞きします。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>%2$@に%1$@についてお聞きします。</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>取り消す</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>了解</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>フルスクリーンを終了（Esc）</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>フルスクリーン（%@）</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>設定（%@）</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>アカウント、プラン、サインイン</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>サインイン、または Torvanel アカウントを作成</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>あなたの Vellmora を選ぶ</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>電話のようなライブ音声通話。1 分につきジェム 1 個。使わなかった分は戻ります。</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>声に出して話そう、手を使わずに</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>次のメッセージに Council of 33 から 3 人が加わります</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>浮かぶ球にたたむ（聞き続けます）</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>小さく</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>音声モードを終了（Esc）</translation>
+    </message>
 </context>
 </TS>

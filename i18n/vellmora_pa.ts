@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>ਸਿੰਕ ਅਸਫਲ ਰਿਹਾ (HTTP %lld)।</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>ਮੈਂ ਅੱਜ ਤੁਹਾਨੂੰ %@ ਬਾਰੇ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>ਮੈਂ ਕੱਲ੍ਹ ਤੁਹਾਨੂੰ %@ ਬਾਰੇ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>ਮੈਂ %2$@ ਨੂੰ ਤੁਹਾਨੂੰ %1$@ ਬਾਰੇ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>ਵਾਪਸ ਲਓ</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>ਠੀਕ ਹੈ</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ ਤੋਂ ਬਾਹਰ ਨਿਕਲੋ (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਖਾਤਾ, ਪਲਾਨ ਅਤੇ ਸਾਈਨ ਇਨ</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਕਰੋ ਜਾਂ ਆਪਣਾ Torvanel ਖਾਤਾ ਬਣਾਓ</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>ਆਪਣੀ Vellmora ਚੁਣੋ</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>ਫ਼ੋਨ ਵਰਗੀ ਲਾਈਵ ਵੌਇਸ ਕਾਲ। ਹਰ ਮਿੰਟ 1 ਰਤਨ; ਨਾ ਵਰਤੇ ਮਿੰਟ ਵਾਪਸ ਮਿਲ ਜਾਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>ਉੱਚੀ ਬੋਲ ਕੇ ਗੱਲ ਕਰੋ, ਹੱਥ ਲਾਏ ਬਿਨਾਂ</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਅਗਲੇ ਸੁਨੇਹੇ ਵਿੱਚ Council of 33 ਦੇ ਤਿੰਨ ਮੈਂਬਰ ਸ਼ਾਮਲ ਹੋਣਗੇ</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>ਤੈਰਦੇ ਗੋਲੇ ਵਿੱਚ ਸਮੇਟੋ (ਸੁਣਨਾ ਜਾਰੀ ਰਹੇਗਾ)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>ਛੋਟਾ</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>ਵੌਇਸ ਮੋਡ ਖ਼ਤਮ ਕਰੋ (Esc)</translation>
+    </message>
 </context>
 </TS>

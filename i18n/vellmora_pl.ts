@@ -3760,5 +3760,73 @@
         <source></source>
         <translation>Synchronizacja nie powiodła się (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Zapytam cię dziś o %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Zapytam cię jutro o %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Zapytam cię o %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Rozumiem</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Zamknij pełny ekran (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Pełny ekran (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Ustawienia (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Twoje konto, plan i logowanie</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Zaloguj się lub załóż konto Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Wybierz swoją Vellmorę</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Rozmowa głosowa na żywo, jak przez telefon. 1 klejnot za minutę; niewykorzystane minuty wracają.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Przegadaj to na głos, bez użycia rąk</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Troje z Council of 33 dołączy do twojej następnej wiadomości</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Zwiń do pływającej kulki (dalej słucha)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Mniejszy</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Zakończ tryb głosowy (Esc)</translation>
+    </message>
 </context>
 </TS>

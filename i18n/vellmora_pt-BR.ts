@@ -3754,5 +3754,73 @@
         <source></source>
         <translation>A sincronização falhou (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Vou te perguntar sobre %@ hoje.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Vou te perguntar sobre %@ amanhã.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Vou te perguntar sobre %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Desfazer</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Entendi</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Sair da tela cheia (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Tela cheia (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Configurações (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Sua conta, plano e acesso</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Entre ou crie sua conta Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Escolha sua Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Uma chamada de voz ao vivo, como a do telefone. 1 gema por minuto; os minutos não usados voltam.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Fale em voz alta, sem usar as mãos</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Três membros do Council of 33 participam da sua próxima mensagem</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Recolher na esfera flutuante (continua ouvindo)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Menor</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Encerrar o modo de voz (Esc)</translation>
+    </message>
 </context>
 </TS>

@@ -3760,5 +3760,73 @@
         <source></source>
         <translation>Sincronizarea a eșuat (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Te voi întreba azi despre %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Te voi întreba mâine despre %@.</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Te voi întreba despre %1$@: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Anulează</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Am înțeles</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Ieși din ecran complet (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Ecran complet (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Setări (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Contul tău, abonamentul și conectarea</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Conectează-te sau creează-ți contul Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Alege-ți Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Un apel vocal live, ca la telefon. 1 gemă pe minut; minutele nefolosite se întorc.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Spune-o cu voce tare, fără mâini</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Trei din Council of 33 se alătură următorului tău mesaj</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Strânge în globul plutitor (ascultă în continuare)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Mai mic</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Încheie modul vocal (Esc)</translation>
+    </message>
 </context>
 </TS>

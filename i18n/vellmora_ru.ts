@@ -3760,5 +3760,73 @@
         <source></source>
         <translation>Синхронизация не удалась (HTTP %lld).</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>Сегодня я спрошу вас насчёт «%@».</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>Завтра я спрошу вас насчёт «%@».</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>Я спрошу вас насчёт «%1$@»: %2$@.</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>Отменить</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>Понятно</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>Выйти из полноэкранного режима (Esc)</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>Полноэкранный режим (%@)</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>Настройки (%@)</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>Ваш аккаунт, тариф и вход</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>Войдите или создайте аккаунт Torvanel</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>Выберите свою Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>Живой голосовой звонок, как по телефону. 1 самоцвет в минуту; неиспользованные минуты возвращаются.</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>Проговорите вслух, без рук</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Трое из Council of 33 присоединятся к вашему следующему сообщению</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>Свернуть в плавающий шар (продолжает слушать)</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>Меньше</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>Завершить голосовой режим (Esc)</translation>
+    </message>
 </context>
 </TS>

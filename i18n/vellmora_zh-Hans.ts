@@ -3748,5 +3748,73 @@
         <source></source>
         <translation>同步失败（HTTP %lld）。</translation>
     </message>
+    <message id="I&apos;ll ask you about %@ today.">
+        <source></source>
+        <translation>我今天会问问你%@的事。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %@ tomorrow.">
+        <source></source>
+        <translation>我明天会问问你%@的事。</translation>
+    </message>
+    <message id="I&apos;ll ask you about %1$@ on %2$@.">
+        <source></source>
+        <translation>我会在%2$@问问你%1$@的事。</translation>
+    </message>
+    <message id="Undo">
+        <source></source>
+        <translation>撤销</translation>
+    </message>
+    <message id="Got it">
+        <source></source>
+        <translation>知道了</translation>
+    </message>
+    <message id="Leave full screen (Esc)">
+        <source></source>
+        <translation>退出全屏幕（Esc）</translation>
+    </message>
+    <message id="Full screen (%@)">
+        <source></source>
+        <translation>全屏幕（%@）</translation>
+    </message>
+    <message id="Settings (%@)">
+        <source></source>
+        <translation>设置（%@）</translation>
+    </message>
+    <message id="Your account, plan and sign-in">
+        <source></source>
+        <translation>你的账户、方案和登录</translation>
+    </message>
+    <message id="Sign in or create your Torvanel account">
+        <source></source>
+        <translation>登录或创建你的 Torvanel 账户</translation>
+    </message>
+    <message id="Choose your Vellmora">
+        <source></source>
+        <translation>选择你的 Vellmora</translation>
+    </message>
+    <message id="A live voice call, like the phone&apos;s. 1 gem a minute; unused minutes go back.">
+        <source></source>
+        <translation>像打电话一样的实时语音通话。每分钟 1 颗宝石；未用完的分钟会退回。</translation>
+    </message>
+    <message id="Talk it through out loud, hands free">
+        <source></source>
+        <translation>大声说出来，无需动手</translation>
+    </message>
+    <message id="Three of the Council of 33 sit in on your next message">
+        <source></source>
+        <translation>Council of 33 中的三位会加入你的下一条消息</translation>
+    </message>
+    <message id="Tuck into the floating orb (keeps listening)">
+        <source></source>
+        <translation>收起为悬浮小球（继续聆听）</translation>
+    </message>
+    <message id="Smaller">
+        <source></source>
+        <translation>更小</translation>
+    </message>
+    <message id="End voice mode (Esc)">
+        <source></source>
+        <translation>结束语音模式（Esc）</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@ Navigation::Navigation(Defaults &defaults, QObject *parent)
     // Every member is set by now: the lists may read any of them.
     m_spaces = spaces();
     m_tabs = tabs();
+    m_shortcuts = shortcuts();
     m_pinned = pinned();
     m_suggestions = suggestions();
     m_sidebarPages = sidebarPages();
@@ -47,6 +48,7 @@ void Navigation::refreshLists()
     };
     update(m_spaces, spaces(), &Navigation::spacesChanged);
     update(m_tabs, tabs(), &Navigation::tabsChanged);
+    update(m_shortcuts, shortcuts(), &Navigation::shortcutsChanged);
     update(m_pinned, pinned(), &Navigation::pinnedChanged);
     update(m_suggestions, suggestions(), &Navigation::suggestionsChanged);
     update(m_sidebarPages, sidebarPages(), &Navigation::sidebarPagesChanged);
@@ -173,6 +175,16 @@ QList<PageEntry> Navigation::tabs() const
 {
     QList<PageEntry> list;
     for (Page::Id page : PageTable::pages(currentSpace()))
+        list << entry(page);
+    return list;
+}
+
+QList<PageEntry> Navigation::shortcuts() const
+{
+    if (currentSpace() != Space::Id::Today)
+        return {};
+    QList<PageEntry> list;
+    for (Page::Id page : {Page::Id::Goals, Page::Id::Vision, Page::Id::Guides, Page::Id::Breathe, Page::Id::Prayers})
         list << entry(page);
     return list;
 }
@@ -349,6 +361,11 @@ QVariantList Navigation::spacesValue() const
 QVariantList Navigation::tabsValue() const
 {
     return variants(tabs());
+}
+
+QVariantList Navigation::shortcutsValue() const
+{
+    return variants(shortcuts());
 }
 
 QVariantList Navigation::pinnedValue() const

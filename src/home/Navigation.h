@@ -33,6 +33,7 @@ class Navigation : public QObject
     Q_PROPERTY(bool accountShown READ accountShown NOTIFY currentChanged)
     Q_PROPERTY(QVariantList spaces READ spacesValue NOTIFY spacesChanged)
     Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
+    Q_PROPERTY(QVariantList shortcuts READ shortcutsValue NOTIFY shortcutsChanged)
     Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY pinnedChanged)
     // The English heading over the pins, translated where shown: "Pinned", or "Pin a page" over the suggestions.
     Q_PROPERTY(QString pinHeading READ pinHeading NOTIFY pinnedChanged)
@@ -74,6 +75,8 @@ public:
 
     QList<SpaceEntry> spaces() const;
     QList<PageEntry> tabs() const;
+    // In the Today space, the pages of other spaces the tab row offers after a divider; none in the others.
+    QList<PageEntry> shortcuts() const;
     QList<PageEntry> pinned() const;
     QList<PageEntry> suggestions() const;
     QString pinHeading() const;
@@ -121,6 +124,7 @@ Q_SIGNALS:
     void listsChanged();
     void spacesChanged();
     void tabsChanged();
+    void shortcutsChanged();
     void pinnedChanged();
     void suggestionsChanged();
     void sidebarPagesChanged();
@@ -136,6 +140,7 @@ private:
 
     QVariantList spacesValue() const;
     QVariantList tabsValue() const;
+    QVariantList shortcutsValue() const;
     QVariantList pinnedValue() const;
     QVariantList suggestionsValue() const;
     QVariantList sidebarPagesValue() const;
@@ -152,6 +157,7 @@ private:
     // The lists as last told.
     QList<SpaceEntry> m_spaces;
     QList<PageEntry> m_tabs;
+    QList<PageEntry> m_shortcuts;
     QList<PageEntry> m_pinned;
     QList<PageEntry> m_suggestions;
     QList<PageEntry> m_sidebarPages;

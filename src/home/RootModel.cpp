@@ -2,12 +2,15 @@
 
 #include "GoToPalette.h"
 #include "HomeEvents.h"
+#include "Language.h"
 #include "Navigation.h"
 #include "PageViews.h"
 #include "ShortcutKeys.h"
 #include "Space.h"
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 RootModel::RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, PageViews &pages,
                      QObject *parent)
@@ -18,6 +21,7 @@ RootModel::RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &e
     , m_events(events)
 {
     connect(&events, &HomeEvents::showShortcuts, this, [this] { setShowKeys(true); });
+    connect(&events, &HomeEvents::immersiveChanged, this, &RootModel::immersiveChanged);
 }
 
 QList<HomeKey> RootModel::keys()
@@ -110,6 +114,22 @@ void RootModel::run(int command, int argument)
 void RootModel::toggleImmersive()
 {
     m_events.postToggleImmersive();
+}
+
+QString RootModel::fullScreenSymbol() const
+{
+    return m_events.immersive() ? QStringLiteral("arrow.down.right.and.arrow.up.left")
+                                : QStringLiteral("arrow.up.left.and.arrow.down.right");
+}
+
+QString RootModel::fullScreenHelp() const
+{
+    return m_events.immersive() ? ::tr("Leave full screen (Esc)") : trf("Full screen (%@)", shortcutText(u"F11"_s));
+}
+
+QString RootModel::settingsHelp()
+{
+    return trf("Settings (%@)", shortcutText(u"Ctrl+,"_s));
 }
 
 int RootModel::sheetColumns(qreal screenWidth, qreal factor)

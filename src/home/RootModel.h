@@ -23,6 +23,10 @@ class RootModel : public QObject
     Q_PROPERTY(bool showKeys READ showKeys WRITE setShowKeys NOTIFY showKeysChanged)
     Q_PROPERTY(QVariantList keys READ keysValue CONSTANT)
     Q_PROPERTY(QVariantList shortcutGroups READ groupsValue CONSTANT)
+    // The sidebar's full-screen button follows the window: its symbol and help say what a press does.
+    Q_PROPERTY(QString fullScreenSymbol READ fullScreenSymbol NOTIFY immersiveChanged)
+    Q_PROPERTY(QString fullScreenHelp READ fullScreenHelp NOTIFY immersiveChanged)
+    Q_PROPERTY(QString settingsHelp READ settingsHelp CONSTANT)
 
 public:
     RootModel(Navigation &navigation, GoToPalette &palette, HomeEvents &events, PageViews &pages,
@@ -38,11 +42,15 @@ public:
     Q_INVOKABLE void run(int command, int argument);
     // The home window enters or leaves immersive full screen.
     Q_INVOKABLE void toggleImmersive();
+    QString fullScreenSymbol() const;
+    QString fullScreenHelp() const;
+    static QString settingsHelp();
     // The number of columns of the shortcuts sheet on a visible screen this wide, at this text-size factor.
     Q_INVOKABLE static int sheetColumns(qreal screenWidth, qreal factor);
 
 Q_SIGNALS:
     void showKeysChanged();
+    void immersiveChanged();
     // The talk field takes the keyboard focus.
     void focusTalk();
 

@@ -91,6 +91,11 @@ QString VoiceModeController::header(const QString &name)
     return ::tr("Voice · %1").arg(name);
 }
 
+QString VoiceModeController::sizeHelp(bool large)
+{
+    return large ? ::tr("Smaller") : ::tr("Larger");
+}
+
 QString VoiceModeController::statusText(VoiceSession::State state)
 {
     using S = VoiceSession::State;

@@ -69,6 +69,8 @@ public:
 
     // The panel's header with the companion's name.
     Q_INVOKABLE static QString header(const QString &name);
+    // The help of the size button: what a press does to the panel, large or not.
+    Q_INVOKABLE static QString sizeHelp(bool large);
     // The one-line status for a conversation state.
     static QString statusText(VoiceSession::State state);
     QString status() const;

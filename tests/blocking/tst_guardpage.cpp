@@ -168,10 +168,10 @@ private Q_SLOTS:
                                          << RowTap{R::Faith, {}};
         QTest::newRow("a category") << QList<RowTap>{{R::Own, {}}, {R::Category, u"social"_s}}
                                     << RowTap{R::Category, u"social"_s};
-        QTest::newRow("another category") << QList<RowTap>{{R::Category, u"social"_s}, {R::Category, u"video"_s}}
-                                          << RowTap{R::Category, u"video"_s};
-        QTest::newRow("fold the category") << QList<RowTap>{{R::Category, u"social"_s}, {R::Category, u"social"_s}}
-                                           << RowTap{R::None, {}};
+        QTest::newRow("another category")
+            << QList<RowTap>{{R::Category, u"social"_s}, {R::Category, u"video"_s}} << RowTap{R::Category, u"video"_s};
+        QTest::newRow("fold the category")
+            << QList<RowTap>{{R::Category, u"social"_s}, {R::Category, u"social"_s}} << RowTap{R::None, {}};
     }
     void openRowKeepsOneUnfolded()
     {
@@ -184,6 +184,29 @@ private Q_SLOTS:
         QCOMPARE(rig.guard.openRow(), after.first);
         QCOMPARE(rig.guard.openCategory(), after.second);
         QCOMPARE(changed.size(), taps.size());
+    }
+
+    // The page is made anew on every showing (the home window lets a page's view go when it is left): built after
+    // a row was left unfolded, it starts with every row folded.
+    void aPageBuiltAgainStartsFolded()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig;
+        rig.guard.toggleCategory(u"social"_s);
+        QSignalSpy folded(&rig.guard, &GuardPageModel::openRowChanged);
+
+        PageViews views;
+        views.add(Page::Id::GuardPage, BlockingPages::guard(), rig.guard);
+        QmlHarness harness;
+        QVERIFY2(
+            harness.loadPage(BlockingPages::guard().source, views.properties(int(Page::Id::GuardPage)), {760, 900}),
+            qPrintable(harness.warningText()));
+        QCOMPARE(rig.guard.openRow(), GuardPageModel::Row::None);
+        QCOMPARE(rig.guard.openCategory(), QString());
+        QCOMPARE(folded.size(), 1);
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     void faithChoiceIsStoredAndToggles()
@@ -375,8 +398,8 @@ private Q_SLOTS:
         PageViews views;
         views.add(Page::Id::GuardPage, BlockingPages::guard(), state == u"wayland"_s ? noX11 : rig.guard);
         QmlHarness harness;
-        QObject *root = harness.loadPage(BlockingPages::guard().source, views.properties(int(Page::Id::GuardPage)),
-                                         {760, 1500});
+        QObject *root =
+            harness.loadPage(BlockingPages::guard().source, views.properties(int(Page::Id::GuardPage)), {760, 1500});
         QVERIFY2(root, qPrintable(harness.warningText()));
         // The page lives in the home window, which follows the user's appearance.
         Appearance::setDark(*harness.window(), dark);

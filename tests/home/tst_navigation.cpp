@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using P = Page::Id;
 using S = Space::Id;
@@ -50,16 +52,15 @@ private Q_SLOTS:
         QTest::newRow("chat") << P::Chat << S::Vellmora << u"Vellmora"_s << u"Talk"_s
                               << u"bubble.left.and.text.bubble.right"_s << true;
         QTest::newRow("ask") << P::Ask << S::Vellmora << u"Quibra"_s << u"Quibra"_s << u"sparkle"_s << false;
-        QTest::newRow("wisdom") << P::Wisdom << S::Library << u"Wisdom Scroll"_s << u"Wisdom Scroll"_s
-                                << u"scroll"_s << false;
-        QTest::newRow("minds") << P::Minds << S::Library << u"Minds"_s << u"Minds"_s << u"text.book.closed"_s
-                               << true;
+        QTest::newRow("wisdom") << P::Wisdom << S::Library << u"Wisdom Scroll"_s << u"Wisdom Scroll"_s << u"scroll"_s
+                                << false;
+        QTest::newRow("minds") << P::Minds << S::Library << u"Minds"_s << u"Minds"_s << u"text.book.closed"_s << true;
         QTest::newRow("accountability") << P::Accountability << S::You << u"Accountability"_s << u"People"_s
                                         << u"person.2"_s << false;
-        QTest::newRow("guard") << P::GuardPage << S::You << u"Guard"_s << u"Boundaries"_s
-                               << u"shield.lefthalf.filled"_s << false;
-        QTest::newRow("settings") << P::Settings << S::You << u"Settings"_s << u"Settings"_s
-                                  << u"slider.horizontal.3"_s << false;
+        QTest::newRow("guard") << P::GuardPage << S::You << u"Guard"_s << u"Boundaries"_s << u"shield.lefthalf.filled"_s
+                               << false;
+        QTest::newRow("settings") << P::Settings << S::You << u"Settings"_s << u"Settings"_s << u"slider.horizontal.3"_s
+                                  << false;
     }
     void names()
     {
@@ -139,6 +140,43 @@ private Q_SLOTS:
         QCOMPARE(nav.current(), shown);
         QCOMPARE(nav.currentEntry().page, shown);
         QVERIFY(nav.currentEntry().selected);
+    }
+
+    // In the Today space the tab row offers shortcuts to five pages of other spaces, in a fixed order; elsewhere none.
+    // Each tells its pin, and only a change of space or pins tells the shortcuts anew.
+    void todayShortcuts_data()
+    {
+        QTest::addColumn<P>("shown");
+        QTest::addColumn<QString>("shortcuts");
+        const QString five = u"goals,vision,guides,breathe,prayers"_s;
+        QTest::newRow("today") << P::Today << five;
+        QTest::newRow("journal, in today") << P::Journal << five;
+        QTest::newRow("wisdom") << P::Wisdom << QString();
+        QTest::newRow("settings") << P::Settings << QString();
+    }
+    void todayShortcuts()
+    {
+        QFETCH(P, shown);
+        QFETCH(QString, shortcuts);
+        MemoryDefaults defaults;
+        defaults.setText(NavFormat::pinnedKey, u"vision"_s);
+        Page::show(defaults, shown);
+        Navigation nav(defaults);
+        QStringList pages;
+        for (const PageEntry &entry : nav.shortcuts()) {
+            pages << Page::raw(entry.page);
+            QVERIFY(!entry.selected);
+            QCOMPARE(entry.pinned, entry.page == P::Vision);
+        }
+        QCOMPARE(pages.join(u','), shortcuts);
+
+        QSignalSpy told(&nav, &Navigation::shortcutsChanged);
+        nav.show(shown == P::Today ? P::Journal : P::Today);
+        QCOMPARE(told.size(), shortcuts.isEmpty() ? 1 : 0);
+        nav.togglePin(P::Vision);
+        QCOMPARE(told.size(), shortcuts.isEmpty() ? 2 : 1);
+        const QList<PageEntry> after = nav.shortcuts();
+        QVERIFY(std::none_of(after.cbegin(), after.cend(), [](const PageEntry &entry) { return entry.pinned; }));
     }
 
     void readLastPages_data()

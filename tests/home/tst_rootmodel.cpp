@@ -3,6 +3,7 @@
 
 #include "GoToPalette.h"
 #include "HomeEvents.h"
+#include "InterfaceLanguage.h"
 #include "MemoryDefaults.h"
 #include "NavFormat.h"
 #include "Navigation.h"
@@ -47,6 +48,43 @@ class TestRootModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The sidebar's full-screen button says what a press does, in the window's state; the settings button names its
+    // shortcut, in the interface's language.
+    void toolHelpFollowsTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("immersive");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("fullScreen");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("windowed") << u"en"_s << false << u"arrow.up.left.and.arrow.down.right"_s
+                                  << u"Full screen (F11)"_s << u"Settings (Ctrl+,)"_s;
+        QTest::newRow("immersive") << u"en"_s << true << u"arrow.down.right.and.arrow.up.left"_s
+                                   << u"Leave full screen (Esc)"_s << u"Settings (Ctrl+,)"_s;
+        QTest::newRow("German, windowed") << u"de"_s << false << u"arrow.up.left.and.arrow.down.right"_s
+                                          << u"Vollbild (F11)"_s << u"Einstellungen (Strg+,)"_s;
+        QTest::newRow("German, immersive") << u"de"_s << true << u"arrow.down.right.and.arrow.up.left"_s
+                                           << u"Vollbild verlassen (Esc)"_s << u"Einstellungen (Strg+,)"_s;
+    }
+    void toolHelpFollowsTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, immersive);
+        QFETCH(QString, symbol);
+        QFETCH(QString, fullScreen);
+        QFETCH(QString, settings);
+        MemoryDefaults choice;
+        const InterfaceLanguage speaking(choice, language);
+        Rig rig;
+        QSignalSpy changed(&rig.root, &RootModel::immersiveChanged);
+        rig.events.setImmersive(immersive);
+        rig.events.setImmersive(immersive);
+        QCOMPARE(changed.size(), immersive ? 1 : 0);
+        QCOMPARE(rig.root.fullScreenSymbol(), symbol);
+        QCOMPARE(rig.root.fullScreenHelp(), fullScreen);
+        QCOMPARE(RootModel::settingsHelp(), settings);
+    }
+
     void keysForPeople_data()
     {
         QTest::addColumn<QString>("chords");

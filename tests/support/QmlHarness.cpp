@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -136,4 +138,15 @@ QString QmlHarness::warningText() const
     for (const auto &error : m_warnings)
         lines.append(error.toString());
     return lines.join(QLatin1Char('\n'));
+}
+
+QString QmlHarness::toolTip(QObject *item)
+{
+    QQmlContext *context = item ? qmlContext(item) : nullptr;
+    if (!context)
+        return {};
+    // Read through the view's own imports, where the attached type is known.
+    QQmlExpression text(context, item, QStringLiteral("ToolTip.text"));
+    const QVariant value = text.evaluate();
+    return text.hasError() ? QString() : value.toString();
 }

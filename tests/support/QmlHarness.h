@@ -50,6 +50,8 @@ public:
     // The first item with that object name in the visual tree from `from` down, itself included: the delegates of
     // repeaters and the items of popups are found too, which the object tree does not hold. Null when none is.
     static QQuickItem *visualItem(QQuickItem *from, const QString &objectName);
+    // The text of the tooltip attached to item, as its view binds it; empty when it has none.
+    static QString toolTip(QObject *item);
 
     // Grabs the window and saves it as fileName beside the test program, for people to look at.
     // Returns the picture; a null one when nothing could be grabbed or saved.

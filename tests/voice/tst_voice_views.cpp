@@ -188,6 +188,20 @@ private Q_SLOTS:
         tap(u"closeButton"_s);
         QVERIFY(!mode.isOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Every button says what it does (read after the taps: reading a help first disturbed them offscreen); the size
+        // button what a press would do, and the orb the status.
+        const QList<std::pair<QString, QString>> helps{
+            {u"tuckButton"_s, u"Tuck into the floating orb (keeps listening)"_s},
+            {u"sizeButton"_s, u"Larger"_s},
+            {u"closeButton"_s, u"End voice mode"_s},
+            {u"voiceEnd"_s, u"End voice mode (Esc)"_s},
+            {u"voiceOrb"_s, mode.status()}};
+        for (const auto &[name, help] : helps)
+            QCOMPARE(QmlHarness::toolTip(findItem(rootItem, name)), help);
+        root->setProperty("large", true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the header's buttons made anew
+        QCOMPARE(QmlHarness::toolTip(findItem(rootItem, u"sizeButton"_s)), u"Smaller"_s);
+
         VERIFY_NO_QML_WARNINGS(harness);
     }
 

@@ -16,6 +16,8 @@ Item {
 
     property bool showApps: false
 
+    Component.onCompleted: page.viewModel.pageOpened()
+
     Flickable {
         id: scroller
         anchors.fill: parent

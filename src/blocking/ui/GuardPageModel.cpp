@@ -196,8 +196,7 @@ GuardFocusCard GuardPageModel::focusCard() const
     using Kind = GuardFocusCard::Kind;
     // A running lock wins over everything.
     if (const std::optional<QDateTime> until = m_model.lockedUntil()) {
-        return {{::tr("Lock"),
-                 trf("Locked until %@", TimeText::hoursAndMinutes(until->toLocalTime().time())),
+        return {{::tr("Lock"), trf("Locked until %@", TimeText::hoursAndMinutes(until->toLocalTime().time())),
                  ::tr("No unblocking or quitting until then. Keep it and earn Essence."), u"lock.fill"_s},
                 Kind::Locked};
     }
@@ -340,6 +339,11 @@ void GuardPageModel::keepRestDay()
     m_model.callSetCategory(u"social"_s, true);
     m_model.callSetCategory(u"video"_s, true);
     m_model.callLockFor(seconds);
+}
+
+void GuardPageModel::pageOpened()
+{
+    unfold(Row::None, {});
 }
 
 void GuardPageModel::toggleRow(Row row)

@@ -131,6 +131,8 @@ public:
     // The rest-day button: asks, and on "Lock" switches social and video on and then asks for the lock of
     // the rest day's length.
     Q_INVOKABLE void keepRestDay();
+    // The page is made anew on every showing and starts with every row folded.
+    Q_INVOKABLE void pageOpened();
     // A tapped row unfolds and folds the one unfolded before; tapping the unfolded row folds it.
     Q_INVOKABLE void toggleRow(GuardPageModel::Row row);
     Q_INVOKABLE void toggleCategory(const QString &id);

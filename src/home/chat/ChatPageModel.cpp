@@ -49,6 +49,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_startVoiceMode(std::move(services.startVoiceMode))
     , m_meet(std::move(services.meet))
     , m_support(services.clock, services.localeName, std::move(services.copy))
+    , m_followUps(services.chat, services.clock)
     , m_dictation(this, std::move(services.newListener), 12,
                   {.listening =
                        [this](bool on) {

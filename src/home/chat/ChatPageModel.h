@@ -2,6 +2,7 @@
 
 #include "Council.h"
 #include "FieldDictation.h"
+#include "FollowUpNotices.h"
 #include "SupportCardModel.h"
 
 #include <QCoroTask>
@@ -49,6 +50,7 @@ class ChatPageModel : public QObject
     Q_PROPERTY(bool messagesShown READ messagesShown NOTIFY storeChanged)
     Q_PROPERTY(QString supportKind READ supportKind NOTIFY storeChanged)
     Q_PROPERTY(SupportCardModel *support READ support CONSTANT)
+    Q_PROPERTY(FollowUpNotices *followUps READ followUps CONSTANT)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(QString thinkingText READ thinkingText NOTIFY sendingChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
@@ -115,6 +117,7 @@ public:
     bool meetAvailable() const { return bool(m_meet); }
     QString greeting() const;
     SupportCardModel *support() { return &m_support; }
+    FollowUpNotices *followUps() { return &m_followUps; }
 
     Q_INVOKABLE void startCall();
     // The pointer came onto the call button (or left it): a call that may start soon is readied.
@@ -199,6 +202,7 @@ private:
     std::function<void()> m_startVoiceMode;
     std::function<void(const QString &)> m_meet;
     SupportCardModel m_support;
+    FollowUpNotices m_followUps;
 
     QString m_draft;
     bool m_council = false;

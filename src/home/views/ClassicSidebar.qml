@@ -208,6 +208,7 @@ Rectangle {
                 Layout.fillWidth: true
                 model: root.model
                 navigation: root.navigation
+                status: root.status
             }
             RowLayout {
                 spacing: 6

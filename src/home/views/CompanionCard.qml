@@ -42,6 +42,7 @@ Rectangle {
         spacing: 0
 
         HoverRow {
+            id: personaHeader
             objectName: "personaHeader"
             Layout.fillWidth: true
             Layout.leftMargin: 6
@@ -51,6 +52,12 @@ Rectangle {
             radius: 14
             implicitHeight: header.implicitHeight + 12
             onClicked: root.choosing = true
+
+            ToolTipArea {
+                anchors.fill: parent
+                tip: Texts.tr("Choose your Vellmora")
+                hovering: personaHeader.hovering
+            }
 
             RowLayout {
                 id: header

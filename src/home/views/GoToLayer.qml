@@ -61,6 +61,8 @@ Item {
                     objectName: "goToField"
                     Layout.fillWidth: true
                     placeholderText: Texts.tr("Go to a page or do something…")
+                    // The design's secondary ink, readable on the panel in both appearances.
+                    placeholderTextColor: Calm.label(2, Appearance.dark)
                     font: Font.sans(17)
                     color: Calm.label(1, Appearance.dark)
                     background: null

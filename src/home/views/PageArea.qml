@@ -4,8 +4,9 @@ import QtQuick.Controls
 import VellmoraQuibra.Language
 
 // The page shown. A page whose subsystem draws it shows that view, built with the objects the composition root
-// gave it and kept once built; it fills the column and scrolls itself. Every other page shows a quiet placeholder:
-// pages that fill the column stand alone, the rest scroll, starting at the top on every switch.
+// gave it; it fills the column and scrolls itself. Every other page shows a quiet placeholder: pages that fill the
+// column stand alone, the rest scroll. Every switch starts a fresh page at the top with every section closed: the
+// view of the page left is let go, and the page shown is built anew, so only one page's view is alive at a time.
 Item {
     id: root
     objectName: "pageArea"
@@ -15,39 +16,25 @@ Item {
 
     readonly property url viewSource: pages ? pages.source(navigation.current) : ""
 
-    // One loader per page with a view. A view is built the first time its page is shown and is then kept: switching
-    // back to a page only shows it again. An instantiator, not a repeater: the views stay children of this area,
-    // where lookups by name find them.
-    Instantiator {
-        model: root.pages ? root.pages.viewPages() : []
-        delegate: Loader {
-            id: view
-            objectName: "pageView"
-            parent: root
+    // The current page's view, built by setSource so that its required view model is there from the start. Cleared
+    // first: the loader would keep a view whose address it is given again.
+    Loader {
+        id: view
+        objectName: "pageView"
+        anchors.fill: parent
 
-            required property int modelData
-            readonly property bool current: root.navigation.current === modelData
-            property bool built: false
-
-            anchors.fill: parent
-            visible: current
-
-            function build() {
-                if (built)
-                    return
-                built = true
-                setSource(root.pages.source(modelData), root.pages.properties(modelData))
-            }
-
-            onCurrentChanged: {
-                if (current)
-                    build()
-            }
-            Component.onCompleted: {
-                if (current)
-                    build()
-            }
+        function build() {
+            setSource("")
+            const source = root.pages ? root.pages.source(root.navigation.current) : ""
+            if (source.toString() !== "")
+                setSource(source, root.pages.properties(root.navigation.current))
         }
+
+        Connections {
+            target: root.navigation
+            function onCurrentChanged() { view.build() }
+        }
+        Component.onCompleted: build()
     }
 
     Loader {

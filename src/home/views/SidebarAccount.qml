@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Layouts
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home
 
 // Who is signed in and the plan, or an invitation to sign in; a click opens the Account page.
 HoverRow {
@@ -10,6 +11,7 @@ HoverRow {
 
     required property QtObject model
     required property QtObject navigation
+    required property SidebarStatus status
 
     readonly property bool signedIn: model.signedIn
     readonly property bool hasPlan: model.macPlan !== undefined
@@ -18,6 +20,12 @@ HoverRow {
     radius: 10
     implicitHeight: row.implicitHeight + 12
     onClicked: navigation.showAccount()
+
+    ToolTipArea {
+        anchors.fill: parent
+        tip: root.status.accountHelp
+        hovering: root.hovering
+    }
 
     RowLayout {
         id: row

@@ -9,6 +9,7 @@ SidebarStatus::SidebarStatus(const AppModel &model, QObject *parent)
     , m_model(model)
 {
     connect(&model, &AppModel::lockedUntilChanged, this, &SidebarStatus::changed);
+    connect(&model, &AppModel::signedInChanged, this, &SidebarStatus::changed);
 }
 
 bool SidebarStatus::locked() const
@@ -31,4 +32,10 @@ QString SidebarStatus::spacesLine() const
 QString SidebarStatus::classicLine() const
 {
     return lockLine(m_model.lockedUntil()).value_or(::tr("Vellmora on · Ctrl+Alt+Space"));
+}
+
+QString SidebarStatus::accountHelp() const
+{
+    return m_model.signedIn() ? ::tr("Your account, plan and sign-in")
+                              : ::tr("Sign in or create your Torvanel account");
 }

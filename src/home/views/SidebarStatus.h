@@ -10,7 +10,8 @@
 class AppModel;
 
 // The status line at the foot of both sidebars: while no lock runs, the look's word and key, else the time the lock
-// ends in the user's short time format. Follows the central model's lock.
+// ends in the user's short time format; and the help of the account row above it. Follows the central model's lock
+// and sign-in.
 class SidebarStatus : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ class SidebarStatus : public QObject
     Q_PROPERTY(QString spacesLine READ spacesLine NOTIFY changed)
     // Translated: "Vellmora on · Ctrl+Alt+Space" in the classic sidebar, or "Locked until 21:30".
     Q_PROPERTY(QString classicLine READ classicLine NOTIFY changed)
+    // Translated: what a click on the account row does, signed in or out.
+    Q_PROPERTY(QString accountHelp READ accountHelp NOTIFY changed)
 
 public:
     // The model outlives this.
@@ -29,6 +32,7 @@ public:
     bool locked() const;
     QString spacesLine() const;
     QString classicLine() const;
+    QString accountHelp() const;
 
     // The line for a lock ending then, in local time; none without a lock.
     static std::optional<QString> lockLine(const std::optional<QDateTime> &lockedUntil);

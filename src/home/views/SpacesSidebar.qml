@@ -281,6 +281,7 @@ Rectangle {
                 Layout.fillWidth: true
                 model: root.model
                 navigation: root.navigation
+                status: root.status
             }
 
             RowLayout {
@@ -313,14 +314,14 @@ Rectangle {
                 }
                 ToolCircle {
                     objectName: "fullScreenButton"
-                    symbol: "arrow.up.left.and.arrow.down.right"
-                    tip: Texts.tr("Full screen")
+                    symbol: root.home.fullScreenSymbol
+                    tip: root.home.fullScreenHelp
                     onClicked: root.home.toggleImmersive()
                 }
                 ToolCircle {
                     objectName: "settingsButton"
                     symbol: "gearshape"
-                    tip: Texts.tr("Settings")
+                    tip: root.home.settingsHelp
                     onClicked: root.navigation.showSettings()
                 }
             }

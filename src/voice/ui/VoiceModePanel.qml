@@ -1,5 +1,6 @@
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Shapes
 import VellmoraQuibra.Language
 import VellmoraQuibra.Voice
@@ -52,10 +53,12 @@ Item {
             }
             Repeater {
                 model: [
-                    { symbol: "minus", action: VoiceHeaderButton.Tuck, name: "tuckButton" },
+                    { symbol: "minus", action: VoiceHeaderButton.Tuck, name: "tuckButton",
+                      help: Texts.tr("Tuck into the floating orb (keeps listening)") },
                     { symbol: root.large ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right",
-                      action: VoiceHeaderButton.Size, name: "sizeButton" },
-                    { symbol: "xmark", action: VoiceHeaderButton.Close, name: "closeButton" }
+                      action: VoiceHeaderButton.Size, name: "sizeButton", help: root.mode.sizeHelp(root.large) },
+                    { symbol: "xmark", action: VoiceHeaderButton.Close, name: "closeButton",
+                      help: Texts.tr("End voice mode") }
                 ]
                 delegate: Rectangle {
                     id: headerButton
@@ -72,6 +75,9 @@ Item {
                         color: hover.hovered ? Theme.goldSoft : Qt.alpha("white", 0.6)
                     }
                     HoverHandler { id: hover }
+                    ToolTip.visible: hover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: headerButton.modelData.help
                     TapHandler {
                         onTapped: {
                             if (headerButton.modelData.action === VoiceHeaderButton.Tuck)
@@ -180,6 +186,10 @@ Item {
                 size: 30
                 color: Qt.alpha("black", 0.75)
             }
+            HoverHandler { id: orbHover }
+            ToolTip.visible: orbHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: root.mode.status
             TapHandler {
                 onTapped: {
                     if (root.session)
@@ -244,6 +254,10 @@ Item {
                 radius: 22
                 color: Qt.alpha("red", 0.8)
                 Symbol { anchors.centerIn: parent; name: "phone.down.fill"; size: 14; color: "white" }
+                HoverHandler { id: endHover }
+                ToolTip.visible: endHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: Texts.tr("End voice mode (Esc)")
                 TapHandler { onTapped: root.mode.close() }
             }
         }

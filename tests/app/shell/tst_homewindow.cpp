@@ -23,6 +23,8 @@
 #include "NavFormat.h"
 #include "Navigation.h"
 #include "Page.h"
+#include "PageEntry.h"
+#include "PageTable.h"
 #include "PageViews.h"
 #include "PageWalk.h"
 #include "PlanPickerModel.h"
@@ -47,6 +49,7 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QScreen>
@@ -69,6 +72,19 @@ static QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name)
     for (QQuickItem *child : from->childItems())
         found << itemsNamed(child, name);
     return found;
+}
+
+// A page's view of a test's own, written into the folder: an item of that type, named, that declares the view model
+// and holds the extra QML given.
+static QUrl probeView(const QTemporaryDir &folder, const QString &name, const QByteArray &type = "Item",
+                      const QByteArray &extra = {})
+{
+    QFile file(folder.filePath(name + u".qml"_s));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("import QtQuick\n" + type + " { objectName: \"" + name.toUtf8() +
+               "\"; required property QtObject viewModel\n " + extra + " }\n");
+    return QUrl::fromLocalFile(file.fileName());
 }
 
 // Keeps what the stat sheet's talk button hands over.
@@ -223,8 +239,8 @@ private Q_SLOTS:
         }());
         QVERIFY2(shortcuts.contains(u"Strg+,"_s), qPrintable(shortcuts.join(u' ')));
         const QImage image = window->grabWindow();
-        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
+        QVERIFY(image.save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
 
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!titles.first()->property("marked").toBool());
@@ -398,16 +414,59 @@ private Q_SLOTS:
         QCOMPARE(probe->property("viewModel").value<QObject *>(), &rig.guardProbe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
 
-        // Switching away hides the view and keeps it; switching back shows the same one again.
-        auto *probeItem = qobject_cast<QQuickItem *>(probe);
-        QVERIFY(probeItem && probeItem->isVisible());
+        // Switching away lets the view go; switching back builds it again.
+        QPointer<QObject> left = probe;
         Page::show(rig.defaults, Page::Id::Journal);
         QTRY_VERIFY(rig.harness.find(u"pageTitle"_s));
-        QVERIFY(!probeItem->isVisible());
+        QTRY_VERIFY(!left);
         Page::show(rig.defaults, Page::Id::GuardPage);
-        QTRY_VERIFY(probeItem->isVisible());
-        QCOMPARE(rig.harness.find(u"probePage"_s), probe);
+        QTRY_VERIFY(rig.harness.find(u"probePage"_s));
+        QCOMPARE(rig.harness.find(u"probePage"_s)->property("viewModel").value<QObject *>(), &rig.guardProbe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Every switch starts a fresh page: a page left with a section open and scrolled down comes back at the top
+    // with every section closed, through another page with a view or a placeholder, and only the shown page's
+    // view is alive.
+    void aPageComesBackFresh_data()
+    {
+        QTest::addColumn<Page::Id>("between");
+        QTest::newRow("through a placeholder") << Page::Id::Journal;
+        QTest::newRow("through another view") << Page::Id::Ask;
+    }
+    void aPageComesBackFresh()
+    {
+        QFETCH(Page::Id, between);
+        QTemporaryDir folder;
+        // A tall page that scrolls itself and has a section of its own.
+        const auto page = [&folder](const QString &name) {
+            return probeView(folder, name, "Flickable",
+                             "property string open: \"\"; contentHeight: 5000; Item { width: 10; height: 5000 }");
+        };
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.pages.add(Page::Id::GuardPage, PageView<QObject>{page(u"guardPage"_s)}, rig.guardProbe);
+        rig.pages.add(Page::Id::Ask, PageView<QObject>{page(u"askPage"_s)}, rig.barProbe);
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QQuickItem *guard = rig.harness.find<QQuickItem>(u"guardPage"_s);
+        QVERIFY(guard);
+        QTRY_VERIFY(guard->height() > 0);
+        guard->setProperty("open", u"faith"_s);
+        guard->setProperty("contentY", 1200);
+        QCOMPARE(guard->property("contentY").toDouble(), 1200.0);
+
+        QPointer<QQuickItem> left = guard;
+        Page::show(rig.defaults, between);
+        QTRY_VERIFY(!left);
+        Page::show(rig.defaults, Page::Id::GuardPage);
+        QTRY_VERIFY(rig.harness.find(u"guardPage"_s));
+        QQuickItem *again = rig.harness.find<QQuickItem>(u"guardPage"_s);
+        QCOMPARE(again->property("open").toString(), QString());
+        QCOMPARE(again->property("contentY").toDouble(), 0.0);
+        QCOMPARE(itemsNamed(rig.harness.window()->contentItem(), u"guardPage"_s).size(), 1);
+        QTRY_VERIFY(!rig.harness.find(u"askPage"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -435,13 +494,7 @@ private Q_SLOTS:
     void viewsAreBuiltWhenTheirPageIsFirstShown()
     {
         QTemporaryDir folder;
-        const auto probe = [&folder](const QString &name) {
-            QFile file(folder.filePath(name + u".qml"_s));
-            file.open(QIODevice::WriteOnly);
-            file.write("import QtQuick\nItem { objectName: \"" + name.toUtf8() +
-                       "\"; required property QtObject viewModel }\n");
-            return QUrl::fromLocalFile(file.fileName());
-        };
+        const auto probe = [&folder](const QString &name) { return probeView(folder, name); };
         Rig rig;
         rig.model.setOnboarded(true);
         rig.pages.add(Page::Id::GuardPage, PageView<QObject>{probe(u"guardProbe"_s)}, rig.guardProbe);
@@ -608,6 +661,46 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // At the window's default width every tab of the longest space can be reached: the row scrolls the selected tab
+    // into view, fades at its end while more follows, and the gold capsule settles on the selected tab. The Today
+    // space adds its divider and five shortcuts, each saying which page it opens.
+    void everyTabCanBeReached()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        Page::show(rig.defaults, Page::Id::Values);
+        QVERIFY2(rig.loadView(), qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 720); // the home window's default size
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *scroller = rig.harness.find<QQuickItem>(u"tabScroller"_s);
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->property("contentWidth").toReal() > scroller->width());
+        QVERIFY(rig.harness.find<QQuickItem>(u"tabFade"_s)->isVisible());
+
+        for (const Page::Id page : PageTable::pages(Space::Id::You)) {
+            Page::show(rig.defaults, page);
+            QQuickItem *tab = nullptr;
+            QTRY_VERIFY((tab = rig.harness.find<QQuickItem>(u"tabRow"_s)->property("selected").value<QQuickItem *>()));
+            QCOMPARE(tab->property("modelData").value<PageEntry>().page, page);
+            const auto shown = [scroller, tab] {
+                const QRectF rect = tab->mapRectToItem(scroller, QRectF(0, 0, tab->width(), tab->height()));
+                return rect.left() >= -0.5 && rect.right() <= scroller->width() + 0.5;
+            };
+            QQuickItem *capsule = rig.harness.find<QQuickItem>(u"tabCapsule"_s);
+            QTRY_COMPARE(capsule->x(), tab->x());
+            QTRY_COMPARE(capsule->width(), tab->width());
+            QTRY_VERIFY2(shown(), qPrintable(Page::raw(page)));
+        }
+        QTRY_VERIFY(!rig.harness.find<QQuickItem>(u"tabFade"_s)->isVisible()); // at the row's end
+
+        Page::show(rig.defaults, Page::Id::Today);
+        QTRY_COMPARE(itemsNamed(window->contentItem(), u"spaceShortcut"_s).size(), 5);
+        QVERIFY(rig.harness.find<QQuickItem>(u"tabDivider"_s)->isVisible());
+        QCOMPARE(QmlHarness::toolTip(itemsNamed(window->contentItem(), u"spaceShortcut"_s).first()), u"Open Goals"_s);
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // A click on a space row, a pinned row and a tab switches the page; the palette and the sheet open.
     void sidebarRowsAndOverlaysAct()
     {
@@ -642,6 +735,10 @@ private Q_SLOTS:
         QTRY_VERIFY(layer->isVisible());
         // A click into the palette's field or on the panel's margin keeps it open; a click beside the panel closes it.
         auto *field = rig.harness.find<QQuickItem>(u"goToField"_s);
+        // Its placeholder in the design's secondary ink, light on the dark panel rather than the stock dark grey.
+        const QColor placeholder = field->property("placeholderTextColor").value<QColor>();
+        QVERIFY2(placeholder.lightnessF() > 0.9 && placeholder.alphaF() >= 0.5,
+                 qPrintable(placeholder.name(QColor::HexArgb)));
         clickOn(field);
         QTRY_VERIFY(field->hasActiveFocus());
         auto *panel = rig.harness.find<QQuickItem>(u"goToPanel"_s);
@@ -1256,6 +1353,7 @@ private Q_SLOTS:
         rig.events.postToggleImmersive();
         QVERIFY(rig.controller.isImmersive());
         QVERIFY(Immersive::shared().on());
+        QVERIFY(rig.events.immersive()); // the sidebar's full-screen button follows
 
         // Escape is left alone while a statistic detail is open.
         rig.stats.setKind(StatPresenter::StatKind::Streak);
@@ -1265,6 +1363,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!rig.controller.isImmersive());
         QVERIFY(!Immersive::shared().on());
+        QVERIFY(!rig.events.immersive());
         QTRY_COMPARE(window->geometry().size(), before.size());
     }
 

@@ -75,6 +75,7 @@ QList<Note> memoryNotes(const QDateTime &now)
     FollowUp ask;
     ask.id = Json::newId();
     ask.on = now.addDays(1).toLocalTime().date().toString(u"yyyy-MM-dd"_s);
+    ask.about = u"The tax folder"_s;
     ask.ask = u"Did the folder get opened?"_s;
     ask.state = u"pending"_s;
     tax.followUps = QList<FollowUp>{ask};
@@ -110,6 +111,8 @@ private Q_SLOTS:
         QTest::newRow("council picker, light") << u"picker"_s << false << 1100;
         QTest::newRow("memory sheet") << u"memory"_s << true << 1100;
         QTest::newRow("memory sheet, light") << u"memory"_s << false << 1100;
+        QTest::newRow("follow-up notice") << u"followUp"_s << true << 1100;
+        QTest::newRow("follow-up notice, light") << u"followUp"_s << false << 1100;
     }
     void rendersWithoutWarnings()
     {
@@ -132,7 +135,7 @@ private Q_SLOTS:
                       {},
                       rig.store->profile()});
             rig.open(rig.server.url());
-        } else if (state == u"memory"_s) {
+        } else if (state == u"memory"_s || state == u"followUp"_s) {
             Profile profile = rig.store->profile();
             profile.callMe = u"Sam"_s;
             profile.hope = u"Sleep before midnight and finish the tax forms without dread"_s;
@@ -254,6 +257,19 @@ private Q_SLOTS:
             QVERIFY2(!built || built->isVisible(), qPrintable(part));
         }
 
+        if (state == u"short"_s) { // the header's buttons say what they do
+            const QList<std::pair<QString, QString>> helps{
+                {u"callButton"_s, u"A live voice call, like the phone's. 1 gem a minute; unused minutes go back."_s},
+                {u"voiceButton"_s, u"Talk it through out loud, hands free"_s},
+                {u"councilToggle"_s, u"Three of the Council of 33 sit in on your next message"_s}};
+            for (const auto &[name, help] : helps)
+                QCOMPARE(QmlHarness::toolTip(harness.item(name)), help);
+        }
+
+        // A notice under the conversation for each follow-up not yet announced.
+        QCOMPARE(bool(visualItem(harness.item(u"transcript"_s), u"followUpNotice"_s)),
+                 !page.followUps()->notices().isEmpty());
+
         // The companion's figure, with its line, heads the transcript exactly while the page model shows it.
         QQuickItem *companion = harness.item(u"companionFigure"_s);
         QCOMPARE(companion && companion->isVisible(), page.figureShown());
@@ -287,6 +303,16 @@ private Q_SLOTS:
         const QString name =
             u"chatpage-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
         QVERIFY(!harness.snapshot(name).isNull());
+        if (state == u"followUp"_s) {
+            // The notice under the conversation: "Got it" only hides it, the follow-up stays in the memory.
+            QQuickItem *notice = visualItem(harness.item(u"transcript"_s), u"followUpNotice"_s);
+            QCOMPARE(notice->findChild<QQuickItem *>(u"followUpText"_s)->property("text").toString(),
+                     u"I'll ask you about the tax folder tomorrow."_s);
+            QCOMPARE(notice->findChild<QQuickItem *>(u"followUpGotIt"_s)->property("help").toString(), u"Got it"_s);
+            QVERIFY(QMetaObject::invokeMethod(notice->findChild<QQuickItem *>(u"followUpGotIt"_s), "clicked"));
+            QTRY_VERIFY(!visualItem(harness.item(u"transcript"_s), u"followUpNotice"_s));
+            QCOMPARE(rig.store->allFollowUps().size(), 1);
+        }
         if (state == u"short"_s) {
             // A send that fails while the page is open: the thinking row is built while the reply is awaited, then
             // gives way to the error row.

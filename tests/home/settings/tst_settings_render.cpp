@@ -16,6 +16,7 @@
 #include "TextSize.h"
 #include "Typography.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -187,6 +188,43 @@ private Q_SLOTS:
         QTest::mouseClick(harness.window(), Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
         QTRY_VERIFY(!findItem(page, u"figureSheet"_s)->isVisible());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // A text size chosen on the page builds the window's content again at the new size: the page comes back with the
+    // text size section open, without a QML warning while the old page goes and the new one is built.
+    void aTextSizeChangeRebuildsThePageQuietly()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        SettingsRig rig;
+        CompanionRig companion;
+        SettingsPageParts parts({rig.model, rig.settings, rig.privacy, rig.day, rig.persona, rig.about,
+                                 *companion.memoryImport, rig.sync, rig.figures});
+        PageViews views;
+        views.add(Page::Id::Settings, SettingsPages::page(), parts);
+        QmlHarness harness;
+        // As the home window holds its pages: inside the content built again at each text size.
+        QObject *root = harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\n"
+                                         "Item {\n id: root\n width: 760; height: 980\n"
+                                         " required property url source\n required property var properties\n"
+                                         " FollowsTextSize {\n  anchors.fill: parent\n"
+                                         "  content: Component { Loader {\n"
+                                         "   Component.onCompleted: setSource(root.source, root.properties) } }\n"
+                                         " }\n}\n",
+                                         {{u"source"_s, SettingsPages::page().source},
+                                          {u"properties"_s, views.properties(int(Page::Id::Settings))}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.item(u"settingsPage"_s));
+        rig.settings.setOpen(u"textSize"_s);
+        QPointer<QQuickItem> before = harness.item(u"settingsPage"_s);
+
+        design.textSize().choose(TextSize::Larger);
+        QTRY_VERIFY(!before);
+        QTRY_VERIFY(harness.item(u"settingsPage"_s));
+        QCOMPARE(rig.settings.open(), u"textSize"_s);
+        QVERIFY(!design.textSize().changedInSettings());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

@@ -34,6 +34,9 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_status(parts.model)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
+    // The sidebar's full-screen button follows the window's state.
+    connect(&Immersive::shared(), &Immersive::onChanged, this,
+            [this] { m_parts.events.setImmersive(Immersive::shared().on()); });
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
     connect(&m_parts.system, &SystemAppearance::changed, this, [this] {
         if (m_parts.model.appearance() == QStringLiteral("system"))

@@ -76,6 +76,9 @@ Item {
                     text: root.compact ? "" : Texts.tr("Call")
                     icon.name: "phone.fill"
                     onHoveredChanged: root.chat.callHovered(hovered)
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Texts.tr("A live voice call, like the phone's. 1 gem a minute; unused minutes go back.")
                     onClicked: root.chat.startCall()
                 }
             }
@@ -86,6 +89,9 @@ Item {
                     objectName: "voiceButton"
                     text: root.compact ? "" : Texts.tr("Voice")
                     icon.name: "waveform"
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Texts.tr("Talk it through out loud, hands free")
                     onClicked: root.chat.startVoiceMode()
                 }
             }

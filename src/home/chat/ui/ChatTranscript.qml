@@ -6,7 +6,7 @@ import VellmoraQuibra.Voice
 import VellmoraQuibra.Home.Chat
 
 // The conversation: the figure while nothing has been said, the first meeting, the messages of the current
-// thread (built only as they scroll into view), then the support card, the thinking row and the error row. It
+// thread (built only as they scroll into view), then the support card, the thinking row, the follow-up notices and the error row. It
 // keeps to the bottom: at once when it opens or the thread changes, gliding there when a message comes.
 // The list is laid out from the bottom up over the newest-first rows, so it opens at the end having built only
 // the rows there: the footer is the top of the column, the header its bottom.
@@ -47,6 +47,15 @@ ListView {
             active: root.chat.sending
             visible: active
             Component.onCompleted: setSource("ThinkingRow.qml", { text: Qt.binding(() => root.chat.thinkingText) })
+        }
+        Repeater {
+            model: root.chat.followUps.notices
+            delegate: FollowUpNotice {
+                required property var modelData
+                width: parent.width
+                notices: root.chat.followUps
+                notice: modelData
+            }
         }
         Loader {
             active: root.chat.errorText !== ""

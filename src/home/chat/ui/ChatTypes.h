@@ -4,6 +4,7 @@
 #include "ChatPageModel.h"
 #include "ChatTranscriptModel.h"
 #include "CouncilPickerModel.h"
+#include "FollowUpNotices.h"
 #include "MemorySheetModel.h"
 #include "SupportCardModel.h"
 #include "ThreadListModel.h"
@@ -59,6 +60,14 @@ struct SupportCardModelForeign
     QML_FOREIGN(SupportCardModel)
     QML_NAMED_ELEMENT(SupportCardModel)
     QML_UNCREATABLE("the chat page model makes the card it shows")
+};
+
+struct FollowUpNoticesForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FollowUpNotices)
+    QML_NAMED_ELEMENT(FollowUpNotices)
+    QML_UNCREATABLE("the chat page model makes the notices it shows")
 };
 
 struct ChatBarModelForeign

@@ -1,5 +1,6 @@
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Controls
 import VellmoraQuibra.Language
 
 // The council switch: a capsule that sends the next message to three of the Council as well.
@@ -26,6 +27,9 @@ Rectangle {
     }
     HoverHandler { id: hover }
     TapHandler { onTapped: root.toggled() }
+    ToolTip.visible: hover.hovered
+    ToolTip.delay: 600
+    ToolTip.text: Texts.tr("Three of the Council of 33 sit in on your next message")
 
     Row {
         id: label
