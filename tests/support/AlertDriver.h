@@ -26,10 +26,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *window = qobject_cast<QQuickWindow *>(watched);
+        // The event's type first: a window being destroyed still sends events, and is no longer the type it was.
         const QEvent::Type type = event->type();
-        if (!window || window->objectName() != QLatin1String("alertWindow") ||
-            (type != QEvent::Expose && type != QEvent::FocusIn && type != QEvent::WindowActivate))
+        if (type != QEvent::Expose && type != QEvent::FocusIn && type != QEvent::WindowActivate)
+            return false;
+        auto *window = qobject_cast<QQuickWindow *>(watched);
+        if (!window || window->objectName() != QLatin1String("alertWindow"))
             return false;
         // After the event is handled: the window is then exposed and active as far as it will be.
         QMetaObject::invokeMethod(
