@@ -163,7 +163,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
-    , m_serverCheck([this] { return std::make_unique<ServerCheck>(m_network, Servers::production(), m_model); })
+    , m_serverCheck(
+          [this] { return std::make_unique<ServerCheck>(m_network, m_clock, Servers::production(), m_model); })
     , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},
                  {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech,
                   m_speaker, m_home, m_rudizOv, m_serverCheck},

@@ -262,7 +262,7 @@ struct Rig
     UpdatePrompt updatePrompt{updates, alerts, [this](const QUrl &url) { shell.openUrl(url); }};
     Lazy<HomeWindowControl> homeWindow{[this] { return shell.createHome(model); }};
     Lazy<RudizOvController> rudizOv{[this] { return std::make_unique<RudizOvController>(blocker, speechWhenVoiceOn); }};
-    Lazy<ServerCheck> serverCheck{[this] { return std::make_unique<ServerCheck>(network, server, model); }};
+    Lazy<ServerCheck> serverCheck{[this] { return std::make_unique<ServerCheck>(network, clock, server, model); }};
     AppDelegate delegate{
         {defaults, alerts, keys, server},
         {overlay, blocker, lock, look, blocking, updatePrompt, speech, speaker, homeWindow, rudizOv, serverCheck},

@@ -1,7 +1,9 @@
 #include "ServerCheck.h"
 
 #include "AppModel.h"
+#include "FakeClock.h"
 #include "FakeHttpServer.h"
+#include "HttpExchange.h"
 #include "MemoryDefaults.h"
 
 #include <QNetworkAccessManager>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 
@@ -36,6 +39,25 @@ public:
 
 private:
     QByteArray m_answer;
+};
+
+// A server that reads each request and never answers it.
+class SilentServer : public QTcpServer
+{
+public:
+    SilentServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    asked = true;
+                });
+        });
+    }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(serverPort())); }
+
+    bool asked = false;
 };
 
 } // namespace
@@ -72,7 +94,8 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppModel model(defaults, server.url());
         QNetworkAccessManager network;
-        ServerCheck check(network, server.url(), model);
+        FakeClock clock;
+        ServerCheck check(network, clock, server.url(), model);
         QSignalSpy changed(&model, &AppModel::serverOKChanged);
 
         check.check();
@@ -98,7 +121,8 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppModel model(defaults, base);
         QNetworkAccessManager network;
-        ServerCheck check(network, base, model);
+        FakeClock clock;
+        ServerCheck check(network, clock, base, model);
         QSignalSpy changed(&model, &AppModel::serverOKChanged);
         check.check();
         QVERIFY(changed.wait(5000));
@@ -120,11 +144,49 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppModel model(defaults, server.url());
         QNetworkAccessManager network;
-        ServerCheck check(network, server.url(), model);
+        FakeClock clock;
+        ServerCheck check(network, clock, server.url(), model);
         QSignalSpy changed(&model, &AppModel::serverOKChanged);
         check.check();
         QVERIFY(changed.wait(5000));
         QCOMPARE(model.serverOK(), std::optional(false));
+    }
+
+    // An answer that never ends is cut off at the exchange's size limit, not read into memory: the server sends
+    // twice the limit in chunks, on loopback, and never its closing chunk.
+    void endlessAnswerIsUnreachable()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        const QByteArray twiceTheLimit(2 * HttpExchange::defaultBodyLimit, 'x');
+        server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::text(200, twiceTheLimit).chunked(false));
+        MemoryDefaults defaults;
+        AppModel model(defaults, server.url());
+        QNetworkAccessManager network;
+        FakeClock clock;
+        ServerCheck check(network, clock, server.url(), model);
+        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        check.check();
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(model.serverOK(), std::optional(false));
+    }
+
+    // A server that takes the request and says nothing is unreachable once the time-out has passed, not before.
+    void silenceTimesOut()
+    {
+        SilentServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MemoryDefaults defaults;
+        AppModel model(defaults, server.url());
+        QNetworkAccessManager network;
+        FakeClock clock;
+        ServerCheck check(network, clock, server.url(), model);
+        check.check();
+        QTRY_VERIFY(server.asked);
+        clock.advance(ServerCheck::timeout - 1s);
+        QCOMPARE(model.serverOK(), std::nullopt);
+        clock.advance(1s);
+        QTRY_COMPARE(model.serverOK(), std::optional(false));
     }
 
     // Two checks in flight: each writes when it finishes, so the slower one decides.
@@ -147,7 +209,8 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppModel model(defaults, server.url());
         QNetworkAccessManager network;
-        ServerCheck check(network, server.url(), model);
+        FakeClock clock;
+        ServerCheck check(network, clock, server.url(), model);
         QList<std::optional<bool>> seen;
         connect(&model, &AppModel::serverOKChanged, this, [&] { seen << model.serverOK(); });
 
@@ -168,14 +231,15 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppModel model(defaults, server.url());
         QNetworkAccessManager network;
-        auto check = std::make_unique<ServerCheck>(network, server.url(), model);
+        FakeClock clock;
+        auto check = std::make_unique<ServerCheck>(network, clock, server.url(), model);
         check->check();
         QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
         check.reset();
         // A later check on the same connection pool is answered after the dropped one's reply has come back.
         MemoryDefaults laterDefaults;
         AppModel laterModel(laterDefaults, server.url());
-        ServerCheck later(network, server.url(), laterModel);
+        ServerCheck later(network, clock, server.url(), laterModel);
         later.check();
         QTRY_VERIFY_WITH_TIMEOUT(laterModel.serverOK().has_value(), 5000);
         QCOMPARE(server.count(u"/api/health"_s), 2);

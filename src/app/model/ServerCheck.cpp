@@ -1,34 +1,38 @@
 #include "ServerCheck.h"
 
 #include "AppModel.h"
+#include "HttpExchange.h"
 #include "Servers.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
-ServerCheck::ServerCheck(QNetworkAccessManager &network, const QUrl &base, AppModel &model, QObject *parent)
+ServerCheck::ServerCheck(QNetworkAccessManager &network, Clock &clock, const QUrl &base, AppModel &model,
+                         QObject *parent)
     : QObject(parent)
     , m_network(network)
+    , m_clock(clock)
     , m_address(Servers::url(base, QStringLiteral("api/health")))
     , m_model(model)
 {}
 
-void ServerCheck::check()
+ServerCheck::~ServerCheck()
 {
-    QNetworkRequest request(m_address);
-    // A redirect is an answer other than 200, not a way to one.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = m_network.get(request);
-    // Owned here, so a check still running when this object goes is aborted rather than reported.
-    reply->setParent(this);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    m_stop.request_stop();
 }
 
-void ServerCheck::finished(QNetworkReply *reply)
+void ServerCheck::check()
 {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool ok = reply->error() == QNetworkReply::NoError && status.isValid() && status.toInt() == 200;
-    m_model.setServerOK(ok);
-    reply->deleteLater();
+    run();
+}
+
+QCoro::Task<> ServerCheck::run()
+{
+    QPointer<ServerCheck> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    const HttpExchange::Result result = co_await HttpExchange::send(
+        m_network, m_clock, QNetworkRequest(m_address), QByteArrayLiteral("GET"), QByteArray(), timeout, stop);
+    if (!self || stop.stop_requested())
+        co_return;
+    m_model.setServerOK(result.status == 200);
 }
