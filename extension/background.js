@@ -6,6 +6,9 @@
 
 const api = globalThis.browser ?? globalThis.chrome;
 const HOST = "app.torvanel.vellmora_quibra";
+// The one address the app sends pages to. A redirect or rule list naming another (a script, a file, another site)
+// is dropped: whoever holds the app's end must not steer the browser.
+const SEND_AWAY_TARGET = "about:blank";
 
 let port = null;
 let retryDelay = 1000;
@@ -156,7 +159,7 @@ async function install(given) {
 
 function isRules(message) {
     const texts = (list) => Array.isArray(list) && list.every((entry) => typeof entry === "string");
-    return typeof message.target === "string" && texts(message.domains) && texts(message.keywords);
+    return message.target === SEND_AWAY_TARGET && texts(message.domains) && texts(message.keywords);
 }
 
 // True when the browser sends this navigation away by the rules in force.
@@ -177,11 +180,16 @@ function sentAwayByRules(url) {
 
 async function obey(message) {
     if (!message) return;
+    const target = message.type === "rules" ? message.target : message.url;
+    if ((message.type === "rules" || message.type === "redirect") && target !== SEND_AWAY_TARGET) {
+        console.warn("redirect target refused");
+        return;
+    }
     if (message.type === "rules" && isRules(message)) {
         installing = installing.then(() => install(message));
         return;
     }
-    if (message.type !== "redirect" || typeof message.url !== "string") return;
+    if (message.type !== "redirect") return;
     const id = shownTab !== null ? shownTab : (await frontTab())?.id;
     if (id === undefined || id === null) return;
     // A tab the rules already sent there stays: loading the same page again would only flash. Not while a
