@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>%lld unter deinem üblichen Wert.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Ein Argument ist zu lang: höchstens %lld Zeichen.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Der Befehl ist zu lang, um ihn an Ostrelle OS zu übergeben.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Ein Programm eines anderen Benutzers belegt den Socket von Ostrelle OS, daher wurde nichts übergeben.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Das ist zu lang, um darüber zu sprechen: höchstens %lld Zeichen.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Diese Absicht ist zu lang: höchstens %lld Zeichen.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS kann nicht starten: Der Ordner für seine Sockets, %@, gehört nicht dir allein. Entferne ihn oder setze XDG_RUNTIME_DIR auf einen privaten Ordner.</translation>
+    </message>
 </context>
 </TS>

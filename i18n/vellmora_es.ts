@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>%lld por debajo de tu media.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argumento es demasiado largo: como máximo %lld caracteres.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>La orden es demasiado larga para pasársela a Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un programa de otro usuario ocupa el socket de Ostrelle OS, así que no se ha pasado nada.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Es demasiado largo para hablar de ello: como máximo %lld caracteres.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Esa intención es demasiado larga: como máximo %lld caracteres.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS no puede iniciarse: la carpeta de sus sockets, %@, no es solo tuya. Elimínala o define XDG_RUNTIME_DIR con una carpeta privada.</translation>
+    </message>
 </context>
 </TS>

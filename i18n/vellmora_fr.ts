@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>%lld en dessous de votre moyenne.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argument est trop long : %lld caractères au maximum.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>La commande est trop longue pour être transmise à Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un programme d&apos;un autre utilisateur occupe le socket d&apos;Ostrelle OS : rien ne lui a été transmis.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>C&apos;est trop long pour en parler : %lld caractères au maximum.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Cette intention est trop longue : %lld caractères au maximum.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS ne peut pas démarrer : le dossier de ses sockets, %@, n&apos;est pas à vous seul. Supprimez-le ou définissez XDG_RUNTIME_DIR sur un dossier privé.</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>आपके सामान्य स्कोर से %lld नीचे।</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>एक आर्ग्युमेंट बहुत लंबा है: अधिकतम %lld वर्ण।</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>यह कमांड Ostrelle OS को सौंपने के लिए बहुत लंबा है।</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>किसी दूसरे उपयोगकर्ता के प्रोग्राम ने Ostrelle OS का सॉकेट ले रखा है, इसलिए कुछ भी नहीं सौंपा गया।</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>इस बारे में बात करने के लिए यह बहुत लंबा है: अधिकतम %lld वर्ण।</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>यह इरादा बहुत लंबा है: अधिकतम %lld वर्ण।</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS शुरू नहीं हो सकता: इसके सॉकेट का फ़ोल्डर, %@, सिर्फ़ आपका नहीं है। इसे हटाएँ या XDG_RUNTIME_DIR को किसी निजी फ़ोल्डर पर सेट करें।</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>%lld sotto la tua media.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argomento è troppo lungo: al massimo %lld caratteri.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Il comando è troppo lungo per essere passato a Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un programma di un altro utente occupa il socket di Ostrelle OS, quindi non è stato passato nulla.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>È troppo lungo per parlarne: al massimo %lld caratteri.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Questa intenzione è troppo lunga: al massimo %lld caratteri.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS non può avviarsi: la cartella dei suoi socket, %@, non è solo tua. Rimuovila oppure imposta XDG_RUNTIME_DIR su una cartella privata.</translation>
+    </message>
 </context>
 </TS>

@@ -3574,5 +3574,29 @@
         <source></source>
         <translation>いつもより %lld 低めです。</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>引数が長すぎます。最大 %lld 文字までです。</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>コマンドが長すぎるため、Ostrelle OS に渡せません。</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>別のユーザーのプログラムが Ostrelle OS のソケットを使っているため、何も渡していません。</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>話題が長すぎます。最大 %lld 文字までです。</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>意図が長すぎます。最大 %lld 文字までです。</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS を起動できません。ソケット用のフォルダー %@ があなた専用になっていません。削除するか、XDG_RUNTIME_DIR に専用のフォルダーを設定してください。</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਤੋਂ %lld ਘੱਟ।</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>ਇੱਕ ਆਰਗੂਮੈਂਟ ਬਹੁਤ ਲੰਮਾ ਹੈ: ਵੱਧ ਤੋਂ ਵੱਧ %lld ਅੱਖਰ।</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>ਇਹ ਕਮਾਂਡ Ostrelle OS ਨੂੰ ਸੌਂਪਣ ਲਈ ਬਹੁਤ ਲੰਮੀ ਹੈ।</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>ਕਿਸੇ ਹੋਰ ਵਰਤੋਂਕਾਰ ਦੇ ਪ੍ਰੋਗਰਾਮ ਨੇ Ostrelle OS ਦਾ ਸਾਕਟ ਮੱਲਿਆ ਹੋਇਆ ਹੈ, ਇਸ ਲਈ ਕੁਝ ਵੀ ਨਹੀਂ ਸੌਂਪਿਆ ਗਿਆ।</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>ਇਸ ਬਾਰੇ ਗੱਲ ਕਰਨ ਲਈ ਇਹ ਬਹੁਤ ਲੰਮਾ ਹੈ: ਵੱਧ ਤੋਂ ਵੱਧ %lld ਅੱਖਰ।</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>ਇਹ ਇਰਾਦਾ ਬਹੁਤ ਲੰਮਾ ਹੈ: ਵੱਧ ਤੋਂ ਵੱਧ %lld ਅੱਖਰ।</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕਦਾ: ਇਸ ਦੇ ਸਾਕਟਾਂ ਵਾਲਾ ਫੋਲਡਰ, %@, ਸਿਰਫ਼ ਤੁਹਾਡਾ ਨਹੀਂ ਹੈ। ਇਸ ਨੂੰ ਹਟਾਓ ਜਾਂ XDG_RUNTIME_DIR ਨੂੰ ਕਿਸੇ ਨਿੱਜੀ ਫੋਲਡਰ &apos;ਤੇ ਸੈੱਟ ਕਰੋ।</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,29 @@
         <source></source>
         <translation>%lld poniżej Twojego zwykłego poziomu.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Argument jest za długi: najwyżej %lld znaków.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Polecenie jest za długie, by przekazać je do Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Program innego użytkownika zajmuje gniazdo Ostrelle OS, więc niczego nie przekazano.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>To za długie, by o tym porozmawiać: najwyżej %lld znaków.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Ta intencja jest za długa: najwyżej %lld znaków.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Nie można uruchomić Ostrelle OS: folder na jego gniazda, %@, nie należy wyłącznie do ciebie. Usuń go albo ustaw XDG_RUNTIME_DIR na prywatny folder.</translation>
+    </message>
 </context>
 </TS>

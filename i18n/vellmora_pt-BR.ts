@@ -3580,5 +3580,29 @@
         <source></source>
         <translation>%lld abaixo da sua média.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Um argumento é longo demais: no máximo %lld caracteres.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>O comando é longo demais para ser passado ao Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Um programa de outro usuário está ocupando o socket do Ostrelle OS, então nada foi repassado.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Isso é longo demais para conversar: no máximo %lld caracteres.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Essa intenção é longa demais: no máximo %lld caracteres.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>O Ostrelle OS não pode iniciar: a pasta dos sockets dele, %@, não é só sua. Remova-a ou defina XDG_RUNTIME_DIR como uma pasta privada.</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,29 @@
         <source></source>
         <translation>Cu %lld sub media ta.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argument este prea lung: cel mult %lld de caractere.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Comanda este prea lungă pentru a fi transmisă către Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un program al altui utilizator ocupă socketul Ostrelle OS, așa că nu s-a transmis nimic.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Este prea lung pentru a vorbi despre asta: cel mult %lld de caractere.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Intenția aceasta este prea lungă: cel mult %lld de caractere.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS nu poate porni: dosarul pentru socketurile sale, %@, nu este doar al tău. Șterge-l sau setează XDG_RUNTIME_DIR la un dosar privat.</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,29 @@
         <source></source>
         <translation>На %lld ниже вашего обычного уровня.</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Слишком длинный аргумент: не более %lld символов.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Команда слишком длинная, чтобы передать её Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Сокет Ostrelle OS занят программой другого пользователя, поэтому ничего не передано.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Слишком длинный текст для разговора: не более %lld символов.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Намерение слишком длинное: не более %lld символов.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Не удаётся запустить Ostrelle OS: папка для его сокетов, %@, принадлежит не только вам. Удалите её или укажите в XDG_RUNTIME_DIR личную папку.</translation>
+    </message>
 </context>
 </TS>

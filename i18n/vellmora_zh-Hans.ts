@@ -3574,5 +3574,29 @@
         <source></source>
         <translation>比平常低 %lld。</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>有一个参数太长：最多 %lld 个字符。</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>该命令太长，无法交给 Ostrelle OS。</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>另一个用户的程序占用了 Ostrelle OS 的套接字，因此没有交出任何内容。</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>内容太长，无法用来交谈：最多 %lld 个字符。</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>这个意图太长：最多 %lld 个字符。</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS 无法启动：它的套接字文件夹 %@ 并非仅归你所有。请删除它，或将 XDG_RUNTIME_DIR 设为一个私有文件夹。</translation>
+    </message>
 </context>
 </TS>

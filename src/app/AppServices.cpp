@@ -124,7 +124,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
-    , m_browserBridge(paths.runtimeDir(), *m_windows)
+    , m_browserBridge(paths.socketDir(), *m_windows)
     , m_pages(m_blocker, m_browserBridge)
     , m_lock(m_defaults, m_clock, m_essence, m_lockAgent)
     , m_redirectWindow(m_engine)

@@ -1,6 +1,7 @@
 #include "AppServices.h"
 #include "BuildInfo.h"
 #include "IntentCommand.h"
+#include "Language.h"
 #include "Log.h"
 #include "MediaClipPlayer.h"
 #include "Paths.h"
@@ -56,6 +57,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(command->prompt()));
         return 2;
     }
+    // A text longer than its field is refused here, whether or not the app runs, never cut or dropped on the way.
+    if (const std::optional<QString> refusal = command ? command->refusal() : std::nullopt) {
+        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(*refusal));
+        return 2;
+    }
 
     // Before anything touches Qt Multimedia (the microphone lists devices early).
     MediaClipPlayer::chooseBackend();
@@ -78,10 +84,26 @@ int main(int argc, char *argv[])
         arguments = command->arguments();
     }
 
+    // Without a runtime folder the sockets go to a folder of ours in the shared temporary folder: one that another
+    // user put there first is refused, and the app does not start rather than talk through it.
+    if (const std::optional<QString> problem = paths.prepareSocketDir()) {
+        Log::write(QStringLiteral("socket folder refused: ") + *problem);
+        std::fprintf(stderr, "vellmora-quibra: %s\n",
+                     qPrintable(trf("Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. "
+                                    "Remove it, or set XDG_RUNTIME_DIR to a private folder.",
+                                    paths.socketDir())));
+        return 1;
+    }
+
     // One instance per user: a second start hands its arguments over and ends here.
-    SingleInstance instance(paths.runtimeDir());
-    if (!instance.claim(arguments))
+    SingleInstance instance(paths.socketDir());
+    const SingleInstance::Claim claim = instance.claim(arguments);
+    if (claim.outcome == SingleInstance::Claim::Outcome::forwarded)
         return 0;
+    if (claim.outcome == SingleInstance::Claim::Outcome::refused) {
+        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(claim.refusal));
+        return 1;
+    }
 
     AppServices services(app, paths, instance, arguments);
     services.launch();

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 // The code point that starts at index, and the one that ends just before index.
@@ -111,6 +113,22 @@ QString firstCharacters(const QString &text, qsizetype count)
             return text.left(finder.position());
     }
     return text;
+}
+
+QString cutToLength(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (length <= 0)
+        return QString();
+    // The units before the cut and the whole code point after it decide whether a character ends there.
+    const qsizetype around = std::min(text.size(), length + 2);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), around);
+    finder.setPosition(length);
+    if (finder.isAtBoundary())
+        return text.left(length);
+    const qsizetype previous = finder.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(previous, 0));
 }
 
 } // namespace Text

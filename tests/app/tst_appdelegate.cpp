@@ -500,7 +500,7 @@ private Q_SLOTS:
             rig.delegate.systemWillPowerOff();
         QTemporaryDir runtime;
         SingleInstance instance(runtime.path());
-        QVERIFY(instance.claim({}));
+        QVERIFY(instance.claim({}).running());
         rig.today.recordBlockHeld();
         QVERIFY(rig.today.isSavePending());
 

@@ -87,6 +87,16 @@ private Q_SLOTS:
         QCOMPARE(Text::characterCount(text), characters.size());
         for (qsizetype n = 0; n <= characters.size() + 1; ++n)
             QCOMPARE(Text::firstCharacters(text, n), characters.mid(0, n).join(QString()));
+        // Cut at every length: the whole characters that fit, never a piece of one.
+        for (qsizetype length = 0; length <= text.size() + 1; ++length) {
+            QString fits;
+            for (const QString &character : characters) {
+                if (fits.size() + character.size() > length)
+                    break;
+                fits += character;
+            }
+            QCOMPARE(Text::cutToLength(text, length), fits);
+        }
     }
 
     void roundingHalvesAwayFromZero_data()

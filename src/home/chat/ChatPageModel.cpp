@@ -5,6 +5,7 @@
 #include "Defaults.h"
 #include "Language.h"
 #include "Page.h"
+#include "Text.h"
 #include "Vellmoras.h"
 #include "VellmoraTalk.h"
 
@@ -102,10 +103,15 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     });
 }
 
-void ChatPageModel::setDraft(const QString &draft)
+void ChatPageModel::setDraft(const QString &typed)
 {
-    if (m_draft == draft)
+    // The field takes no more than a message may carry: a pasted book is cut, not sent or laid out whole.
+    const QString draft = Text::cutToLength(typed, Text::messageLimit);
+    if (m_draft == draft) {
+        if (draft != typed)
+            Q_EMIT draftChanged(); // the field shows the cut text again
         return;
+    }
     const bool couldSend = canSend();
     const bool hadStarters = startersShown();
     const QString sitting = sittingIn();
