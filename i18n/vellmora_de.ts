@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>Ostrelle OS kann nicht starten: Der Ordner für seine Sockets, %@, gehört nicht dir allein. Entferne ihn oder setze XDG_RUNTIME_DIR auf einen privaten Ordner.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS kann sich auf diesem Computer nicht selbst wieder öffnen</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Die Verriegelung hält, solange Ostrelle OS läuft. Wird es geschlossen, startet es nichts wieder: Der Dienstmanager des Benutzers (systemctl --user) fehlt oder hat den Dienst der Verriegelung abgelehnt.</translation>
+    </message>
 </context>
 </TS>

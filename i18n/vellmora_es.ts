@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>Ostrelle OS no puede iniciarse: la carpeta de sus sockets, %@, no es solo tuya. Elimínala o define XDG_RUNTIME_DIR con una carpeta privada.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS no puede volver a abrirse solo en este equipo</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>El blindaje se mantiene mientras Ostrelle OS esté abierto. Si se cierra, nada lo vuelve a abrir: el gestor de servicios del usuario (systemctl --user) no está disponible o ha rechazado el servicio del blindaje.</translation>
+    </message>
 </context>
 </TS>

@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>Ostrelle OS ne peut pas démarrer : le dossier de ses sockets, %@, n&apos;est pas à vous seul. Supprimez-le ou définissez XDG_RUNTIME_DIR sur un dossier privé.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS ne peut pas se rouvrir tout seul sur cet ordinateur</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Le verrouillage tient tant qu&apos;Ostrelle OS est ouvert. S&apos;il est fermé, rien ne le relance : le gestionnaire de services de l&apos;utilisateur (systemctl --user) est absent ou a refusé le service du verrouillage.</translation>
+    </message>
 </context>
 </TS>

@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>Ostrelle OS शुरू नहीं हो सकता: इसके सॉकेट का फ़ोल्डर, %@, सिर्फ़ आपका नहीं है। इसे हटाएँ या XDG_RUNTIME_DIR को किसी निजी फ़ोल्डर पर सेट करें।</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>इस कंप्यूटर पर Ostrelle OS अपने आप दोबारा नहीं खुल सकता</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>जब तक Ostrelle OS चल रहा है, लॉक बना रहता है। इसे बंद करने पर इसे दोबारा कोई शुरू नहीं करेगा: उपयोगकर्ता सेवा प्रबंधक (systemctl --user) मौजूद नहीं है या उसने लॉक की सेवा अस्वीकार कर दी।</translation>
+    </message>
 </context>
 </TS>

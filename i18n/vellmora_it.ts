@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>Ostrelle OS non può avviarsi: la cartella dei suoi socket, %@, non è solo tua. Rimuovila oppure imposta XDG_RUNTIME_DIR su una cartella privata.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS non può riaprirsi da solo su questo computer</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>La blindatura resta attiva finché Ostrelle OS è in esecuzione. Se viene chiuso, niente lo riapre: il gestore dei servizi dell&apos;utente (systemctl --user) manca o ha rifiutato il servizio della blindatura.</translation>
+    </message>
 </context>
 </TS>

@@ -3598,5 +3598,13 @@
         <source></source>
         <translation>Ostrelle OS を起動できません。ソケット用のフォルダー %@ があなた専用になっていません。削除するか、XDG_RUNTIME_DIR に専用のフォルダーを設定してください。</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>このコンピューターでは Ostrelle OS は自動で再び開けません</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>ロックは Ostrelle OS の実行中は有効です。閉じると再び起動するものがありません。ユーザーのサービスマネージャー（systemctl --user）がないか、ロックのサービスを拒否しました。</translation>
+    </message>
 </context>
 </TS>

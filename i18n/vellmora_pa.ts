@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>Ostrelle OS ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕਦਾ: ਇਸ ਦੇ ਸਾਕਟਾਂ ਵਾਲਾ ਫੋਲਡਰ, %@, ਸਿਰਫ਼ ਤੁਹਾਡਾ ਨਹੀਂ ਹੈ। ਇਸ ਨੂੰ ਹਟਾਓ ਜਾਂ XDG_RUNTIME_DIR ਨੂੰ ਕਿਸੇ ਨਿੱਜੀ ਫੋਲਡਰ &apos;ਤੇ ਸੈੱਟ ਕਰੋ।</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ &apos;ਤੇ Ostrelle OS ਆਪਣੇ ਆਪ ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਦਾ</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੱਕ Ostrelle OS ਚੱਲ ਰਿਹਾ ਹੈ, ਲੌਕ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ। ਇਸ ਨੂੰ ਬੰਦ ਕਰਨ &apos;ਤੇ ਇਸ ਨੂੰ ਕੋਈ ਦੁਬਾਰਾ ਸ਼ੁਰੂ ਨਹੀਂ ਕਰੇਗਾ: ਵਰਤੋਂਕਾਰ ਸੇਵਾ ਪ੍ਰਬੰਧਕ (systemctl --user) ਮੌਜੂਦ ਨਹੀਂ ਹੈ ਜਾਂ ਉਸ ਨੇ ਲੌਕ ਦੀ ਸੇਵਾ ਨਾਮਨਜ਼ੂਰ ਕਰ ਦਿੱਤੀ।</translation>
+    </message>
 </context>
 </TS>

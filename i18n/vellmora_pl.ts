@@ -3610,5 +3610,13 @@
         <source></source>
         <translation>Nie można uruchomić Ostrelle OS: folder na jego gniazda, %@, nie należy wyłącznie do ciebie. Usuń go albo ustaw XDG_RUNTIME_DIR na prywatny folder.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS nie może sam uruchomić się ponownie na tym komputerze</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Zabezpieczenie działa, dopóki Ostrelle OS jest uruchomiony. Po jego zamknięciu nic go ponownie nie uruchomi: brakuje menedżera usług użytkownika (systemctl --user) albo odrzucił on usługę zabezpieczenia.</translation>
+    </message>
 </context>
 </TS>

@@ -3604,5 +3604,13 @@
         <source></source>
         <translation>O Ostrelle OS não pode iniciar: a pasta dos sockets dele, %@, não é só sua. Remova-a ou defina XDG_RUNTIME_DIR como uma pasta privada.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>O Ostrelle OS não consegue se reabrir sozinho neste computador</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>A trava vale enquanto o Ostrelle OS estiver aberto. Se ele for fechado, nada o abre de novo: o gerenciador de serviços do usuário (systemctl --user) não existe ou recusou o serviço da trava.</translation>
+    </message>
 </context>
 </TS>

@@ -3610,5 +3610,13 @@
         <source></source>
         <translation>Ostrelle OS nu poate porni: dosarul pentru socketurile sale, %@, nu este doar al tău. Șterge-l sau setează XDG_RUNTIME_DIR la un dosar privat.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS nu se poate redeschide singur pe acest computer</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Încuierea rămâne cât timp Ostrelle OS rulează. Dacă este închis, nimic nu îl repornește: managerul de servicii al utilizatorului (systemctl --user) lipsește sau a refuzat serviciul încuierii.</translation>
+    </message>
 </context>
 </TS>

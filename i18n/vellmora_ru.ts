@@ -3610,5 +3610,13 @@
         <source></source>
         <translation>Не удаётся запустить Ostrelle OS: папка для его сокетов, %@, принадлежит не только вам. Удалите её или укажите в XDG_RUNTIME_DIR личную папку.</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS не может сам открыться снова на этом компьютере</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Закрепление действует, пока Ostrelle OS работает. Если программу закрыть, ничто не запустит её снова: диспетчер служб пользователя (systemctl --user) отсутствует или отклонил службу закрепления.</translation>
+    </message>
 </context>
 </TS>

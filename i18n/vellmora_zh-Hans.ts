@@ -3598,5 +3598,13 @@
         <source></source>
         <translation>Ostrelle OS 无法启动：它的套接字文件夹 %@ 并非仅归你所有。请删除它，或将 XDG_RUNTIME_DIR 设为一个私有文件夹。</translation>
     </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS 无法在这台电脑上自动重新打开</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>只要 Ostrelle OS 在运行，锁定就会保持。但如果它被关闭，没有任何东西会重新启动它：用户服务管理器（systemctl --user）不存在，或拒绝了锁定的服务。</translation>
+    </message>
 </context>
 </TS>
