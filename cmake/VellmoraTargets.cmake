@@ -30,33 +30,55 @@ set(VQ_PCH_HEADERS
     <optional>
     <vector>)
 
-# vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...])
+# What every test executable, and the precompiled headers they share, compile with. Tests are not shipped and
+# spend their time waiting for what they test: -O1 compiles them about a quarter faster than -O2. A test includes
+# its own moc output, so the target's moc file is empty and needs no precompiled headers (loading them costs
+# about a second a test).
+function(vq_test_compile_settings target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...] [PROGRAMS target ...] [OWN_DISPLAY])
+# Every test runs in a session of its own (tests/support/test-session.sh): a temporary home, a session bus and a
+# runtime folder of its own, and with OWN_DISPLAY a virtual X display of its own (Qt's X11 platform); without it
+# the test draws offscreen and has no display. PROGRAMS names the project's programs the test starts (the
+# application, a helper): they are built first and handed to the test through its environment, where
+# TestSession::program finds them, only inside such a session.
 function(vq_add_test)
-    # OWN_DISPLAY: the test runs on Qt's X11 platform on a virtual display of its own.
-    cmake_parse_arguments(T "OWN_DISPLAY" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS" ${ARGN})
+    cmake_parse_arguments(T "OWN_DISPLAY" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS;PROGRAMS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     vq_target_defaults(${T_NAME})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vq_test_support Qt6::Test)
     target_precompile_headers(${T_NAME} REUSE_FROM vq_test_pch)
+    vq_test_compile_settings(${T_NAME})
+    set(programs)
+    foreach(program IN LISTS T_PROGRAMS)
+        add_dependencies(${T_NAME} ${program})
+        string(REPLACE "-" "_" variable ${program})
+        list(APPEND programs "VQ_PROGRAM_${variable}=$<TARGET_FILE:${program}>")
+    endforeach()
     set(own_display)
     if(T_OWN_DISPLAY)
         set(own_display OWN_DISPLAY)
     endif()
-    vq_add_test_run(NAME ${T_NAME} TARGET ${T_NAME} LABEL ${T_LABEL} ENV ${T_ENV} ARGS ${T_ARGS} ${own_display})
+    vq_add_test_run(NAME ${T_NAME} TARGET ${T_NAME} LABEL ${T_LABEL} ENV ${programs} ${T_ENV} ARGS ${T_ARGS}
+        ${own_display})
 endfunction()
 
-# One run of a test executable, optionally on a display of its own (see vq_add_test).
+# One run of a test executable in a session of its own, optionally with a display (see vq_add_test).
 function(vq_add_test_run)
     cmake_parse_arguments(R "OWN_DISPLAY" "NAME;TARGET;LABEL" "ENV;ARGS" ${ARGN})
     set(platform offscreen)
-    set(command $<TARGET_FILE:${R_TARGET}>)
+    set(session bash ${PROJECT_SOURCE_DIR}/tests/support/test-session.sh)
     if(R_OWN_DISPLAY)
         set(platform xcb)
-        set(command bash ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh ${command})
+        list(APPEND session --display)
     endif()
     set(environment QT_QPA_PLATFORM=${platform} QT_QUICK_BACKEND=software "QT_LOGGING_RULES=qt.qpa.*=false"
         ${VQ_TEST_SANITIZER_ENV} ${R_ENV})
-    add_test(NAME ${R_NAME} COMMAND ${command} ${R_ARGS})
+    add_test(NAME ${R_NAME} COMMAND ${session} $<TARGET_FILE:${R_TARGET}> ${R_ARGS})
     set_tests_properties(${R_NAME} PROPERTIES
         LABELS "${R_LABEL}"
         TIMEOUT 120

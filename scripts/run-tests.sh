@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless: views offscreen, X11 behaviour on a virtual display,
-# each run with its own session bus.
+# Sets up, builds and runs every test headless: views offscreen, X11 behaviour on a virtual display. Each test
+# runs in a session of its own (tests/support/test-session.sh: home, session bus and, where it needs one, X
+# display), so tests side by side never meet; nothing here wraps the run in a bus or a display.
 #
 # run-tests.sh [--sanitize] [CTEST OPTION…]: with --sanitize the suite is built in a second folder,
 # build-asan/, under AddressSanitizer and UndefinedBehaviorSanitizer and runs there; a finding fails the
@@ -15,5 +16,4 @@ else
     bash scripts/setup.sh
 fi
 cd "${BUILD_DIR:-build}"
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-    ctest --output-on-failure --parallel "$(nproc)" "$@"
+exec ctest --output-on-failure --parallel "$(nproc)" "$@"

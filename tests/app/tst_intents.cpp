@@ -2,6 +2,7 @@
 #include "IntentTarget.h"
 #include "Intents.h"
 #include "IntentsService.h"
+#include "TestSession.h"
 
 #include "ChildProcess.h"
 #include "PrivateBus.h"
@@ -285,7 +286,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        if (!QFile::exists(QStringLiteral(VQ_APP_BINARY)))
+        if (!QFile::exists(TestSession::program("vellmora-quibra")))
             QSKIP("the application is not built");
         TempHome home;
         QProcess app;
@@ -295,7 +296,7 @@ private Q_SLOTS:
             environment.remove(QString::fromLatin1(name));
         environment.insert(u"XDG_RUNTIME_DIR"_s, home.root());
         app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(VQ_APP_BINARY), arguments);
+        app.start(TestSession::program("vellmora-quibra"), arguments);
         QVERIFY(app.waitForFinished(20000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 2);

@@ -9,6 +9,7 @@
 #include "SingleInstance.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,7 +45,7 @@ private Q_SLOTS:
                            [&] {
                                // The new instance: a start that loads the chosen language and builds the menus.
                                QProcess probe;
-                               probe.start(QStringLiteral(VQ_MENU_PROBE), {m_home.paths().settingsDatabase()});
+                               probe.start(TestSession::program("menu_probe"), {m_home.paths().settingsDatabase()});
                                if (!probe.waitForFinished(60000) || probe.exitCode() != 0) {
                                    failure = QString::fromUtf8(probe.readAllStandardError());
                                    return false;

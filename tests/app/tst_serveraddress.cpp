@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "Servers.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QProcess>
 #include <QTest>
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELLMORA_SERVER_URL"), address);
         app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(VQ_APP_BINARY), {});
+        app.start(TestSession::program("vellmora-quibra"), {});
         QVERIFY(app.waitForFinished(60000));
         // An abort (or any signal) would end it as a crash, with a core dump where those are kept.
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);

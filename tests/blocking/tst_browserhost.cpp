@@ -3,6 +3,7 @@
 #include "FakeWindowSystem.h"
 #include "Framing.h"
 #include "NativeMessaging.h"
+#include "TestSession.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -33,7 +34,7 @@ struct Rig
         windows.available = false;
         QObject::connect(&bridge, &ExtensionBridge::pageReported, &bridge,
                          [this](const QString &, const QString &url) { pages.append(url); });
-        host.setProgram(QStringLiteral(VQ_BROWSER_HOST));
+        host.setProgram(TestSession::program("vellmora-quibra-browser-host"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
         host.setProcessEnvironment(environment);
@@ -206,7 +207,7 @@ private Q_SLOTS:
         environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
         host.setProcessEnvironment(environment);
         ChildProcess::endsWithTest(host);
-        host.start(QStringLiteral(VQ_BROWSER_HOST), {ourOrigin});
+        host.start(TestSession::program("vellmora-quibra-browser-host"), {ourOrigin});
         QVERIFY(app.waitForNewConnection(10000));
         QLocalSocket *socket = app.nextPendingConnection();
         socket->write(fromApp);

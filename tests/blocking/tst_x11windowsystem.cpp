@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
+#include "TestSession.h"
 #include "X11Properties.h"
 #include "X11WindowSystem.h"
 
@@ -127,7 +128,7 @@ class TestX11WindowSystem : public QObject
     quint32 startClient(QProcess &client, const QString &instance, const QString &windowClass, TestDisplay &display)
     {
         ChildProcess::endsWithTest(client);
-        client.start(QStringLiteral(VQ_X11_CLIENT), {instance, windowClass});
+        client.start(TestSession::program("x11client"), {instance, windowClass});
         if (!client.waitForReadyRead(10000))
             return 0;
         const quint32 window = client.readLine().trimmed().toUInt();

@@ -6,6 +6,7 @@
 #include "FakeHttpServer.h"
 #include "SecretService.h"
 #include "SecretServiceKeychain.h"
+#include "TestSession.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -184,7 +185,7 @@ private Q_SLOTS:
     // quits; the thread is still there afterwards.
     void theProgramOpensTheVault()
     {
-        if (!QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)))
+        if (!QFileInfo::exists(TestSession::program("vellmora-quibra")))
             QSKIP("the application is not built");
         TempHome home; // the program's folders, through the environment it inherits
         QVERIFY(home.isValid());
@@ -208,7 +209,7 @@ private Q_SLOTS:
         environment.insert(u"VELLMORA_SERVER_URL"_s, server.url().toString());
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        program.start(TestSession::program("vellmora-quibra"), {u"--login-item"_s});
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(home.logText().contains(u"chat vault opened threads=1"_s) ||
                                       program.state() == QProcess::NotRunning,

@@ -9,7 +9,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    QFile file(QStringLiteral(IMPORT_FIXTURES "/") + name);
+    QFile file(qEnvironmentVariable("IMPORT_FIXTURES") + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 #include "X11Properties.h"
 
 #include <QDir>
@@ -68,15 +69,18 @@ public:
         return listed && word(m_root, atom("_NET_SUPPORTING_WM_CHECK")) != 0;
     }
     bool isIconic() { return word(m_window, m_state) == 3; }
+    // The process whose window has the keyboard, where a key pressed now goes; 0 when none says.
+    quint32 focusPid() { return word(focus(), atom("_NET_WM_PID")); }
     bool isManaged() { return word(m_window, m_state) != 0; }
     bool isActive() { return word(m_root, m_active) == m_window; }
     // What the display says of the watched window, for a failure's message.
     QString describe()
     {
         drain();
-        QString text = QStringLiteral("game: state=%1 active=%2 changes since the measure began:")
+        QString text = QStringLiteral("game: state=%1 active=%2 keyboard=%3; changes since the measure began:")
                            .arg(word(m_window, m_state))
-                           .arg(isActive() ? QStringLiteral("yes") : QStringLiteral("no"));
+                           .arg(isActive() ? QStringLiteral("yes") : QStringLiteral("no"))
+                           .arg(QStringLiteral("0x%1 (pid %2)").arg(focus(), 0, 16).arg(focusPid()));
         for (const Change &change : m_changes)
             text += QStringLiteral(" %1@%2")
                         .arg(change.active ? QStringLiteral("active") : QStringLiteral("state"))
@@ -117,6 +121,14 @@ public:
 
 private:
     xcb_atom_t atom(const char *name) { return X11Properties::atom(m_connection, name); }
+    xcb_window_t focus()
+    {
+        xcb_get_input_focus_reply_t *reply =
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const xcb_window_t window = reply ? reply->focus : XCB_WINDOW_NONE;
+        std::free(reply);
+        return window;
+    }
     quint32 word(xcb_window_t window, xcb_atom_t property)
     {
         return X11Properties::read(m_connection, window, property, 1).words().value(0);
@@ -209,7 +221,7 @@ class BlockEndToEnd : public QObject
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::MergedChannels);
         // Started as at login: the tray only, no home window in front of the game.
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
+        m_app.start(TestSession::program("vellmora-quibra"), {QStringLiteral("--login-item")});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QVERIFY2(waitUntil(
                      [&] {
@@ -242,6 +254,10 @@ class BlockEndToEnd : public QObject
         };
         if (!open())
             return;
+        // The app logs the redirect as it asks for its panel; a key reaches the panel once the window manager has
+        // mapped it and handed it the keyboard, which a busy display does later.
+        QVERIFY2(waitUntil([&] { return m_watch->focusPid() == quint32(m_app.processId()) || !appRunning(); }),
+                 qPrintable(QStringLiteral("the redirect did not take the keyboard") + diagnosis()));
         QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")}));
         QVERIFY2(waitUntil([&] { return !open(); }), qPrintable(QStringLiteral("the redirect stayed") + diagnosis()));
     }
@@ -287,7 +303,7 @@ private Q_SLOTS:
     {
         if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "openbox", "xdotool"}))
             QSKIP(qPrintable(*missing));
-        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+        QVERIFY2(QFileInfo::exists(TestSession::program("vellmora-quibra")), "the application is not built");
 
         ChildProcess::endsWithTest(m_xvfb);
         ChildProcess::endsWithTest(m_windowManager);
@@ -321,7 +337,7 @@ private Q_SLOTS:
         QVERIFY2(waitUntil([&] { return m_watch->windowManagerRuns(); }, 15000), "openbox did not start");
 
         m_game.setProcessEnvironment(m_session);
-        m_game.start(QStringLiteral(VQ_X11_CLIENT), {QStringLiteral("game"), gameClass});
+        m_game.start(TestSession::program("x11client"), {QStringLiteral("game"), gameClass});
         QVERIFY2(m_game.waitForReadyRead(10000), "the game did not open its window");
         m_gameWindow = m_game.readLine().trimmed().toUInt();
         QVERIFY(m_gameWindow);
@@ -346,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(!m_watch->isIconic());
 
         // The command-line verb reaches the running app, which blocks what is in front.
-        QVERIFY(run(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("block-front")}));
+        QVERIFY(run(TestSession::program("vellmora-quibra"), {QStringLiteral("block-front")}));
         QVERIFY2(waitUntil([&] { return m_watch->isIconic() || !appRunning(); }),
                  qPrintable(QStringLiteral("the blocked game stayed up") + diagnosis()));
         QVERIFY2(m_home->logText().contains(QStringLiteral("blocked kind=app")), qPrintable(diagnosis()));

@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "PageEnforcer.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(home.paths().runtimeDir()));
         QVERIFY(
             QFile::setPermissions(home.paths().runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(HostManifests::install(home.paths(), QStringLiteral(VQ_BROWSER_HOST)).size(), 1);
+        QCOMPARE(HostManifests::install(home.paths(), TestSession::program("vellmora-quibra-browser-host")).size(), 1);
 
         FakeHttpServer server;
         QVERIFY(server.start());
@@ -203,7 +204,7 @@ private Q_SLOTS:
                               u"--no-default-browser-check"_s,
                               u"--disable-background-networking"_s,
                               u"--user-data-dir="_s + profile,
-                              u"--load-extension="_s + QStringLiteral(VQ_EXTENSION_DIR),
+                              u"--load-extension="_s + qEnvironmentVariable("VQ_EXTENSION_DIR"),
                               u"--host-resolver-rules=MAP * 127.0.0.1"_s,
                               u"--remote-debugging-port=0"_s,
                               at(u"allowed.example"_s, u"/allowed"_s)};

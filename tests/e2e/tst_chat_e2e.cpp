@@ -6,6 +6,7 @@
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -107,7 +108,7 @@ class ChatEndToEnd : public QObject
         ChildProcess::endsWithTest(m_app);
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_app.start(QStringLiteral(VQ_APP_BINARY), arguments);
+        m_app.start(TestSession::program("vellmora-quibra"), arguments);
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(
             QDBusConnection::sessionBus().interface()->isServiceRegistered(u"app.torvanel.VellmoraQuibra"_s) ||
@@ -137,7 +138,7 @@ class ChatEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)))
+        if (!QFileInfo::exists(TestSession::program("vellmora-quibra")))
             QSKIP("the application is not built");
         if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "xdotool"}))
             QSKIP(qPrintable(*missing));
@@ -210,7 +211,7 @@ private Q_SLOTS:
     {
         startApp({u"--login-item"_s});
         // The desktop's "Talk to your Vellmora" opens the home window on a fresh thread of the chat page.
-        QVERIFY2(run(QStringLiteral(VQ_APP_BINARY), {u"talk"_s, u"--about"_s, u"taxes"_s}), qPrintable(diagnosis()));
+        QVERIFY2(run(TestSession::program("vellmora-quibra"), {u"talk"_s, u"--about"_s, u"taxes"_s}), qPrintable(diagnosis()));
         typeIntoChat(firstWords);
         QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(chatPath).isEmpty(), qPrintable(diagnosis()), waitMs);
         const QStringList sent = contents(m_server.requestsTo(chatPath).constLast());

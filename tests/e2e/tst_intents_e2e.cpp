@@ -2,6 +2,7 @@
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -82,7 +83,7 @@ class IntentsEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)))
+        if (!QFileInfo::exists(TestSession::program("vellmora-quibra")))
             QSKIP("the application is not built");
         if (QStandardPaths::findExecutable(u"gdbus"_s).isEmpty())
             QSKIP("gdbus is not installed (libglib2.0-bin)");
@@ -109,7 +110,7 @@ private Q_SLOTS:
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Started as at login: the tray only, no home window.
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        m_app.start(TestSession::program("vellmora-quibra"), {u"--login-item"_s});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(bus.interface()->isServiceRegistered(u"app.torvanel.VellmoraQuibra"_s) ||
                                       m_app.state() != QProcess::Running,
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, note);
         const qsizetype logBefore = m_home->logText().size();
         const qsizetype notesBefore = m_notes.bodies.size();
-        QVERIFY2(run(QStringLiteral(VQ_APP_BINARY), arguments), qPrintable(diagnosis()));
+        QVERIFY2(run(TestSession::program("vellmora-quibra"), arguments), qPrintable(diagnosis()));
         if (!logged.isEmpty())
             QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().mid(logBefore).contains(logged), qPrintable(diagnosis()),
                                       waitMs);

@@ -3,6 +3,7 @@
 #include "RecordingProcessRunner.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ private Q_SLOTS:
     {
         if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "openbox", "xdotool"}))
             QSKIP(qPrintable(*missing));
-        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+        QVERIFY2(QFileInfo::exists(TestSession::program("vellmora-quibra")), "the application is not built");
 
         ChildProcess::endsWithTest(m_xvfb);
         ChildProcess::endsWithTest(m_windowManager);
@@ -135,7 +136,7 @@ private Q_SLOTS:
         }
         m_runner = std::make_unique<RecordingProcessRunner>();
         m_agent =
-            std::make_unique<LockAgent>(*m_runner, m_home->paths().systemdUserDir(), QStringLiteral(VQ_APP_BINARY));
+            std::make_unique<LockAgent>(*m_runner, m_home->paths().systemdUserDir(), TestSession::program("vellmora-quibra"));
         QVERIFY(m_agent->install(m_end));
         QVERIFY(unitsExist());
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::MergedChannels);
         // An ordinary start: the home window opens, with its menu's quit.
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {});
+        m_app.start(TestSession::program("vellmora-quibra"), {});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QVERIFY2(
             waitUntil([&] { return m_home->logText().contains(QStringLiteral("launch finished")) || !appRunning(); }) &&

@@ -3,6 +3,7 @@
 #include "KnownText.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 #include "TextReader.h"
 
 #include <QCoroTask>
@@ -197,7 +198,7 @@ private Q_SLOTS:
     {
         const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "xdotool", "import"});
         QVERIFY2(!missing, qPrintable(missing.value_or(QString())));
-        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+        QVERIFY2(QFileInfo::exists(TestSession::program("vellmora-quibra")), "the application is not built");
 
         // An X server of our own: the look key's grab never meets another test's grab on a shared display.
         ChildProcess::endsWithTest(m_xvfb);
@@ -233,7 +234,7 @@ private Q_SLOTS:
         }
 
         m_window.setProcessEnvironment(m_session);
-        m_window.start(QStringLiteral(VQ_KNOWN_TEXT_WINDOW), {});
+        m_window.start(TestSession::program("known_text_window"), {});
         QVERIFY2(waitUntil([&] { return m_window.canReadLine() || m_window.state() == QProcess::NotRunning; }) &&
                      m_window.readLine().trimmed() == "shown",
                  qPrintable(QStringLiteral("the known-text window did not show: ") +
@@ -247,7 +248,7 @@ private Q_SLOTS:
         m_app.setProcessChannelMode(QProcess::MergedChannels);
         connect(&m_app, &QProcess::readyReadStandardOutput, this, [this] { m_appOutput += m_app.readAll(); });
         // Started as the session starts it at login: the tray only, no home window over the text.
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
+        m_app.start(TestSession::program("vellmora-quibra"), {QStringLiteral("--login-item")});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
     }
 

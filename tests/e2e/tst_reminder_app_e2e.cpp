@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -41,7 +42,7 @@ class ReminderAppEndToEnd : public QObject
 private Q_SLOTS:
     void theMorningReminderLeadsToTheMorningPanel()
     {
-        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+        QVERIFY2(QFileInfo::exists(TestSession::program("vellmora-quibra")), "the application is not built");
         const QString dunst = QStandardPaths::findExecutable(u"dunst"_s);
         if (dunst.isEmpty())
             QSKIP("dunst is not installed (scripts/setup.sh installs it)");
@@ -90,7 +91,7 @@ private Q_SLOTS:
         environment.insert(u"VELLMORA_SERVER_URL"_s, server.url().toString());
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        app.start(TestSession::program("vellmora-quibra"), {u"--login-item"_s});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
 
         QDBusInterface control(notificationsName, u"/org/freedesktop/Notifications"_s, u"org.dunstproject.cmd0"_s,

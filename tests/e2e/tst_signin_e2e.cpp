@@ -5,6 +5,7 @@
 #include "SecretServiceKeychain.h"
 #include "SqliteDefaults.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -71,7 +72,7 @@ class SignInEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)))
+        if (!QFileInfo::exists(TestSession::program("vellmora-quibra")))
             QSKIP("the application is not built");
         const QString keyringDaemon = QStandardPaths::findExecutable(u"gnome-keyring-daemon"_s);
         if (keyringDaemon.isEmpty())
@@ -147,7 +148,7 @@ private Q_SLOTS:
         ChildProcess::endsWithTest(m_app);
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        m_app.start(TestSession::program("vellmora-quibra"), {u"--login-item"_s});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(
             QDBusConnection::sessionBus().interface()->isServiceRegistered(u"app.torvanel.VellmoraQuibra"_s) ||
@@ -161,7 +162,7 @@ private Q_SLOTS:
         ChildProcess::endsWithTest(opener);
         opener.setProcessEnvironment(m_session);
         QSignalSpy ended(&opener, &QProcess::finished);
-        opener.start(QStringLiteral(VQ_APP_BINARY), {u"torvanelquibra://auth-callback?code=the-code"_s});
+        opener.start(TestSession::program("vellmora-quibra"), {u"torvanelquibra://auth-callback?code=the-code"_s});
         QVERIFY2(ended.wait(signInWaitMs), qPrintable(diagnosis()));
         QCOMPARE(opener.exitStatus(), QProcess::NormalExit);
         QCOMPARE(opener.exitCode(), 0);
@@ -197,7 +198,7 @@ private Q_SLOTS:
         ChildProcess::stop(m_app);
         m_server.clearRequests();
 
-        m_app.start(QStringLiteral(VQ_APP_BINARY), {u"--login-item"_s});
+        m_app.start(TestSession::program("vellmora-quibra"), {u"--login-item"_s});
         QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(u"/api/credits"_s).isEmpty() ||
                                       m_app.state() != QProcess::Running,

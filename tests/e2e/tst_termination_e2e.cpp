@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "TempHome.h"
+#include "TestSession.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -59,7 +60,7 @@ private Q_SLOTS:
     void aSignalQuitsAndTheLastSavesRun()
     {
         QFETCH(int, number);
-        QVERIFY2(QFileInfo::exists(QStringLiteral(VQ_APP_BINARY)), "the application is not built");
+        QVERIFY2(QFileInfo::exists(TestSession::program("vellmora-quibra")), "the application is not built");
         TempHome home;
         QVERIFY(home.isValid());
         FakeHttpServer server;
@@ -74,7 +75,7 @@ private Q_SLOTS:
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::MergedChannels);
         // Started as at login: no home window, the tray only.
-        app.start(QStringLiteral(VQ_APP_BINARY), {QStringLiteral("--login-item")});
+        app.start(TestSession::program("vellmora-quibra"), {QStringLiteral("--login-item")});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
         QTRY_VERIFY2_WITH_TIMEOUT(logLines(home).contains(QStringLiteral("launch finished loginItem=yes")) ||
                                       app.state() == QProcess::NotRunning,

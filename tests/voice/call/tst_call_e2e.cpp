@@ -1,3 +1,4 @@
+#include "TestSession.h"
 #include "VellmoraCall.h"
 
 #include "CallFakes.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
         if (m_node.isEmpty())
             QSKIP("node is not installed");
         QProcess probe;
-        probe.setWorkingDirectory(QStringLiteral(VQ_CALL_PEER_DIR));
+        probe.setWorkingDirectory(qEnvironmentVariable("VQ_CALL_PEER_DIR"));
         probe.start(m_node, {u"-e"_s, u"require.resolve('werift')"_s});
         if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
             QSKIP("the npm package werift is not installed (npm install, or NODE_PATH)");
@@ -77,9 +78,9 @@ private Q_SLOTS:
     void aCallGoesLiveWithCaptionsAndSettles()
     {
         QProcess peer;
-        peer.setWorkingDirectory(QStringLiteral(VQ_CALL_PEER_DIR));
+        peer.setWorkingDirectory(qEnvironmentVariable("VQ_CALL_PEER_DIR"));
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        peer.start(m_node, {QStringLiteral(VQ_CALL_PEER_DIR "/peer.js")});
+        peer.start(m_node, {qEnvironmentVariable("VQ_CALL_PEER_DIR") + QStringLiteral("/peer.js")});
         QVERIFY(peer.waitForStarted());
 
         TempHome home;
@@ -115,7 +116,7 @@ private Q_SLOTS:
         server.on("POST", u"/api/mirror/call/end"_s, FakeHttpServer::Reply::json(200, QJsonObject{}));
 
         SystemProcessLauncher launcher(clock);
-        HelperCallPages pages(launcher, QStringLiteral(VQ_CALL_HELPER));
+        HelperCallPages pages(launcher, TestSession::program("vellmora-quibra-call"));
         FakeCallPanel panel;
         FakeCallChat chat;
         VellmoraCall call(VellmoraCall::Services{defaults, clock, network, authoriser, pages, panel, chat,

@@ -1,4 +1,4 @@
-# ccache, when installed, as the compiler launcher: a second build of the same code, in this folder or in a
+# What makes a build quick: ccache, when installed, as the compiler launcher: a second build of the same code, in this folder or in a
 # fresh clone elsewhere on the machine (as CI makes), takes its objects from the cache.
 #
 # Paths below the source folder are made relative before hashing (base directory), so clones in different
@@ -19,3 +19,10 @@ endif()
 # through them) and __FILE__, which QtTest and the log macros expand; written relative to the source folder.
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# gold links a test in a fifth of the time of the default linker; the program is the same.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold VQ_HAVE_GOLD)
+if(VQ_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+endif()
