@@ -89,10 +89,12 @@ quint64 activeWindow()
     return output.trimmed().toULongLong();
 }
 
+// The window of that title once it is on the screen: a click before the window manager has mapped it would land on
+// the root, and the window would never become active.
 quint64 windowNamed(const QString &title)
 {
     QByteArray output;
-    if (!xdotool({u"search"_s, u"--name"_s, u"^"_s + title + u"$"_s}, &output))
+    if (!xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^"_s + title + u"$"_s}, &output))
         return 0;
     return output.split('\n').value(0).trimmed().toULongLong();
 }

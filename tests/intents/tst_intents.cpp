@@ -261,7 +261,7 @@ private Q_SLOTS:
         QProcess second;
         ChildProcess::endsWithTest(second);
         QSignalSpy finished(&second, &QProcess::finished);
-        second.start(QCoreApplication::applicationDirPath() + u"/instance_probe"_s, QStringList{runtime} + arguments);
+        second.start(TestSession::program("instance_probe"), QStringList{runtime} + arguments);
         // The running instance answers from this event loop while the second start waits.
         QVERIFY(finished.wait(10000));
         QCOMPARE(second.exitCode(), 0); // handed over, not a second running instance
