@@ -37,6 +37,16 @@ std::optional<QString> askFor(QApplication &app, const QString &prompt)
     return answer;
 }
 
+// Says why a command's text is refused (longer than its field), whether or not the app runs: such a text is never
+// cut or dropped on the way. True when it is.
+bool refused(const IntentCommand &command)
+{
+    const std::optional<QString> refusal = command.refusal();
+    if (refusal)
+        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(*refusal));
+    return refusal.has_value();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,11 +67,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(command->prompt()));
         return 2;
     }
-    // A text longer than its field is refused here, whether or not the app runs, never cut or dropped on the way.
-    if (const std::optional<QString> refusal = command ? command->refusal() : std::nullopt) {
-        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(*refusal));
+    if (command && refused(*command))
         return 2;
-    }
 
     // Before anything touches Qt Multimedia (the microphone lists devices early).
     MediaClipPlayer::chooseBackend();
@@ -81,6 +88,8 @@ int main(int argc, char *argv[])
         command->parameter = askFor(app, command->prompt());
         if (!command->parameter)
             return 1;
+        if (refused(*command))
+            return 2;
         arguments = command->arguments();
     }
 

@@ -22,8 +22,6 @@ public:
     QString stateHome() const { return m_stateHome; }
     QString cacheHome() const { return m_cacheHome; }
     QString runtimeDir() const { return m_runtimeDir; }
-    // The system's temporary folder ($TMPDIR, else /tmp), shared with every other user.
-    QString tempDir() const { return m_tempDir; }
 
     // "Vellmora Quibra" in the data home: the application's own files.
     QString appData() const;
@@ -60,5 +58,5 @@ private:
     QString m_stateHome;
     QString m_cacheHome;
     QString m_runtimeDir;
-    QString m_tempDir;
+    QString m_tempDir; // $TMPDIR, else /tmp: shared with every other user
 };
