@@ -1,11 +1,12 @@
 #include "ServerCheck.h"
 
 #include "AppModel.h"
+#include "Clock.h"
 #include "HttpExchange.h"
 #include "Servers.h"
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 
 ServerCheck::ServerCheck(QNetworkAccessManager &network, Clock &clock, const QUrl &base, AppModel &model,
                          QObject *parent)
@@ -16,23 +17,22 @@ ServerCheck::ServerCheck(QNetworkAccessManager &network, Clock &clock, const QUr
     , m_model(model)
 {}
 
-ServerCheck::~ServerCheck()
-{
-    m_stop.request_stop();
-}
-
 void ServerCheck::check()
 {
-    run();
-}
-
-QCoro::Task<> ServerCheck::run()
-{
-    QPointer<ServerCheck> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    const HttpExchange::Result result = co_await HttpExchange::send(
-        m_network, m_clock, QNetworkRequest(m_address), QByteArrayLiteral("GET"), QByteArray(), timeout, stop);
-    if (!self || stop.stop_requested())
-        co_return;
-    m_model.setServerOK(result.status == 200);
+    const HttpExchange::Transfer transfer =
+        HttpExchange::start(m_network, QNetworkRequest(m_address), QByteArrayLiteral("GET"), QByteArray());
+    QNetworkReply *reply = transfer.reply;
+    // Owned here, so a check still running when this object goes is aborted rather than reported.
+    reply->setParent(this);
+    // The whole check, not only a pause in the answer, has its time: a server that trickles is given up too.
+    Timer *timer = m_clock.createTimer().release();
+    timer->setParent(reply);
+    timer->setSingleShot(true);
+    connect(timer, &Timer::timeout, reply, &QNetworkReply::abort);
+    timer->start(timeout);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, tooLarge = transfer.tooLarge] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        m_model.setServerOK(!*tooLarge && reply->error() == QNetworkReply::NoError && status.toInt() == 200);
+        reply->deleteLater();
+    });
 }

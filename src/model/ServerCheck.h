@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QObject>
 #include <QUrl>
 
 #include <chrono>
-#include <stop_token>
 
 class AppModel;
 class Clock;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // The maker's server reachability check: GET "api/health" with nothing of our own on the request, and
 // AppModel::serverOK set from the answer (true only for an HTTP 200). Checks may overlap; each writes
-// its result when it finishes, so the last one to finish wins. Like every exchange, it goes through
-// HttpExchange: a redirect is an answer, an answer past the size limit or later than the time-out a failure.
+// its result when it finishes, so the last one to finish wins. Like every exchange it keeps HttpExchange's
+// rules (a redirect is an answer, an answer past the size limit is cut off), and it gives up after a time-out.
 class ServerCheck : public QObject
 {
     Q_OBJECT
@@ -25,18 +24,13 @@ public:
 
     ServerCheck(QNetworkAccessManager &network, Clock &clock, const QUrl &base, AppModel &model,
                 QObject *parent = nullptr);
-    // Abandons the checks under way: they report nothing.
-    ~ServerCheck() override;
 
     // Starts one check and returns at once.
     void check();
 
 private:
-    QCoro::Task<> run();
-
     QNetworkAccessManager &m_network;
     Clock &m_clock;
     QUrl m_address;
     AppModel &m_model;
-    std::stop_source m_stop;
 };
