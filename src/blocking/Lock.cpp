@@ -12,7 +12,7 @@ namespace {
 const QString untilKey = QStringLiteral("lockUntil");
 // Where earlier versions kept the end; a lock set there still holds after an update.
 const QString earlierUntilKey = QStringLiteral("lockedUntil");
-} // namespace
+}
 
 Lock::Lock(Defaults &defaults, Clock &clock, EssenceLedger &essence, LockAgent &agent, QObject *parent)
     : QObject(parent)
