@@ -185,7 +185,7 @@ int main(int argc, char **argv)
     X11WindowSystem windows(u"app.torvanel.VellmoraQuibra.desktop"_s, {entries.path()});
     Blocker blocker(defaults, clock, windows, u"app.torvanel.VellmoraQuibra.desktop"_s);
     int reports = 0;
-    blocker.onBlocked = [&](QString) { ++reports; };
+    QObject::connect(&blocker, &Blocker::blocked, &app, [&] { ++reports; });
     blocker.start();
     int activations = 0;
     QObject::connect(&windows, &WindowSystem::activated, &app, [&] { ++activations; });

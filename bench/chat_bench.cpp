@@ -8,7 +8,9 @@
 #include "AIConsent.h"
 #include "ChatContext.h"
 #include "ChatPageModel.h"
+#include "ChatClient.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "ChatTranscriptModel.h"
 #include "ChatVault.h"
 #include "CouncilPickerModel.h"
@@ -116,7 +118,9 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    ChatStore store({defaults, clock, keychain, folder.path(), network, authoriser, consent, context});
+    ChatClient client(network, clock, authoriser, QUrl());
+    ChatStore store({defaults, clock, keychain, folder.path(), consent, context, client});
+    ChatSummariser summariser(store, client, defaults, clock);
     while (!store.isLoaded())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!store.current() || store.current()->messages.size() != 5000) {
@@ -129,7 +133,7 @@ int main(int argc, char **argv)
     Vellmoras vellmoras(defaults, [] { return 0.0; });
     const std::optional<Council::Roster> roster = Council::roster();
     ChatPageModel page(
-        {store, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}, {}});
+        {store, summariser, defaults, clock, vellmoras, roster, {}, {}, {}, {}, {}, QStringLiteral("en_US"), {}, {}});
     ThreadListModel threads(store, clock);
     ReplySources sources([] { return QList<WisdomLine>(); });
     ChatTranscriptModel transcript(store, sources);

@@ -185,8 +185,7 @@ QCoro::Task<std::optional<AccountError>> Account::store(QJsonObject reply)
     co_await m_keychain.saveRefreshToken(session->refreshToken);
     if (!self || signOuts != m_signOutCount)
         co_return std::nullopt;
-    if (onChange)
-        onChange();
+    Q_EMIT changed();
     co_return std::nullopt;
 }
 
@@ -432,8 +431,7 @@ void Account::clearSession()
 void Account::signOut()
 {
     clearSession();
-    if (onChange)
-        onChange();
+    Q_EMIT changed();
 }
 
 QCoro::Task<std::optional<QString>> Account::userID()

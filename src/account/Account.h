@@ -90,13 +90,12 @@ public:
     // The in-app Cancel of a waiting provider sign-in.
     Q_INVOKABLE void cancelSignIn();
 
-    // Called after every successful sign-in, every stored refresh and every sign-out.
-    std::function<void()> onChange;
-
     // The user text of a refused reply: the message (may be none) and the HTTP status.
     static QString friendly(const std::optional<QString> &message, int status);
 
 Q_SIGNALS:
+    // After every successful sign-in, every stored refresh and every sign-out.
+    void changed();
     void waitingForBrowserChanged();
     // The one keychain read of loadSavedSession() has been applied.
     void savedSessionLoaded();

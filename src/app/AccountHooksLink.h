@@ -3,7 +3,7 @@
 #include "AccountHooks.h"
 #include "AccountLink.h"
 
-// The delegate's account wiring, carried out by the account layer's hooks.
+// The delegate's account steps, carried out by the account layer's hooks.
 class AccountHooksLink : public AccountLink
 {
 public:
@@ -11,7 +11,7 @@ public:
         : m_hooks(hooks)
     {}
 
-    void install() override { m_hooks.install(); }
+    void readLoginItem() override { m_hooks.readLoginItem(); }
     QCoro::Task<> restoreAndSync() override { return m_hooks.restoreAndSync(); }
     void screenRecordingPreflight() override { m_hooks.screenRecordingPreflight(); }
     void refreshPermissions() override { m_hooks.refreshPermissions(); }

@@ -21,7 +21,6 @@
 #include "X11GlobalKeys.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
@@ -63,28 +62,22 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
     , m_island(m_clock, m_windowList, m_islandScreens, [this] { return m_design.textSize().factor(); })
-    , m_rhythm({m_clock, m_defaults, m_today, m_island, m_wake, [this] { return m_voiceMode.isOpen(); }}, arguments)
+    , m_rhythm({m_clock, m_defaults, m_today, m_island, m_wake, [this] { return m_voiceMode.isOpen(); },
+                [this] { return m_model.onboarded(); }},
+               arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates(m_clock)
     , m_phoneSync(m_clock, m_defaults)
     , m_voiceButton(m_defaults)
-    , m_voiceChat(m_chat)
+    , m_voiceChat(m_chat, m_chatSummariser)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
-    , m_neighbours{m_today,       m_chat,      m_notifications, m_rhythm, m_updates, m_phoneSync,
-                   m_voiceButton, m_voiceMode, m_island,        m_events, m_call}
+    , m_neighbours{m_today,     m_chat,        m_chatSummariser, m_notifications, m_rhythm, m_updates,
+                   m_phoneSync, m_voiceButton, m_voiceMode,      m_island,        m_events, m_call}
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
     , m_statFacts(m_today, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
-    , m_shell(m_mainMenu, m_alerts,
-              [this](AppModel &homeModel) -> std::unique_ptr<HomeWindowControl> {
-                  auto home = std::make_unique<HomeWindowController>(HomeWindowController::Parts{
-                      m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu,
-                      m_pageViews, m_sidebarDay, m_celebrations, m_companionHeader, m_essence, m_statFacts,
-                      m_statTalk});
-                  m_homeWindow = home.get();
-                  return home;
-              })
+    , m_shell(m_mainMenu, m_alerts, [this](AppModel &homeModel) { return makeHome(homeModel); })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
     , m_voiceButtonWindow(m_voiceButton, m_defaults, m_engine, [this] { return companionName(); })
@@ -94,25 +87,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_groundingLeads(m_habits, m_clock)
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
-    , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_network, m_authoriser, m_chatConsent, m_chatContext})
+    , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
+    , m_chat({m_defaults, m_clock, m_keychain, paths.appData(), m_chatConsent, m_chatContext, m_chatClient})
+    , m_chatSummariser(m_chat, m_chatClient, m_defaults, m_clock)
     , m_statTalk(m_chat)
-    , m_speaker([this] {
-        const QUrl server = Servers::production();
-        Speaker::Outputs outputs;
-        outputs.voiceId = [this] { return m_vellmoras.currentVoice(); };
-        outputs.persona = [this]() -> std::optional<QString> {
-            if (const auto persona = m_vellmoras.persona())
-                return persona->id;
-            return std::nullopt;
-        };
-        auto speaker =
-            std::make_unique<Speaker>([server] { return server; }, [this] { return m_account.validAccessToken(); },
-                                      m_authoriser, m_network, m_clock, std::move(outputs));
-        // The companion's presence shows it speaking while its voice plays.
-        QObject::connect(speaker.get(), &Speaker::speakingChanged, &m_presence,
-                         [this, played = speaker.get()] { m_presence.setSpeaking(played->speaking()); });
-        return speaker;
-    })
+    , m_speaker([this] { return makeSpeaker(); })
     , m_speech(m_speaker)
     , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
@@ -129,9 +108,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_lock(m_defaults, m_clock, m_essence, m_lockAgent)
     , m_redirectWindow(m_engine)
     , m_redirectPanel(m_redirectWindow)
-    , m_redirect([this] { return std::make_unique<RedirectController>(m_clock, m_speechWhenVoiceOn, m_redirectPanel); })
+    , m_redirect([this] { return makeRedirect(); })
     , m_blocking(BlockingHooks::Parts{m_model, m_blocker, m_lock, m_look.overlay(), m_island, m_today, m_defaults,
-                                      m_clock, m_alerts},
+                                      m_clock, m_alerts, [this] { return m_look.handlers().lookInProgress(); },
+                                      [this] { m_shell.beep(); },
+                                      [this](QString reason) { return m_deviceAuth.confirm(reason); }},
                  [this]() -> RedirectController & { return *m_redirect; })
     , m_deviceAuth(m_defaults, m_authenticator)
     , m_guardPage(m_model, m_defaults, m_clock, m_alerts, m_blocker.canEnforceApps(),
@@ -141,7 +122,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sidebarGems(m_model)
     , m_planPicker(m_model)
     , m_askPage(m_model)
-    , m_chatPage({m_chat, m_defaults, m_clock, m_vellmoras, Council::roster(), [this] { m_model.setShowPlans(true); },
+    , m_chatPage({m_chat, m_chatSummariser, m_defaults, m_clock, m_vellmoras, Council::roster(),
+                  [this] { m_model.setShowPlans(true); },
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
@@ -163,11 +145,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
-    , m_serverCheck(
-          [this] { return std::make_unique<ServerCheck>(m_network, m_clock, Servers::production(), m_model); })
+    , m_serverCheck(m_network, m_clock, Servers::production(), m_model)
     , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},
-                 {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech,
-                  m_speaker, m_home, m_rudizOv, m_serverCheck},
+                 {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech, m_home,
+                  m_rudizOv, m_serverCheck},
                  m_neighbours, m_shell, m_model, m_accountLink, &m_account)
     , m_intentTarget(m_delegate, m_chat, m_today, m_habits, m_clock)
     , m_intents(m_intentTarget)
@@ -207,31 +188,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
 {
-    m_presenceFacts.follow(m_presence);
-    // The root view's engine reaches the user's scene and the language picker of this run.
-    SceneSetting::provide(m_engine, m_scene);
-    // The round faces draw the figures' small pictures from the companion's catalogue.
-    ChosenFigure::setPictures([](const QString &figure) {
-        const QString path = Vellmoras::picturePath(figure, false);
-        return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
-    });
-    ChosenFigure::provide(m_engine, m_chosenFigure);
-    LanguagePickerModel::provide(m_engine, m_languagePicker);
-
-    // Settings that cannot be saved are told once per run, from the event loop.
-    if (!m_defaults.savesChanges())
-        QMetaObject::invokeMethod(
-            &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
-    QObject::connect(
-        &m_defaults, &SqliteDefaults::writeFailed, &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
-
-    m_today.setHabitTally(&m_habits);
-    // Site blocking in browsers: our extension's host, found by the browsers through their manifests, relays
-    // the tab in front to the bridge.
-    m_blocker.setSitePages(m_pages);
-    m_browserBridge.listen();
-    HostManifests::install(paths,
-                           QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-browser-host"));
+    wireViews();
+    wireSettingsStore(app);
+    wireDay();
+    wireBlocking(paths);
 
     // The pages subsystems draw, shown by the home window's root view in place of their placeholders.
     if (const std::optional<QUrl> guard = BlockingPages::view(Page::Id::GuardPage))
@@ -251,12 +211,6 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                           {QStringLiteral("sync"), QVariant::fromValue(&m_syncSettings)},
                           {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)},
                           {QStringLiteral("notifications"), QVariant::fromValue(&m_notificationSettings)}}});
-    // The settings' summaries follow what the companion remembers and whether today has an intention.
-    QObject::connect(&m_chat, &ChatStore::profileChanged, &m_settingsPage, [this] {
-        m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));
-    });
-    m_settingsPage.setMemoryCount(int(m_chat.profile().about.value_or(QStringList()).size()));
-    QObject::connect(&m_today, &TodayStore::daysChanged, &m_daySettings, &DaySettings::rhythmChanged);
     if (const std::optional<QUrl> account = AccountPages::view(Page::Id::Account))
         m_pageViews.add(Page::Id::Account, {*account,
                                             {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
@@ -280,35 +234,14 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                                           {QStringLiteral("figure"), QVariant::fromValue(&m_figure)}}});
     if (const std::optional<QUrl> bar = ChatPages::talkBar())
         m_pageViews.setTalkBar({*bar, {{QStringLiteral("bar"), QVariant::fromValue(&m_chatBar)}}});
-    QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_chatBar, &ChatBarModel::callChanged);
-    QObject::connect(&m_call, &VellmoraCall::phaseChanged, &m_companionHeader,
-                     [this] { m_companionHeader.setOnCall(m_call.active()); });
-    m_today.setDayCloseAnnouncer(&m_celebrations);
-    m_accountHooks.syncWhenSignedIn = [this] { return m_phoneSync.run(); };
-    m_blocking.confirmOwner = [this](QString reason) { return m_deviceAuth.confirm(reason); };
-    m_shell.setDelegate(&m_delegate);
-    m_model.install({.account = &m_accountHooks,
-                     .credits = &m_accountHooks,
-                     .blocking = &m_blocking,
-                     .look = &m_delegate,
-                     .reflection = &m_reflection,
-                     .speech = &m_speech});
-    QObject::connect(&m_model, &AppModel::lockedUntilChanged, &m_languagePicker,
-                     [this] { m_languagePicker.setLocked(m_model.lockedUntil().has_value()); });
 
-    QObject::connect(&m_shutdown, &ShutdownWatch::shuttingDown, &m_delegate, &AppDelegate::systemWillPowerOff);
-    // A later start's verb is an action for the desktop; anything else goes to the delegate.
-    QObject::connect(&instance, &SingleInstance::received, &m_delegate, [this](const QStringList &arguments) {
-        if (const std::optional<IntentCommand> command = IntentCommand::parse(arguments))
-            runVerb(*command);
-        else
-            m_delegate.handleForwarded(arguments);
-    });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &m_delegate, &AppDelegate::willTerminate);
-    // No window is asked first: nothing may hold up the end of a session.
-    QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
-                     [] { QCoreApplication::exit(0); });
-    m_callWindow.attach(m_call, m_callFace);
+    wireSettingsPages();
+    wireCall();
+    wireCompanion();
+    wireVoice();
+    wireLook();
+    wireAccount();
+    wireShell(app, instance);
 }
 
 AppServices::~AppServices() = default;

@@ -14,8 +14,10 @@
 #include "CallWindow.h"
 #include "Celebrations.h"
 #include "ChatContext.h"
+#include "ChatClient.h"
 #include "ChatStore.h"
 #include "ChatStoreCallChat.h"
+#include "ChatSummariser.h"
 #include "HelperCallPage.h"
 #include "ChatPageModel.h"
 #include "ChatBarModel.h"
@@ -165,6 +167,24 @@ private:
     // The language picker's reopen: the relaunch decision, built late since it needs the delegate.
     void relaunch() override { m_relaunch.run(); }
 
+    // The assemblies of the features (AppWiring.cpp): every connection between subsystems, and the interfaces
+    // installed once, feature by feature. The constructor runs them once every member is built.
+    void wireViews();
+    void wireSettingsStore(QCoreApplication &app);
+    void wireDay();
+    void wireBlocking(const Paths &paths);
+    void wireSettingsPages();
+    void wireCall();
+    void wireCompanion();
+    void wireVoice();
+    void wireLook();
+    void wireAccount();
+    void wireShell(QCoreApplication &app, SingleInstance &instance);
+    // The objects made on first use, each connected as it is made.
+    std::unique_ptr<Speaker> makeSpeaker();
+    std::unique_ptr<RedirectController> makeRedirect();
+    std::unique_ptr<HomeWindowControl> makeHome(AppModel &homeModel);
+
     // Runs a piece of the start that must happen between two members' construction.
     struct Step
     {
@@ -250,7 +270,9 @@ private:
     StoreLeads m_groundingLeads;
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
+    ChatClient m_chatClient;
     ChatStore m_chat;
+    ChatSummariser m_chatSummariser;
     ChatStatTalk m_statTalk;
 
     // Everything that speaks goes through the one speaker, made on first use; some speak only while the user
@@ -310,7 +332,7 @@ private:
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
     Lazy<RudizOvController> m_rudizOv;
-    Lazy<ServerCheck> m_serverCheck;
+    ServerCheck m_serverCheck;
     AppDelegate m_delegate;
     // The desktop's actions: the session bus and the verbs a later start forwards.
     AppIntents m_intentTarget;

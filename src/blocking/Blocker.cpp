@@ -97,8 +97,17 @@ void Blocker::enforceApp(const std::optional<RunningApp> &app)
     if (!isListed(app->appID) && !blockingCategory(app->appID, name))
         return;
     m_windows.hide(app->appID);
-    if (onBlocked)
-        onBlocked(name);
+    Q_EMIT blocked(name);
+}
+
+void Blocker::setBrowserDenied(const QString &browser, bool denied)
+{
+    const bool changes = denied ? !deniedBrowsers.contains(browser) : deniedBrowsers.remove(browser);
+    if (!changes)
+        return;
+    if (denied)
+        deniedBrowsers.insert(browser);
+    Q_EMIT changed();
 }
 
 void Blocker::enforceSite()
@@ -225,8 +234,7 @@ void Blocker::save()
     QStringList ids(categories.cbegin(), categories.cend());
     ids.sort();
     m_defaults.setTextList(categoriesKey, ids);
-    if (onChange)
-        onChange();
+    Q_EMIT changed();
     Q_EMIT listsSaved();
 }
 

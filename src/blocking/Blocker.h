@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,7 +24,7 @@ class WindowSystem;
 // App and site blocking: the user's three lists (apps, sites, built-in categories), kept in the settings,
 // and their enforcement on apps. On this platform an app's bundle identifier is its desktop entry id
 // ("org.gnome.Nautilus.desktop"). A blocked app is hidden the moment its window becomes active, and
-// onBlocked reports the attempt. Our own app and the desktop shell are never hidden or blocked.
+// blocked() reports the attempt. Our own app and the desktop shell are never hidden or blocked.
 class Blocker : public QObject
 {
     Q_OBJECT
@@ -45,10 +44,8 @@ public:
     QSet<QString> sessionCategories;
     std::optional<QDateTime> sessionUntil;
     QSet<QString> deniedBrowsers;
-    std::function<void()> onChange;
-    std::function<void(QString name)> onBlocked;
 
-    // Watches activations and starts the page poll. Call once, after the callbacks are set.
+    // Watches activations and starts the page poll. Call once, after its signals are connected.
     void start();
     bool isStarted() const { return m_started; }
     // False where other apps' windows can be neither seen nor hidden (a Wayland session).
@@ -66,7 +63,7 @@ public:
     void blockApp(const QString &bundleID, const QString &name);
     void unblockApp(const QString &bundleID);
     void unblockSite(const QString &site);
-    // Writes the three lists, runs onChange and emits listsSaved.
+    // Writes the three lists and emits changed, then listsSaved.
     void save();
     // Hides every running app that the list or an active category blocks; reports nothing.
     void hideRunningBlockedApps();
@@ -76,6 +73,10 @@ public:
     void enforceSite();
     // Installs the browser half once, before start(); it must outlive the blocker's polling.
     void setSitePages(SitePages &pages) { m_pages = &pages; }
+    // The browser half sent a blocked page away: reported like a hidden app.
+    void reportBlocked(const QString &name) { Q_EMIT blocked(name); }
+    // The browser half could (not) reach the browser; emits changed when the record changes.
+    void setBrowserDenied(const QString &browser, bool denied);
 
     // The categories in force now: the user's, and a focus session's until it ends.
     QSet<QString> activeCategories() const;
@@ -92,8 +93,12 @@ public:
     static bool isBrowser(const QString &bundleID);
 
 Q_SIGNALS:
+    // The lists were written (save()) or the record of the browsers that cannot be reached changed.
+    void changed();
     // The lists were written (save()); a page poll may also find a focus session's categories ended.
     void listsSaved();
+    // A blocked app was hidden or a blocked page sent away; name is the app's name or the site.
+    void blocked(const QString &name);
 
 private:
     bool isListed(const QString &bundleID) const;

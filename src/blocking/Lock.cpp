@@ -12,7 +12,7 @@ namespace {
 const QString untilKey = QStringLiteral("lockUntil");
 // Where earlier versions kept the end; a lock set there still holds after an update.
 const QString earlierUntilKey = QStringLiteral("lockedUntil");
-}
+} // namespace
 
 Lock::Lock(Defaults &defaults, Clock &clock, EssenceLedger &essence, LockAgent &agent, QObject *parent)
     : QObject(parent)
@@ -48,8 +48,7 @@ bool Lock::lock(double seconds)
     Log::write(QStringLiteral("lock app flag skipped"));
     scheduleEnd(end);
     Log::write(QStringLiteral("lock on minutes=") + QString::number(qint64(seconds / 60)));
-    if (onChange)
-        onChange();
+    Q_EMIT changed();
     return reopens;
 }
 
@@ -80,8 +79,7 @@ void Lock::ended(const QDateTime &end)
     clearTraces();
     Log::write(QStringLiteral("lock ended"));
     m_essence.earn(EssenceLedger::Kind::wisdomLock, QStringLiteral("Kept a block lock to the end"), onceKey(end));
-    if (onChange)
-        onChange();
+    Q_EMIT changed();
 }
 
 void Lock::clearTraces()

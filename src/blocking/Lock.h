@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,9 +23,6 @@ public:
     Lock(Defaults &defaults, Clock &clock, EssenceLedger &essence, LockAgent &agent, QObject *parent = nullptr);
     ~Lock() override;
 
-    // Run when the lock starts or ends.
-    std::function<void()> onChange;
-
     // The stored end when it lies in the future; read afresh every time.
     std::optional<QDateTime> until() const;
     bool isLocked() const { return until().has_value(); }
@@ -39,6 +35,10 @@ public:
 
     // The key that makes the essence for keeping the lock to this end count once.
     static QString onceKey(const QDateTime &end);
+
+Q_SIGNALS:
+    // The lock started or ended.
+    void changed();
 
 private:
     void scheduleEnd(const QDateTime &end);

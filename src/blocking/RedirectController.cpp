@@ -37,12 +37,12 @@ void RedirectController::present(const QString &blocked)
         return;
     }
     m_flow = flow;
-    connect(flow, &RedirectFlow::closed, this, [this](const QString &outcome) { close(outcome); });
+    connect(flow, &RedirectFlow::closed, this, &RedirectController::close);
     Log::write(QStringLiteral("redirect shown"));
     flow->start();
 }
 
-void RedirectController::close(const QString &outcome)
+void RedirectController::close(Outcome outcome)
 {
     if (!m_flow)
         return;
@@ -55,7 +55,6 @@ void RedirectController::close(const QString &outcome)
     // The flow may be closing from inside one of its own signals; a surface that took it over deletes it.
     if (flow->parent() == this)
         flow->deleteLater();
-    Log::write(QStringLiteral("redirect closed outcome=") + outcome);
-    if (onOutcome)
-        onOutcome(outcome);
+    Log::write(QStringLiteral("redirect closed outcome=") + redirectOutcomeName(outcome));
+    Q_EMIT finished(outcome);
 }

@@ -7,19 +7,19 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class Clock;
 class RedirectSurface;
 class SpeechOutput;
 
 // The redirect panel's owner: puts a fresh flow up for a blocked app or site, takes it down when the flow ends
-// and reports how the user left ("dismissed", "refocus" or "aligned").
+// and reports how the user left (finished).
 class RedirectController : public QObject
 {
     Q_OBJECT
 
 public:
+    using Outcome = RedirectOutcome;
+
     // speech speaks only while the user lets the companion speak aloud; stopping always passes on.
     RedirectController(Clock &clock, SpeechOutput &speech, RedirectSurface &surface, QObject *parent = nullptr);
     ~RedirectController() override;
@@ -29,12 +29,15 @@ public:
     RedirectFlow *flow() const { return m_flow.data(); }
     // When a panel was last put up; initially the distant past.
     QDateTime lastShown() const { return m_lastShown; }
-    std::function<void(QString outcome)> onOutcome;
 
     // Does nothing while a panel is up; otherwise records now and puts a new flow up for the name.
     void present(const QString &blocked);
     // Takes the panel down, silences speech and reports the outcome.
-    void close(const QString &outcome = QStringLiteral("dismissed"));
+    void close(Outcome outcome = Outcome::Dismissed);
+
+Q_SIGNALS:
+    // The panel was taken down; emitted once for each panel put up.
+    void finished(RedirectController::Outcome outcome);
 
 private:
     Clock &m_clock;

@@ -210,7 +210,7 @@ void RedirectFlow::go()
 {
     if (m_closed || m_step != Step::Refocused)
         return;
-    finish(QStringLiteral("refocus"));
+    finish(RedirectOutcome::Refocus);
 }
 
 void RedirectFlow::urgePassed()
@@ -233,14 +233,14 @@ void RedirectFlow::chooseAligned(int index)
 {
     if (m_closed || m_step != Step::Aligned || index < 0 || index >= RedirectContent::alignedActions().size())
         return;
-    finish(QStringLiteral("aligned"));
+    finish(RedirectOutcome::Aligned);
 }
 
 void RedirectFlow::dismiss()
 {
     if (m_closed)
         return;
-    finish(QStringLiteral("dismissed"));
+    finish(RedirectOutcome::Dismissed);
 }
 
 void RedirectFlow::enter(Step step, int move)
@@ -261,7 +261,7 @@ void RedirectFlow::say(const QString &line)
         m_speech.speak(line);
 }
 
-void RedirectFlow::finish(const QString &outcome)
+void RedirectFlow::finish(RedirectOutcome outcome)
 {
     m_closed = true;
     ++m_serial;

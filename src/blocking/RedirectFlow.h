@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RedirectOutcome.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -110,13 +112,13 @@ Q_SIGNALS:
     void breathChanged();
     void urgeChanged();
     void closedChanged();
-    // The flow is over: "dismissed", "refocus" or "aligned". Emitted once.
-    void closed(const QString &outcome);
+    // The flow is over. Emitted once.
+    void closed(RedirectOutcome outcome);
 
 private:
     void enter(Step step, int move = 0);
     void say(const QString &line);
-    void finish(const QString &outcome);
+    void finish(RedirectOutcome outcome);
     // Runs action after the interval unless the step has moved on or the flow closed by then.
     void afterInStep(std::chrono::milliseconds interval, std::function<void()> action);
     void advanceMove(int from);

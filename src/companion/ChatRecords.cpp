@@ -18,6 +18,11 @@ QJsonArray texts(const QStringList &list)
 
 } // namespace
 
+Message Message::fresh(const QString &role, const QString &content, const QDateTime &at)
+{
+    return Message{Json::newId(), role, content, at, {}, {}, {}, {}, {}};
+}
+
 std::optional<Message> Message::fromJson(const QJsonValue &json, QString *error)
 {
     JsonReader read(json);

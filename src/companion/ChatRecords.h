@@ -30,6 +30,9 @@ struct Message
 
     bool operator==(const Message &other) const = default;
 
+    // A message with a fresh id and nothing but its words.
+    static Message fresh(const QString &role, const QString &content, const QDateTime &at);
+
     static std::optional<Message> fromJson(const QJsonValue &json, QString *error = nullptr);
     QJsonObject toJson() const;
 };
@@ -132,9 +135,6 @@ struct Focus
 
     bool operator==(const Focus &other) const = default;
 };
-
-// The action offered beside a chat error.
-enum class ErrorAction { SignIn, Plans, Retry };
 
 } // namespace Chat
 

@@ -1,47 +1,42 @@
 #pragma once
 
 #include "ChatContext.h"
+#include "ChatError.h"
 #include "ChatRecords.h"
 #include "ChatVault.h"
 
 #include <QCoroTask>
-#include <QJsonObject>
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QSet>
 #include <QString>
-#include <QUrl>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class AIConsent;
-class ChatPictures;
+class ChatClient;
 class Clock;
 class Defaults;
 class Keychain;
-class QNetworkAccessManager;
-class RequestAuthoriser;
-class Timer;
 
-// Every text conversation with the companion: the threads, the memory notes and the profile, kept in the
-// sealed vault, and the chat request that sends the user's words and files the reply. One instance, made by
-// the composition root, on the GUI thread. The vault is read once when the store is made; every change of
-// threads, notes or profile writes the whole vault again, one write at a time.
+// Every text conversation with the companion: the threads, the memory notes and the profile, kept in the sealed
+// vault, and the exchange that files the user's words and the reply in a thread (the client sends it). One
+// instance, made by the composition root, on the GUI thread. The vault is read once when the store is made; every
+// change of threads, notes or profile writes the whole vault again, one write at a time. The memory notes come from
+// the summariser and a reply's pictures from the drawing task, each of which follows the store.
 class ChatStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(QString restoreDraft READ restoreDraftText NOTIFY restoreDraftChanged)
     Q_PROPERTY(QString currentId READ currentIdText NOTIFY currentIDChanged)
 
 public:
     using Focus = Chat::Focus;
     using ErrorAction = Chat::ErrorAction;
+    using Error = Chat::Error;
 
     struct Services
     {
@@ -49,11 +44,9 @@ public:
         Clock &clock;
         Keychain &keychain;
         QString folder; // the data folder that holds the vault file
-        QNetworkAccessManager &network;
-        RequestAuthoriser &authoriser;
         AIConsent &consent;
         ChatContext &context;
-        ChatPictures *pictures = nullptr; // none: offered pictures are never painted
+        ChatClient &client;
     };
 
     // One line of a call's captions.
@@ -63,22 +56,18 @@ public:
         QString text;
     };
 
-    // What the server gets for one exchange, and the outcome of one post.
-    struct Posted
+    // The picture a message offers to paint, and the thread that holds the message.
+    struct PictureOffer
     {
-        QJsonObject json; // the reply object; empty when the body was no JSON object
-        int status = -1;  // -1 when no answer arrived
-        bool timedOut = false;
+        QString threadId;
+        QString scene;
     };
 
-    static constexpr int historyWindow = 40;
-    static constexpr int timeoutSeconds = 22;
+    static constexpr int notesKept = 60;
+    static constexpr int aboutKept = 40;
 
     explicit ChatStore(Services services, QObject *parent = nullptr);
     ~ChatStore() override;
-
-    // The server base address, asked afresh for every request.
-    std::function<QUrl()> server;
 
     // True once the vault has been read (or found missing) at start-up.
     bool isLoaded() const { return m_loaded; }
@@ -95,11 +84,13 @@ public:
     QString currentIdText() const { return m_currentID.value_or(QString()); }
     // The thread named by currentID, when there is one.
     std::optional<Chat::Thread> current() const;
+    // The thread with this id, when there is one.
+    std::optional<Chat::Thread> thread(const QString &id) const;
     std::optional<Focus> focus() const { return m_focus; }
     bool sending() const { return m_sending; }
-    std::optional<QString> error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
-    std::optional<ErrorAction> errorAction() const { return m_errorAction; }
+    // Why the last message got no answer, until the next is sent.
+    std::optional<Error> error() const { return m_error; }
+    std::optional<ErrorAction> errorAction() const { return m_error ? m_error->action() : std::nullopt; }
     std::optional<QString> restoreDraft() const { return m_restoreDraft; }
     QString restoreDraftText() const { return m_restoreDraft.value_or(QString()); }
     // The composer took the draft back.
@@ -134,19 +125,16 @@ public:
     // "Voice call · N min" for a call of that many seconds.
     static QString callHeading(int seconds);
 
-    // The pending delayed memory-note request: one at a time, whatever thread it is for.
-    bool hasRememberTask() const;
-    void cancelRememberTask();
-    // Asks for a memory note of the thread now, or 20 s after the last call (replacing any pending one).
-    void remember(const QString &threadID);
-    void scheduleRemember(const QString &threadID);
-    static constexpr std::chrono::seconds rememberDelay{20};
-    static constexpr int memoryTimeoutSeconds = 45;
-    static constexpr int notesKept = 60;
+    // Marks a thread as summarised as it stands, so that the same words are not summarised twice.
+    void markRemembered(const QString &threadId);
+    // Files a memory note of a thread in place of its older one (keeping the follow-ups both have) and the
+    // birthday it told, and writes the vault with the thread's marks; no note only writes the marks.
+    void storeNote(std::optional<Chat::Note> note, std::optional<QString> birthday = std::nullopt);
 
-    // The follow-ups of a memory reply that are well formed, due from today up to two weeks ahead and not
-    // repeated; at most three.
-    static QList<Chat::FollowUp> followUps(const QJsonValue &json, const QString &today);
+    // The picture a message offers, when it offers one.
+    std::optional<PictureOffer> pictureOffer(const QString &messageId) const;
+    // Attaches a painted picture (its file in the vision folder) to a message, when the thread still holds it.
+    void attachPicture(const QString &threadId, const QString &messageId, const QString &file);
 
     // Adds facts imported from another assistant to the profile (no case-insensitive repeats, at most 40,
     // the earlier kept) and records where they came from.
@@ -154,7 +142,6 @@ public:
     // Removes one imported fact (every entry equal to it), or all of them with their sources when none is
     // given; with no fact left the sources go too.
     void forgetAbout(const std::optional<QString> &fact);
-    static constexpr int aboutKept = 40;
 
     // The profile's three answers the user may rewrite.
     enum class Answer { CallMe, BroughtHere, Hope };
@@ -181,14 +168,6 @@ public:
     // The user's answer for the current conversation, kept until the application quits.
     void answerJournalAsk(bool yes);
 
-    // Paints the picture a reply offered and attaches it to that reply; one painting at a time.
-    QCoro::Task<> draw(QString messageId);
-    // The message whose picture is being painted.
-    std::optional<QString> drawing() const { return m_drawing; }
-
-    // Whether a text asks to see something (a picture offer may follow).
-    static bool asksForPicture(const QString &text);
-
 Q_SIGNALS:
     void loaded();
     // A write of the vault finished with nothing more due.
@@ -201,18 +180,20 @@ Q_SIGNALS:
     void sendingChanged();
     void errorChanged();
     void restoreDraftChanged();
-    void rememberRequested(const QString &threadID);
-    void drawingChanged();
+    // The current conversation is about to be left for another (a new thread, another one chosen): the time to
+    // summarise it, if there is one.
+    void currentLeaving();
+    // A thread gained an exchange (a reply, a call's captions): the time to summarise it after a pause.
+    void conversed(const QString &threadID);
 
 private:
     QCoro::Task<> start();
     void migrateFirstMeeting();
     void save();
     QCoro::Task<> runSaves();
-    QCoro::Task<Posted> post(QJsonObject body);
     void setCurrentID(std::optional<QString> id);
     void setSending(bool sending);
-    void setError(std::optional<QString> error, std::optional<ErrorAction> action);
+    void setError(std::optional<Error> error);
     void setRestoreDraft(std::optional<QString> draft);
     qsizetype indexOf(const QString &threadId) const;
     // A pending follow-up due today or in the week before, as its note's and its own position.
@@ -224,18 +205,14 @@ private:
     };
     std::optional<Due> dueFollowUp(const QDateTime &now) const;
     void addOpeners(Chat::Thread &thread);
-    QCoro::Task<> askForNote(QString threadId, QDateTime updated, QString firstWords, QJsonObject body, QString today);
-    void storeNote(Chat::Note note);
     ChatContext::Conversation conversation(const QString &latest, const QString &threadId, bool forCall) const;
-    void failed(const QString &threadId, const QString &messageId, const QString &text, bool council,
-                const Posted &posted);
+    void failed(const QString &threadId, const QString &messageId, const QString &text, bool council, Error error);
 
     Defaults &m_defaults;
     Clock &m_clock;
-    QNetworkAccessManager &m_network;
-    RequestAuthoriser &m_authoriser;
     AIConsent &m_consent;
     ChatContext &m_context;
+    ChatClient &m_client;
     ChatVault m_vault;
 
     QList<Chat::Thread> m_threads;
@@ -244,14 +221,9 @@ private:
     std::optional<QString> m_currentID;
     std::optional<Focus> m_focus;
     bool m_sending = false;
-    std::optional<QString> m_error;
-    std::optional<ErrorAction> m_errorAction;
+    std::optional<Error> m_error;
     std::optional<QString> m_restoreDraft;
     std::optional<QPair<QString, bool>> m_lastFailed;
-    std::unique_ptr<Timer> m_rememberTimer;
-    QString m_rememberThread; // the thread the pending delayed request is for
-    ChatPictures *m_pictures = nullptr;
-    std::optional<QString> m_drawing;
     QSet<QString> m_journalAllowed;
     QSet<QString> m_journalDeclined;
 

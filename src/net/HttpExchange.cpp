@@ -71,6 +71,7 @@ QCoro::Task<Result> send(QNetworkAccessManager &network, Clock &clock, QNetworkR
     Result result;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (*timedOut || (!*tooLarge && !status.isValid())) {
+        result.timedOut = *timedOut;
         result.errorText = *timedOut ? timedOutText() : raw->errorString();
         co_return result;
     }

@@ -31,6 +31,7 @@ struct Result
     std::optional<int> status; // none when no whole HTTP answer arrived (no connection, cut short, time-out)
     QByteArray body;           // empty for a refused redirect or an oversize answer
     QString errorText;         // the network's description of the failure when status is none
+    bool timedOut = false;     // no answer came within the time-out
 
     bool connected() const { return status.has_value(); }
     bool succeeded() const { return status && *status >= 200 && *status <= 299; }

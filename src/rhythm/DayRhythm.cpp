@@ -48,13 +48,11 @@ DayRhythm::DayRhythm(Parts parts, QStringList arguments, QObject *parent)
 
 DayRhythm::~DayRhythm() = default;
 
-void DayRhythm::start(std::function<bool()> onboarded)
+void DayRhythm::start()
 {
     if (m_started)
         return;
     m_started = true;
-    if (onboarded)
-        m_onboarded = std::move(onboarded);
 
     connect(&m_parts.wake, &WakeEvents::woke, this, [this] { check(m_parts.clock.now()); });
 
@@ -157,7 +155,8 @@ void DayRhythm::skipToday(Panel kind)
 
 void DayRhythm::check(const QDateTime &now)
 {
-    if (m_panel != Panel::None || !m_onboarded() || (m_parts.callActive && m_parts.callActive()))
+    const bool onboarded = m_parts.onboarded && m_parts.onboarded();
+    if (m_panel != Panel::None || !onboarded || (m_parts.callActive && m_parts.callActive()))
         return;
 
     // The record of the day in which the moment falls.

@@ -45,6 +45,8 @@ public:
         WakeEvents &wake;
         // Whether a live voice call is connecting or running; no panel opens on its own meanwhile.
         std::function<bool()> callActive;
+        // Whether the user has finished onboarding; before that no panel opens on its own. None: never.
+        std::function<bool()> onboarded = {};
     };
 
     static constexpr int checkSeconds = 60;
@@ -56,7 +58,7 @@ public:
     ~DayRhythm() override;
 
     // Starts the periodic check, the wake check and the launch-argument check 3 s from now.
-    void start(std::function<bool()> onboarded);
+    void start();
     bool isStarted() const { return m_started; }
 
     bool dawnOn() const { return m_dawnOn; }
@@ -107,7 +109,6 @@ private:
 
     Parts m_parts;
     QStringList m_arguments;
-    std::function<bool()> m_onboarded = [] { return false; };
     std::unique_ptr<Timer> m_timer;
     bool m_started = false;
     bool m_dawnOn = true;

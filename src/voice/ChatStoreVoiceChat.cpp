@@ -1,9 +1,11 @@
 #include "ChatStoreVoiceChat.h"
 
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 
-ChatStoreVoiceChat::ChatStoreVoiceChat(ChatStore &store)
+ChatStoreVoiceChat::ChatStoreVoiceChat(ChatStore &store, ChatSummariser &summariser)
     : m_store(store)
+    , m_summariser(summariser)
 {}
 
 // A spoken turn is an ordinary chat request, without the Council.
@@ -12,7 +14,7 @@ QCoro::Task<std::optional<QString>> ChatStoreVoiceChat::send(QString text)
     co_return co_await m_store.send(text, false);
 }
 
-std::optional<QString> ChatStoreVoiceChat::error() const
+std::optional<Chat::Error> ChatStoreVoiceChat::error() const
 {
     return m_store.error();
 }
@@ -25,8 +27,5 @@ void ChatStoreVoiceChat::startThread()
 // The pending delayed note is cancelled first, so the thread is summarised once, now.
 void ChatStoreVoiceChat::summariseCurrentThread()
 {
-    if (m_store.hasRememberTask())
-        m_store.cancelRememberTask();
-    if (const std::optional<QString> id = m_store.currentID())
-        m_store.remember(*id);
+    m_summariser.rememberCurrent();
 }

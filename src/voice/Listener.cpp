@@ -233,8 +233,8 @@ void Listener::deliver()
     stop();
     if (text.isEmpty() && !holdToTalk)
         return;
-    if (const auto finished = onFinished)
-        finished(text);
+    // A receiver may delete this listener: nothing here is touched afterwards.
+    Q_EMIT finished(text);
 }
 
 void Listener::giveUp(const QString &reason)
@@ -243,19 +243,15 @@ void Listener::giveUp(const QString &reason)
         stop();
     setUnavailableReason(reason);
     Log::write(QStringLiteral("listener stopped: ") + reason);
-    if (const auto stopped = onStopped)
-        stopped(reason);
+    Q_EMIT gaveUp(reason);
 }
 
-void Listener::endHold(std::function<void(const QString &)> then)
+void Listener::endHold()
 {
-    onFinished = std::move(then);
-    if (m_listening && !m_finishing) {
+    if (m_listening && !m_finishing)
         finish();
-    } else if (!m_listening) {
-        if (const auto finished = onFinished)
-            finished(m_transcript);
-    }
+    else if (!m_listening)
+        Q_EMIT finished(m_transcript);
 }
 
 void Listener::stop()

@@ -57,10 +57,6 @@ public:
     QString unavailableReasonText() const { return m_unavailableReason.value_or(QString()); }
     float level() const { return m_level; }
 
-    // Called once with the final text.
-    std::function<void(const QString &)> onFinished;
-    // Called with the reason when the listener gives up.
-    std::function<void(const std::optional<QString> &)> onStopped;
     // Give up when no word was recognised this many seconds after the start.
     std::optional<double> giveUpAfter;
     // The owner ends the dictation itself (a held key); pauses never end it.
@@ -68,15 +64,19 @@ public:
 
     // Begins a dictation once control returns to the event loop; restarts a running one.
     Q_INVOKABLE void start();
-    // Ends the dictation at once, delivering nothing and calling neither callback.
+    // Ends the dictation at once, delivering nothing and emitting neither finished nor gaveUp.
     Q_INVOKABLE void stop();
-    // Ends a hold-to-talk dictation; then receives the final text.
-    void endHold(std::function<void(const QString &)> then);
+    // Ends a hold-to-talk dictation: finished follows with the final text, at once when none is running.
+    void endHold();
 
     // The maker's name in its written form.
     static QString corrected(const QString &text);
 
 Q_SIGNALS:
+    // The final text of a dictation, once per dictation.
+    void finished(const QString &text);
+    // The listener gave up, with the reason.
+    void gaveUp(const std::optional<QString> &reason);
     void transcriptChanged();
     void listeningChanged();
     void unavailableReasonChanged();

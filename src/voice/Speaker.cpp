@@ -302,8 +302,7 @@ void Speaker::stop()
 
 void Speaker::report(const Mode &mode)
 {
-    if (onModeChange)
-        onModeChange(mode);
+    Q_EMIT modeChanged(mode);
 }
 
 void Speaker::setSpeaking(bool speaking)

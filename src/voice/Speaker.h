@@ -99,10 +99,9 @@ public:
         return !result.audio && result.failure == VoiceResult::Failure::Unreachable;
     }
 
-    // Called with the new mode whenever the speaker switches voice.
-    std::function<void(Mode)> onModeChange;
-
 Q_SIGNALS:
+    // The speaker switched voice.
+    void modeChanged(const Speaker::Mode &mode);
     void stopped();
     void speakingChanged();
 

@@ -53,8 +53,7 @@ void VoiceButtonController::dismiss()
 
 void VoiceButtonController::activate()
 {
-    if (open)
-        open();
+    Q_EMIT openRequested();
 }
 
 QString VoiceButtonController::tooltip(const QString &name) const

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-
 class Defaults;
 
 // Owner of the floating voice button: whether it shows, the live mark voice mode keeps on it, and what its
@@ -61,10 +59,9 @@ public:
     // The live ring's breath: from scale 0.94 at 0.9 opacity out to 1.08 at 0.4 and back, in 2 s.
     static QVariantMap ringTiming();
 
-    // Run when the button asks to open voice mode.
-    std::function<void()> open;
-
 Q_SIGNALS:
+    // The button was clicked: voice mode is to open (or come back).
+    void openRequested();
     void liveChanged();
     void shownChanged();
     // The close action during a conversation: voice mode closes its panel, which ends it.

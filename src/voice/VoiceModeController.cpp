@@ -15,7 +15,7 @@ VoiceModeController::VoiceModeController(Parts parts, QObject *parent)
 
 VoiceModeController::~VoiceModeController() = default;
 
-void VoiceModeController::show(SpeechOutput &speech, std::function<void()> openChat)
+void VoiceModeController::show(SpeechOutput &speech)
 {
     using Live = VoiceButtonController::Live;
     if (m_session) {
@@ -28,7 +28,6 @@ void VoiceModeController::show(SpeechOutput &speech, std::function<void()> openC
         Q_EMIT raiseRequested();
         return;
     }
-    m_openChat = std::move(openChat);
     SpeechOutput *voice = &speech;
     m_session = std::make_unique<VoiceSession>(
         m_parts.clock, m_parts.listeners(), m_parts.chat,
@@ -69,8 +68,7 @@ void VoiceModeController::close()
 void VoiceModeController::continueInChat()
 {
     close();
-    if (m_openChat)
-        m_openChat();
+    Q_EMIT chatRequested();
 }
 
 void VoiceModeController::teardown()
@@ -160,7 +158,7 @@ QString VoiceModeController::transcript() const
     case TranscriptKind::None:
         return {};
     case TranscriptKind::Error:
-        return ::tr(m_session->errorText());
+        return failureText(m_session->failure().value_or(VoiceSession::Failure{}));
     case TranscriptKind::Reply:
         return ::tr(m_session->reply());
     case TranscriptKind::Thinking:
@@ -168,6 +166,15 @@ QString VoiceModeController::transcript() const
         return ::tr(m_session->heard());
     }
     return {};
+}
+
+QString VoiceModeController::failureText(const VoiceSession::Failure &failure)
+{
+    if (failure.chat)
+        return chatErrorText(*failure.chat);
+    if (failure.dictation)
+        return ::tr(*failure.dictation);
+    return ::tr("Your Vellmora couldn't answer. Tap to try again.");
 }
 
 bool VoiceModeController::ringsActive() const

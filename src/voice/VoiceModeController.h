@@ -53,8 +53,9 @@ public:
     explicit VoiceModeController(Parts parts, QObject *parent = nullptr);
     ~VoiceModeController() override;
 
-    // Opens voice mode, or brings the open (or tucked) panel back without touching its conversation.
-    void show(SpeechOutput &speech, std::function<void()> openChat);
+    // Opens voice mode, or brings the open (or tucked) panel back without touching its conversation; the replies
+    // are spoken through speech.
+    void show(SpeechOutput &speech);
     bool isOpen() const { return m_session != nullptr; }
     bool panelShown() const { return m_session && !m_tucked; }
     VoiceSession *session() const { return m_session.get(); }
@@ -63,7 +64,7 @@ public:
     Q_INVOKABLE void tuck();
     // Closes the panel and ends the conversation.
     Q_INVOKABLE void close();
-    // Closes voice mode and continues in the text chat.
+    // Closes voice mode and continues in the text chat (chatRequested).
     Q_INVOKABLE void continueInChat();
 
     // The panel's header with the companion's name.
@@ -74,6 +75,9 @@ public:
     QString stateSymbol() const;
     TranscriptKind transcriptKind() const;
     QString transcript() const;
+    // The words for a session's error: the chat's error as the chat page words it, the dictation's reason, or that
+    // no answer came.
+    static QString failureText(const VoiceSession::Failure &failure);
 
     // The orb's three rings breathe while the companion listens or speaks.
     bool ringsActive() const;
@@ -93,12 +97,13 @@ Q_SIGNALS:
     void stateChanged();
     // The open panel is to come to the front.
     void raiseRequested();
+    // Voice mode closed to continue in the text chat, which is to show.
+    void chatRequested();
 
 private:
     void teardown();
 
     Parts m_parts;
     std::unique_ptr<VoiceSession> m_session;
-    std::function<void()> m_openChat;
     bool m_tucked = false;
 };

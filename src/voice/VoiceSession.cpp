@@ -1,7 +1,6 @@
 #include "VoiceSession.h"
 
 #include "Clock.h"
-#include "Language.h"
 #include "Listener.h"
 #include "VoiceChat.h"
 
@@ -23,36 +22,26 @@ VoiceSession::VoiceSession(Clock &clock, std::unique_ptr<Listener> listener, Voi
         if (m_state == State::Listening)
             setHeard(m_listener->transcript());
     });
+    // Each turn's words; a turn the user ended delivers nothing, as the listener drops what a stopped dictation
+    // still hears.
+    connect(m_listener.get(), &Listener::finished, this, &VoiceSession::send);
 }
 
-VoiceSession::~VoiceSession()
-{
-    m_listener->onFinished = nullptr;
-}
-
-QString VoiceSession::couldNotAnswerText()
-{
-    return ::tr("Your Vellmora couldn't answer. Tap to try again.");
-}
+VoiceSession::~VoiceSession() = default;
 
 void VoiceSession::listen()
 {
     if (m_ended)
         return;
-    const quint64 turn = ++m_turn;
+    ++m_turn;
     setHeard(QString());
     setState(State::Listening);
-    QPointer<VoiceSession> self(this);
-    m_listener->onFinished = [self, turn](const QString &text) {
-        if (self && self->m_turn == turn)
-            self->send(text);
-    };
     m_listener->start();
     // Each turn's check looks at the state and the reason as they are when it fires.
     m_clock.singleShot(availabilityCheck, this, [this] {
         const std::optional<QString> reason = m_listener->unavailableReason();
         if (reason && m_state == State::Listening)
-            setState(State::Error, *reason);
+            setState(State::Error, Failure{*reason, std::nullopt});
     });
 }
 
@@ -80,7 +69,7 @@ QCoro::Task<> VoiceSession::ask(QString text)
     if (!self || self->m_ended)
         co_return;
     if (!answer) {
-        self->setState(State::Error, chat.error().value_or(couldNotAnswerText()));
+        self->setState(State::Error, Failure{std::nullopt, chat.error()});
         co_return;
     }
     self->m_reply = *answer;
@@ -129,12 +118,12 @@ void VoiceSession::tapOrb()
     }
 }
 
-void VoiceSession::setState(State state, const QString &errorText)
+void VoiceSession::setState(State state, std::optional<Failure> failure)
 {
-    if (state == m_state && errorText == m_errorText)
+    if (state == m_state && failure == m_failure)
         return;
     m_state = state;
-    m_errorText = errorText;
+    m_failure = std::move(failure);
     Q_EMIT stateChanged();
 }
 

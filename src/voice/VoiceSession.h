@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChatError.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 class Listener;
@@ -20,13 +23,22 @@ class VoiceSession : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(QString heard READ heard NOTIFY heardChanged)
     Q_PROPERTY(QString reply READ reply NOTIFY replyChanged)
 
 public:
     enum class State { Starting, Listening, Thinking, Speaking, Paused, Error };
     Q_ENUM(State)
+
+    // Why the session is in its error state: the dictation's reason (as the listener words it), the chat's error,
+    // or neither when a turn simply got no answer. The view chooses the words.
+    struct Failure
+    {
+        std::optional<QString> dictation;
+        std::optional<Chat::Error> chat;
+
+        bool operator==(const Failure &other) const = default;
+    };
 
     // Speaks the text and then calls the completion once, also when speaking was abandoned, but never after
     // stopSpeaking.
@@ -39,11 +51,9 @@ public:
                  std::function<void()> stopSpeaking, QObject *parent = nullptr);
     ~VoiceSession() override;
 
-    static QString couldNotAnswerText();
-
     State state() const { return m_state; }
-    // The reason of the error state; empty in other states.
-    QString errorText() const { return m_errorText; }
+    // The reason of the error state; none in other states.
+    std::optional<Failure> failure() const { return m_failure; }
     QString heard() const { return m_heard; }
     QString reply() const { return m_reply; }
     bool isEnded() const { return m_ended; }
@@ -64,7 +74,7 @@ Q_SIGNALS:
 private:
     void send(const QString &text);
     QCoro::Task<> ask(QString text);
-    void setState(State state, const QString &errorText = {});
+    void setState(State state, std::optional<Failure> failure = std::nullopt);
     void setHeard(const QString &heard);
 
     Clock &m_clock;
@@ -73,7 +83,7 @@ private:
     Speak m_speak;
     std::function<void()> m_stopSpeaking;
     State m_state = State::Starting;
-    QString m_errorText;
+    std::optional<Failure> m_failure;
     QString m_heard;
     QString m_reply;
     bool m_ended = false;

@@ -78,7 +78,7 @@ struct AccountFixture
     {
         QVERIFY(server.start());
         account = makeAccount();
-        account->onChange = [this] { ++changes; };
+        QObject::connect(account.get(), &Account::changed, account.get(), [this] { ++changes; });
     }
     ~AccountFixture()
     {

@@ -4,6 +4,9 @@
 #include "AccountHooks.h"
 #include "AppModel.h"
 #include "FakePermissionProbe.h"
+#include "Language.h"
+
+#include <QPointer>
 
 // The account and credit actions over the fake service, installed in a model whose server is the same fake.
 struct HooksFixture : AccountFixture
@@ -13,6 +16,18 @@ struct HooksFixture : AccountFixture
         return {QStringLiteral("checkout.pay.example"), QStringLiteral("billing.pay.example")};
     }
 
+    // What the composition root joins at its start and the delegate reads at launch: the model mirrors the account,
+    // and the authoriser gives the account's token to the model's server in the reply language of the settings.
+    static void connect(Account &account, AccountHooks &hooks, AppModel &model, RequestAuthoriser &authoriser,
+                        Defaults &defaults)
+    {
+        QObject::connect(&account, &Account::changed, &hooks, &AccountHooks::syncAccount);
+        authoriser.setProvider([self = QPointer<AccountHooks>(&hooks)] { return AccountHooks::accessToken(self); });
+        authoriser.setLanguage([&defaults] { return AppLanguage::current(defaults).code; });
+        authoriser.allowOrigin(model.serverURL());
+        hooks.readLoginItem();
+    }
+
     HooksFixture()
         : model(defaults, server.url())
         , hooks(std::make_unique<AccountHooks>(*account, model, defaults, home.paths(), network, clock, browser,
@@ -20,7 +35,7 @@ struct HooksFixture : AccountFixture
                                                QStringLiteral("/opt/Ostrelle OS/vellmora-quibra"), billingHosts()))
     {
         model.install({.account = hooks.get(), .credits = hooks.get()});
-        hooks->install();
+        connect(*account, *hooks, model, authoriser, defaults);
     }
 
     QString autostartFile() const

@@ -70,7 +70,7 @@ private Q_SLOTS:
         AccountHooks hooks(*account, model, f.defaults, f.home.paths(), f.network, f.clock, f.browser, f.authoriser,
                            f.permissions, QStringLiteral("/bin/true"), HooksFixture::billingHosts());
         model.install({.account = &hooks, .credits = &hooks});
-        hooks.install();
+        HooksFixture::connect(*account, hooks, model, f.authoriser, f.defaults);
         f.server.clearRequests();
         f.server.enqueue("POST", tokenPath,
                          Reply::json(200, AccountFixture::session(QStringLiteral("A2"), QStringLiteral("R2"))));
@@ -134,10 +134,7 @@ private Q_SLOTS:
     {
         HooksFixture f;
         int syncs = 0;
-        f.hooks->syncWhenSignedIn = [&syncs]() -> QCoro::Task<> {
-            ++syncs;
-            co_return;
-        };
+        QObject::connect(f.hooks.get(), &AccountHooks::syncedSignedIn, f.hooks.get(), [&syncs] { ++syncs; });
         f.hooks->syncAccount();
         QCOMPARE(syncs, 0);
         f.signIn(AccountFixture::session(QStringLiteral("A"), QStringLiteral("R")));
@@ -305,7 +302,7 @@ private Q_SLOTS:
         // The status is read from the file at install.
         HooksFixture again;
         writeFile(again.autostartFile(), text);
-        again.hooks->install();
+        again.hooks->readLoginItem();
         QVERIFY(again.model.openAtLogin());
 
         f.model.account().setOpenAtLogin(false);

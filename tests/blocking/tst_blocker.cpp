@@ -31,8 +31,8 @@ struct Rig
 {
     Rig()
     {
-        blocker.onBlocked = [this](QString name) { reported.append(name); };
-        blocker.onChange = [this] { ++changes; };
+        QObject::connect(&blocker, &Blocker::blocked, &blocker, [this](const QString &name) { reported.append(name); });
+        QObject::connect(&blocker, &Blocker::changed, &blocker, [this] { ++changes; });
     }
 
     MemoryDefaults defaults;

@@ -45,7 +45,7 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         const auto blocker = makeBlocker(defaults);
         int changes = 0;
-        blocker->onChange = [&] { ++changes; };
+        QObject::connect(blocker.get(), &Blocker::changed, blocker.get(), [&] { ++changes; });
         const std::optional<QString> stored = blocker->blockSite(text);
         QCOMPARE(stored.value_or(QString()), host);
         QCOMPARE(changes, host.isEmpty() ? 0 : 1);
@@ -81,7 +81,7 @@ private Q_SLOTS:
         {
             Lock lock(defaults, clock, essence, agent);
             int changes = 0;
-            lock.onChange = [&] { ++changes; };
+            QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
             lock.lock(600);
             QVERIFY(lock.isLocked());
             QCOMPARE(*lock.until(), clock.now().addSecs(600));
@@ -90,7 +90,7 @@ private Q_SLOTS:
         // A new start resumes the running lock and ends it on time.
         Lock resumed(defaults, clock, essence, agent);
         int changes = 0;
-        resumed.onChange = [&] { ++changes; };
+        QObject::connect(&resumed, &Lock::changed, &resumed, [&] { ++changes; });
         resumed.resume();
         QVERIFY(resumed.isLocked());
         clock.advance(std::chrono::seconds(599));

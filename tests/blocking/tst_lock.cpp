@@ -78,7 +78,7 @@ private Q_SLOTS:
         Rig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         int changes = 0;
-        lock.onChange = [&] { ++changes; };
+        QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
         QVERIFY(!lock.isLocked());
 
         QVERIFY(lock.lock(3600));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         Rig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         int changes = 0;
-        lock.onChange = [&] { ++changes; };
+        QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
         lock.lock(90);
         const QDateTime end = rig.clock.now().addSecs(90);
         QVERIFY(rig.logHas(u"lock on minutes=1"_s));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         Rig rig;
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         int changes = 0;
-        lock.onChange = [&] { ++changes; };
+        QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
         lock.lock(0.2);
         rig.clock.advance(999ms);
         QCOMPARE(changes, 1);

@@ -31,8 +31,8 @@ struct Rig
 {
     Rig()
     {
-        blocker.onBlocked = [this](QString name) { reported.append(name); };
-        blocker.onChange = [this] { ++changes; };
+        QObject::connect(&blocker, &Blocker::blocked, &blocker, [this](const QString &name) { reported.append(name); });
+        QObject::connect(&blocker, &Blocker::changed, &blocker, [this] { ++changes; });
         blocker.setSitePages(pages);
         browsers.front = chromium;
     }
@@ -309,7 +309,7 @@ private Q_SLOTS:
         FakeBrowserScripting browsers;
         browsers.front = chromium;
         int blocked = 0;
-        blocker.onBlocked = [&blocked](const QString &) { ++blocked; };
+        QObject::connect(&blocker, &Blocker::blocked, &blocker, [&blocked] { ++blocked; });
         auto pages = std::make_unique<PageEnforcer>(blocker, browsers);
         pages->enforceSite();
         pages.reset();

@@ -121,7 +121,8 @@ private Q_SLOTS:
         RecordingRedirectSurface surface;
         RedirectController controller(clock, speech, surface);
         QStringList outcomes;
-        controller.onOutcome = [&](QString outcome) { outcomes << outcome; };
+        QObject::connect(&controller, &RedirectController::finished, &controller,
+                         [&](RedirectController::Outcome outcome) { outcomes << redirectOutcomeName(outcome); });
         controller.present(u"Reddit"_s);
         QPointer<RedirectFlow> flow = controller.flow();
         QVERIFY(flow);

@@ -215,7 +215,8 @@ private Q_SLOTS:
         RedirectPanel panel(window);
         RedirectController controller(rig.clock, rig.speech, panel);
         QStringList outcomes;
-        controller.onOutcome = [&](QString outcome) { outcomes << outcome; };
+        QObject::connect(&controller, &RedirectController::finished, &controller,
+                         [&](RedirectController::Outcome outcome) { outcomes << redirectOutcomeName(outcome); });
 
         QScreen *screen = QGuiApplication::primaryScreen();
         QCursor::setPos(screen, screen->geometry().center());

@@ -103,7 +103,7 @@ struct BlockingDesk
         : windows(ownID, {entries})
         , blocker(defaults, clock, windows, ownID)
     {
-        blocker.onBlocked = [this](QString name) { reported.append(name); };
+        QObject::connect(&blocker, &Blocker::blocked, &blocker, [this](const QString &name) { reported.append(name); });
         blocker.start();
         QObject::connect(&windows, &WindowSystem::activated, &windows,
                          [this](const RunningApp &app) { activated.append(app.appID); });

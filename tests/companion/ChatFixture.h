@@ -1,9 +1,10 @@
 #pragma once
 
 #include "AIConsent.h"
+#include "ChatClient.h"
 #include "ChatContext.h"
-#include "ChatPictures.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "ChatVault.h"
 #include "FakeClock.h"
 #include "Json.h"
@@ -66,7 +67,8 @@ inline Chat::Profile met()
     return profile;
 }
 
-// One store over fakes in a private home; open() makes it (again, as after a restart).
+// One store, with its client and summariser, over fakes in a private home; open() makes them (again, as after a
+// restart).
 struct ChatRig
 {
     TempHome home;
@@ -78,8 +80,9 @@ struct ChatRig
     RequestAuthoriser authoriser;
     AIConsent consent{defaults, alerts};
     ScriptedContext context;
-    ChatPictures *pictures = nullptr;
+    std::unique_ptr<ChatClient> client;
     std::unique_ptr<ChatStore> store;
+    std::unique_ptr<ChatSummariser> summariser;
 
     ChatRig() { defaults.setBoolean(AIConsent::consentKey, true); }
 
@@ -87,10 +90,12 @@ struct ChatRig
 
     void open(const QUrl &server = QUrl(QStringLiteral("http://127.0.0.1:9")))
     {
+        summariser.reset();
         store.reset();
+        client = std::make_unique<ChatClient>(network, clock, authoriser, server);
         store = std::make_unique<ChatStore>(
-            ChatStore::Services{defaults, clock, keychain, folder(), network, authoriser, consent, context, pictures});
-        store->server = [server] { return server; };
+            ChatStore::Services{defaults, clock, keychain, folder(), consent, context, *client});
+        summariser = std::make_unique<ChatSummariser>(*store, *client, defaults, clock);
         QTRY_VERIFY(store->isLoaded());
     }
     // Waits until every write of the vault has finished.

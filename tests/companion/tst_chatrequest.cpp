@@ -1,4 +1,5 @@
 #include "ChatFixture.h"
+#include "ChatRequest.h"
 #include "FakeHttpServer.h"
 #include "Json.h"
 
@@ -16,6 +17,12 @@ const QString chatPath = u"/api/mirror/chat"_s;
 FakeHttpServer::Reply answered(const QString &reply)
 {
     return FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, reply}});
+}
+
+// The words the chat page shows for the store's error; none without one.
+QString shown(const std::optional<Chat::Error> &error)
+{
+    return error ? chatErrorText(*error) : QString();
 }
 
 // A reply that comes long after any time-out on the fake clock.
@@ -77,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(thread.messages.at(1).pictureOffer, std::nullopt);
         QVERIFY(!rig.store->sending());
         QCOMPARE(rig.store->error(), std::nullopt);
-        QVERIFY(rig.store->hasRememberTask());
+        QVERIFY(rig.summariser->hasRememberTask());
 
         const FakeHttpServer::Request request = rig.server.requestsTo(chatPath).first();
         QCOMPARE(request.header("authorization"), QByteArray("Bearer TOKEN"));
@@ -194,12 +201,12 @@ private Q_SLOTS:
         rig.store->newThread();
 
         QCOMPARE(await(rig.store->send(u" hello "_s, true)), std::nullopt);
-        QCOMPARE(rig.store->error(), error);
+        QCOMPARE(shown(rig.store->error()), error);
         QCOMPARE(rig.store->errorAction(), action);
         QCOMPARE(rig.store->restoreDraft(), u"hello"_s);
         QVERIFY(rig.store->current()->messages.isEmpty()); // the user message is taken out again
         QVERIFY(!rig.store->sending());
-        QVERIFY(!rig.store->hasRememberTask());
+        QVERIFY(!rig.summariser->hasRememberTask());
         // No resend but after a time-out (the network layer itself may reconnect once after a drop).
         if (!reply.drop)
             QCOMPARE(rig.server.count(chatPath), 1);
@@ -250,7 +257,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(task.isReady());
         QCOMPARE(await(std::move(task)), reply);
-        QCOMPARE(rig.store->error(), error.isEmpty() ? std::nullopt : std::optional<QString>(error));
+        QCOMPARE(shown(rig.store->error()), error);
         QVERIFY(rig.server.roundTrip(rig.network));
         if (!second.drop)
             QCOMPARE(rig.server.count(chatPath), 2); // never a third
@@ -266,7 +273,8 @@ private Q_SLOTS:
         const QList<Thread> before = rig.store->threads();
 
         QCOMPARE(await(rig.store->send(u"hello"_s, false)), std::nullopt);
-        QCOMPARE(rig.store->error(), AIConsent::refusalText());
+        QCOMPARE(rig.store->error(), (Error{Error::Kind::ConsentRefused, std::nullopt}));
+        QCOMPARE(shown(rig.store->error()), AIConsent::refusalText());
         QCOMPARE(rig.store->errorAction(), std::nullopt);
         QCOMPARE(rig.store->threads(), before);
         // Nothing went out, so nothing can be retried, but the words come back to the composer.
@@ -343,7 +351,7 @@ private Q_SLOTS:
         QTRY_VERIFY(task.isReady());
         QCOMPARE(await(std::move(task)), u"late"_s);
         QVERIFY(rig.store->threads().isEmpty());
-        QVERIFY(rig.store->hasRememberTask());
+        QVERIFY(rig.summariser->hasRememberTask());
     }
 
     void pictureQuestions_data()
@@ -365,7 +373,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, asks);
-        QCOMPARE(ChatStore::asksForPicture(text), asks);
+        QCOMPARE(ChatRequest::asksForPicture(text), asks);
     }
 };
 

@@ -1,4 +1,6 @@
+#include "ChatDrawing.h"
 #include "ChatFixture.h"
+#include "ChatPictures.h"
 #include "Json.h"
 #include "VellmoraTalk.h"
 
@@ -71,11 +73,12 @@ struct HeldStore
 {
     explicit HeldStore(ChatRig &rig)
         : keychain(rig.keychain)
-        , store({rig.defaults, rig.clock, keychain, rig.folder(), rig.network, rig.authoriser, rig.consent, rig.context,
-                 nullptr})
+        , client(rig.network, rig.clock, rig.authoriser, QUrl())
+        , store({rig.defaults, rig.clock, keychain, rig.folder(), rig.consent, rig.context, client})
     {}
 
     HeldKeychain keychain;
+    ChatClient client;
     ChatStore store;
 };
 
@@ -168,7 +171,7 @@ private Q_SLOTS:
         const Thread old = talk({said(u"user"_s, u"x"_s)});
         rig.write(Vault{{old}, {}, {}});
         rig.open();
-        QSignalSpy remembered(rig.store.get(), &ChatStore::rememberRequested);
+        QSignalSpy remembered(rig.summariser.get(), &ChatSummariser::rememberRequested);
         rig.store->newThread();
         QCOMPARE(rig.store->threads().size(), 2);
         QCOMPARE(rig.store->threads().at(1), old);
@@ -185,7 +188,7 @@ private Q_SLOTS:
         const Thread c = talk({said(u"user"_s, u"c"_s)});
         rig.write(Vault{{a, b, c}, {}, {}});
         rig.open();
-        QSignalSpy remembered(rig.store.get(), &ChatStore::rememberRequested);
+        QSignalSpy remembered(rig.summariser.get(), &ChatSummariser::rememberRequested);
 
         rig.store->select(a.id); // already current: nothing is asked
         QCOMPARE(remembered.size(), 0);
@@ -260,7 +263,7 @@ private Q_SLOTS:
         for (const Message &message : current.messages.mid(1))
             QCOMPARE(message.at, rig.clock.now());
         QCOMPARE(current.updated, rig.clock.now());
-        QVERIFY(rig.store->hasRememberTask());
+        QVERIFY(rig.summariser->hasRememberTask());
     }
 
     void forgetDropsEveryNoteWithTheId()
@@ -471,17 +474,17 @@ private Q_SLOTS:
         } board;
         board.succeed = painted;
         ChatRig rig;
-        rig.pictures = &board;
         Message reply = said(u"assistant"_s, u"Picture a harbour at dawn."_s);
         if (offered)
             reply.pictureOffer = u"A harbour at dawn"_s;
         rig.write(
             Vault{{talk({said(u"user"_s, u"Show me a harbour"_s), reply}), talk({said(u"user"_s, u"x"_s)})}, {}, {}});
         rig.open();
-        QSignalSpy drawing(rig.store.get(), &ChatStore::drawingChanged);
-        await(rig.store->draw(u"no such message"_s));
-        await(rig.store->draw(reply.id));
-        QCOMPARE(rig.store->drawing(), std::nullopt);
+        ChatDrawing painter(*rig.store, &board);
+        QSignalSpy drawing(&painter, &ChatDrawing::drawingChanged);
+        await(painter.draw(u"no such message"_s));
+        await(painter.draw(reply.id));
+        QCOMPARE(painter.drawing(), std::nullopt);
         QCOMPARE(drawing.size(), offered ? 2 : 0);
         QCOMPARE(board.asked, offered ? QStringList{u"A harbour at dawn|personal|painting"_s} : QStringList{});
         const Message now = rig.store->threads().first().messages.last();

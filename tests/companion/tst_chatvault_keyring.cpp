@@ -41,13 +41,14 @@ struct KeyringApp
     RequestAuthoriser authoriser;
     AIConsent consent{defaults, alerts};
     ScriptedContext context;
+    ChatClient client{network, clock, authoriser, QUrl()};
     std::unique_ptr<ChatStore> store;
 
     explicit KeyringApp(const QString &folder)
     {
         defaults.setBoolean(AIConsent::consentKey, true);
         store = std::make_unique<ChatStore>(
-            ChatStore::Services{defaults, clock, keychain, folder, network, authoriser, consent, context, nullptr});
+            ChatStore::Services{defaults, clock, keychain, folder, consent, context, client});
     }
 };
 

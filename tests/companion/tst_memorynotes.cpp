@@ -102,21 +102,21 @@ private Q_SLOTS:
         MemoryRig rig(Vault{{first, second}, {}, {}});
         rig.server.on("POST", memoryPath, noted({{u"summary"_s, u"Boxes."_s}}));
 
-        rig.store->scheduleRemember(first.id);
+        rig.summariser->scheduleRemember(first.id);
         rig.clock.advance(15s);
-        rig.store->scheduleRemember(second.id);
-        QVERIFY(rig.store->hasRememberTask());
+        rig.summariser->scheduleRemember(second.id);
+        QVERIFY(rig.summariser->hasRememberTask());
         rig.clock.advance(19s);
         QCOMPARE(rig.settledCount(), 0);
         rig.clock.advance(1s);
-        QVERIFY(!rig.store->hasRememberTask());
+        QVERIFY(!rig.summariser->hasRememberTask());
         QTRY_COMPARE(rig.server.count(memoryPath), 1);
         QCOMPARE(contents(rig.body()[u"messages"_s].toArray()).at(0), u"second thread"_s);
         rig.clock.advance(60s);
         QCOMPARE(rig.settledCount(), 1); // the first thread's request was cancelled for good
 
-        rig.store->scheduleRemember(first.id);
-        rig.store->cancelRememberTask();
+        rig.summariser->scheduleRemember(first.id);
+        rig.summariser->cancelRememberTask();
         rig.clock.advance(60s);
         QCOMPARE(rig.settledCount(), 1);
     }
@@ -147,12 +147,12 @@ private Q_SLOTS:
         MemoryRig rig(Vault{{thread}, {}, {}});
         rig.defaults.setBoolean(AIConsent::consentKey, consent);
         rig.server.on("POST", memoryPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
-        rig.store->remember(thread.id);
+        rig.summariser->remember(thread.id);
         // The marks come before the answer, and only for a thread that is sent.
         const Thread now = rig.store->threads().first();
         QCOMPARE(now.remembered, sent);
         QCOMPARE(now.savedCount, sent ? std::optional<qint64>(thread.messages.size()) : thread.savedCount);
-        rig.store->remember(thread.id); // unchanged: never a second request
+        rig.summariser->remember(thread.id); // unchanged: never a second request
         QCOMPARE(rig.settledCount(), sent ? 1 : 0);
         if (sent) {
             QTRY_COMPARE(rig.onDisk()->threads.first().savedCount, std::optional<qint64>(thread.messages.size()));
@@ -170,7 +170,7 @@ private Q_SLOTS:
         const Thread long_ = conversation(messages);
         MemoryRig rig(Vault{{long_}, {}, {}});
         rig.server.on("POST", memoryPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
-        rig.store->remember(long_.id);
+        rig.summariser->remember(long_.id);
         QTRY_COMPARE(rig.server.count(memoryPath), 1);
         const QJsonObject body = rig.body();
         QCOMPARE(rig.server.requestsTo(memoryPath).last().header("content-type"), QByteArray("application/json"));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         const Thread talked = talk(u"I keep putting off the move, and "_s + QString(200, u'z'));
         MemoryRig rig(Vault{{talked}, {}, {}});
         rig.server.on("POST", memoryPath, reply);
-        rig.store->remember(talked.id);
+        rig.summariser->remember(talked.id);
         QTRY_COMPARE(rig.store->notes().size(), 1);
         const Note made = rig.store->notes().first();
         QCOMPARE(made.summary, summary);
@@ -259,7 +259,7 @@ private Q_SLOTS:
                                                          QJsonObject{{u"about"_s, u"Flat"_s},
                                                                      {u"on"_s, u"2026-03-11"_s},
                                                                      {u"ask"_s, u"Did you see the flat?"_s}}}}}));
-        rig.store->remember(talked.id);
+        rig.summariser->remember(talked.id);
         QTRY_COMPARE(rig.store->notes().value(0).summary, u"new"_s);
         const QList<Note> notes = rig.store->notes();
         QCOMPARE(notes.size(), 2);
@@ -279,7 +279,7 @@ private Q_SLOTS:
         const Thread talked = talk();
         MemoryRig rig(Vault{{talked}, notes, {}});
         rig.server.on("POST", memoryPath, noted({{u"summary"_s, u"newest"_s}}));
-        rig.store->remember(talked.id);
+        rig.summariser->remember(talked.id);
         QTRY_COMPARE(rig.store->notes().value(0).summary, u"newest"_s);
         QCOMPARE(rig.store->notes().size(), 60);
         QCOMPARE(rig.store->notes().last().summary, u"n58"_s);
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, json);
         QFETCH(QString, today);
         QFETCH(QStringList, abouts);
-        const QList<FollowUp> parsed = ChatStore::followUps(json, today);
+        const QList<FollowUp> parsed = MemoryReply::followUps(json, today);
         QStringList got;
         for (const FollowUp &followUp : parsed) {
             got.append(followUp.about);

@@ -448,11 +448,10 @@ private Q_SLOTS:
         rig.write(Chat::Vault{{}, {note}, profile});
         rig.clock.setNow(base);
         rig.defaults.setBoolean(AIConsent::consentKey, true);
-        auto store =
-            std::make_unique<ChatStore>(ChatStore::Services{ground.defaults, ground.clock, rig.keychain, rig.folder(),
-                                                            rig.network, rig.authoriser, rig.consent, grounding});
+        ChatClient client(rig.network, ground.clock, rig.authoriser, server.url());
+        auto store = std::make_unique<ChatStore>(ChatStore::Services{ground.defaults, ground.clock, rig.keychain,
+                                                                     rig.folder(), rig.consent, grounding, client});
         ground.defaults.setBoolean(AIConsent::consentKey, true);
-        store->server = [&server] { return server.url(); };
         QTRY_VERIFY(store->isLoaded());
 
         store->newThread();

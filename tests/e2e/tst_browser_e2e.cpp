@@ -146,7 +146,8 @@ private Q_SLOTS:
         // are left to the app's own check.
         blocker.sites = {u"blocked.example"_s, u"www.fallback.example"_s};
         QStringList blocked;
-        blocker.onBlocked = [&blocked](const QString &name) { blocked.append(name); };
+        QObject::connect(&blocker, &Blocker::blocked, &blocker,
+                         [&blocked](const QString &name) { blocked.append(name); });
         ExtensionBridge bridge(home.paths().runtimeDir(), windows);
         QVERIFY(bridge.listen());
         PageEnforcer pages(blocker, bridge);

@@ -144,8 +144,8 @@ private Q_SLOTS:
         CanvasView view(QSizeF(800, 600));
         int done = 0;
         int cancels = 0;
-        view.onDone = [&done](const CanvasView::Strokes &) { ++done; };
-        view.onCancel = [&cancels] { ++cancels; };
+        QObject::connect(&view, &CanvasView::handedOver, &view, [&done] { ++done; });
+        QObject::connect(&view, &CanvasView::cancelled, &view, [&cancels] { ++cancels; });
         view.mouseDown(QPointF(1, 1));
         view.mouseDragged(QPointF(2, 2));
         for (int key : keys) {

@@ -863,6 +863,24 @@ private Q_SLOTS:
         QVERIFY(rig.overlay.askOpen());
     }
 
+    // A look started without the key (the menu, the home window) takes Escape too, and Escape closes it.
+    void escapeClosesALookStartedElsewhere()
+    {
+        Rig rig;
+        QVERIFY(!rig.escapeGrabbed());
+        rig.look->runQuibra();
+        rig.settle();
+        QVERIFY(rig.overlay.askOpen());
+        QVERIFY(rig.escapeGrabbed());
+        rig.keys.press(Qt::Key_Escape, Qt::NoModifier);
+        rig.settle();
+        QVERIFY(!rig.overlay.askOpen());
+        QVERIFY(!rig.look->lookInProgress());
+        rig.clock.advance(500ms);
+        QVERIFY(!rig.escapeGrabbed());
+        QVERIFY(rig.asks.isEmpty());
+    }
+
     void theGuideSaysWhyTheScreenCannotBeRead_data()
     {
         QTest::addColumn<std::optional<QString>>("reason");

@@ -256,8 +256,9 @@ private Q_SLOTS:
         Rig rig;
         int closed = 0;
         std::optional<Answer> deepened;
-        rig.overlay.onClose = [&] { ++closed; };
-        rig.overlay.onDeeper = [&](Answer answer) { deepened = answer; };
+        QObject::connect(&rig.overlay, &OverlayController::bubbleClosed, &rig.overlay, [&] { ++closed; });
+        QObject::connect(&rig.overlay, &OverlayController::deeperAsked, &rig.overlay,
+                         [&](const Answer &answer) { deepened = answer; });
         QmlHarness harness;
         QObject *root = harness.load(view(u"AnswerBubble"_s),
                                      {{u"controller"_s, QVariant::fromValue(&rig.overlay)}, {u"opaque"_s, true}});

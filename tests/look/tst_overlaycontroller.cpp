@@ -253,16 +253,16 @@ private Q_SLOTS:
         QVERIFY(!rig.overlay.askOpen());
     }
 
-    void bubbleActionsRunTheHooks()
+    void bubbleActionsAreReported()
     {
         Rig rig;
         QStringList calls;
         std::optional<Answer> handed;
-        rig.overlay.onClose = [&] { calls << u"close"_s; };
-        rig.overlay.onDeeper = [&](Answer a) {
+        QObject::connect(&rig.overlay, &OverlayController::bubbleClosed, &rig.overlay, [&] { calls << u"close"_s; });
+        QObject::connect(&rig.overlay, &OverlayController::deeperAsked, &rig.overlay, [&](const Answer &a) {
             calls << u"deeper"_s;
             handed = a;
-        };
+        });
         Answer answer = answerAt(QPointF(10, 10));
         answer.quote = Answer::Quote{u"Be still."_s, u"Rumi"_s, u"q1"_s};
         rig.overlay.prepare(mainScreen);
@@ -280,9 +280,9 @@ private Q_SLOTS:
         QCOMPARE(calls, QStringList{u"close"_s});
         QVERIFY(!rig.overlay.bubbleShown());
 
-        // Unset hooks are skipped; the bubble still closes.
-        rig.overlay.onClose = nullptr;
-        rig.overlay.onDeeper = nullptr;
+        // With nothing listening the bubble still closes.
+        QObject::disconnect(&rig.overlay, &OverlayController::bubbleClosed, nullptr, nullptr);
+        QObject::disconnect(&rig.overlay, &OverlayController::deeperAsked, nullptr, nullptr);
         rig.overlay.showBubble(answer);
         rig.overlay.deeper();
         QVERIFY(!rig.overlay.bubbleShown());

@@ -185,6 +185,7 @@ private Q_SLOTS:
         const auto result = promptly(std::move(timedOut));
         QVERIFY(result && !result->connected());
         QCOMPARE(result->errorText, HttpExchange::timedOutText());
+        QVERIFY(result->timedOut);
 
         std::stop_source stop;
         QNetworkRequest request(QUrl(rig.server.url().toString() + path));
@@ -193,6 +194,8 @@ private Q_SLOTS:
         stop.request_stop();
         const auto abandoned = promptly(std::move(stopped));
         QVERIFY(abandoned && !abandoned->connected());
+        // A stop is no time-out, whatever the network calls it.
+        QVERIFY(!abandoned->timedOut);
     }
 };
 

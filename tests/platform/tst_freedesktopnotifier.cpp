@@ -35,6 +35,7 @@ public:
 
     QList<Call> calls;
     uint lastId = 0;
+    uint issued = 0; // ids given so far: a replaced note keeps its own
     bool answersInformation = true;
 
 public Q_SLOTS:
@@ -57,7 +58,10 @@ public Q_SLOTS:
             sendErrorReply(QDBusError::AccessDenied, u"notifications are off"_s);
             return 0;
         }
-        lastId = replaces ? replaces : lastId + 1;
+        lastId = replaces ? replaces : ++issued;
+        // A user quicker than the answer: the click goes out before the reply that names the note's id.
+        if (summary == u"clicked at once"_s)
+            Q_EMIT ActionInvoked(lastId, u"default"_s);
         return lastId;
     }
 
@@ -153,6 +157,11 @@ private Q_SLOTS:
         QVERIFY(sendAndWait(serviceBus, service, activated, 2, u"later"_s));
         QCOMPARE(activated.size(), 1);
         QCOMPARE(activated.takeFirst(), (QList<QVariant>{u"ostrelle.prayer"_s, u"later"_s}));
+
+        // A click that overtakes the service's answer still reaches its note's tag, once the answer names the id.
+        notifier.show({u"ostrelle.focus"_s, u"clicked at once"_s, QString(), u"Open"_s});
+        QVERIFY(activated.wait());
+        QCOMPARE(activated.takeFirst(), (QList<QVariant>{u"ostrelle.focus"_s, u"default"_s}));
 
         // A refusal is reported with the service's words.
         notifier.show({u"ostrelle.evening"_s, u"refuse"_s, QString(), u"Open"_s});

@@ -27,10 +27,11 @@ struct DayStoreRig
     FakeWakeEvents wake;
 };
 
-// The same with the daily rhythm over it: no launch arguments, never in a call.
+// The same with the daily rhythm over it: no launch arguments, never in a call, onboarded when the test says so.
 struct RhythmRig : DayStoreRig
 {
     using DayStoreRig::DayStoreRig;
 
-    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+    bool onboarded = false;
+    DayRhythm rhythm{{clock, defaults, today, island, wake, {}, [this] { return onboarded; }}, {}};
 };

@@ -41,13 +41,15 @@ struct Rig : DayStoreRig
 
     DayRhythm &make(const QStringList &arguments = {})
     {
-        rhythm = std::make_unique<DayRhythm>(
-            DayRhythm::Parts{clock, defaults, today, island, wake, [this] { return callActive; }}, arguments);
+        rhythm =
+            std::make_unique<DayRhythm>(DayRhythm::Parts{clock, defaults, today, island, wake,
+                                                         [this] { return callActive; }, [this] { return onboarded; }},
+                                        arguments);
         return *rhythm;
     }
     DayRhythm &started(const QStringList &arguments = {})
     {
-        make(arguments).start([this] { return onboarded; });
+        make(arguments).start();
         return *rhythm;
     }
 
@@ -157,7 +159,7 @@ private Q_SLOTS:
         if (closed)
             rig.today.closeDay(TodayStore::Outcome::Kept, QString(), std::nullopt, QString());
         DayRhythm &rhythm = rig.make();
-        rhythm.start([] { return true; });
+        rhythm.start();
 
         if (snoozedMinutesAgo >= 0) {
             rig.clock.setNow(at.addSecs(-60 * snoozedMinutesAgo));

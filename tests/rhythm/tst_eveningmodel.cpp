@@ -240,7 +240,8 @@ private Q_SLOTS:
 
         // The snooze shows at the next check.
         rig.rhythm.closeEvening(DayRhythm::EveningResult::Closed);
-        rig.rhythm.start([] { return true; });
+        rig.onboarded = true;
+        rig.rhythm.start();
         rig.rhythm.check(rig.clock.now().addSecs(60));
         QCOMPARE(rig.rhythm.panel() == DayRhythm::Panel::None, snoozed || skipped || closeFirst);
     }

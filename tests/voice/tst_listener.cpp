@@ -39,8 +39,10 @@ struct Rig
             clock, input,
             [this](const QString &locale) -> SpeechRecognizer * { return locale == u"en-US" ? &recognizer : nullptr; },
             [] { return QStringLiteral("de-DE"); }, hints});
-        listener->onFinished = [this](const QString &text) { finished << text; };
-        listener->onStopped = [this](const std::optional<QString> &reason) { stopped << reason; };
+        QObject::connect(listener.get(), &Listener::finished, listener.get(),
+                         [this](const QString &text) { finished << text; });
+        QObject::connect(listener.get(), &Listener::gaveUp, listener.get(),
+                         [this](const std::optional<QString> &reason) { stopped << reason; });
     }
 
     void start()
@@ -139,14 +141,13 @@ private Q_SLOTS:
         rig.clock.advance(5s);
         rig.feed(0.0005f, 3);
         QVERIFY(rig.listener->listening());
-        QStringList held;
-        rig.listener->endHold([&held](const QString &text) { held << text; });
+        rig.listener->endHold();
         QVERIFY(!rig.input->isRunning());
         rig.clock.advance(800ms);
-        QCOMPARE(held, QStringList{QStringLiteral("draw a box")});
-        // After the end, the function runs at once with the last transcript.
-        rig.listener->endHold([&held](const QString &text) { held << text; });
-        QCOMPARE(held.size(), 2);
+        QCOMPARE(rig.finished, QStringList{QStringLiteral("draw a box")});
+        // After the end, the last transcript follows at once.
+        rig.listener->endHold();
+        QCOMPARE(rig.finished.size(), 2);
     }
 
     void emptyFinalText_data()
@@ -163,7 +164,7 @@ private Q_SLOTS:
         Rig rig;
         rig.listener->holdToTalk = holdToTalk;
         rig.start();
-        rig.listener->endHold([&rig](const QString &text) { rig.finished << text; });
+        rig.listener->endHold();
         rig.clock.advance(800ms);
         QCOMPARE(rig.finished, finished);
         QVERIFY(rig.stopped.isEmpty());
@@ -174,7 +175,7 @@ private Q_SLOTS:
         Rig rig;
         rig.listener->holdToTalk = true;
         rig.start();
-        rig.listener->endHold([&rig](const QString &text) { rig.finished << text; });
+        rig.listener->endHold();
         rig.recognizer.send({}, true);
         QVERIFY(!rig.listener->listening());
         rig.clock.advance(800ms);
@@ -396,7 +397,8 @@ private Q_SLOTS:
         Listener listener(
             {clock, input, [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; }, {}, hints});
         QStringList finished;
-        listener.onFinished = [&finished](const QString &text) { finished << text; };
+        QObject::connect(&listener, &Listener::finished, &listener,
+                         [&finished](const QString &text) { finished << text; });
         listener.start();
         QTRY_VERIFY(listener.listening());
         input->pushAll();

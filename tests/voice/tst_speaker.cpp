@@ -78,7 +78,8 @@ struct Rig
                                                 co_return value;
                                             },
                                             authoriser, network, clock, std::move(outputs));
-        speaker->onModeChange = [this](Speaker::Mode mode) { modes << mode; };
+        QObject::connect(speaker.get(), &Speaker::modeChanged, speaker.get(),
+                         [this](const Speaker::Mode &mode) { modes << mode; });
     }
 
     void say(const QString &text)

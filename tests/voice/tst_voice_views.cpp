@@ -58,7 +58,7 @@ class SilentChat : public VoiceChat
 {
 public:
     QCoro::Task<std::optional<QString>> send(QString) override { co_return std::nullopt; }
-    std::optional<QString> error() const override { return std::nullopt; }
+    std::optional<Chat::Error> error() const override { return std::nullopt; }
     void startThread() override {}
     void summariseCurrentThread() override {}
 };
@@ -156,7 +156,7 @@ private Q_SLOTS:
                                           [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
                                           [] { return u"en-US"_s; }, hints});
                                   }});
-        mode.show(speech, [] {});
+        mode.show(speech);
         QCoreApplication::sendPostedEvents();
         recognizer.send(u"what should I focus on this afternoon"_s);
         QCOMPARE(mode.transcript(), u"what should I focus on this afternoon"_s);
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QmlHarness harness;
         VoiceModeWindow panel(mode, harness.engine(), [] { return u"Mira"_s; });
         QVERIFY(!panel.window());
-        mode.show(speech, [] {});
+        mode.show(speech);
         QVERIFY(panel.window());
         QPointer<QQuickView> window = panel.window();
         QTRY_VERIFY(window->isExposed());
@@ -215,7 +215,7 @@ private Q_SLOTS:
 
         mode.tuck();
         QVERIFY(!window->isVisible());
-        mode.show(speech, [] {});
+        mode.show(speech);
         QCOMPARE(panel.window(), window.data());
         QTRY_VERIFY(window->isExposed());
 
@@ -285,7 +285,7 @@ private Q_SLOTS:
         DesignSystem design(defaults, motion);
         VoiceButtonController button(defaults);
         int opened = 0;
-        button.open = [&opened] { ++opened; };
+        QObject::connect(&button, &VoiceButtonController::openRequested, &button, [&opened] { ++opened; });
         QSignalSpy ended(&button, &VoiceButtonController::endRequested);
         QmlHarness harness;
         VoiceButtonWindow host(button, defaults, harness.engine(), [] { return u"Mira"_s; });

@@ -103,11 +103,9 @@ private Q_SLOTS:
     {
         MemoryDefaults defaults;
         VoiceButtonController button(defaults);
-        button.activate(); // nothing set yet: nothing happens
-        int opens = 0;
-        button.open = [&opens] { ++opens; };
+        QSignalSpy opens(&button, &VoiceButtonController::openRequested);
         button.activate();
-        QCOMPARE(opens, 1);
+        QCOMPARE(opens.size(), 1);
     }
 
 private:

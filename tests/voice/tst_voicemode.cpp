@@ -17,6 +17,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(VoiceButtonController::Live)
+Q_DECLARE_METATYPE(VoiceSession::Failure)
 
 namespace {
 
@@ -24,7 +25,7 @@ class CountingChat : public VoiceChat
 {
 public:
     QCoro::Task<std::optional<QString>> send(QString) override { co_return std::nullopt; }
-    std::optional<QString> error() const override { return std::nullopt; }
+    std::optional<Chat::Error> error() const override { return std::nullopt; }
     void startThread() override { ++threads; }
     void summariseCurrentThread() override { ++summaries; }
     int threads = 0;
@@ -50,10 +51,15 @@ struct Rig
                                       [] { return u"en-US"_s; }, hints});
                               }}};
 
+    Rig()
+    {
+        QObject::connect(&mode, &VoiceModeController::chatRequested, &mode, [this] { ++chats; });
+    }
+
     void run(const QString &step)
     {
         if (step == u"open")
-            mode.show(speech, [this] { ++chats; });
+            mode.show(speech);
         else if (step == u"tuck")
             mode.tuck();
         else if (step == u"close")
@@ -189,13 +195,36 @@ private Q_SLOTS:
         QCOMPARE(rig.mode.transcript(), u"hello there"_s);
         QSignalSpy changes(&rig.mode, &VoiceModeController::stateChanged);
         // The conversation store gives no reply: the error shows, whatever was heard.
-        rig.mode.session()->listener().onFinished(u"hello there"_s);
+        Q_EMIT rig.mode.session()->listener().finished(u"hello there"_s);
         QVERIFY(!changes.isEmpty());
         QCOMPARE(rig.mode.session()->heard(), u"hello there"_s);
         QCOMPARE(rig.mode.transcriptKind(), K::Error);
-        QCOMPARE(rig.mode.transcript(), VoiceSession::couldNotAnswerText());
+        QCOMPARE(rig.mode.transcript(), u"Your Vellmora couldn't answer. Tap to try again."_s);
         QCOMPARE(rig.mode.status(), u"Tap to try again"_s);
         QCOMPARE(rig.mode.stateSymbol(), u"arrow.clockwise"_s);
+    }
+
+    // An error shows the chat's error as the chat page words it, else the dictation's reason, else that no answer
+    // came.
+    void failureWords_data()
+    {
+        QTest::addColumn<VoiceSession::Failure>("failure");
+        QTest::addColumn<QString>("words");
+        using Kind = Chat::Error::Kind;
+        QTest::newRow("no answer") << VoiceSession::Failure{} << u"Your Vellmora couldn't answer. Tap to try again."_s;
+        QTest::newRow("dictation") << VoiceSession::Failure{Listener::unavailableText, std::nullopt}
+                                   << Listener::unavailableText;
+        QTest::newRow("sign-in") << VoiceSession::Failure{std::nullopt, Chat::Error{Kind::SignInNeeded, std::nullopt}}
+                                 << u"Sign in under Account to talk with your Vellmora."_s;
+        QTest::newRow("the server's words")
+            << VoiceSession::Failure{std::nullopt, Chat::Error{Kind::NoAnswer, u"The server is busy."_s}}
+            << u"The server is busy."_s;
+    }
+    void failureWords()
+    {
+        QFETCH(VoiceSession::Failure, failure);
+        QFETCH(QString, words);
+        QCOMPARE(VoiceModeController::failureText(failure), words);
     }
 
     // The orb's rings breathe while listening, one after another, and the orb shrinks and fades while paused.

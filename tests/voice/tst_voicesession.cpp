@@ -40,7 +40,7 @@ public:
         co_await qCoro(this, &FakeVoiceChat::answered);
         co_return m_answer;
     }
-    std::optional<QString> error() const override { return storeError; }
+    std::optional<Chat::Error> error() const override { return storeError; }
     void startThread() override {}
     void summariseCurrentThread() override { ++summaries; }
 
@@ -51,7 +51,7 @@ public:
     }
 
     QStringList sent;
-    std::optional<QString> storeError;
+    std::optional<Chat::Error> storeError;
     int summaries = 0;
 
 Q_SIGNALS:
@@ -60,6 +60,17 @@ Q_SIGNALS:
 private:
     std::optional<QString> m_answer;
 };
+
+// A session's failure in the events table: none, the dictation's reason, the chat error's given words (or "chat"),
+// or "no answer".
+QString shown(const std::optional<VoiceSession::Failure> &failure)
+{
+    if (!failure)
+        return {};
+    if (failure->chat)
+        return failure->chat->given.value_or(u"chat"_s);
+    return failure->dictation.value_or(u"no answer"_s);
+}
 
 struct Rig
 {
@@ -73,7 +84,6 @@ struct Rig
     std::function<void()> earlierSpeechDone;
     int speechStops = 0;
     std::unique_ptr<VoiceSession> session;
-    std::function<void(const QString &)> earlierDictation;
 
     Rig()
     {
@@ -111,17 +121,18 @@ struct Rig
         } else if (verb == u"partial") {
             recognizer.send(argument);
         } else if (verb == u"deliver") {
-            session->listener().onFinished(argument);
-        } else if (verb == u"keepDictation") {
-            earlierDictation = session->listener().onFinished;
-        } else if (verb == u"lateDictation") {
-            earlierDictation(argument);
+            Q_EMIT session->listener().finished(argument);
+        } else if (verb == u"lateFinal") {
+            // The first turn's recognition hands over its final text after that turn has ended.
+            recognizer.handlers.front()({argument, true, std::nullopt});
+            QCoreApplication::processEvents();
+            clock.advance(1000ms);
         } else if (verb == u"reply") {
             chat.answer(argument);
         } else if (verb == u"fail") {
             chat.answer(std::nullopt);
         } else if (verb == u"storeError") {
-            chat.storeError = argument;
+            chat.storeError = Chat::Error{Chat::Error::Kind::NoAnswer, argument};
         } else if (verb == u"speechDone") {
             speechDone();
         } else if (verb == u"keepSpeech") {
@@ -167,7 +178,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<VoiceSession::State>("state");
-        QTest::addColumn<QString>("errorText");
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("heard");
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QStringList>("sent");
@@ -179,7 +190,7 @@ private Q_SLOTS:
         using S = VoiceSession::State;
         const QString hello = QStringLiteral("hello there");
         const QString hi = QStringLiteral("Hi, I am here.");
-        const QString noAnswer = VoiceSession::couldNotAnswerText();
+        const QString noAnswer = u"no answer"_s;
 
         QTest::newRow("listening shows the live words")
             << steps({"listen", "partial:hello"}) << S::Listening << QString() << u"hello"_s << QString()
@@ -244,8 +255,8 @@ private Q_SLOTS:
             << steps({"listen", "wait:200", "tap", "noRecognizer", "tap", "wait:200"}) << S::Error
             << Listener::unavailableText << QString() << QString() << QStringList() << QStringList() << 0 << 1 << 0;
         QTest::newRow("a dictation of an earlier turn is dropped")
-            << steps({"listen", "keepDictation", "tap", "tap", "lateDictation:old words"}) << S::Listening << QString()
-            << QString() << QString() << QStringList() << QStringList() << 0 << 2 << 0;
+            << steps({"listen", "tap", "tap", "lateFinal:old words"}) << S::Listening << QString() << QString()
+            << QString() << QStringList() << QStringList() << 0 << 2 << 0;
         QTest::newRow("ending without a turn summarises the thread")
             << steps({"listen", "end"}) << S::Listening << QString() << QString() << QString() << QStringList()
             << QStringList() << 1 << 1 << 1;
@@ -264,7 +275,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, script);
         QFETCH(VoiceSession::State, state);
-        QFETCH(QString, errorText);
+        QFETCH(QString, failure);
         QFETCH(QString, heard);
         QFETCH(QString, reply);
         QFETCH(QStringList, sent);
@@ -278,7 +289,7 @@ private Q_SLOTS:
             rig.run(step);
 
         QCOMPARE(rig.session->state(), state);
-        QCOMPARE(rig.session->errorText(), errorText);
+        QCOMPARE(shown(rig.session->failure()), failure);
         QCOMPARE(rig.session->heard(), heard);
         QCOMPARE(rig.session->reply(), reply);
         QCOMPARE(rig.chat.sent, sent);

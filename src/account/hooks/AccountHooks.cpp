@@ -31,7 +31,6 @@ AccountHooks::AccountHooks(Account &account, AppModel &model, Defaults &defaults
     , m_model(model)
     , m_defaults(defaults)
     , m_paths(std::move(paths))
-    , m_authoriser(authoriser)
     , m_permissions(permissions)
     , m_autostart(m_paths.autostartDir(), appID(), programFile(executable), QStringLiteral("Ostrelle OS"))
     , m_credits(
@@ -47,19 +46,8 @@ QCoro::Task<std::optional<QString>> AccountHooks::accessToken(QPointer<AccountHo
     co_return token;
 }
 
-void AccountHooks::install()
+void AccountHooks::readLoginItem()
 {
-    const QPointer<AccountHooks> self(this);
-
-    m_account.onChange = [self] {
-        if (self)
-            self->syncAccount();
-    };
-    m_authoriser.setProvider([self] { return accessToken(self); });
-    Defaults &defaults = m_defaults;
-    m_authoriser.setLanguage([&defaults] { return AppLanguage::current(defaults).code; });
-    m_authoriser.allowOrigin(m_model.serverURL());
-
     m_model.setOpenAtLoginStatus(m_autostart.isEnabled());
 }
 
@@ -194,8 +182,7 @@ void AccountHooks::syncAccount()
     // Signed in again: a fallback to the system voice no longer has its reason.
     if (const auto voice = m_model.voice(); voice && voice->kind == SpeakerMode::Kind::System)
         m_model.setVoice(std::nullopt);
-    if (syncWhenSignedIn)
-        syncWhenSignedIn(); // runs to its end on its own
+    Q_EMIT syncedSignedIn();
     loadCredits();
 }
 

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
 class Account;
@@ -25,8 +24,9 @@ class QNetworkAccessManager;
 class RequestAuthoriser;
 
 // The model's account and credit actions, and the mirror of the account into the model. The composition
-// root makes one and installs it in the model; the application delegate calls install() at launch. Work in
-// flight holds this object weakly and ends quietly (or answers "Not ready." for billing) once it is gone.
+// root makes one, installs it in the model and connects the account's changes to syncAccount(); the application
+// delegate reads the login item at launch. Work in flight holds this object weakly and ends quietly (or answers
+// "Not ready." for billing) once it is gone.
 class AccountHooks : public QObject, public AccountActions, public CreditActions
 {
     Q_OBJECT
@@ -42,12 +42,14 @@ public:
                  QString executable = {}, QStringList billingHosts = CreditsClient::configuredBillingHosts(),
                  QObject *parent = nullptr);
 
-    // Sets the account's change callback and the authoriser's token and language sources,
-    // lets the token go to the model's server, and reads the login item's status into the model.
-    void install();
+    // Reads the login item's status into the model.
+    void readLoginItem();
+    // The token the account hands out, or none once these hooks are gone.
+    static QCoro::Task<std::optional<QString>> accessToken(QPointer<AccountHooks> self);
     // Restores the saved sign-in, then mirrors the account into the model.
     QCoro::Task<> restoreAndSync();
 
+    // Mirrors the account into the model; runs when the account changed.
     void syncAccount();
     void refreshPermissions();
     // Asks the screen-capture status once at launch and requests access the first time it is missing.
@@ -75,8 +77,9 @@ public:
     // text to show.
     QCoro::Task<std::optional<QString>> handleCallback(QUrl url);
 
-    // Run when the account sync finds the user signed in, beside the credits (the phone sync).
-    std::function<QCoro::Task<>()> syncWhenSignedIn;
+Q_SIGNALS:
+    // The account sync found the user signed in; the credits load beside what follows it (the phone sync).
+    void syncedSignedIn();
 
 private:
     static QCoro::Task<std::optional<QString>> signInFor(QPointer<AccountHooks> self, QString provider);
@@ -85,7 +88,6 @@ private:
     static QCoro::Task<> requestMicAndSpeechFor(QPointer<AccountHooks> self);
     static QCoro::Task<std::optional<QString>> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
                                                            QString unavailable);
-    static QCoro::Task<std::optional<QString>> accessToken(QPointer<AccountHooks> self);
     // Signed out: no balance and no plans.
     void clearCredits();
 
@@ -93,7 +95,6 @@ private:
     AppModel &m_model;
     Defaults &m_defaults;
     Paths m_paths;
-    RequestAuthoriser &m_authoriser;
     PermissionProbe &m_permissions;
     AutostartEntry m_autostart;
     CreditsClient m_credits;

@@ -7,16 +7,15 @@
 
 #include <optional>
 
-// The account, permission, login-item and credit wiring the delegate calls at launch and on
-// activation. The account layer provides the real one; tests record the calls.
+// The account, permission, login-item and credit steps the delegate takes at launch and on activation. The
+// account layer provides the real one; tests record the calls.
 class AccountLink
 {
 public:
     virtual ~AccountLink() = default;
 
-    // Sets the account's change callback and the authorisation header's token provider, and reads the
-    // login-item state.
-    virtual void install() = 0;
+    // Reads the login item's state.
+    virtual void readLoginItem() = 0;
     // Restores the saved sign-in, then mirrors the account into the model.
     virtual QCoro::Task<> restoreAndSync() = 0;
     virtual void screenRecordingPreflight() = 0;

@@ -7,6 +7,7 @@
 #include "BlockingHooks.h"
 #include "Blocker.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "Clock.h"
 #include "CursorHalo.h"
 #include "DayRhythm.h"
@@ -33,7 +34,6 @@
 #include "ServerCheck.h"
 #include "ShellMenus.h"
 #include "ShellSurface.h"
-#include "Speaker.h"
 #include "SpeechOutput.h"
 #include "Support.h"
 #include "TodayStore.h"
@@ -67,7 +67,6 @@ void AppDelegate::didFinishLaunching()
     m_shell.buildMainMenu();
 
     // 4-5: local notifications and the updater.
-    connect(&m_neighbours.notifications, &MacNotifications::homeRequested, this, &AppDelegate::showHome);
     m_neighbours.notifications.start();
     m_neighbours.updates.start();
 
@@ -100,60 +99,25 @@ void AppDelegate::didFinishLaunching()
 
     // 9: the floating voice button.
     VoiceButtonController &button = m_neighbours.voiceButton;
-    button.open = [self] {
-        if (self)
-            self->startVoiceMode();
-    };
     if (button.enabled() || button.state().live == VoiceButtonController::Live::Tucked)
         button.show();
     else
         button.orderOut();
 
     // 10: the daily rhythm.
-    connect(&m_neighbours.rhythm, &DayRhythm::todayRequested, this, &AppDelegate::showHome);
-    m_neighbours.rhythm.start([self] { return self && self->m_model.onboarded(); });
+    m_neighbours.rhythm.start();
 
-    // 11: unblocking, like the other blocking actions, was installed in the model by the composition root.
+    // 11-12: unblocking and the tray menu's figure and speak-aloud flag were connected by the composition root.
 
-    // 12: the figure and the speak-aloud flag rebuild the tray menu on the next turn of the event loop.
-    connect(&m_model, &AppModel::figureChanged, this,
-            [this] { QMetaObject::invokeMethod(this, &AppDelegate::rebuildStatusMenu, Qt::QueuedConnection); });
-    connect(&m_model, &AppModel::voiceOnChanged, this, [this] {
-        if (!m_model.voiceOn())
-            m_controllers.speech.stop();
-        QMetaObject::invokeMethod(this, &AppDelegate::rebuildStatusMenu, Qt::QueuedConnection);
-    });
-
-    // 13-14: the account, the phone sync, the chat store's server, the saved sign-in, the login item.
-    m_accountLink.install();
+    // 13-14: the login item, the phone sync, the saved sign-in.
+    m_accountLink.readLoginItem();
     m_neighbours.phoneSync.start(m_account);
-    const QUrl server = m_services.server;
-    m_neighbours.chat.server = [server] { return server; };
     m_accountLink.restoreAndSync();
 
-    // 15: closing the home window leaves the tray only.
-    ShellSurface *shell = &m_shell;
-    m_controllers.home->setOnClose([shell] { shell->setActivationPolicy(ActivationPolicy::Accessory); });
+    // 15-17: the home window's close, the overlay's actions and the speaker's mode were connected by the
+    // composition root.
 
-    // 16: the overlay's close and deeper-meaning actions.
-    SpeechOutput *speech = &m_controllers.speech;
-    m_controllers.overlay.onClose = [speech] { speech->stop(); };
-    m_controllers.overlay.onDeeper = [self](Answer answer) {
-        if (self)
-            self->openDeeper(answer);
-    };
-
-    // 17: the speaker's mode goes to the model.
-    m_controllers.speaker->onModeChange = [self](Speaker::Mode mode) {
-        if (self)
-            self->m_model.setVoice(mode);
-    };
-
-    // 18: blocking and the redirect panel; the blocker starts.
-    LookHandlers *look = &m_controllers.look;
-    m_controllers.blocking.lookInProgress = [look] { return look->lookInProgress(); };
-    m_controllers.blocking.beep = [shell] { shell->beep(); };
-    m_controllers.blocking.installBlocking();
+    // 18: the blocker starts, and the model shows its lists.
     m_controllers.blocker.start();
     m_controllers.blocking.syncBlocks();
 
@@ -162,7 +126,6 @@ void AppDelegate::didFinishLaunching()
     m_accountLink.refreshPermissions();
 
     // 21: a self-lock still running resumes.
-    m_controllers.blocking.installLock();
     m_controllers.lock.resume();
     m_controllers.blocking.syncLock();
 
@@ -202,6 +165,29 @@ void AppDelegate::showHome()
 void AppDelegate::reopen()
 {
     showHome();
+}
+
+void AppDelegate::homeWindowClosed()
+{
+    setPolicy(ActivationPolicy::Accessory);
+}
+
+void AppDelegate::showChat()
+{
+    Page::show(m_services.defaults, Page::Id::Chat);
+    showHome();
+}
+
+void AppDelegate::figureChanged()
+{
+    QMetaObject::invokeMethod(this, &AppDelegate::rebuildStatusMenu, Qt::QueuedConnection);
+}
+
+void AppDelegate::voiceOnChanged()
+{
+    if (!m_model.voiceOn())
+        m_controllers.speech.stop();
+    QMetaObject::invokeMethod(this, &AppDelegate::rebuildStatusMenu, Qt::QueuedConnection);
 }
 
 void AppDelegate::didBecomeActive()
@@ -266,12 +252,8 @@ void AppDelegate::willTerminate()
     m_neighbours.today.flush();
     // A call still running is recorded in the conversation before its thread is remembered.
     m_neighbours.call.endAtQuit();
-    ChatStore &chat = m_neighbours.chat;
-    if (chat.hasRememberTask())
-        chat.cancelRememberTask();
-    if (const std::optional<QString> thread = chat.currentID())
-        chat.remember(*thread);
-    chat.flushAtQuit();
+    m_neighbours.chatSummariser.rememberCurrent();
+    m_neighbours.chat.flushAtQuit();
     Updates &updates = m_neighbours.updates;
     if (!updates.installing && updates.state().kind == Updates::State::Kind::Ready)
         updates.installing = updates.swapAfterQuit(false);
@@ -392,13 +374,7 @@ void AppDelegate::blockFront()
 
 void AppDelegate::startVoiceMode()
 {
-    QPointer<AppDelegate> self(this);
-    m_neighbours.voiceMode.show(m_controllers.speech, [self] {
-        if (!self)
-            return;
-        Page::show(self->m_services.defaults, Page::Id::Chat);
-        self->showHome();
-    });
+    m_neighbours.voiceMode.show(m_controllers.speech);
 }
 
 void AppDelegate::startRudizOv()
@@ -431,7 +407,7 @@ QCoro::Task<> AppDelegate::runRudizOv()
 
 void AppDelegate::checkServer()
 {
-    m_controllers.serverCheck->check();
+    m_controllers.serverCheck.check();
 }
 
 void AppDelegate::openDeeper(const Answer &answer)

@@ -36,14 +36,13 @@ class RedirectController;
 class RudizOvController;
 class ServerCheck;
 class ShellSurface;
-class Speaker;
 class SpeechOutput;
 class UpdatePrompt;
 struct Neighbours;
 
 // The application's spine: runs the launch sequence in its fixed order over the shell's controllers, which
-// the composition root makes and hands in, carries out the looks the home window starts and answers the
-// life-cycle callbacks (reopen, activation, addresses to open, quitting). Lives on the GUI thread.
+// the composition root makes, hands in and connects to it, carries out the looks the home window starts and
+// answers the life-cycle callbacks (reopen, activation, addresses to open, quitting). Lives on the GUI thread.
 class AppDelegate : public QObject, public LookActions
 {
     Q_OBJECT
@@ -68,10 +67,9 @@ public:
         UpdatePrompt &updatePrompt;
         // Everything the delegate says aloud, through the speaker.
         SpeechOutput &speech;
-        Lazy<Speaker> &speaker;
         Lazy<HomeWindowControl> &home;
         Lazy<RudizOvController> &rudizOv;
-        Lazy<ServerCheck> &serverCheck;
+        ServerCheck &serverCheck;
     };
 
     // account may be null while the account client is not part of the build.
@@ -91,6 +89,8 @@ public:
 
     // Life-cycle callbacks.
     void reopen();
+    // The user closed the home window: the tray is left.
+    void homeWindowClosed();
     void didBecomeActive();
     void open(const QList<QUrl> &urls);
     // Another start's arguments, forwarded to this instance.
@@ -109,8 +109,15 @@ public:
     void perform(MenuCommand command, const QString &argument = {});
     void rebuildStatusMenu();
 
+    // The model's figure or speak-aloud flag changed: the tray menu follows on the next turn of the event loop;
+    // turning speaking aloud off silences what is being said.
+    void figureChanged();
+    void voiceOnChanged();
+
     // Operations other parts call.
     void showHome();
+    // The chat page in the home window (voice mode continues there).
+    void showChat();
     void hotKeyDown();
     void hotKeyUp();
     void askFromHome();

@@ -101,34 +101,16 @@ void BlockingHooks::lockFor(double seconds)
     confirmLock(seconds);
 }
 
-void BlockingHooks::installBlocking()
+void BlockingHooks::blockHeld(const QString &name)
 {
-    QPointer<BlockingHooks> self(this);
-    Blocker &blocker = m_parts.blocker;
-    blocker.onChange = [self] {
-        if (self)
-            self->syncBlocks();
-    };
-    blocker.onBlocked = [self](QString name) {
-        if (!self)
-            return;
-        self->m_parts.today.recordBlockHeld();
-        self->showBlocked(name, false);
-    };
-    TodayStore *today = &m_parts.today;
-    m_redirect().onOutcome = [today](QString outcome) {
-        if (outcome != QStringLiteral("dismissed"))
-            today->recordRedirect();
-    };
+    m_parts.today.recordBlockHeld();
+    showBlocked(name, false);
 }
 
-void BlockingHooks::installLock()
+void BlockingHooks::redirectFinished(RedirectOutcome outcome)
 {
-    QPointer<BlockingHooks> self(this);
-    m_parts.lock.onChange = [self] {
-        if (self)
-            self->syncLock();
-    };
+    if (outcome != RedirectOutcome::Dismissed)
+        m_parts.today.recordRedirect();
 }
 
 void BlockingHooks::syncBlocks()
@@ -159,7 +141,7 @@ void BlockingHooks::syncLock()
 
 void BlockingHooks::showBlocked(const QString &name, bool justAdded)
 {
-    if (lookInProgress())
+    if (m_parts.lookInProgress && m_parts.lookInProgress())
         return;
     RedirectController &redirect = m_redirect();
     if (redirect.hasPanel())
@@ -217,7 +199,7 @@ void BlockingHooks::unblock(const QString &name, std::function<void()> apply)
         confirmUnblock(name, apply);
         return;
     }
-    if (!confirmOwner) {
+    if (!m_parts.confirmOwner) {
         // The user asked for the owner's check and none is wired: keep the block rather than skip the check.
         Log::write(QStringLiteral("unblock check unavailable"));
         return;
@@ -228,7 +210,7 @@ void BlockingHooks::unblock(const QString &name, std::function<void()> apply)
 QCoro::Task<> BlockingHooks::unblockAfterCheck(QString name, std::function<void()> apply)
 {
     QPointer<BlockingHooks> self(this);
-    const bool confirmed = co_await confirmOwner(QStringLiteral("unblock ") + name);
+    const bool confirmed = co_await m_parts.confirmOwner(QStringLiteral("unblock ") + name);
     if (self && confirmed)
         self->confirmUnblock(name, apply);
 }
@@ -255,7 +237,8 @@ void BlockingHooks::blockFront()
 {
     const std::optional<QString> name = m_parts.blocker.blockFrontmost();
     if (!name) {
-        beep();
+        if (m_parts.beep)
+            m_parts.beep();
         return;
     }
     Log::write(QStringLiteral("blocked kind=") +

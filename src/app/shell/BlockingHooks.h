@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockingActions.h"
+#include "RedirectOutcome.h"
 
 #include <QObject>
 #include <QString>
@@ -20,9 +21,9 @@ class OverlayController;
 class RedirectController;
 class TodayStore;
 
-// The glue between blocking, the redirect panel, the self-lock and the central model: the model's
-// blocking actions, the mirror of the blocker and the lock, how a block is announced, and the
-// confirmations before unblocking and locking.
+// The model's blocking actions over blocking, the redirect panel and the self-lock: the mirror of the blocker and
+// the lock, how a block is announced, and the confirmations before unblocking and locking. The composition root
+// connects the blocker's, the lock's and the redirect panel's signals to it.
 class BlockingHooks : public QObject, public BlockingActions
 {
     Q_OBJECT
@@ -39,16 +40,18 @@ public:
         Defaults &defaults;
         Clock &clock;
         AlertPresenter &alerts;
+        // A screen look is in progress: announcements wait. None: never.
+        std::function<bool()> lookInProgress = {};
+        // The system beep.
+        std::function<void()> beep = {};
+        // The device-owner check before an unblock when the user asked for one; true when confirmed. None: the
+        // check is unavailable and the block is kept.
+        std::function<QCoro::Task<bool>(QString reason)> confirmOwner = {};
     };
-    // The redirect controller is made on first use by the delegate.
+    // The redirect controller, made on its first use.
     using RedirectSource = std::function<RedirectController &()>;
 
     BlockingHooks(Parts parts, RedirectSource redirect, QObject *parent = nullptr);
-
-    // The redirect panel's outcome and the blocker's callbacks.
-    void installBlocking();
-    // The lock's callback.
-    void installLock();
 
     void unblockApp(BlockedApp app) override;
     void unblockSite(QString host) override;
@@ -58,15 +61,14 @@ public:
     void loadInstalledApps() override;
     void lockFor(double seconds) override;
 
-    // A screen look is in progress: announcements wait.
-    std::function<bool()> lookInProgress = [] { return false; };
-    // The system beep.
-    std::function<void()> beep = [] {};
-    // The device-owner check before an unblock when the user asked for one; true when confirmed.
-    std::function<QCoro::Task<bool>(QString reason)> confirmOwner;
-
+    // The model's mirror of the blocker's lists; runs when the blocker changed.
     void syncBlocks();
+    // The model's and the live island's mirror of the lock; runs when the lock changed.
     void syncLock();
+    // The blocker hid an app or sent a page away: counted for today and announced.
+    void blockHeld(const QString &name);
+    // The redirect panel closed: a choice the user made counts for today.
+    void redirectFinished(RedirectOutcome outcome);
     void showBlocked(const QString &name, bool justAdded);
     void confirmLock(double seconds);
     void unblock(const QString &name, std::function<void()> apply);

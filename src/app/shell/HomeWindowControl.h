@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-// What the delegate asks of the home window: show it, switch immersive mode, hear when it closes.
+// What the delegate asks of the home window: show it and switch immersive mode.
 class HomeWindowControl
 {
 public:
@@ -10,5 +8,4 @@ public:
     // Creates the window on first use, then brings it to the front with the keyboard.
     virtual void show() = 0;
     virtual void toggleImmersive() = 0;
-    virtual void setOnClose(std::function<void()> onClose) = 0;
 };

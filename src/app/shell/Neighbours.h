@@ -1,6 +1,7 @@
 #pragma once
 
 class ChatStore;
+class ChatSummariser;
 class HomeEvents;
 class LiveIsland;
 class MacNotifications;
@@ -18,6 +19,7 @@ struct Neighbours
 {
     TodayStore &today;
     ChatStore &chat;
+    ChatSummariser &chatSummariser;
     MacNotifications &notifications;
     DayRhythm &rhythm;
     Updates &updates;

@@ -68,8 +68,7 @@ void PageEnforcer::checkPage(const ScriptOutcome &outcome, const QString &browse
     if (!name)
         return;
     redirect(browser);
-    if (m_blocker.onBlocked)
-        m_blocker.onBlocked(*name);
+    m_blocker.reportBlocked(*name);
 }
 
 std::optional<QString> PageEnforcer::blockedBy(const QString &address) const
@@ -98,16 +97,13 @@ void PageEnforcer::redirect(const QString &browser)
 void PageEnforcer::note(std::optional<int> code, const QString &browser)
 {
     if (!code) {
-        if (m_blocker.deniedBrowsers.remove(browser) && m_blocker.onChange)
-            m_blocker.onChange();
+        m_blocker.setBrowserDenied(browser, false);
         return;
     }
     if (*code != BrowserScripting::notAllowed || m_blocker.deniedBrowsers.contains(browser))
         return;
-    m_blocker.deniedBrowsers.insert(browser);
     Log::write(u"automation denied for "_s + browser);
-    if (m_blocker.onChange)
-        m_blocker.onChange();
+    m_blocker.setBrowserDenied(browser, true);
 }
 
 void PageEnforcer::enqueue(BrowserScript script, std::function<void(const ScriptOutcome &)> answered)

@@ -16,7 +16,7 @@ class Blocker;
 class BrowserScripting;
 
 // Finds the page the browser in front shows and, when the user's sites or an active category block its host,
-// sends that tab to a blank page and reports the attempt through the blocker's onBlocked. Requests to the
+// sends that tab to a blank page and reports the attempt through the blocker's blocked(). Requests to the
 // browsers go one at a time through one queue, so a send-away asked for after a read runs after it. It also
 // keeps the blocker's record of the browsers it could not reach (deniedBrowsers), and gives the browsers the
 // rules to send blocked pages away by themselves, before they load.

@@ -1,6 +1,7 @@
 #include "ChatPageModel.h"
 
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
@@ -37,6 +38,7 @@ const QString chosenCouncilKey = u"councilMemberIds"_s;
 ChatPageModel::ChatPageModel(Services services, QObject *parent)
     : QObject(parent)
     , m_chat(services.chat)
+    , m_summariser(services.summariser)
     , m_defaults(services.defaults)
     , m_clock(services.clock)
     , m_vellmoras(services.vellmoras)
@@ -215,8 +217,8 @@ ChatPageModel::~ChatPageModel() = default;
 
 QString ChatPageModel::errorText() const
 {
-    if (m_chat.error())
-        return ::tr(*m_chat.error());
+    if (const std::optional<Chat::Error> error = m_chat.error())
+        return chatErrorText(*error);
     return m_dictationError ? ::tr(*m_dictationError) : QString();
 }
 
@@ -372,9 +374,7 @@ void ChatPageModel::disappeared()
     m_shown = false;
     setDraft(QString());
     setCouncil(false);
-    m_chat.cancelRememberTask();
-    if (const std::optional<QString> current = m_chat.currentID())
-        m_chat.remember(*current);
+    m_summariser.rememberCurrent();
 }
 
 void ChatPageModel::takeRestoreDraft()

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ChatStore;
+class ChatSummariser;
 class Listener;
 class Clock;
 class Defaults;
@@ -69,6 +70,7 @@ public:
     struct Services
     {
         ChatStore &chat;
+        ChatSummariser &summariser;
         Defaults &defaults;
         Clock &clock;
         Vellmoras &vellmoras;
@@ -182,6 +184,7 @@ private:
     void takeFocusAsk(bool replace);
 
     ChatStore &m_chat;
+    ChatSummariser &m_summariser;
     Defaults &m_defaults;
     Clock &m_clock;
     Vellmoras &m_vellmoras;

@@ -32,17 +32,17 @@ void FieldDictation::toggle()
             if (m_listening)
                 m_hooks.heard(m_listener->transcript());
         });
+        QObject::connect(m_listener.get(), &Listener::finished, m_owner, [this](const QString &heard) {
+            setListening(false);
+            m_hooks.finished(heard);
+        });
+        QObject::connect(m_listener.get(), &Listener::gaveUp, m_owner, [this](const std::optional<QString> &reason) {
+            setListening(false);
+            m_hooks.stopped(reason);
+        });
     }
     setListening(true);
     m_listener->giveUpAfter = m_giveUpSeconds;
-    m_listener->onFinished = [this](const QString &heard) {
-        setListening(false);
-        m_hooks.finished(heard);
-    };
-    m_listener->onStopped = [this](const std::optional<QString> &reason) {
-        setListening(false);
-        m_hooks.stopped(reason);
-    };
     m_listener->start();
 }
 

@@ -86,12 +86,16 @@ void AskBox::appear()
             connect(m_listener.get(), &Listener::levelChanged, this, &AskBox::levelChanged);
             connect(m_listener.get(), &Listener::listeningChanged, this, &AskBox::listenerChanged);
             connect(m_listener.get(), &Listener::unavailableReasonChanged, this, &AskBox::listenerChanged);
+            // The spoken question is sent like a typed one, until the box has finished.
+            connect(m_listener.get(), &Listener::finished, this, [this](const QString &finalText) {
+                if (!m_finished)
+                    send(finalText);
+            });
             Q_EMIT listenerChanged();
         }
     }
     if (!m_listener)
         return;
-    m_listener->onFinished = [this](const QString &finalText) { send(finalText); };
     m_listener->start();
 }
 
@@ -150,7 +154,5 @@ void AskBox::finish()
     if (m_finished)
         return;
     m_finished = true;
-    if (m_listener)
-        m_listener->onFinished = nullptr;
     Q_EMIT finishedChanged();
 }

@@ -42,8 +42,7 @@ bool CanvasView::keyDown(int key)
     if (key == Qt::Key_Escape) {
         if (!m_done) {
             m_done = true;
-            if (onCancel)
-                onCancel();
+            Q_EMIT cancelled();
         }
         return true;
     }
@@ -59,13 +58,11 @@ void CanvasView::handOver()
     if (m_done)
         return;
     m_done = true;
-    if (!onDone)
-        return;
     Strokes drawn;
     for (const QList<QPointF> &stroke : std::as_const(m_strokes))
         if (stroke.size() > 1)
             drawn.append(stroke);
-    onDone(drawn);
+    Q_EMIT handedOver(drawn);
 }
 
 QString CanvasView::hint()

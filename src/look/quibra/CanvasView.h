@@ -8,8 +8,6 @@
 #include <QSizeF>
 #include <QVariantList>
 
-#include <functional>
-
 // What the user drew on the open draw-and-ask canvas, and how the canvas view reacts to the mouse and the keys.
 // Points are in the canvas's own coordinates: points of its screen from the top-left corner. GUI thread only.
 class CanvasView : public QObject
@@ -31,10 +29,6 @@ public:
     static constexpr double pillOpacity = 0.6;
 
     explicit CanvasView(QSizeF size, QObject *parent = nullptr);
-
-    // Set by the canvas: what happens when the drawing is handed over or cancelled.
-    std::function<void(Strokes)> onDone;
-    std::function<void()> onCancel;
 
     QSizeF size() const { return m_size; }
     Strokes strokes() const { return m_strokes; }
@@ -62,6 +56,10 @@ public:
 
 Q_SIGNALS:
     void strokesChanged();
+    // The drawing was handed over: its strokes of more than one point. Once, and never after cancelled.
+    void handedOver(const CanvasView::Strokes &strokes);
+    // Escape ended the drawing. Once, and never after handedOver.
+    void cancelled();
 
 private:
     QSizeF m_size;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -58,22 +57,21 @@ QCoro::Task<std::optional<Drawing>> DrawCanvas::draw()
     m_cancelled = false;
     const ScreenInfo screen = *chosen;
     auto view = std::make_unique<CanvasView>(QSizeF(screen.geometry.size()));
-    QPointer<DrawCanvas> self(this);
     CanvasView *opened = view.get();
-    view->onDone = [self, screen, opened](CanvasView::Strokes strokes) {
-        if (!self || self->m_view.get() != opened)
+    connect(opened, &CanvasView::handedOver, this, [this, screen, opened](const CanvasView::Strokes &strokes) {
+        if (m_view.get() != opened)
             return;
         if (strokes.isEmpty())
-            self->finish(std::nullopt);
+            finish(std::nullopt);
         else
-            self->finish(Drawing{screen, std::move(strokes)});
-    };
-    view->onCancel = [self, opened] {
-        if (!self || self->m_view.get() != opened)
+            finish(Drawing{screen, strokes});
+    });
+    connect(opened, &CanvasView::cancelled, this, [this, opened] {
+        if (m_view.get() != opened)
             return;
-        self->m_cancelled = true;
-        self->finish(std::nullopt);
-    };
+        m_cancelled = true;
+        finish(std::nullopt);
+    });
     m_view = std::move(view);
     m_screen = screen;
     Handoff<std::optional<Drawing>> handoff;

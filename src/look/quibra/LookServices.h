@@ -47,4 +47,8 @@ struct LookServices
     EssenceLedger *essence = nullptr;
     // The permission guide, opened when the system refuses the capture.
     std::function<void(AppModel &)> showScreenAccess;
+
+    // Words about the front window prime the look's dictation, only while a look listens.
+    void primeDictation() const;
+    void forgetScreenWords() const;
 };

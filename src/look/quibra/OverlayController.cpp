@@ -234,8 +234,7 @@ void OverlayController::dismiss(double afterSeconds)
 void OverlayController::closeBubble()
 {
     QPointer<OverlayController> self(this);
-    if (onClose)
-        onClose();
+    Q_EMIT bubbleClosed();
     if (self)
         dismiss();
 }
@@ -244,13 +243,12 @@ void OverlayController::deeper()
 {
     const std::optional<Answer> shown = m_bubble;
     QPointer<OverlayController> self(this);
-    if (onClose)
-        onClose();
+    Q_EMIT bubbleClosed();
     if (!self)
         return;
     dismiss();
-    if (shown && onDeeper)
-        onDeeper(*shown);
+    if (shown)
+        Q_EMIT deeperAsked(*shown);
 }
 
 QString OverlayController::bubbleQuote() const

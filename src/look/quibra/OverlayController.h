@@ -68,10 +68,6 @@ public:
     // Reduce Motion: the glide shows only the ring and its whole label.
     void setReduceMotion(bool on) { m_reduceMotion = on; }
 
-    // Hooks of the bubble's close and deeper-meaning actions, set once at launch.
-    std::function<void()> onClose;
-    std::function<void(Answer)> onDeeper;
-
     // Moves the layer onto the look's screen and shows it.
     void prepare(const ScreenInfo &screen);
     // The screen by its window-system name; empty or unknown names the first screen. Without any screen the layer
@@ -142,6 +138,10 @@ public:
     static QRect frameAround(QPointF centre, QSizeF size);
 
 Q_SIGNALS:
+    // The bubble's close action was taken, also as the first part of its deeper-meaning action.
+    void bubbleClosed();
+    // The bubble's deeper-meaning action was taken on the answer it showed; everything is closed by then.
+    void deeperAsked(const Answer &answer);
     void phaseChanged();
     void layerChanged();
     void askChanged();

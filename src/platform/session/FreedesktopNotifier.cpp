@@ -49,7 +49,16 @@ void FreedesktopNotifier::show(const Note &note)
             Q_EMIT failed(tag, reply.error().message());
             return;
         }
-        m_ids.insert(tag, reply.value());
+        const uint id = reply.value();
+        m_ids.insert(tag, id);
+        // A click the service reported before this answer was read.
+        for (qsizetype i = 0; i < m_earlyActions.size(); ++i) {
+            if (m_earlyActions.at(i).first == id) {
+                const QString action = m_earlyActions.takeAt(i).second;
+                Q_EMIT activated(tag, action);
+                break;
+            }
+        }
     });
 }
 
@@ -71,8 +80,15 @@ void FreedesktopNotifier::readAllowed()
 void FreedesktopNotifier::onActionInvoked(uint id, const QString &action)
 {
     const QString tag = m_ids.key(id);
-    if (!tag.isEmpty())
+    if (!tag.isEmpty()) {
         Q_EMIT activated(tag, action);
+        return;
+    }
+    // The service's signal can overtake its answer to Notify: a click on a note just shown arrives before the note's
+    // id. The last few unknown clicks wait for an answer that names their id; the others are other programs' notes.
+    m_earlyActions.append({id, action});
+    if (m_earlyActions.size() > 8)
+        m_earlyActions.removeFirst();
 }
 
 void FreedesktopNotifier::onClosed(uint id, uint)

@@ -4,6 +4,9 @@
 
 #include <QDBusConnection>
 #include <QHash>
+#include <QList>
+
+#include <utility>
 
 // Notifications through the desktop's notification service (org.freedesktop.Notifications on the session
 // bus). The service's numeric ids are kept per tag, so a note replaces its own earlier one and a click is
@@ -28,4 +31,5 @@ private Q_SLOTS:
 private:
     QDBusConnection m_bus;
     QHash<QString, uint> m_ids; // tag → the service's id of the note on screen
+    QList<std::pair<uint, QString>> m_earlyActions; // clicks on ids not known yet, oldest first
 };

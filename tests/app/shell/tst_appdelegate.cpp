@@ -4,8 +4,10 @@
 #include "AppModel.h"
 #include "AuthCallback.h"
 #include "BlockingHooks.h"
+#include "ChatClient.h"
 #include "ChatContext.h"
 #include "ChatStore.h"
+#include "ChatSummariser.h"
 #include "ConditionalSpeech.h"
 #include "CursorHalo.h"
 #include "DayRhythm.h"
@@ -84,12 +86,6 @@ public:
     {}
     void show() override { m_trace.add(u"home.show"_s); }
     void toggleImmersive() override { m_trace.add(u"home.immersive"_s); }
-    void setOnClose(std::function<void()> onClose) override
-    {
-        m_trace.add(u"home.onClose"_s);
-        close = std::move(onClose);
-    }
-    std::function<void()> close;
 
 private:
     Trace &m_trace;
@@ -147,7 +143,7 @@ public:
     explicit FakeAccount(Trace &trace)
         : m_trace(trace)
     {}
-    void install() override { m_trace.add(u"account.install"_s); }
+    void readLoginItem() override { m_trace.add(u"account.loginItem"_s); }
     QCoro::Task<> restoreAndSync() override
     {
         m_trace.add(u"account.restore"_s);
@@ -190,16 +186,18 @@ struct Rig
     ChatContext chatContext;
     AIConsent consent{defaults, alerts};
     RequestAuthoriser chatAuthoriser;
-    ChatStore chat{{defaults, clock, keychain, home.paths().appData(), network, chatAuthoriser, consent, chatContext}};
+    ChatClient chatClient{network, clock, chatAuthoriser, QUrl(u"http://127.0.0.1:9"_s)};
+    ChatStore chat{{defaults, clock, keychain, home.paths().appData(), consent, chatContext, chatClient}};
+    ChatSummariser chatSummariser{chat, chatClient, defaults, clock};
     LiveIsland island{clock};
     FakeWakeEvents wake;
-    DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
+    DayRhythm rhythm{{clock, defaults, today, island, wake, {}, [this] { return model.onboarded(); }}, {}};
     FakeNotifier notifier;
     MacNotifications notifications{{clock, defaults, rhythm, notifier, wake}};
     Updates updates{clock};
     PhoneSync phoneSync{clock, defaults};
     VoiceButtonController voiceButton{defaults};
-    ChatStoreVoiceChat voiceChat{chat};
+    ChatStoreVoiceChat voiceChat{chat, chatSummariser};
     DictationHints hints{{}, [] { return QStringList(); }};
     VoiceModeController voiceMode{{clock, voiceChat, voiceButton, [this] {
                                        return std::make_unique<Listener>(Listener::Services{
@@ -221,8 +219,8 @@ struct Rig
                        [] { return QUrl(u"http://127.0.0.1:9"_s); },
                        [] { return QString(); },
                        {}}};
-    Neighbours neighbours{today,       chat,      notifications, rhythm, updates, phoneSync,
-                          voiceButton, voiceMode, island,        events, call};
+    Neighbours neighbours{today,     chat,        chatSummariser, notifications, rhythm, updates,
+                          phoneSync, voiceButton, voiceMode,      island,        events, call};
     Trace trace;
     FakeShell shell{trace};
     FakeAccount account{trace};
@@ -255,17 +253,21 @@ struct Rig
     LockAgent lockAgent{runner, home.paths().systemdUserDir(), u"/opt/Vellmora/VellmoraQuibra"_s};
     Lock lock{defaults, clock, essence, lockAgent};
     RecordingRedirectSurface redirectSurface;
-    Lazy<RedirectController> redirect{
-        [this] { return std::make_unique<RedirectController>(clock, speechWhenVoiceOn, redirectSurface); }};
-    BlockingHooks blocking{BlockingHooks::Parts{model, blocker, lock, overlay, island, today, defaults, clock, alerts},
+    Lazy<RedirectController> redirect{[this] {
+        auto made = std::make_unique<RedirectController>(clock, speechWhenVoiceOn, redirectSurface);
+        QObject::connect(made.get(), &RedirectController::finished, &blocking, &BlockingHooks::redirectFinished);
+        return made;
+    }};
+    BlockingHooks blocking{BlockingHooks::Parts{model, blocker, lock, overlay, island, today, defaults, clock, alerts,
+                                                [this] { return look.lookInProgress(); }, [this] { shell.beep(); }},
                            [this]() -> RedirectController & { return *redirect; }};
     UpdatePrompt updatePrompt{updates, alerts, [this](const QUrl &url) { shell.openUrl(url); }};
     Lazy<HomeWindowControl> homeWindow{[this] { return shell.createHome(model); }};
     Lazy<RudizOvController> rudizOv{[this] { return std::make_unique<RudizOvController>(blocker, speechWhenVoiceOn); }};
-    Lazy<ServerCheck> serverCheck{[this] { return std::make_unique<ServerCheck>(network, clock, server, model); }};
+    ServerCheck serverCheck{network, clock, server, model};
     AppDelegate delegate{
         {defaults, alerts, keys, server},
-        {overlay, blocker, lock, look, blocking, updatePrompt, speech, speaker, homeWindow, rudizOv, serverCheck},
+        {overlay, blocker, lock, look, blocking, updatePrompt, speech, homeWindow, rudizOv, serverCheck},
         neighbours,
         shell,
         model,
@@ -276,7 +278,19 @@ struct Rig
 
     Rig()
     {
-        model.install({.blocking = &blocking, .look = &delegate}); // as the composition root does
+        // As the composition root does.
+        model.install({.blocking = &blocking, .look = &delegate});
+        QObject::connect(&blocker, &Blocker::changed, &blocking, &BlockingHooks::syncBlocks);
+        QObject::connect(&blocker, &Blocker::blocked, &blocking, &BlockingHooks::blockHeld);
+        QObject::connect(&lock, &Lock::changed, &blocking, &BlockingHooks::syncLock);
+        QObject::connect(&rhythm, &DayRhythm::todayRequested, &delegate, &AppDelegate::showHome);
+        QObject::connect(&notifications, &MacNotifications::homeRequested, &delegate, &AppDelegate::showHome);
+        QObject::connect(&voiceButton, &VoiceButtonController::openRequested, &delegate, &AppDelegate::startVoiceMode);
+        QObject::connect(&voiceMode, &VoiceModeController::chatRequested, &delegate, &AppDelegate::showChat);
+        QObject::connect(&overlay, &OverlayController::bubbleClosed, &delegate, [this] { speech.stop(); });
+        QObject::connect(&overlay, &OverlayController::deeperAsked, &delegate, &AppDelegate::openDeeper);
+        QObject::connect(&model, &AppModel::figureChanged, &delegate, &AppDelegate::figureChanged);
+        QObject::connect(&model, &AppModel::voiceOnChanged, &delegate, &AppDelegate::voiceOnChanged);
         trace.snapshot = [this] {
             return u"n%1 u%2 k%3 r%4 b%5 s%6 x%7"_s.arg(int(notifications.isStarted()))
                 .arg(int(updates.state().kind != Updates::State::Kind::Idle || clock.activeTimers() > 0))
@@ -347,19 +361,19 @@ private Q_SLOTS:
 
         rig.delegate.didFinishLaunching();
 
-        // n: notifications, u: updater, k: hot keys, r: daily rhythm, b: blocker, s: speaker, x: redirect.
+        // n: notifications, u: updater, k: hot keys, r: daily rhythm, b: blocker, s: speaker, x: redirect. The
+        // speaker, the redirect panel and the home window are made on their first use, not by the launch.
         const QStringList expected{
             u"dark n0 u0 k0 r0 b0 s0 x0"_s,
             u"mainMenu n0 u0 k0 r0 b0 s0 x0"_s,
             u"statusItem n1 u1 k0 r0 b0 s0 x0"_s,
             u"statusMenu n1 u1 k0 r0 b0 s0 x0"_s,
-            u"account.install n1 u1 k3 r1 b0 s0 x0"_s,
+            u"account.loginItem n1 u1 k3 r1 b0 s0 x0"_s,
             u"account.restore n1 u1 k3 r1 b0 s0 x0"_s,
-            u"createHome n1 u1 k3 r1 b0 s0 x0"_s,
-            u"home.onClose n1 u1 k3 r1 b0 s0 x0"_s,
-            u"account.preflight n1 u1 k3 r1 b1 s1 x1"_s,
-            u"account.permissions n1 u1 k3 r1 b1 s1 x1"_s,
-            u"home.show n1 u1 k3 r1 b1 s1 x1"_s,
+            u"account.preflight n1 u1 k3 r1 b1 s0 x0"_s,
+            u"account.permissions n1 u1 k3 r1 b1 s0 x0"_s,
+            u"createHome n1 u1 k3 r1 b1 s0 x0"_s,
+            u"home.show n1 u1 k3 r1 b1 s0 x0"_s,
         };
         QCOMPARE(rig.trace.lines, expected);
         QVERIFY(rig.delegate.isRunning());
@@ -378,6 +392,7 @@ private Q_SLOTS:
         rig.delegate.setLaunchedAtLogin(true);
         rig.delegate.didFinishLaunching();
         QVERIFY(!rig.trace.lines.filter(u"home.show"_s).size());
+        QVERIFY(!rig.homeWindow.made());
         QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
 
         // A second start of the program (nothing forwarded) brings the window back.
@@ -391,8 +406,7 @@ private Q_SLOTS:
     {
         Rig rig;
         rig.delegate.didFinishLaunching();
-        QVERIFY(rig.shell.home && rig.shell.home->close);
-        rig.shell.home->close();
+        rig.delegate.homeWindowClosed();
         QCOMPARE(rig.shell.policy, ActivationPolicy::Accessory);
     }
 
@@ -450,7 +464,7 @@ private Q_SLOTS:
         Rig rig;
         rig.delegate.didFinishLaunching();
         rig.chat.talkItThrough({u"t"_s, {}, u"a"_s});
-        QSignalSpy remembered(&rig.chat, &ChatStore::rememberRequested);
+        QSignalSpy remembered(&rig.chatSummariser, &ChatSummariser::rememberRequested);
         rig.delegate.willTerminate();
         rig.delegate.willTerminate();
         QCOMPARE(remembered.size(), 1);
@@ -626,7 +640,7 @@ private Q_SLOTS:
         rig.delegate.setLaunchedAtLogin(true);
         rig.shell.setActivationPolicy(ActivationPolicy::Accessory);
         rig.trace.lines.clear();
-        rig.overlay.onDeeper(answer);
+        Q_EMIT rig.overlay.deeperAsked(answer);
 
         const std::optional<ChatStore::Focus> focus = rig.chat.focus();
         QVERIFY(focus);
@@ -806,7 +820,7 @@ private Q_SLOTS:
             rig.voiceMode.continueInChat();
             break;
         case 2:
-            rig.overlay.onDeeper(Answer{});
+            Q_EMIT rig.overlay.deeperAsked(Answer{});
             break;
         case 3:
             rig.chat.talkItThrough({u"t"_s, {}, u"a"_s});

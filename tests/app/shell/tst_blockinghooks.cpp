@@ -68,17 +68,25 @@ QCoro::Task<bool> awaitOwner(OwnerAnswer &owner, bool &heard)
     co_return confirmed;
 }
 
-// The blocking actions over the real stores and fakes for everything outside, installed in the model.
+using OwnerCheck = std::function<QCoro::Task<bool>(QString reason)>;
+
+// The blocking actions over the real stores and fakes for everything outside, installed in the model and
+// connected to the blocker, the lock and the redirect panel as the composition root does. Without an owner check
+// none is wired.
 struct Rig
 {
-    explicit Rig(AlertPresenter *presenter = nullptr)
+    explicit Rig(AlertPresenter *presenter = nullptr, OwnerCheck ownerCheck = {})
         : hooks(std::make_unique<BlockingHooks>(BlockingHooks::Parts{model, blocker, lock, overlay, island, today,
-                                                                     defaults, clock, presenter ? *presenter : alerts},
+                                                                     defaults, clock, presenter ? *presenter : alerts,
+                                                                     [this] { return looking; }, [this] { ++beeps; },
+                                                                     std::move(ownerCheck)},
                                                 [this]() -> RedirectController & { return redirect; }))
     {
         model.install({.blocking = hooks.get()});
-        hooks->installBlocking();
-        hooks->installLock();
+        QObject::connect(&blocker, &Blocker::changed, hooks.get(), &BlockingHooks::syncBlocks);
+        QObject::connect(&blocker, &Blocker::blocked, hooks.get(), &BlockingHooks::blockHeld);
+        QObject::connect(&lock, &Lock::changed, hooks.get(), &BlockingHooks::syncLock);
+        QObject::connect(&redirect, &RedirectController::finished, hooks.get(), &BlockingHooks::redirectFinished);
     }
 
     TempHome home;
@@ -98,6 +106,8 @@ struct Rig
     RecordingSpeech speech;
     RecordingRedirectSurface surface;
     RedirectController redirect{clock, speech, surface};
+    bool looking = false; // a screen look is in progress
+    int beeps = 0;
     std::unique_ptr<BlockingHooks> hooks;
 };
 
@@ -145,18 +155,19 @@ private Q_SLOTS:
         QFETCH(QString, alertTitle);
         QFETCH(bool, unblocked);
 
-        Rig rig;
-        QVERIFY(rig.blocker.blockSite(site));
-        if (checkAsked)
-            rig.defaults.setBoolean(requireCheck, true);
         QStringList reasons;
+        OwnerCheck ownerCheck;
         if (ownerWired) {
             const bool confirms = ownerWired == 1;
-            rig.hooks->confirmOwner = [&reasons, confirms](QString reason) -> QCoro::Task<bool> {
+            ownerCheck = [&reasons, confirms](QString reason) -> QCoro::Task<bool> {
                 reasons << reason;
                 co_return confirms;
             };
         }
+        Rig rig(nullptr, ownerCheck);
+        QVERIFY(rig.blocker.blockSite(site));
+        if (checkAsked)
+            rig.defaults.setBoolean(requireCheck, true);
         if (locked) {
             rig.lock.lock(3600);
             alertTitle = QuitDecision::lockedUntilText(*rig.lock.until());
@@ -263,12 +274,11 @@ private Q_SLOTS:
     void anOwnerAnswerAfterTheHooksAreGoneDoesNothing()
     {
         QFETCH(bool, destroyFirst);
-        Rig rig;
-        QVERIFY(rig.blocker.blockSite(site));
-        rig.defaults.setBoolean(requireCheck, true);
         OwnerAnswer owner;
         bool heard = false;
-        rig.hooks->confirmOwner = [&owner, &heard](QString) { return awaitOwner(owner, heard); };
+        Rig rig(nullptr, [&owner, &heard](QString) { return awaitOwner(owner, heard); });
+        QVERIFY(rig.blocker.blockSite(site));
+        rig.defaults.setBoolean(requireCheck, true);
         rig.alerts.answers = {1};
 
         rig.model.blocking().unblockSite(site);
@@ -428,7 +438,7 @@ private Q_SLOTS:
         QFETCH(int, secondsSincePanel);
         QFETCH(QString, shows);
         Rig rig;
-        rig.hooks->lookInProgress = [looking] { return looking; };
+        rig.looking = looking;
         if (secondsSincePanel >= 0) {
             rig.redirect.present(u"Game"_s);
             rig.redirect.close();
@@ -470,10 +480,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, looking);
         Rig rig;
-        rig.hooks->lookInProgress = [looking] { return looking; };
+        rig.looking = looking;
         const int before = rig.today.today().blocksHeld;
-        QVERIFY(rig.blocker.onBlocked);
-        rig.blocker.onBlocked(u"Game"_s);
+        rig.blocker.reportBlocked(u"Game"_s);
         QCOMPARE(rig.today.today().blocksHeld, before + 1);
         QCOMPARE(rig.redirect.lastShown() == rig.clock.now(), !looking);
     }
@@ -481,10 +490,8 @@ private Q_SLOTS:
     void blockingWhatIsInFrontBeepsWhenNothingIs()
     {
         Rig rig;
-        int beeps = 0;
-        rig.hooks->beep = [&beeps] { ++beeps; };
         rig.hooks->blockFront();
-        QCOMPARE(beeps, 1);
+        QCOMPARE(rig.beeps, 1);
         QVERIFY(!rig.overlay.bubbleShown());
     }
 };

@@ -1158,13 +1158,12 @@ private Q_SLOTS:
     void closingInImmersiveLeavesItFirst()
     {
         Rig rig;
-        int closed = 0;
-        rig.controller.setOnClose([&] { ++closed; });
+        QSignalSpy closed(&rig.controller, &HomeWindowController::closed);
         rig.controller.toggleImmersive(); // makes the window first
         QVERIFY(rig.controller.isImmersive());
         rig.controller.window()->close();
         QVERIFY(!rig.controller.isImmersive());
-        QCOMPARE(closed, 1);
+        QCOMPARE(closed.size(), 1);
         QVERIFY(rig.defaults.text(HomeWindowController::frameKey).has_value());
     }
 };

@@ -59,6 +59,7 @@ struct PageRig : ChatRig
         open(server.url());
         page = std::make_unique<ChatPageModel>(
             ChatPageModel::Services{*store,
+                                    *summariser,
                                     defaults,
                                     clock,
                                     vellmoras,

@@ -261,6 +261,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         BarRig rig;
         ChatPageModel page({*rig.store,
+                            *rig.summariser,
                             rig.defaults,
                             rig.clock,
                             rig.vellmoras,
@@ -391,8 +392,20 @@ private Q_SLOTS:
         rig.open();
         std::optional<Council::Roster> roster;
         Vellmoras vellmoras(rig.defaults, [] { return 0.0; });
-        ChatPageModel page(
-            {*rig.store, rig.defaults, rig.clock, vellmoras, roster, {}, {}, {}, {}, {}, u"en_US"_s, {}, {}});
+        ChatPageModel page({*rig.store,
+                            *rig.summariser,
+                            rig.defaults,
+                            rig.clock,
+                            vellmoras,
+                            roster,
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            u"en_US"_s,
+                            {},
+                            {}});
         QCOMPARE(page.met(), met);
         QCOMPARE(page.figureShown(), figure);
         QCOMPARE(page.messagesShown(), messages);
@@ -439,13 +452,13 @@ private Q_SLOTS:
     {
         PageRig rig;
         rig.store->newThread();
-        rig.store->scheduleRemember(*rig.store->currentID());
-        QVERIFY(rig.store->hasRememberTask());
+        rig.summariser->scheduleRemember(*rig.store->currentID());
+        QVERIFY(rig.summariser->hasRememberTask());
         rig.page->appeared();
         rig.page->setDraft(u"half a thought"_s);
         rig.page->setCouncil(true);
         rig.page->disappeared();
-        QVERIFY(!rig.store->hasRememberTask());
+        QVERIFY(!rig.summariser->hasRememberTask());
         // Coming back starts with an empty composer and council mode off.
         rig.page->appeared();
         QCOMPARE(rig.page->draft(), QString());
@@ -466,7 +479,10 @@ private Q_SLOTS:
         const Thread a = talk({mine, reply});
         const Thread b = talk({said(u"user"_s, u"other"_s)});
         rig.write(Vault{{a, b}, {}, metProfile});
-        rig.open();
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        rig.authoriser.allowOrigin(server.url());
+        rig.open(server.url());
         ReplySources sources([] { return QList<WisdomLine>(); });
         ChatTranscriptModel model(*rig.store, sources);
         QCOMPARE(model.rowCount(), 2);
@@ -489,10 +505,6 @@ private Q_SLOTS:
 
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        FakeHttpServer server;
-        QVERIFY(server.start());
-        rig.authoriser.allowOrigin(server.url());
-        rig.store->server = [&server] { return server.url(); };
         server.on("POST", chatPath, answered(u"Hello."_s));
         QVERIFY(await(rig.store->send(u"more"_s, false)).has_value());
         QCOMPARE(model.rowCount(), 4);

@@ -145,6 +145,7 @@ private Q_SLOTS:
         ScriptedRecognizer recognizer;
         DictationHints hints{{}, [] { return QStringList(); }};
         ChatPageModel page({*rig.store,
+                            *rig.summariser,
                             rig.defaults,
                             rig.clock,
                             rig.vellmoras,

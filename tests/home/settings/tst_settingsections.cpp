@@ -430,9 +430,8 @@ private Q_SLOTS:
         rig.defaults.setBoolean(AIConsent::consentKey, true);
         QNetworkAccessManager network;
         RequestAuthoriser authoriser;
-        ChatStore chat(
-            {rig.defaults, rig.clock, keychain, rig.home.paths().appData(), network, authoriser, consent, grounding});
-        chat.server = [&server] { return server.url(); };
+        ChatClient client(network, rig.clock, authoriser, server.url());
+        ChatStore chat({rig.defaults, rig.clock, keychain, rig.home.paths().appData(), consent, grounding, client});
         QTRY_VERIFY(chat.isLoaded());
         chat.newThread();
         QCOMPARE(await(chat.send(u"Hello"_s, false)), u"Here."_s);

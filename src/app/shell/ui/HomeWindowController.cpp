@@ -138,8 +138,7 @@ void HomeWindowController::closing()
     if (isImmersive())
         toggleImmersive();
     saveFrame();
-    if (m_onClose)
-        m_onClose();
+    Q_EMIT closed();
 }
 
 void HomeWindowController::toggleImmersive()

@@ -67,13 +67,16 @@ public:
 
     void show() override;
     void toggleImmersive() override;
-    void setOnClose(std::function<void()> onClose) override { m_onClose = std::move(onClose); }
 
     QQuickWindow *window() const { return m_window; }
     bool isImmersive() const { return m_restore.has_value(); }
     // The view's address, and the stores and models it is built with.
     static QUrl viewUrl();
     QVariantMap viewProperties();
+
+Q_SIGNALS:
+    // The user closed the window (its frame is saved by then).
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,5 +101,4 @@ private:
         Qt::WindowFlags flags;
     };
     std::optional<Restore> m_restore;
-    std::function<void()> m_onClose;
 };
