@@ -231,22 +231,6 @@ private Q_SLOTS:
         TabDriver tab;
         QVERIFY2(tab.attach(profile, at(u"allowed.example"_s, u"/allowed"_s)), "no remote control of the tab");
 
-        // The tab goes to a blocked host: it is sent to the blank page.
-        step = 1;
-        sinceNavigation.start();
-        tab.navigate(at(u"blocked.example"_s, u"/blocked"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
-        QTRY_COMPARE(blocked, QStringList{u"blocked.example"_s});
-        QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
-        QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
-        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(1) >= 0, 15000);
-        std::printf("navigate_to_redirect_ms=%.0f\n", timedAfter(1));
-        std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
-                    "the browser reported the blocked page)\n",
-                    static_cast<long long>(redirectedAfter),
-                    static_cast<long long>(redirectedAfter - navigationSeenAfter));
-        std::fflush(stdout);
-
         // An allowed host is left alone, and its page loads.
         const auto visitAllowed = [&](const QString &path) {
             const qsizetype blockedBefore = blocked.size();
@@ -262,13 +246,12 @@ private Q_SLOTS:
             return;
 
         // A page the rules leave to the app: its own check sends it away, a trip to the app and back later.
-        // Timed the same way, from an allowed page like the first, for comparison.
         step = 2;
         tab.navigate(at(u"a.www.fallback.example"_s, u"/fallback"_s));
         QTRY_COMPARE_WITH_TIMEOUT(blankStep, 2, 15000);
-        QTRY_COMPARE(blocked, (QStringList{u"blocked.example"_s, u"www.fallback.example"_s}));
+        QTRY_COMPARE(blocked, QStringList{u"www.fallback.example"_s});
         QTRY_VERIFY_WITH_TIMEOUT(timedAfter(2) >= 0, 15000);
-        std::printf("navigate_to_redirect_by_app_ms=%.0f (the same measure by the app's check; the blocked page was "
+        std::printf("navigate_to_redirect_by_app_ms=%.0f (the measure below, by the app's check; the blocked page was "
                     "requested %d times)\n",
                     timedAfter(2), server.count(u"/fallback"_s));
         std::fflush(stdout);
@@ -282,7 +265,25 @@ private Q_SLOTS:
         QVERIFY(blocker.blockSite(u"allowed.example"_s));
         pages.enforceSite();
         QTRY_COMPARE_WITH_TIMEOUT(reports.last(), blank, 15000);
-        QCOMPARE(blocked, (QStringList{u"blocked.example"_s, u"www.fallback.example"_s, u"allowed.example"_s}));
+        QCOMPARE(blocked, (QStringList{u"www.fallback.example"_s, u"allowed.example"_s}));
+
+        // The tab goes to a host the rules name: the browser itself sends it to the blank page. Last, because the
+        // app's own check of the visit still sends the tab there too, whenever its request arrives; a page the test
+        // opened after it could be sent away by that late request.
+        step = 1;
+        sinceNavigation.start();
+        tab.navigate(at(u"blocked.example"_s, u"/blocked"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
+        QTRY_COMPARE(blocked, (QStringList{u"www.fallback.example"_s, u"allowed.example"_s, u"blocked.example"_s}));
+        QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
+        QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
+        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(1) >= 0, 15000);
+        std::printf("navigate_to_redirect_ms=%.0f\n", timedAfter(1));
+        std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
+                    "the browser reported the blocked page)\n",
+                    static_cast<long long>(redirectedAfter),
+                    static_cast<long long>(redirectedAfter - navigationSeenAfter));
+        std::fflush(stdout);
 
         ChildProcess::stop(browser);
     }
