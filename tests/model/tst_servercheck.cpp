@@ -60,6 +60,30 @@ public:
     bool asked = false;
 };
 
+// A check of the server at base, and the model it writes.
+struct Rig
+{
+    explicit Rig(const QUrl &base)
+        : model(defaults, base)
+        , check(network, clock, base, model)
+    {}
+
+    // Runs one check to its end, or for ms at most; what it wrote.
+    std::optional<bool> checked(int ms = 5000)
+    {
+        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        check.check();
+        changed.wait(ms);
+        return model.serverOK();
+    }
+
+    MemoryDefaults defaults;
+    AppModel model;
+    QNetworkAccessManager network;
+    FakeClock clock;
+    ServerCheck check;
+};
+
 } // namespace
 
 class ServerCheckTest : public QObject
@@ -91,17 +115,13 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.on("GET", u"/api/health"_s, reply);
         server.on("GET", u"/healthy"_s, FakeHttpServer::Reply::text(200, "ok"));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        FakeClock clock;
-        ServerCheck check(network, clock, server.url(), model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        Rig rig(server.url());
+        QSignalSpy changed(&rig.model, &AppModel::serverOKChanged);
 
-        check.check();
-        QCOMPARE(model.serverOK(), std::nullopt); // returns before the answer
+        rig.check.check();
+        QCOMPARE(rig.model.serverOK(), std::nullopt); // returns before the answer
         QVERIFY(changed.wait(5000));
-        QCOMPARE(model.serverOK(), std::optional(reachable));
+        QCOMPARE(rig.model.serverOK(), std::optional(reachable));
 
         QCOMPARE(server.count(u"/healthy"_s), 0);
         const auto requests = server.requestsTo(u"/api/health"_s);
@@ -118,15 +138,8 @@ private Q_SLOTS:
         const QUrl base(u"http://127.0.0.1:%1"_s.arg(probe.serverPort()));
         probe.close();
 
-        MemoryDefaults defaults;
-        AppModel model(defaults, base);
-        QNetworkAccessManager network;
-        FakeClock clock;
-        ServerCheck check(network, clock, base, model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
-        check.check();
-        QVERIFY(changed.wait(5000));
-        QCOMPARE(model.serverOK(), std::optional(false));
+        Rig rig(base);
+        QCOMPARE(rig.checked(), std::optional(false));
     }
 
     void brokenAnswersAreUnreachable_data()
@@ -141,15 +154,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         RawServer server(answer);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        FakeClock clock;
-        ServerCheck check(network, clock, server.url(), model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
-        check.check();
-        QVERIFY(changed.wait(5000));
-        QCOMPARE(model.serverOK(), std::optional(false));
+        Rig rig(server.url());
+        QCOMPARE(rig.checked(), std::optional(false));
     }
 
     // An answer that never ends is cut off at the exchange's size limit, not read into memory: the server sends
@@ -160,15 +166,8 @@ private Q_SLOTS:
         QVERIFY(server.start());
         const QByteArray twiceTheLimit(2 * HttpExchange::defaultBodyLimit, 'x');
         server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::text(200, twiceTheLimit).chunked(false));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        FakeClock clock;
-        ServerCheck check(network, clock, server.url(), model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
-        check.check();
-        QVERIFY(changed.wait(10000));
-        QCOMPARE(model.serverOK(), std::optional(false));
+        Rig rig(server.url());
+        QCOMPARE(rig.checked(10000), std::optional(false));
     }
 
     // A server that takes the request and says nothing is unreachable once the time-out has passed, not before.
@@ -176,17 +175,13 @@ private Q_SLOTS:
     {
         SilentServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        FakeClock clock;
-        ServerCheck check(network, clock, server.url(), model);
-        check.check();
+        Rig rig(server.url());
+        rig.check.check();
         QTRY_VERIFY(server.asked);
-        clock.advance(ServerCheck::timeout - 1s);
-        QCOMPARE(model.serverOK(), std::nullopt);
-        clock.advance(1s);
-        QTRY_COMPARE(model.serverOK(), std::optional(false));
+        rig.clock.advance(ServerCheck::timeout - 1s);
+        QCOMPARE(rig.model.serverOK(), std::nullopt);
+        rig.clock.advance(1s);
+        QTRY_COMPARE(rig.model.serverOK(), std::optional(false));
     }
 
     // Two checks in flight: each writes when it finishes, so the slower one decides.
@@ -206,19 +201,15 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(firstStatus, {}).delayed(400));
         server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(secondStatus, {}));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        FakeClock clock;
-        ServerCheck check(network, clock, server.url(), model);
+        Rig rig(server.url());
         QList<std::optional<bool>> seen;
-        connect(&model, &AppModel::serverOKChanged, this, [&] { seen << model.serverOK(); });
+        connect(&rig.model, &AppModel::serverOKChanged, this, [&] { seen << rig.model.serverOK(); });
 
-        check.check();
+        rig.check.check();
         // The second check starts only once the first request has reached the server, so that the
         // scripted replies go to the checks in order.
         QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
-        check.check();
+        rig.check.check();
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 5000);
         QCOMPARE(seen, (QList<std::optional<bool>>{secondStatus == 200, firstStatus == 200}));
     }

@@ -34,11 +34,6 @@ SingleInstance::Claim refused(const QString &why)
     return {SingleInstance::Claim::Outcome::refused, why};
 }
 
-QString foreignText()
-{
-    return ::tr("Another user's program holds the socket of Ostrelle OS, so nothing was handed over.");
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(const QString &socketDir, QObject *parent)
@@ -68,6 +63,19 @@ SingleInstance::Forward SingleInstance::forward(const QString &socketPath, const
     return Forward::delivered;
 }
 
+std::optional<SingleInstance::Claim> SingleInstance::handOver(const QByteArray &message) const
+{
+    switch (forward(m_path, message)) {
+    case Forward::delivered:
+        return Claim{Claim::Outcome::forwarded, {}};
+    case Forward::foreign:
+        return refused(::tr("Another user's program holds the socket of Ostrelle OS, so nothing was handed over."));
+    case Forward::noAnswer:
+        break;
+    }
+    return std::nullopt;
+}
+
 SingleInstance::Claim SingleInstance::claim(const QStringList &arguments)
 {
     if (m_server)
@@ -77,14 +85,8 @@ SingleInstance::Claim SingleInstance::claim(const QStringList &arguments)
         Log::write(QStringLiteral("instance arguments too long"));
         return refused(*why);
     }
-    switch (forward(m_path, message)) {
-    case Forward::delivered:
-        return {Claim::Outcome::forwarded, {}};
-    case Forward::foreign:
-        return refused(foreignText());
-    case Forward::noAnswer:
-        break;
-    }
+    if (const std::optional<Claim> handed = handOver(message))
+        return *handed;
     // Nobody answered: a socket file left there belongs to an instance that ended without cleaning up.
     QLocalServer::removeServer(m_path);
     m_server = new QLocalServer(this);
@@ -93,14 +95,7 @@ SingleInstance::Claim SingleInstance::claim(const QStringList &arguments)
         // Another start won the race between our check and our listen: hand over to it.
         delete m_server;
         m_server = nullptr;
-        switch (forward(m_path, message)) {
-        case Forward::delivered:
-            return {Claim::Outcome::forwarded, {}};
-        case Forward::foreign:
-            return refused(foreignText());
-        case Forward::noAnswer:
-            return {};
-        }
+        return handOver(message).value_or(Claim{});
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
     return {};

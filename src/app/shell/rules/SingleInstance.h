@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QLocalServer;
 
 // One running instance per user: the first start listens on a local socket in the user's socket folder; a later
@@ -54,6 +56,8 @@ Q_SIGNALS:
 private:
     enum class Forward { delivered, noAnswer, foreign };
     static Forward forward(const QString &socketPath, const QByteArray &message, int timeoutMs = 2000);
+    // The claim when the message went to the running instance or may not go anywhere; none when nobody answered.
+    std::optional<Claim> handOver(const QByteArray &message) const;
     void accept();
 
     QString m_path;
