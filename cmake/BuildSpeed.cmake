@@ -1,5 +1,5 @@
-# What makes a build quick: ccache, when installed, as the compiler launcher: a second build of the same code, in this folder or in a
-# fresh clone elsewhere on the machine (as CI makes), takes its objects from the cache.
+# What makes a build quick. ccache, when installed, is the compiler launcher: a second build of the same code,
+# in this folder or in a fresh clone elsewhere on the machine (as CI makes), takes its objects from the cache.
 #
 # Paths below the source folder are made relative before hashing (base directory), so clones in different
 # folders share entries; the precompiled headers are hashed by content, which the sloppiness allows.
