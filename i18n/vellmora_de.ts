@@ -3612,5 +3612,30 @@
         <source></source>
         <translation>Die Verriegelung hält, solange Ostrelle OS läuft. Wird es geschlossen, startet es nichts wieder: Der Dienstmanager des Benutzers (systemctl --user) fehlt oder hat den Dienst der Verriegelung abgelehnt.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Deine Unterhaltungen werden nicht gespeichert: Der Schlüsselbund, der ihren Schlüssel verwahrt, ist gesperrt oder läuft nicht. Neue Nachrichten bleiben erhalten, bis er sich öffnet; wenn du vorher beendest, gehen sie verloren.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine Unterhaltungen werden nicht gespeichert: Ihr Schlüssel im Schlüsselbund ist beschädigt, daher lassen sich die gespeicherten Unterhaltungen nicht öffnen. Sie bleiben unverändert auf der Festplatte.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine Unterhaltungen konnten nicht gespeichert werden. Prüfe, ob noch Speicherplatz frei ist und ob dein persönlicher Ordner beschreibbar ist.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine Unterhaltungen werden nicht gespeichert: Die gespeicherten Unterhaltungen lassen sich nicht lesen und konnten nicht beiseitegelegt werden, daher bleiben sie, wie sie sind.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine gespeicherten Unterhaltungen konnten nicht gelesen werden, daher wurde ein neuer Verlauf begonnen. Die alte Datei liegt unter %@.</translation>
+    </message>
 </context>
 </TS>

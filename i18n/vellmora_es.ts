@@ -3612,5 +3612,30 @@
         <source></source>
         <translation>El blindaje se mantiene mientras Ostrelle OS esté abierto. Si se cierra, nada lo vuelve a abrir: el gestor de servicios del usuario (systemctl --user) no está disponible o ha rechazado el servicio del blindaje.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Tus conversaciones no se están guardando: el llavero que guarda su clave está bloqueado o no se está ejecutando. Los mensajes nuevos se conservan hasta que se abra; si cierras antes, se perderán.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Tus conversaciones no se están guardando: su clave en el llavero está dañada, así que no se pueden abrir las conversaciones guardadas. Se quedan intactas en el disco.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>No se pudieron guardar tus conversaciones. Comprueba que el disco no esté lleno y que se pueda escribir en tu carpeta personal.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Tus conversaciones no se están guardando: las conversaciones guardadas no se pueden leer ni se pudieron apartar, así que se quedan como están.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>No se pudieron leer tus conversaciones guardadas, así que se empezó un historial nuevo. El archivo anterior se conservó en %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3612,5 +3612,30 @@
         <source></source>
         <translation>Le verrouillage tient tant qu&apos;Ostrelle OS est ouvert. S&apos;il est fermé, rien ne le relance : le gestionnaire de services de l&apos;utilisateur (systemctl --user) est absent ou a refusé le service du verrouillage.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Vos conversations ne sont pas enregistrées : le trousseau qui garde leur clé est verrouillé ou ne fonctionne pas. Les nouveaux messages sont conservés jusqu&apos;à son ouverture ; si vous quittez avant, ils seront perdus.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations ne sont pas enregistrées : leur clé dans le trousseau est endommagée, les conversations enregistrées ne peuvent donc pas être ouvertes. Elles restent intactes sur le disque.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations n&apos;ont pas pu être enregistrées. Vérifiez que votre disque n&apos;est pas plein et que votre dossier personnel est accessible en écriture.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations ne sont pas enregistrées : les conversations enregistrées sont illisibles et n&apos;ont pas pu être mises de côté, elles restent donc telles quelles.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations enregistrées n&apos;ont pas pu être lues, un nouvel historique a donc été commencé. L&apos;ancien fichier a été conservé ici : %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3612,5 +3612,30 @@
         <source></source>
         <translation>La blindatura resta attiva finché Ostrelle OS è in esecuzione. Se viene chiuso, niente lo riapre: il gestore dei servizi dell&apos;utente (systemctl --user) manca o ha rifiutato il servizio della blindatura.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Le tue conversazioni non vengono salvate: il portachiavi che custodisce la loro chiave è bloccato o non è in esecuzione. I nuovi messaggi restano conservati finché non si apre; se esci prima, andranno persi.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Le tue conversazioni non vengono salvate: la loro chiave nel portachiavi è danneggiata, quindi le conversazioni salvate non si possono aprire. Restano intatte sul disco.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Non è stato possibile salvare le tue conversazioni. Controlla che il disco non sia pieno e che nella tua cartella personale si possa scrivere.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Le tue conversazioni non vengono salvate: le conversazioni salvate non si possono leggere e non è stato possibile metterle da parte, quindi restano come sono.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Non è stato possibile leggere le tue conversazioni salvate, quindi è iniziata una nuova cronologia. Il vecchio file è stato conservato in %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3606,5 +3606,30 @@
         <source></source>
         <translation>ロックは Ostrelle OS の実行中は有効です。閉じると再び起動するものがありません。ユーザーのサービスマネージャー（systemctl --user）がないか、ロックのサービスを拒否しました。</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>会話は保存されていません。会話の鍵を保管するキーリングがロックされているか、実行されていません。新しいメッセージはキーリングが開くまで保持されますが、それまでに終了すると失われます。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>会話は保存されていません。キーリング内の会話の鍵が壊れているため、保存された会話を開けません。ディスク上の会話はそのまま残されています。</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>会話を保存できませんでした。ディスクがいっぱいになっていないか、ホームフォルダーに書き込めるかを確認してください。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>会話は保存されていません。保存された会話を読み込めず、別の場所に移すこともできなかったため、そのまま残されています。</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>保存された会話を読み込めなかったため、新しい履歴を開始しました。以前のファイルは %@ に保管されています。</translation>
+    </message>
 </context>
 </TS>

@@ -3612,5 +3612,30 @@
         <source></source>
         <translation>A trava vale enquanto o Ostrelle OS estiver aberto. Se ele for fechado, nada o abre de novo: o gerenciador de serviços do usuário (systemctl --user) não existe ou recusou o serviço da trava.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Suas conversas não estão sendo salvas: o chaveiro que guarda a chave delas está bloqueado ou não está em execução. As novas mensagens ficam guardadas até ele abrir; se você fechar antes disso, elas serão perdidas.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Suas conversas não estão sendo salvas: a chave delas no chaveiro está danificada, então as conversas salvas não podem ser abertas. Elas ficam intactas no disco.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Não foi possível salvar suas conversas. Verifique se o disco não está cheio e se é possível gravar na sua pasta pessoal.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Suas conversas não estão sendo salvas: as conversas salvas não podem ser lidas e não foi possível colocá-las de lado, então elas ficam como estão.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Não foi possível ler suas conversas salvas, então um novo histórico foi iniciado. O arquivo antigo foi guardado em %@.</translation>
+    </message>
 </context>
 </TS>

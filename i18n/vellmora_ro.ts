@@ -3618,5 +3618,30 @@
         <source></source>
         <translation>Încuierea rămâne cât timp Ostrelle OS rulează. Dacă este închis, nimic nu îl repornește: managerul de servicii al utilizatorului (systemctl --user) lipsește sau a refuzat serviciul încuierii.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Conversațiile tale nu se salvează: inelul de chei care le păstrează cheia este blocat sau nu rulează. Mesajele noi sunt păstrate până când se deschide; dacă închizi aplicația înainte, se vor pierde.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale nu se salvează: cheia lor din inelul de chei este deteriorată, așa că conversațiile salvate nu pot fi deschise. Rămân neatinse pe disc.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale nu au putut fi salvate. Verifică dacă discul nu este plin și dacă se poate scrie în dosarul tău personal.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale nu se salvează: conversațiile salvate nu pot fi citite și nu au putut fi puse deoparte, așa că rămân așa cum sunt.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale salvate nu au putut fi citite, așa că a început un istoric nou. Fișierul vechi a fost păstrat la %@.</translation>
+    </message>
 </context>
 </TS>

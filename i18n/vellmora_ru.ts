@@ -3618,5 +3618,30 @@
         <source></source>
         <translation>Закрепление действует, пока Ostrelle OS работает. Если программу закрыть, ничто не запустит её снова: диспетчер служб пользователя (systemctl --user) отсутствует или отклонил службу закрепления.</translation>
     </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Ваши разговоры не сохраняются: связка ключей, в которой хранится их ключ, заблокирована или не запущена. Новые сообщения хранятся, пока она не откроется; если выйти раньше, они пропадут.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Ваши разговоры не сохраняются: их ключ в связке ключей повреждён, поэтому сохранённые разговоры нельзя открыть. Они остаются на диске нетронутыми.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Не удалось сохранить ваши разговоры. Проверьте, не заполнен ли диск и доступна ли ваша домашняя папка для записи.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Ваши разговоры не сохраняются: сохранённые разговоры не читаются, и их не удалось отложить в сторону, поэтому они остаются как есть.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Не удалось прочитать сохранённые разговоры, поэтому начата новая история. Старый файл сохранён здесь: %@.</translation>
+    </message>
 </context>
 </TS>

@@ -328,7 +328,7 @@ LocalDataRegistry AppServices::userData()
     registry.addFile(m_today.visionFolder());
     registry.addFile(m_chat.vaultPath());
     registry.addKeychainItem(ChatVault::service, ChatVault::account);
-    for (const QString &copy : m_defaults.setAsideCopies())
+    for (const QString &copy : m_defaults.setAsideCopies() + m_chat.setAsideCopies())
         registry.addFile(copy);
     return registry;
 }

@@ -132,3 +132,30 @@ QString cutToLength(const QString &text, qsizetype length)
 }
 
 } // namespace Text
+
+void Text::makeWellFormed(QString &text)
+{
+    const auto isSurrogate = [](QChar c) { return c.isSurrogate(); };
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *first = std::find_if(begin, end, isSurrogate);
+    if (first == end)
+        return; // nothing to change, nothing detached
+    for (qsizetype i = first - begin; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        text[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
+QString Text::wellFormed(const QString &text)
+{
+    QString out = text;
+    makeWellFormed(out);
+    return out;
+}
