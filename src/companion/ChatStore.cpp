@@ -218,7 +218,7 @@ void ChatStore::dismissVaultNotice()
         Q_EMIT vaultNoticeChanged();
 }
 
-void ChatStore::keychainAppeared()
+void ChatStore::keychainChanged()
 {
     if (m_loaded && (m_unsaved || m_vault.state() != ChatVault::State::Open))
         save();

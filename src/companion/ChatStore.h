@@ -87,9 +87,9 @@ public:
     QString setAsidePath() const { return m_vault.lastSetAside(); }
     // The user closed the notice; it does not come back for the same cause.
     void dismissVaultNotice();
-    // The desktop's Secret Service came onto the bus (again): a vault that waits for its key, or a change not yet
-    // written, is tried again.
-    void keychainAppeared();
+    // The desktop's Secret Service came onto the bus (again) or unlocked a collection: a vault that waits for its
+    // key, or a change not yet written, is tried again.
+    void keychainChanged();
 
     const QList<Chat::Thread> &threads() const { return m_threads; }
     const QList<Chat::Note> &notes() const { return m_notes; }

@@ -56,7 +56,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("byNextChange");
         QTest::newRow("on the next change") << true;
-        QTest::newRow("when the keychain appears") << false;
+        QTest::newRow("when the keychain changes") << false;
     }
 
     void aVaultThatCannotBeOpenedYetIsNeverWrittenOver()
@@ -73,7 +73,7 @@ private Q_SLOTS:
         rig.store->recordCall({{u"user"_s, u"said while locked"_s}}, 20);
         rig.store->recordCall({{u"user"_s, u"and once more"_s}}, 20);
         rig.settle();
-        rig.store->keychainAppeared(); // still refusing
+        rig.store->keychainChanged(); // still refusing
         rig.settle();
         QCOMPARE(fileBytes(rig.store->vaultPath()), before);
         QVERIFY(rig.home.logText().contains(u"chat vault not written, not open"_s));
@@ -83,7 +83,7 @@ private Q_SLOTS:
         if (byNextChange)
             rig.store->recordCall({{u"user"_s, u"unlocked now"_s}}, 20);
         else
-            rig.store->keychainAppeared();
+            rig.store->keychainChanged();
         rig.settle();
         QStringList expected{u"said while locked"_s, u"and once more"_s, u"from last week"_s};
         if (byNextChange)
