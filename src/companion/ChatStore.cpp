@@ -41,6 +41,7 @@ QCoro::Task<> ChatStore::start()
     if (!m_currentID)
         setCurrentID(m_threads.isEmpty() ? std::nullopt : std::optional<QString>(m_threads.first().id));
     m_loaded = true;
+    m_keyCheckedAt = m_clock.now(); // just read, when there is a file
     written(ChatVault::Saved::Written, false);
     migrateFirstMeeting();
     if (m_saveWanted && !m_saving)
@@ -191,6 +192,11 @@ void ChatStore::written(ChatVault::Saved saved, bool emptying)
     }
     if (!m_vault.lastSetAside().isEmpty())
         tell(VaultNotice::SetAside);
+    // The key kept is not asked for again, but a keyring emptied meanwhile would leave the file unreadable: now and
+    // then, as changes are written, its item is looked at.
+    if (saved == ChatVault::Saved::Written && m_vault.writesAtOnce() &&
+        (!m_keyCheckedAt.isValid() || m_keyCheckedAt.secsTo(m_clock.now()) >= keyCheckSeconds))
+        checkKey();
     if (saved == ChatVault::Saved::NoKey)
         tell(VaultNotice::KeychainUnavailable);
     else if (saved == ChatVault::Saved::Failed)
@@ -222,6 +228,14 @@ void ChatStore::keychainChanged()
 {
     if (m_loaded && (m_unsaved || m_vault.state() != ChatVault::State::Open))
         save();
+    else if (m_vault.writesAtOnce())
+        checkKey();
+}
+
+void ChatStore::checkKey()
+{
+    m_keyCheckedAt = m_clock.now();
+    m_vault.keepKeyStored();
 }
 
 std::optional<Chat::Thread> ChatStore::current() const

@@ -70,6 +70,8 @@ public:
     enum class VaultNotice { None, KeychainUnavailable, KeyDamaged, NotWritten, KeptInPlace, SetAside };
 
     static constexpr int notesKept = 60;
+    // How often at most, while changes are written, the key's item is looked at.
+    static constexpr qint64 keyCheckSeconds = 600;
     static constexpr int aboutKept = 40;
 
     explicit ChatStore(Services services, QObject *parent = nullptr);
@@ -211,6 +213,8 @@ private:
     // After one write: an emptied vault that was not written goes, and the user hears of a new problem.
     void written(ChatVault::Saved saved, bool emptying);
     void tell(VaultNotice notice);
+    // Puts the key back into the keychain if its item went.
+    void checkKey();
     void setCurrentID(std::optional<QString> id);
     void setSending(bool sending);
     void setError(std::optional<Error> error);
@@ -255,4 +259,5 @@ private:
     bool m_discarded = false;
     VaultNotice m_notice = VaultNotice::None;
     unsigned m_told = 0; // a bit for each notice given
+    QDateTime m_keyCheckedAt;
 };

@@ -181,6 +181,19 @@ QCoro::Task<ChatVault::KeyRead> ChatVault::key(bool replaceDamaged)
     co_return KeyRead::Created;
 }
 
+QCoro::Task<> ChatVault::storeKeyAgain(Keychain &keychain, QByteArray key)
+{
+    if (key.isEmpty())
+        co_return;
+    const Keychain::ReadResult read = co_await keychain.read(service, account);
+    if (read.error || read.secret)
+        co_return;
+    if (co_await keychain.write(service, account, QString::fromLatin1(key.toBase64())))
+        Log::write(QStringLiteral("chat key not stored again (refused)"));
+    else
+        Log::write(QStringLiteral("chat key was gone, stored again"));
+}
+
 QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
 {
     if (m_state == State::Unopened) {

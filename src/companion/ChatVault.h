@@ -70,6 +70,10 @@ public:
     // As save(), at once, under the key kept: NoKey when the keychain has not given one yet.
     Saved saveNow(Chat::Vault vault);
 
+    // Puts the key kept back into the keychain when its item is gone (a keyring emptied or made anew while the app
+    // runs): the file is sealed under it, and the next start needs it. Asks nothing of the vault once under way.
+    QCoro::Task<> keepKeyStored() { return storeKeyAgain(m_keychain, m_key.value_or(QByteArray())); }
+
     // Writes nothing any more, also for a save already under way (erasing all local data).
     void close() { m_closed = true; }
     // Deletes the vault file; true when no file is left.
@@ -84,6 +88,7 @@ private:
     // Seals the plain text that follows nonceSize reserved bytes at the start of box where it lies: the nonce
     // goes into the reserved bytes, the tag after the cipher text.
     static bool sealInPlace(QByteArray &box, const QByteArray &key);
+    static QCoro::Task<> storeKeyAgain(Keychain &keychain, QByteArray key);
     // What the keychain gave for the key.
     enum class KeyRead { Found, Created, Unavailable, Damaged };
     // The key kept, else the keychain's, made and stored when there is none.

@@ -127,6 +127,32 @@ private Q_SLOTS:
         QCOMPARE(rig.keychain.reads, 1 + 3); // the store's one, and one for each look at the disk
     }
 
+    // The key's item gone while the app runs (a keyring emptied or made anew): the key kept goes back in, when the
+    // keyring changes or, as changes are written, once the last look is ten minutes old; the file reads next time.
+    void theKeyGoesBackWhenItsItemWent()
+    {
+        ChatRig rig;
+        rig.open();
+        rig.store->recordCall({{u"user"_s, u"kept"_s}}, 20);
+        const auto item = std::pair{ChatVault::service, ChatVault::account};
+        const QString key = rig.keychain.items.value(item);
+        QVERIFY(!key.isEmpty());
+
+        rig.keychain.items.clear();
+        rig.store->keychainChanged();
+        QCOMPARE(rig.keychain.items.value(item), key);
+
+        rig.keychain.items.clear();
+        rig.clock.advance(std::chrono::minutes(9));
+        rig.store->recordCall({{u"user"_s, u"not looked yet"_s}}, 20);
+        QVERIFY(rig.keychain.items.isEmpty());
+        rig.clock.advance(std::chrono::minutes(1));
+        rig.store->recordCall({{u"user"_s, u"looked now"_s}}, 20);
+        QCOMPARE(rig.keychain.items.value(item), key);
+        QCOMPARE(rig.home.logText().count(u"chat key was gone, stored again"_s), 2);
+        QCOMPARE(userWords(rig.onDisk()->threads), (QStringList{u"kept"_s, u"not looked yet"_s, u"looked now"_s}));
+    }
+
     // The user's words are on disk before their request reaches the server, the reply before the views hear of
     // it: a kill at either moment loses neither.
     void wordsAndReplyAreOnDiskBeforeTheyGoOnOrShow()
