@@ -85,3 +85,107 @@ for (const target of [
         assert.deepEqual(done.warnings, ["redirect target refused"]);
     });
 }
+
+// Runs the script with one tab (7) in front and the host connected: browse() hands it the browser's events in order,
+// and posted lists what the app heard; updated, where the tab was sent.
+async function browsing() {
+    const port = { onMessage: event(), onDisconnect: event(), posted: [], postMessage: (m) => port.posted.push(m) };
+    const tab = { id: 7, url: "https://start.example/", pendingUrl: undefined };
+    const updated = [];
+    const chrome = {
+        runtime: { connectNative: () => port, onStartup: event(), onInstalled: event() },
+        tabs: {
+            query: async () => [tab],
+            get: async () => ({ ...tab }),
+            update: async (id, change) => updated.push(change.url),
+            onActivated: event(),
+            onRemoved: event(),
+            onUpdated: event(),
+        },
+        windows: { getLastFocused: async () => ({ focused: true }), onFocusChanged: event(), WINDOW_ID_NONE: -1 },
+        declarativeNetRequest: { getSessionRules: async () => [], updateSessionRules: async () => {} },
+        webNavigation: {
+            onBeforeNavigate: event(),
+            onCommitted: event(),
+            onHistoryStateUpdated: event(),
+            onReferenceFragmentUpdated: event(),
+        },
+    };
+    vm.runInContext(script, vm.createContext({ chrome, console: { warn() {} }, setTimeout, clearTimeout, URL }));
+    for (let i = 0; i < 5; ++i) await settle();
+    const nav = chrome.webNavigation;
+    const details = (url, timeStamp, transitionQualifiers = []) => ({
+        tabId: 7,
+        frameId: 0,
+        url,
+        timeStamp,
+        transitionQualifiers,
+    });
+    return {
+        updated,
+        pages: () => port.posted.filter((m) => m.type === "page").map((m) => m.url),
+        timings: () => port.posted.filter((m) => m.type === "timing").map((m) => m.ms),
+        start: (url, at) => nav.onBeforeNavigate.listeners[0](details(url, at)),
+        commit: (url, at, qualifiers) => nav.onCommitted.listeners[0](details(url, at, qualifiers)),
+        ask: async (message) => {
+            await port.onMessage.listeners[0](message);
+            for (let i = 0; i < 5; ++i) await settle();
+        },
+    };
+}
+
+test("a commit heard after the tab's next navigation began is not reported", async () => {
+    const tab = await browsing();
+    tab.start("https://one.example/", 100);
+    tab.start("https://two.example/", 200);
+    tab.commit("https://one.example/", 150); // told late: the tab already left it
+    tab.commit("https://two.example/", 250);
+    assert.deepEqual(tab.pages(), ["https://start.example/", "https://one.example/", "https://two.example/"]);
+});
+
+test("a tab the app sent away is sent and timed once, and word of the page it left is no news", async () => {
+    const tab = await browsing();
+    tab.start("https://blocked.example/", 100);
+    await tab.ask(redirect("about:blank"));
+    await tab.ask(redirect("about:blank")); // the app asked again before the tab arrived
+    tab.start("about:blank", 130);
+    tab.commit("https://start.example/", 90); // the page it was on, told late
+    tab.commit("about:blank", 160);
+    tab.commit("https://blocked.example/", 120); // the page it left, told late
+    assert.deepEqual(tab.updated, ["about:blank"]);
+    assert.deepEqual(tab.timings(), [60]);
+    assert.deepEqual(tab.pages(), ["https://start.example/", "https://blocked.example/", "about:blank"]);
+});
+
+test("the page before, committing as the next navigation began, is not reported over it", async () => {
+    const tab = await browsing();
+    tab.start("https://one.example/", 100);
+    tab.start("https://blocked.example/", 200);
+    tab.commit("https://one.example/", 210); // its commit was already under way
+    await tab.ask(redirect("about:blank"));
+    tab.commit("about:blank", 260);
+    assert.deepEqual(tab.timings(), [60]);
+    assert.deepEqual(tab.pages(), [
+        "https://start.example/",
+        "https://one.example/",
+        "https://blocked.example/",
+        "about:blank",
+    ]);
+});
+
+test("a server's redirect is reported where it leads", async () => {
+    const tab = await browsing();
+    tab.start("https://short.example/", 100);
+    tab.commit("https://long.example/page", 150, ["server_redirect"]);
+    assert.deepEqual(tab.pages(), ["https://start.example/", "https://short.example/", "https://long.example/page"]);
+});
+
+test("a page that loads before the app's redirect arrives is not heard of twice", async () => {
+    const tab = await browsing();
+    tab.start("https://blocked.example/", 100);
+    tab.commit("https://blocked.example/", 150);
+    await tab.ask(redirect("about:blank"));
+    tab.commit("about:blank", 200);
+    assert.deepEqual(tab.pages(), ["https://start.example/", "https://blocked.example/", "about:blank"]);
+    assert.deepEqual(tab.timings(), [100]);
+});

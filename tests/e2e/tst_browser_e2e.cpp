@@ -186,6 +186,16 @@ private Q_SLOTS:
             return -1.0;
         };
 
+        // What the app heard and did, for a failure's message.
+        const auto trail = [&] {
+            QStringList timed;
+            for (const auto &[before, ms] : timings)
+                timed.append(u"%1:%2"_s.arg(before).arg(ms));
+            return (u"\nreports: "_s + reports.join(u" | "_s) + u"\nblocked: "_s + blocked.join(u", "_s) +
+                    u"\ntimings: "_s + timed.join(u", "_s))
+                .toLocal8Bit();
+        };
+
         int rulesInstalled = -1;
         connect(&bridge, &ExtensionBridge::rulesInstalled, this,
                 [&rulesInstalled](const QString &, int count) { rulesInstalled = count; });
@@ -248,9 +258,9 @@ private Q_SLOTS:
         // A page the rules leave to the app: its own check sends it away, a trip to the app and back later.
         step = 2;
         tab.navigate(at(u"a.www.fallback.example"_s, u"/fallback"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(blankStep, 2, 15000);
-        QTRY_COMPARE(blocked, QStringList{u"www.fallback.example"_s});
-        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(2) >= 0, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(blankStep == 2, trail().constData(), 15000);
+        QTRY_VERIFY2(blocked == QStringList{u"www.fallback.example"_s}, trail().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(timedAfter(2) >= 0, trail().constData(), 15000);
         std::printf("navigate_to_redirect_by_app_ms=%.0f (the measure below, by the app's check; the blocked page was "
                     "requested %d times)\n",
                     timedAfter(2), server.count(u"/fallback"_s));
@@ -273,11 +283,12 @@ private Q_SLOTS:
         step = 1;
         sinceNavigation.start();
         tab.navigate(at(u"blocked.example"_s, u"/blocked"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
-        QTRY_COMPARE(blocked, (QStringList{u"www.fallback.example"_s, u"allowed.example"_s, u"blocked.example"_s}));
+        QTRY_VERIFY2_WITH_TIMEOUT(redirectedAfter >= 0, trail().constData(), 15000);
+        QTRY_VERIFY2(blocked == (QStringList{u"www.fallback.example"_s, u"allowed.example"_s, u"blocked.example"_s}),
+                     trail().constData());
         QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
         QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
-        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(1) >= 0, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(timedAfter(1) >= 0, trail().constData(), 15000);
         std::printf("navigate_to_redirect_ms=%.0f\n", timedAfter(1));
         std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
                     "the browser reported the blocked page)\n",
