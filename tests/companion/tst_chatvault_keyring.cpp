@@ -188,6 +188,27 @@ class TestChatVaultKeyring : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    static QByteArray vaultBytes(const QString &folder) { return fileBytes(folder + u'/' + ChatVault::fileName); }
+
+    // A vault in the folder with one thread in which the user said the words, written by an app that then quits.
+    static void writeVaultSaying(const QString &folder, const QString &words)
+    {
+        KeyringApp app(folder);
+        QTRY_VERIFY(app.store->isLoaded());
+        app.store->recordCall({{u"user"_s, words}}, 30);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.store->isSaving(), 20000);
+        QVERIFY(!vaultBytes(folder).isEmpty());
+    }
+
+    // The app started again reads back the threads with these words.
+    static void readsBack(const QString &folder, const QStringList &words)
+    {
+        KeyringApp again(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(again.store->isLoaded(), 20000);
+        QCOMPARE(userWords(again.store->threads()), words);
+        QTRY_VERIFY(!again.store->isSaving());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -338,18 +359,12 @@ private Q_SLOTS:
     }
 
     // The login collection locked as the app starts: the vault is left as it is, what is said meanwhile is kept
-    // in memory, and once the collection is unlocked the next change opens the vault and both are saved.
+    // in memory, and once the collection is unlocked the vault opens by itself and both are saved.
     void aLockedKeyringKeepsTheVault()
     {
         const QString folder = m_home.filePath(u"locked"_s);
-        {
-            KeyringApp app(folder);
-            QTRY_VERIFY(app.store->isLoaded());
-            app.store->recordCall({{u"user"_s, u"before the lock"_s}}, 30);
-            QTRY_VERIFY_WITH_TIMEOUT(!app.store->isSaving(), 20000);
-        }
-        const QString path = folder + u'/' + ChatVault::fileName;
-        const QByteArray before = fileBytes(path);
+        writeVaultSaying(folder, u"before the lock"_s);
+        const QByteArray before = vaultBytes(folder);
         QVERIFY(setLocked(true));
 
         // A locked collection hides the key: the keychain says so instead of "no such item".
@@ -364,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(app.store->vaultNotice(), ChatStore::VaultNotice::KeychainUnavailable);
         app.store->recordCall({{u"user"_s, u"while locked"_s}}, 30);
         QTRY_VERIFY_WITH_TIMEOUT(!app.store->isSaving(), 20000);
-        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(vaultBytes(folder), before);
         QVERIFY(app.store->setAsideCopies().isEmpty());
 
         // Unlocked, the keyring says so, and the vault opens by itself.
@@ -377,10 +392,7 @@ private Q_SLOTS:
         const QStringList all{u"while locked"_s, u"unlocked"_s, u"before the lock"_s};
         QCOMPARE(userWords(app.store->threads()), all);
         QCOMPARE(app.store->vaultNotice(), ChatStore::VaultNotice::None);
-        KeyringApp again(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(again.store->isLoaded(), 20000);
-        QCOMPARE(userWords(again.store->threads()), all);
-        QTRY_VERIFY(!again.store->isSaving());
+        readsBack(folder, all);
     }
 
     // No Secret Service on the bus as the app starts (a login start racing the keyring): the vault waits, and when
@@ -388,14 +400,8 @@ private Q_SLOTS:
     void aKeyringThatAppearsLateOpensTheVault()
     {
         const QString folder = m_home.filePath(u"late"_s);
-        {
-            KeyringApp app(folder);
-            QTRY_VERIFY(app.store->isLoaded());
-            app.store->recordCall({{u"user"_s, u"yesterday"_s}}, 30);
-            QTRY_VERIFY_WITH_TIMEOUT(!app.store->isSaving(), 20000);
-        }
-        const QString path = folder + u'/' + ChatVault::fileName;
-        const QByteArray before = fileBytes(path);
+        writeVaultSaying(folder, u"yesterday"_s);
+        const QByteArray before = vaultBytes(folder);
         stopKeyring();
 
         KeyringApp app(folder);
@@ -405,17 +411,14 @@ private Q_SLOTS:
         QCOMPARE(app.store->vaultNotice(), ChatStore::VaultNotice::KeychainUnavailable);
         app.store->recordCall({{u"user"_s, u"before the keyring"_s}}, 30);
         QTRY_VERIFY_WITH_TIMEOUT(!app.store->isSaving(), 20000);
-        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(vaultBytes(folder), before);
 
         QVERIFY(startKeyring());
         QTRY_VERIFY2_WITH_TIMEOUT(app.store->threads().size() == 2 && !app.store->isSaving(),
                                   qPrintable(QString::fromUtf8(fileBytes(Log::url()))), 20000);
         const QStringList all{u"before the keyring"_s, u"yesterday"_s};
         QCOMPARE(userWords(app.store->threads()), all);
-        KeyringApp again(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(again.store->isLoaded(), 20000);
-        QCOMPARE(userWords(again.store->threads()), all);
-        QTRY_VERIFY(!again.store->isSaving());
+        readsBack(folder, all);
     }
 };
 
