@@ -133,7 +133,8 @@ private Q_SLOTS:
     {
         ChatRig rig;
         rig.open();
-        rig.store->recordCall({{u"user"_s, u"kept"_s}}, 20);
+        // Changes that start no summary: the fake clock moves on below.
+        rig.store->setAnswer(ChatStore::Answer::CallMe, u"Ada"_s);
         const auto item = std::pair{ChatVault::service, ChatVault::account};
         const QString key = rig.keychain.items.value(item);
         QVERIFY(!key.isEmpty());
@@ -144,13 +145,13 @@ private Q_SLOTS:
 
         rig.keychain.items.clear();
         rig.clock.advance(std::chrono::minutes(9));
-        rig.store->recordCall({{u"user"_s, u"not looked yet"_s}}, 20);
+        rig.store->setAnswer(ChatStore::Answer::CallMe, u"Bea"_s);
         QVERIFY(rig.keychain.items.isEmpty());
         rig.clock.advance(std::chrono::minutes(1));
-        rig.store->recordCall({{u"user"_s, u"looked now"_s}}, 20);
+        rig.store->setAnswer(ChatStore::Answer::CallMe, u"Cy"_s);
         QCOMPARE(rig.keychain.items.value(item), key);
         QCOMPARE(rig.home.logText().count(u"chat key was gone, stored again"_s), 2);
-        QCOMPARE(userWords(rig.onDisk()->threads), (QStringList{u"kept"_s, u"not looked yet"_s, u"looked now"_s}));
+        QCOMPARE(rig.onDisk()->profile->callMe, u"Cy"_s);
     }
 
     // The user's words are on disk before their request reaches the server, the reply before the views hear of
