@@ -135,24 +135,13 @@ QString cutToLength(const QString &text, qsizetype length)
 
 void Text::makeWellFormed(QString &text)
 {
-    const auto surrogate = [](char16_t unit) { return (unit & 0xf800) == 0xd800; };
-    const auto *const units = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype size = text.size();
-    // Looked for in blocks without an early exit, which the compiler turns into vector code: most texts have none.
-    constexpr qsizetype block = 64;
-    qsizetype first = 0;
-    for (; first + block <= size; first += block) {
-        unsigned any = 0;
-        for (qsizetype i = first; i < first + block; ++i)
-            any |= unsigned(surrogate(units[i]));
-        if (any != 0)
-            break;
-    }
-    while (first < size && !surrogate(units[first]))
-        ++first;
-    if (first == size)
+    const auto isSurrogate = [](QChar c) { return c.isSurrogate(); };
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *first = std::find_if(begin, end, isSurrogate);
+    if (first == end)
         return; // nothing to change, nothing detached
-    for (qsizetype i = first; i < text.size(); ++i) {
+    for (qsizetype i = first - begin; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!c.isSurrogate())
             continue;
