@@ -1,7 +1,8 @@
 // Times sealing and opening the conversation vault at about 2 MiB (2,000 messages in 20 threads): the
 // JSON encoding with the AES-GCM sealing, and the opening with the strict JSON decoding, as the vault
 // does them. Prints the median of 50 runs of each, in milliseconds of the thread's own processor time,
-// so that other work on a shared machine does not count; the goal is 2 ms each.
+// so that other work on a shared machine does not count; the goal is 2 ms each. whole_ms= is the store's look
+// for unpaired surrogates in what it opened, after the opening.
 #include "ChatRecords.h"
 #include "ChatVault.h"
 #include "Json.h"
@@ -66,6 +67,7 @@ int main(int argc, char **argv)
     const QByteArray key(ChatVault::keySize, 'k');
     std::vector<double> seal;
     std::vector<double> open;
+    std::vector<double> whole;
     qsizetype bytes = 0;
     for (int run = 0; run < 50; ++run) {
         double start = cpuMs();
@@ -78,11 +80,17 @@ int main(int argc, char **argv)
         QByteArray box(sealed->constData(), sealed->size());
         start = cpuMs();
         const std::optional<QByteArrayView> plain = ChatVault::openInPlace(box, key);
-        const std::optional<Chat::Vault> back = plain ? Chat::Vault::decode(*plain) : std::nullopt;
+        std::optional<Chat::Vault> back = plain ? Chat::Vault::decode(*plain) : std::nullopt;
         open.push_back(cpuMs() - start);
-        if (!back || *back != vault)
+        if (!back)
+            return 1;
+        start = cpuMs();
+        Chat::makeWellFormed(*back);
+        whole.push_back(cpuMs() - start);
+        if (*back != vault)
             return 1;
     }
-    std::printf("bytes=%lld\nseal_ms=%.3f\nopen_ms=%.3f\n", static_cast<long long>(bytes), median(seal), median(open));
+    std::printf("bytes=%lld\nseal_ms=%.3f\nopen_ms=%.3f\nwhole_ms=%.3f\n", static_cast<long long>(bytes), median(seal),
+                median(open), median(whole));
     return 0;
 }

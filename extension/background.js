@@ -6,6 +6,9 @@
 
 const api = globalThis.browser ?? globalThis.chrome;
 const HOST = "app.torvanel.vellmora_quibra";
+// The one address the app sends pages to. A redirect or rule list naming another (a script, a file, another site)
+// is dropped: whoever holds the app's end must not steer the browser.
+const SEND_AWAY_TARGET = "about:blank";
 
 let port = null;
 let retryDelay = 1000;
@@ -77,19 +80,34 @@ async function report() {
     send(await frontTab());
 }
 
-// Each tab's latest navigation in the main frame: its address and when it started, by the browser's clock.
+// Each tab's latest navigation in the main frame: its address, when it started by the browser's clock, whether the
+// app heard of it and whether it has committed. Until it commits, the commit of another address is old news (the
+// page before, told late or committing as this one began) unless the browser says it is this one's redirect.
 const started = new Map();
 // Each tab the app sent away: where to, and when the navigation it replaced started.
 const redirecting = new Map();
-// Each tab on its way from the address the app heard of to the one it asked for: the page it leaves may still
-// commit before the new one, and that is not news to the app.
+// Each tab sent from the address the app heard of to the one it asked for (or the rules chose): until the tab's
+// next navigation, word of the page it left is not news to the app, nor, until it arrives, any address on the way.
 const leaving = new Map();
+
+// Whether a commit in the main frame tells of a page the tab has already moved on from.
+function staleCommit(details) {
+    const latest = started.get(details.tabId);
+    if (!latest) return false;
+    if (details.timeStamp < latest.at) return true;
+    if (latest.committed || details.url === latest.url) return false;
+    const way = leaving.get(details.tabId);
+    if (way && details.url === way.to) return false;
+    const qualifiers = details.transitionQualifiers;
+    if (!Array.isArray(qualifiers)) return false;
+    return !qualifiers.includes("server_redirect") && !qualifiers.includes("client_redirect");
+}
 
 // A new address in the tab in front that the app has not heard of yet.
 function moved(tabId, url) {
     const way = leaving.get(tabId);
-    if (way && url === way.to) leaving.delete(tabId);
-    else if (way && url === way.from) return;
+    if (way && url === way.to) way.arrived = true;
+    else if (way && (way.from.includes(url) || !way.arrived)) return;
     if (tabId === shownTab && url && url !== shownUrl) send({ id: tabId, pendingUrl: url });
 }
 
@@ -156,7 +174,7 @@ async function install(given) {
 
 function isRules(message) {
     const texts = (list) => Array.isArray(list) && list.every((entry) => typeof entry === "string");
-    return typeof message.target === "string" && texts(message.domains) && texts(message.keywords);
+    return message.target === SEND_AWAY_TARGET && texts(message.domains) && texts(message.keywords);
 }
 
 // True when the browser sends this navigation away by the rules in force.
@@ -177,24 +195,32 @@ function sentAwayByRules(url) {
 
 async function obey(message) {
     if (!message) return;
+    const target = message.type === "rules" ? message.target : message.url;
+    if ((message.type === "rules" || message.type === "redirect") && target !== SEND_AWAY_TARGET) {
+        console.warn("redirect target refused");
+        return;
+    }
     if (message.type === "rules" && isRules(message)) {
         installing = installing.then(() => install(message));
         return;
     }
-    if (message.type !== "redirect" || typeof message.url !== "string") return;
+    if (message.type !== "redirect") return;
     const id = shownTab !== null ? shownTab : (await frontTab())?.id;
     if (id === undefined || id === null) return;
     // A tab the rules already sent there stays: loading the same page again would only flash. Not while a
     // navigation away from it has started (Firefox shows no pending address; the last report does).
     const tab = await api.tabs.get(id).catch(() => null);
     if (tab && tab.url === message.url && !tab.pendingUrl && shownUrl === message.url) return;
+    // Already on its way there (the app asked twice, or the rules sent it): it is neither sent again nor timed anew.
+    const way = leaving.get(id);
+    if (way && way.to === message.url && !way.arrived) return;
     // Timed from the start of the navigation the app heard of, once: a later request in the same tab is not
-    // an answer to it.
+    // an answer to it. The tab may have shown the page before meanwhile, its commit told late; both are left.
     const replaced = started.get(id);
     started.delete(id);
-    if (replaced && replaced.url === shownUrl) redirecting.set(id, { url: message.url, since: replaced.at });
+    if (replaced && replaced.heard) redirecting.set(id, { url: message.url, since: replaced.at });
     else redirecting.delete(id);
-    leaving.set(id, { from: shownUrl, to: message.url });
+    leaving.set(id, { from: [shownUrl, replaced?.url], to: message.url, arrived: false });
     await api.tabs.update(id, { url: message.url });
 }
 
@@ -223,7 +249,8 @@ if (api.webNavigation) {
     // by the server, a change within the page) are reported when they differ from what the app heard.
     api.webNavigation.onBeforeNavigate.addListener((details) => {
         if (details.frameId !== 0) return;
-        started.set(details.tabId, { url: details.url, at: details.timeStamp });
+        const heard = details.tabId === shownTab && Boolean(details.url);
+        started.set(details.tabId, { url: details.url, at: details.timeStamp, heard, committed: false });
         const way = leaving.get(details.tabId);
         if (way && details.url !== way.to) leaving.delete(details.tabId);
         // The rules send this page away before it loads: timed like a redirect the app asked for. The tab is
@@ -232,14 +259,20 @@ if (api.webNavigation) {
         const sentAway = sentAwayByRules(details.url);
         if (sentAway) {
             redirecting.set(details.tabId, { url: rules.target, since: details.timeStamp });
-            leaving.set(details.tabId, { from: details.url, to: rules.target });
+            leaving.set(details.tabId, { from: [details.url], to: rules.target, arrived: false });
             api.tabs.update(details.tabId, { url: rules.target }).catch(() => {});
         }
-        if (details.tabId === shownTab && details.url) send({ id: details.tabId, pendingUrl: details.url }, sentAway);
+        if (heard) send({ id: details.tabId, pendingUrl: details.url }, sentAway);
     });
+    // The browser's own word of where a tab is, each with its time: the tab's address as its updates show it may
+    // still be that of a page it has left, or fall back for a moment to one it is leaving, and is not followed.
     api.webNavigation.onCommitted.addListener((details) => {
         if (details.frameId !== 0) return;
-        moved(details.tabId, details.url);
+        if (!staleCommit(details)) {
+            const latest = started.get(details.tabId);
+            if (latest) latest.committed = true;
+            moved(details.tabId, details.url);
+        }
         redirectCommitted(details.tabId, details.url, details.timeStamp);
     });
     for (const event of [api.webNavigation.onHistoryStateUpdated, api.webNavigation.onReferenceFragmentUpdated]) {
@@ -247,9 +280,6 @@ if (api.webNavigation) {
             if (details.frameId === 0) moved(details.tabId, details.url);
         });
     }
-    api.tabs.onUpdated.addListener((tabId, change, tab) => {
-        if (tab.active && change.url !== undefined) moved(tabId, change.url);
-    });
 } else {
     // The tab that changed is reported as it is, without asking again: a blocked page goes away sooner.
     api.tabs.onUpdated.addListener((tabId, change, tab) => {

@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>Sprachmodus beenden (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Ein Argument ist zu lang: höchstens %lld Zeichen.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Der Befehl ist zu lang, um ihn an Ostrelle OS zu übergeben.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Ein Programm eines anderen Benutzers belegt den Socket von Ostrelle OS, daher wurde nichts übergeben.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Das ist zu lang, um darüber zu sprechen: höchstens %lld Zeichen.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Diese Absicht ist zu lang: höchstens %lld Zeichen.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS kann nicht starten: Der Ordner für seine Sockets, %@, gehört nicht dir allein. Entferne ihn oder setze XDG_RUNTIME_DIR auf einen privaten Ordner.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS kann sich auf diesem Computer nicht selbst wieder öffnen</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Die Verriegelung hält, solange Ostrelle OS läuft. Wird es geschlossen, startet es nichts wieder: Der Dienstmanager des Benutzers (systemctl --user) fehlt oder hat den Dienst der Verriegelung abgelehnt.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Deine Unterhaltungen werden nicht gespeichert: Der Schlüsselbund, der ihren Schlüssel verwahrt, ist gesperrt oder läuft nicht. Neue Nachrichten bleiben erhalten, bis er sich öffnet; wenn du vorher beendest, gehen sie verloren.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine Unterhaltungen werden nicht gespeichert: Ihr Schlüssel im Schlüsselbund ist beschädigt, daher lassen sich die gespeicherten Unterhaltungen nicht öffnen. Sie bleiben unverändert auf der Festplatte.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine Unterhaltungen konnten nicht gespeichert werden. Prüfe, ob noch Speicherplatz frei ist und ob dein persönlicher Ordner beschreibbar ist.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine Unterhaltungen werden nicht gespeichert: Die gespeicherten Unterhaltungen lassen sich nicht lesen und konnten nicht beiseitegelegt werden, daher bleiben sie, wie sie sind.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Deine gespeicherten Unterhaltungen konnten nicht gelesen werden, daher wurde ein neuer Verlauf begonnen. Die alte Datei liegt unter %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>Terminar el modo de voz (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argumento es demasiado largo: como máximo %lld caracteres.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>La orden es demasiado larga para pasársela a Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un programa de otro usuario ocupa el socket de Ostrelle OS, así que no se ha pasado nada.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Es demasiado largo para hablar de ello: como máximo %lld caracteres.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Esa intención es demasiado larga: como máximo %lld caracteres.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS no puede iniciarse: la carpeta de sus sockets, %@, no es solo tuya. Elimínala o define XDG_RUNTIME_DIR con una carpeta privada.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS no puede volver a abrirse solo en este equipo</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>El blindaje se mantiene mientras Ostrelle OS esté abierto. Si se cierra, nada lo vuelve a abrir: el gestor de servicios del usuario (systemctl --user) no está disponible o ha rechazado el servicio del blindaje.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Tus conversaciones no se están guardando: el llavero que guarda su clave está bloqueado o no se está ejecutando. Los mensajes nuevos se conservan hasta que se abra; si cierras antes, se perderán.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Tus conversaciones no se están guardando: su clave en el llavero está dañada, así que no se pueden abrir las conversaciones guardadas. Se quedan intactas en el disco.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>No se pudieron guardar tus conversaciones. Comprueba que el disco no esté lleno y que se pueda escribir en tu carpeta personal.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Tus conversaciones no se están guardando: las conversaciones guardadas no se pueden leer ni se pudieron apartar, así que se quedan como están.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>No se pudieron leer tus conversaciones guardadas, así que se empezó un historial nuevo. El archivo anterior se conservó en %@.</translation>
+    </message>
 </context>
 </TS>

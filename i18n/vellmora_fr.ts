@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>Quitter le mode vocal (Échap)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argument est trop long : %lld caractères au maximum.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>La commande est trop longue pour être transmise à Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un programme d&apos;un autre utilisateur occupe le socket d&apos;Ostrelle OS : rien ne lui a été transmis.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>C&apos;est trop long pour en parler : %lld caractères au maximum.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Cette intention est trop longue : %lld caractères au maximum.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS ne peut pas démarrer : le dossier de ses sockets, %@, n&apos;est pas à vous seul. Supprimez-le ou définissez XDG_RUNTIME_DIR sur un dossier privé.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS ne peut pas se rouvrir tout seul sur cet ordinateur</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Le verrouillage tient tant qu&apos;Ostrelle OS est ouvert. S&apos;il est fermé, rien ne le relance : le gestionnaire de services de l&apos;utilisateur (systemctl --user) est absent ou a refusé le service du verrouillage.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Vos conversations ne sont pas enregistrées : le trousseau qui garde leur clé est verrouillé ou ne fonctionne pas. Les nouveaux messages sont conservés jusqu&apos;à son ouverture ; si vous quittez avant, ils seront perdus.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations ne sont pas enregistrées : leur clé dans le trousseau est endommagée, les conversations enregistrées ne peuvent donc pas être ouvertes. Elles restent intactes sur le disque.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations n&apos;ont pas pu être enregistrées. Vérifiez que votre disque n&apos;est pas plein et que votre dossier personnel est accessible en écriture.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations ne sont pas enregistrées : les conversations enregistrées sont illisibles et n&apos;ont pas pu être mises de côté, elles restent donc telles quelles.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Vos conversations enregistrées n&apos;ont pas pu être lues, un nouvel historique a donc été commencé. L&apos;ancien fichier a été conservé ici : %@.</translation>
+    </message>
 </context>
 </TS>

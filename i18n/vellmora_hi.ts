@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>वॉइस मोड समाप्त करें (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>एक आर्ग्युमेंट बहुत लंबा है: अधिकतम %lld वर्ण।</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>यह कमांड Ostrelle OS को सौंपने के लिए बहुत लंबा है।</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>किसी दूसरे उपयोगकर्ता के प्रोग्राम ने Ostrelle OS का सॉकेट ले रखा है, इसलिए कुछ भी नहीं सौंपा गया।</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>इस बारे में बात करने के लिए यह बहुत लंबा है: अधिकतम %lld वर्ण।</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>यह इरादा बहुत लंबा है: अधिकतम %lld वर्ण।</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS शुरू नहीं हो सकता: इसके सॉकेट का फ़ोल्डर, %@, सिर्फ़ आपका नहीं है। इसे हटाएँ या XDG_RUNTIME_DIR को किसी निजी फ़ोल्डर पर सेट करें।</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>इस कंप्यूटर पर Ostrelle OS अपने आप दोबारा नहीं खुल सकता</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>जब तक Ostrelle OS चल रहा है, लॉक बना रहता है। इसे बंद करने पर इसे दोबारा कोई शुरू नहीं करेगा: उपयोगकर्ता सेवा प्रबंधक (systemctl --user) मौजूद नहीं है या उसने लॉक की सेवा अस्वीकार कर दी।</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>आपकी बातचीत सहेजी नहीं जा रही हैं: उनकी कुंजी रखने वाली कीरिंग लॉक है या चल नहीं रही है। नए संदेश उसके खुलने तक रखे जाते हैं; उससे पहले बंद करने पर वे खो जाएँगे।</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>आपकी बातचीत सहेजी नहीं जा रही हैं: कीरिंग में उनकी कुंजी खराब हो गई है, इसलिए सहेजी गई बातचीत खोली नहीं जा सकतीं। वे डिस्क पर जैसी हैं वैसी ही छोड़ दी गई हैं।</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>आपकी बातचीत सहेजी नहीं जा सकीं। जाँच लें कि आपकी डिस्क भरी हुई न हो और आपके होम फ़ोल्डर में लिखा जा सके।</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>आपकी बातचीत सहेजी नहीं जा रही हैं: सहेजी गई बातचीत पढ़ी नहीं जा सकतीं और उन्हें अलग नहीं रखा जा सका, इसलिए वे जैसी हैं वैसी ही छोड़ दी गई हैं।</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>आपकी सहेजी गई बातचीत पढ़ी नहीं जा सकीं, इसलिए नया इतिहास शुरू किया गया। पुरानी फ़ाइल %@ पर रखी गई है।</translation>
+    </message>
 </context>
 </TS>

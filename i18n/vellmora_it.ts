@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>Termina la modalità vocale (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argomento è troppo lungo: al massimo %lld caratteri.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Il comando è troppo lungo per essere passato a Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un programma di un altro utente occupa il socket di Ostrelle OS, quindi non è stato passato nulla.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>È troppo lungo per parlarne: al massimo %lld caratteri.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Questa intenzione è troppo lunga: al massimo %lld caratteri.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS non può avviarsi: la cartella dei suoi socket, %@, non è solo tua. Rimuovila oppure imposta XDG_RUNTIME_DIR su una cartella privata.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS non può riaprirsi da solo su questo computer</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>La blindatura resta attiva finché Ostrelle OS è in esecuzione. Se viene chiuso, niente lo riapre: il gestore dei servizi dell&apos;utente (systemctl --user) manca o ha rifiutato il servizio della blindatura.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Le tue conversazioni non vengono salvate: il portachiavi che custodisce la loro chiave è bloccato o non è in esecuzione. I nuovi messaggi restano conservati finché non si apre; se esci prima, andranno persi.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Le tue conversazioni non vengono salvate: la loro chiave nel portachiavi è danneggiata, quindi le conversazioni salvate non si possono aprire. Restano intatte sul disco.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Non è stato possibile salvare le tue conversazioni. Controlla che il disco non sia pieno e che nella tua cartella personale si possa scrivere.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Le tue conversazioni non vengono salvate: le conversazioni salvate non si possono leggere e non è stato possibile metterle da parte, quindi restano come sono.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Non è stato possibile leggere le tue conversazioni salvate, quindi è iniziata una nuova cronologia. Il vecchio file è stato conservato in %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3816,5 +3816,62 @@
         <source></source>
         <translation>音声モードを終了（Esc）</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>引数が長すぎます。最大 %lld 文字までです。</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>コマンドが長すぎるため、Ostrelle OS に渡せません。</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>別のユーザーのプログラムが Ostrelle OS のソケットを使っているため、何も渡していません。</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>話題が長すぎます。最大 %lld 文字までです。</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>意図が長すぎます。最大 %lld 文字までです。</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS を起動できません。ソケット用のフォルダー %@ があなた専用になっていません。削除するか、XDG_RUNTIME_DIR に専用のフォルダーを設定してください。</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>このコンピューターでは Ostrelle OS は自動で再び開けません</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>ロックは Ostrelle OS の実行中は有効です。閉じると再び起動するものがありません。ユーザーのサービスマネージャー（systemctl --user）がないか、ロックのサービスを拒否しました。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>会話は保存されていません。会話の鍵を保管するキーリングがロックされているか、実行されていません。新しいメッセージはキーリングが開くまで保持されますが、それまでに終了すると失われます。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>会話は保存されていません。キーリング内の会話の鍵が壊れているため、保存された会話を開けません。ディスク上の会話はそのまま残されています。</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>会話を保存できませんでした。ディスクがいっぱいになっていないか、ホームフォルダーに書き込めるかを確認してください。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>会話は保存されていません。保存された会話を読み込めず、別の場所に移すこともできなかったため、そのまま残されています。</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>保存された会話を読み込めなかったため、新しい履歴を開始しました。以前のファイルは %@ に保管されています。</translation>
+    </message>
 </context>
 </TS>

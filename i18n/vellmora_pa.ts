@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>ਵੌਇਸ ਮੋਡ ਖ਼ਤਮ ਕਰੋ (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>ਇੱਕ ਆਰਗੂਮੈਂਟ ਬਹੁਤ ਲੰਮਾ ਹੈ: ਵੱਧ ਤੋਂ ਵੱਧ %lld ਅੱਖਰ।</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>ਇਹ ਕਮਾਂਡ Ostrelle OS ਨੂੰ ਸੌਂਪਣ ਲਈ ਬਹੁਤ ਲੰਮੀ ਹੈ।</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>ਕਿਸੇ ਹੋਰ ਵਰਤੋਂਕਾਰ ਦੇ ਪ੍ਰੋਗਰਾਮ ਨੇ Ostrelle OS ਦਾ ਸਾਕਟ ਮੱਲਿਆ ਹੋਇਆ ਹੈ, ਇਸ ਲਈ ਕੁਝ ਵੀ ਨਹੀਂ ਸੌਂਪਿਆ ਗਿਆ।</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>ਇਸ ਬਾਰੇ ਗੱਲ ਕਰਨ ਲਈ ਇਹ ਬਹੁਤ ਲੰਮਾ ਹੈ: ਵੱਧ ਤੋਂ ਵੱਧ %lld ਅੱਖਰ।</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>ਇਹ ਇਰਾਦਾ ਬਹੁਤ ਲੰਮਾ ਹੈ: ਵੱਧ ਤੋਂ ਵੱਧ %lld ਅੱਖਰ।</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕਦਾ: ਇਸ ਦੇ ਸਾਕਟਾਂ ਵਾਲਾ ਫੋਲਡਰ, %@, ਸਿਰਫ਼ ਤੁਹਾਡਾ ਨਹੀਂ ਹੈ। ਇਸ ਨੂੰ ਹਟਾਓ ਜਾਂ XDG_RUNTIME_DIR ਨੂੰ ਕਿਸੇ ਨਿੱਜੀ ਫੋਲਡਰ &apos;ਤੇ ਸੈੱਟ ਕਰੋ।</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ &apos;ਤੇ Ostrelle OS ਆਪਣੇ ਆਪ ਦੁਬਾਰਾ ਨਹੀਂ ਖੁੱਲ੍ਹ ਸਕਦਾ</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੱਕ Ostrelle OS ਚੱਲ ਰਿਹਾ ਹੈ, ਲੌਕ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ। ਇਸ ਨੂੰ ਬੰਦ ਕਰਨ &apos;ਤੇ ਇਸ ਨੂੰ ਕੋਈ ਦੁਬਾਰਾ ਸ਼ੁਰੂ ਨਹੀਂ ਕਰੇਗਾ: ਵਰਤੋਂਕਾਰ ਸੇਵਾ ਪ੍ਰਬੰਧਕ (systemctl --user) ਮੌਜੂਦ ਨਹੀਂ ਹੈ ਜਾਂ ਉਸ ਨੇ ਲੌਕ ਦੀ ਸੇਵਾ ਨਾਮਨਜ਼ੂਰ ਕਰ ਦਿੱਤੀ।</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਗੱਲਬਾਤਾਂ ਸੰਭਾਲੀਆਂ ਨਹੀਂ ਜਾ ਰਹੀਆਂ: ਉਹਨਾਂ ਦੀ ਕੁੰਜੀ ਰੱਖਣ ਵਾਲੀ ਕੀਰਿੰਗ ਲੌਕ ਹੈ ਜਾਂ ਚੱਲ ਨਹੀਂ ਰਹੀ। ਨਵੇਂ ਸੁਨੇਹੇ ਉਸਦੇ ਖੁੱਲ੍ਹਣ ਤੱਕ ਰੱਖੇ ਜਾਂਦੇ ਹਨ; ਉਸ ਤੋਂ ਪਹਿਲਾਂ ਬੰਦ ਕਰਨ &apos;ਤੇ ਉਹ ਗੁੰਮ ਹੋ ਜਾਣਗੇ।</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਗੱਲਬਾਤਾਂ ਸੰਭਾਲੀਆਂ ਨਹੀਂ ਜਾ ਰਹੀਆਂ: ਕੀਰਿੰਗ ਵਿੱਚ ਉਹਨਾਂ ਦੀ ਕੁੰਜੀ ਖ਼ਰਾਬ ਹੋ ਗਈ ਹੈ, ਇਸ ਲਈ ਸੰਭਾਲੀਆਂ ਗੱਲਬਾਤਾਂ ਖੋਲ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕਦੀਆਂ। ਉਹ ਡਿਸਕ &apos;ਤੇ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਛੱਡੀਆਂ ਗਈਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਗੱਲਬਾਤਾਂ ਸੰਭਾਲੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ। ਜਾਂਚ ਕਰੋ ਕਿ ਤੁਹਾਡੀ ਡਿਸਕ ਭਰੀ ਹੋਈ ਨਾ ਹੋਵੇ ਅਤੇ ਤੁਹਾਡੇ ਹੋਮ ਫੋਲਡਰ ਵਿੱਚ ਲਿਖਿਆ ਜਾ ਸਕੇ।</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਗੱਲਬਾਤਾਂ ਸੰਭਾਲੀਆਂ ਨਹੀਂ ਜਾ ਰਹੀਆਂ: ਸੰਭਾਲੀਆਂ ਗੱਲਬਾਤਾਂ ਪੜ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕਦੀਆਂ ਅਤੇ ਉਹਨਾਂ ਨੂੰ ਪਾਸੇ ਨਹੀਂ ਰੱਖਿਆ ਜਾ ਸਕਿਆ, ਇਸ ਲਈ ਉਹ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਛੱਡੀਆਂ ਗਈਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਸੰਭਾਲੀਆਂ ਗੱਲਬਾਤਾਂ ਪੜ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ, ਇਸ ਲਈ ਨਵਾਂ ਇਤਿਹਾਸ ਸ਼ੁਰੂ ਕੀਤਾ ਗਿਆ। ਪੁਰਾਣੀ ਫ਼ਾਈਲ %@ &apos;ਤੇ ਰੱਖੀ ਗਈ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -3828,5 +3828,62 @@
         <source></source>
         <translation>Zakończ tryb głosowy (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Argument jest za długi: najwyżej %lld znaków.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Polecenie jest za długie, by przekazać je do Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Program innego użytkownika zajmuje gniazdo Ostrelle OS, więc niczego nie przekazano.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>To za długie, by o tym porozmawiać: najwyżej %lld znaków.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Ta intencja jest za długa: najwyżej %lld znaków.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Nie można uruchomić Ostrelle OS: folder na jego gniazda, %@, nie należy wyłącznie do ciebie. Usuń go albo ustaw XDG_RUNTIME_DIR na prywatny folder.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS nie może sam uruchomić się ponownie na tym komputerze</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Zabezpieczenie działa, dopóki Ostrelle OS jest uruchomiony. Po jego zamknięciu nic go ponownie nie uruchomi: brakuje menedżera usług użytkownika (systemctl --user) albo odrzucił on usługę zabezpieczenia.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Twoje rozmowy nie są zapisywane: pęk kluczy, w którym jest ich klucz, jest zablokowany albo nie działa. Nowe wiadomości są przechowywane do jego otwarcia; jeśli zamkniesz program wcześniej, zostaną utracone.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Twoje rozmowy nie są zapisywane: ich klucz w pęku kluczy jest uszkodzony, więc zapisanych rozmów nie da się otworzyć. Pozostają nietknięte na dysku.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Nie udało się zapisać Twoich rozmów. Sprawdź, czy dysk nie jest pełny i czy można zapisywać w Twoim folderze domowym.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Twoje rozmowy nie są zapisywane: zapisanych rozmów nie da się odczytać ani odłożyć na bok, więc pozostają bez zmian.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Nie udało się odczytać zapisanych rozmów, więc rozpoczęto nową historię. Stary plik zachowano tutaj: %@.</translation>
+    </message>
 </context>
 </TS>

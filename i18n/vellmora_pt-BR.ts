@@ -3822,5 +3822,62 @@
         <source></source>
         <translation>Encerrar o modo de voz (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Um argumento é longo demais: no máximo %lld caracteres.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>O comando é longo demais para ser passado ao Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Um programa de outro usuário está ocupando o socket do Ostrelle OS, então nada foi repassado.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Isso é longo demais para conversar: no máximo %lld caracteres.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Essa intenção é longa demais: no máximo %lld caracteres.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>O Ostrelle OS não pode iniciar: a pasta dos sockets dele, %@, não é só sua. Remova-a ou defina XDG_RUNTIME_DIR como uma pasta privada.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>O Ostrelle OS não consegue se reabrir sozinho neste computador</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>A trava vale enquanto o Ostrelle OS estiver aberto. Se ele for fechado, nada o abre de novo: o gerenciador de serviços do usuário (systemctl --user) não existe ou recusou o serviço da trava.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Suas conversas não estão sendo salvas: o chaveiro que guarda a chave delas está bloqueado ou não está em execução. As novas mensagens ficam guardadas até ele abrir; se você fechar antes disso, elas serão perdidas.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Suas conversas não estão sendo salvas: a chave delas no chaveiro está danificada, então as conversas salvas não podem ser abertas. Elas ficam intactas no disco.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Não foi possível salvar suas conversas. Verifique se o disco não está cheio e se é possível gravar na sua pasta pessoal.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Suas conversas não estão sendo salvas: as conversas salvas não podem ser lidas e não foi possível colocá-las de lado, então elas ficam como estão.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Não foi possível ler suas conversas salvas, então um novo histórico foi iniciado. O arquivo antigo foi guardado em %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3828,5 +3828,62 @@
         <source></source>
         <translation>Încheie modul vocal (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Un argument este prea lung: cel mult %lld de caractere.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Comanda este prea lungă pentru a fi transmisă către Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Un program al altui utilizator ocupă socketul Ostrelle OS, așa că nu s-a transmis nimic.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Este prea lung pentru a vorbi despre asta: cel mult %lld de caractere.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Intenția aceasta este prea lungă: cel mult %lld de caractere.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS nu poate porni: dosarul pentru socketurile sale, %@, nu este doar al tău. Șterge-l sau setează XDG_RUNTIME_DIR la un dosar privat.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS nu se poate redeschide singur pe acest computer</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Încuierea rămâne cât timp Ostrelle OS rulează. Dacă este închis, nimic nu îl repornește: managerul de servicii al utilizatorului (systemctl --user) lipsește sau a refuzat serviciul încuierii.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Conversațiile tale nu se salvează: inelul de chei care le păstrează cheia este blocat sau nu rulează. Mesajele noi sunt păstrate până când se deschide; dacă închizi aplicația înainte, se vor pierde.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale nu se salvează: cheia lor din inelul de chei este deteriorată, așa că conversațiile salvate nu pot fi deschise. Rămân neatinse pe disc.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale nu au putut fi salvate. Verifică dacă discul nu este plin și dacă se poate scrie în dosarul tău personal.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale nu se salvează: conversațiile salvate nu pot fi citite și nu au putut fi puse deoparte, așa că rămân așa cum sunt.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Conversațiile tale salvate nu au putut fi citite, așa că a început un istoric nou. Fișierul vechi a fost păstrat la %@.</translation>
+    </message>
 </context>
 </TS>

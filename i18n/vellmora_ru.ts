@@ -3828,5 +3828,62 @@
         <source></source>
         <translation>Завершить голосовой режим (Esc)</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>Слишком длинный аргумент: не более %lld символов.</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>Команда слишком длинная, чтобы передать её Ostrelle OS.</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>Сокет Ostrelle OS занят программой другого пользователя, поэтому ничего не передано.</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>Слишком длинный текст для разговора: не более %lld символов.</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>Намерение слишком длинное: не более %lld символов.</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Не удаётся запустить Ostrelle OS: папка для его сокетов, %@, принадлежит не только вам. Удалите её или укажите в XDG_RUNTIME_DIR личную папку.</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS не может сам открыться снова на этом компьютере</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>Закрепление действует, пока Ostrelle OS работает. Если программу закрыть, ничто не запустит её снова: диспетчер служб пользователя (systemctl --user) отсутствует или отклонил службу закрепления.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>Ваши разговоры не сохраняются: связка ключей, в которой хранится их ключ, заблокирована или не запущена. Новые сообщения хранятся, пока она не откроется; если выйти раньше, они пропадут.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Ваши разговоры не сохраняются: их ключ в связке ключей повреждён, поэтому сохранённые разговоры нельзя открыть. Они остаются на диске нетронутыми.</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Не удалось сохранить ваши разговоры. Проверьте, не заполнен ли диск и доступна ли ваша домашняя папка для записи.</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Ваши разговоры не сохраняются: сохранённые разговоры не читаются, и их не удалось отложить в сторону, поэтому они остаются как есть.</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>Не удалось прочитать сохранённые разговоры, поэтому начата новая история. Старый файл сохранён здесь: %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3816,5 +3816,62 @@
         <source></source>
         <translation>结束语音模式（Esc）</translation>
     </message>
+    <message id="An argument is too long: at most %lld characters.">
+        <source></source>
+        <translation>有一个参数太长：最多 %lld 个字符。</translation>
+    </message>
+    <message id="The command is too long to hand to Ostrelle OS.">
+        <source></source>
+        <translation>该命令太长，无法交给 Ostrelle OS。</translation>
+    </message>
+    <message id="Another user's program holds the socket of Ostrelle OS, so nothing was handed over.">
+        <source></source>
+        <translation>另一个用户的程序占用了 Ostrelle OS 的套接字，因此没有交出任何内容。</translation>
+    </message>
+    <message id="That is too long to talk about: at most %lld characters.">
+        <source></source>
+        <translation>内容太长，无法用来交谈：最多 %lld 个字符。</translation>
+    </message>
+    <message id="That intention is too long: at most %lld characters.">
+        <source></source>
+        <translation>这个意图太长：最多 %lld 个字符。</translation>
+    </message>
+    <message id="Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. Remove it, or set XDG_RUNTIME_DIR to a private folder.">
+        <source></source>
+        <translation>Ostrelle OS 无法启动：它的套接字文件夹 %@ 并非仅归你所有。请删除它，或将 XDG_RUNTIME_DIR 设为一个私有文件夹。</translation>
+    </message>
+    <message id="Ostrelle OS can't reopen itself on this computer">
+        <source></source>
+        <translation>Ostrelle OS 无法在这台电脑上自动重新打开</translation>
+    </message>
+    <message id="The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the user service manager (systemctl --user) is missing or refused the lock's service.">
+        <source></source>
+        <translation>只要 Ostrelle OS 在运行，锁定就会保持。但如果它被关闭，没有任何东西会重新启动它：用户服务管理器（systemctl --user）不存在，或拒绝了锁定的服务。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the keyring that holds their key is locked or isn't running. New messages are kept until it opens; quitting before then loses them.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+1"/>
+        <source></source>
+        <translation>你的对话没有被保存：保管其密钥的密钥环已锁定或未在运行。新消息会保留到它打开为止；在此之前退出会丢失它们。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: their key in the keyring is damaged, so the saved conversations can't be opened. They're left untouched on disk.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>你的对话没有被保存：密钥环中的对话密钥已损坏，因此无法打开已保存的对话。它们在磁盘上保持原样。</translation>
+    </message>
+    <message id="Your conversations couldn't be saved. Check that your disk isn't full and that your home folder can be written to.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>无法保存你的对话。请检查磁盘是否已满，以及你的主文件夹是否可以写入。</translation>
+    </message>
+    <message id="Your conversations aren't being saved: the saved conversations can't be read and couldn't be moved aside, so they're left as they are.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>你的对话没有被保存：已保存的对话无法读取，也无法移到一旁，因此保持原样。</translation>
+    </message>
+    <message id="Your saved conversations couldn't be read, so a new history was started. The old file was kept at %@.">
+        <location filename="../src/home/chat/ChatPageModel.cpp" line="+3"/>
+        <source></source>
+        <translation>无法读取你保存的对话，因此已开始新的历史记录。旧文件保存在 %@。</translation>
+    </message>
 </context>
 </TS>

@@ -107,7 +107,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
-    , m_browserBridge(paths.runtimeDir(), *m_windows)
+    , m_browserBridge(paths.socketDir(), *m_windows)
     , m_pages(m_blocker, m_browserBridge)
     , m_lock(m_defaults, m_clock, m_essence, m_lockAgent)
     , m_redirectWindow(m_engine)
@@ -149,7 +149,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
-    , m_serverCheck(m_network, Servers::production(), m_model)
+    , m_serverCheck(m_network, m_clock, Servers::production(), m_model)
     , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},
                  {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech, m_home,
                   m_rudizOv, m_serverCheck},
@@ -309,7 +309,7 @@ LocalDataRegistry AppServices::userData()
     registry.addFile(m_today.visionFolder());
     registry.addFile(m_chat.vaultPath());
     registry.addKeychainItem(ChatVault::service, ChatVault::account);
-    for (const QString &copy : m_defaults.setAsideCopies())
+    for (const QString &copy : m_defaults.setAsideCopies() + m_chat.setAsideCopies())
         registry.addFile(copy);
     return registry;
 }

@@ -96,6 +96,7 @@
 #include "ChosenFigure.h"
 #include "ScreenLook.h"
 #include "SecretServiceKeychain.h"
+#include "SecretServiceWatch.h"
 #include "ServerCheck.h"
 #include "ShutdownWatch.h"
 #include "Speaker.h"
@@ -269,6 +270,7 @@ private:
     VoiceButtonWindow m_voiceButtonWindow;
 
     SecretServiceKeychain m_keychain;
+    SecretServiceWatch m_secretServiceWatch;
     DesktopBrowserOpener m_browser;
     LinuxPermissionProbe m_permissions;
     // Gives every request to the maker's servers its reply language and, where it may go, the user's token.

@@ -98,6 +98,8 @@ void AppServices::wireCall()
 void AppServices::wireCompanion()
 {
     m_presenceFacts.follow(m_presence);
+    // A vault that waits for its key, or a change not yet written, is tried again when a keyring appears or unlocks.
+    QObject::connect(&m_secretServiceWatch, &SecretServiceWatch::changed, &m_chat, &ChatStore::keychainChanged);
 }
 
 // Voice: the floating button opens voice mode, voice mode continues in the chat page.

@@ -2,6 +2,7 @@
 #include "BuildInfo.h"
 #include "InputMethodChoice.h"
 #include "IntentCommand.h"
+#include "Language.h"
 #include "Log.h"
 #include "MediaClipPlayer.h"
 #include "Paths.h"
@@ -37,6 +38,16 @@ std::optional<QString> askFor(QApplication &app, const QString &prompt)
     return answer;
 }
 
+// Says why a command's text is refused (longer than its field), whether or not the app runs: such a text is never
+// cut or dropped on the way. True when it is.
+bool refused(const IntentCommand &command)
+{
+    const std::optional<QString> refusal = command.refusal();
+    if (refusal)
+        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(*refusal));
+    return refusal.has_value();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,6 +68,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(command->prompt()));
         return 2;
     }
+    if (command && refused(*command))
+        return 2;
 
     // Before anything touches Qt Multimedia (the microphone lists devices early).
     MediaClipPlayer::chooseBackend();
@@ -78,13 +91,31 @@ int main(int argc, char *argv[])
         command->parameter = askFor(app, command->prompt());
         if (!command->parameter)
             return 1;
+        if (refused(*command))
+            return 2;
         arguments = command->arguments();
     }
 
+    // Without a runtime folder the sockets go to a folder of ours in the shared temporary folder: one that another
+    // user put there first is refused, and the app does not start rather than talk through it.
+    if (const std::optional<QString> problem = paths.prepareSocketDir()) {
+        Log::write(QStringLiteral("socket folder refused: ") + *problem);
+        std::fprintf(stderr, "vellmora-quibra: %s\n",
+                     qPrintable(trf("Ostrelle OS can't start: the folder for its sockets, %@, is not yours alone. "
+                                    "Remove it, or set XDG_RUNTIME_DIR to a private folder.",
+                                    paths.socketDir())));
+        return 1;
+    }
+
     // One instance per user: a second start hands its arguments over and ends here.
-    SingleInstance instance(paths.runtimeDir());
-    if (!instance.claim(arguments))
+    SingleInstance instance(paths.socketDir());
+    const SingleInstance::Claim claim = instance.claim(arguments);
+    if (claim.outcome == SingleInstance::Claim::Outcome::forwarded)
         return 0;
+    if (claim.outcome == SingleInstance::Claim::Outcome::refused) {
+        std::fprintf(stderr, "vellmora-quibra: %s\n", qPrintable(claim.refusal));
+        return 1;
+    }
 
     AppServices services(app, paths, instance, arguments);
     services.launch();

@@ -35,17 +35,19 @@ QString Lock::onceKey(const QDateTime &end)
     return QStringLiteral("lock:") + QString::number(end.toSecsSinceEpoch());
 }
 
-void Lock::lock(double seconds)
+bool Lock::lock(double seconds)
 {
     const QDateTime end = m_clock.now().addMSecs(qint64(seconds * 1000));
     m_defaults.setDate(untilKey, end);
-    if (!m_agent.install(end))
+    const bool reopens = m_agent.install(end);
+    if (!reopens)
         Log::write(QStringLiteral("lock agent install failed"));
     // Making the program itself undeletable needs root here; the agent and the refusals hold the lock.
     Log::write(QStringLiteral("lock app flag skipped"));
     scheduleEnd(end);
     Log::write(QStringLiteral("lock on minutes=") + QString::number(qint64(seconds / 60)));
     Q_EMIT changed();
+    return reopens;
 }
 
 void Lock::resume()

@@ -27,8 +27,9 @@ public:
     std::optional<QDateTime> until() const;
     bool isLocked() const { return until().has_value(); }
 
-    // Locks until now plus the seconds, replacing any lock in force.
-    void lock(double seconds);
+    // Locks until now plus the seconds, replacing any lock in force. False when the agent that reopens the app
+    // could not be set up (no user service manager): the lock then holds only while the app runs.
+    bool lock(double seconds);
     // At launch: re-arms a lock still ahead, or clears the traces of one that has passed (crediting nothing).
     void resume();
 

@@ -1,5 +1,6 @@
 #include "LockAgent.h"
 
+#include "Log.h"
 #include "ProcessRunner.h"
 
 #include <QDir>
@@ -113,26 +114,36 @@ bool LockAgent::install(const QDateTime &end)
     if (!QDir().mkpath(m_unitFolder) ||
         !writeFile(servicePath(), serviceText(end, m_name, m_executable, servicePath(), timerPath())) ||
         !writeFile(timerPath(), timerText())) {
+        Log::write(QStringLiteral("lock agent files not written"));
         QFile::remove(servicePath());
         QFile::remove(timerPath());
         return false;
     }
-    systemctl({QStringLiteral("daemon-reload")});
-    systemctl({QStringLiteral("enable"), QStringLiteral("--now"), name() + QStringLiteral(".timer")});
+    // Files that no service manager reads restart nothing: without one, or when it refuses them, they go again.
+    if (!systemctl({QStringLiteral("daemon-reload")}) ||
+        !systemctl({QStringLiteral("enable"), QStringLiteral("--now"), name() + QStringLiteral(".timer")})) {
+        remove();
+        return false;
+    }
     return true;
 }
 
 void LockAgent::remove()
 {
-    systemctl({QStringLiteral("disable"), QStringLiteral("--now"), name() + QStringLiteral(".timer")});
+    const bool present = QFile::exists(servicePath()) || QFile::exists(timerPath());
+    // Asked for even without the files, to take away a timer left enabled; its failure then means nothing.
+    systemctl({QStringLiteral("disable"), QStringLiteral("--now"), name() + QStringLiteral(".timer")}, present);
     const bool removedService = QFile::remove(servicePath());
     const bool removedTimer = QFile::remove(timerPath());
     if (removedService || removedTimer)
         systemctl({QStringLiteral("daemon-reload")});
 }
 
-void LockAgent::systemctl(const QStringList &arguments)
+bool LockAgent::systemctl(const QStringList &arguments, bool log)
 {
-    // Like the rest of the agent's housekeeping, a failure here changes nothing inside the application.
-    m_runner.run(QStringLiteral("systemctl"), QStringList{QStringLiteral("--user")} + arguments);
+    const int code = m_runner.run(QStringLiteral("systemctl"), QStringList{QStringLiteral("--user")} + arguments);
+    if (code != 0 && log)
+        Log::write(QStringLiteral("lock agent systemctl ") + arguments.first() + QStringLiteral(" failed code=") +
+                   QString::number(code));
+    return code == 0;
 }

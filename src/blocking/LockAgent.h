@@ -21,10 +21,12 @@ public:
     QString servicePath() const;
     QString timerPath() const;
 
-    // Replaces any earlier agent with one for the end; false, with nothing enabled, when the files could not be
-    // written.
+    // Replaces any earlier agent with one for the end; false (logged) when it cannot run: the files could not be
+    // written, or the user's service manager did not take them (none runs, or it refused). Then nothing of it is
+    // left behind.
     bool install(const QDateTime &end);
-    // Disables the agent and deletes its files; missing ones are no error.
+    // Disables the agent and deletes its files; missing ones are no error. A failure of the service manager is
+    // logged where there was an agent to take away.
     void remove();
 
     static QString serviceText(const QDateTime &end, const QString &name, const QString &executable,
@@ -37,7 +39,8 @@ public:
     static QString quoted(const QString &argument);
 
 private:
-    void systemctl(const QStringList &arguments);
+    // True when `systemctl --user` with the arguments succeeded; a failure is logged when log is set.
+    bool systemctl(const QStringList &arguments, bool log = true);
 
     ProcessRunner &m_runner;
     QString m_unitFolder;

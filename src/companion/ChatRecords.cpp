@@ -3,6 +3,7 @@
 #include "Json.h"
 #include "JsonReader.h"
 #include "Language.h"
+#include "Text.h"
 
 #include <QJsonArray>
 #include <QTextBoundaryFinder>
@@ -14,6 +15,23 @@ namespace {
 QJsonArray texts(const QStringList &list)
 {
     return QJsonArray::fromStringList(list);
+}
+
+void wellFormed(QString &text)
+{
+    Text::makeWellFormed(text);
+}
+
+void wellFormed(QStringList &list)
+{
+    for (QString &text : list)
+        Text::makeWellFormed(text);
+}
+
+template <typename T> void wellFormed(std::optional<T> &value)
+{
+    if (value)
+        wellFormed(*value);
 }
 
 } // namespace
@@ -191,6 +209,58 @@ QJsonObject Vault::toJson() const
     if (profile)
         object.insert(QStringLiteral("profile"), profile->toJson());
     return object;
+}
+
+void makeWellFormed(Message &message)
+{
+    wellFormed(message.role);
+    wellFormed(message.content);
+    wellFormed(message.council);
+    wellFormed(message.specialist);
+    wellFormed(message.pictureOffer);
+    wellFormed(message.picture);
+}
+
+void makeWellFormed(Note &note)
+{
+    wellFormed(note.summary);
+    wellFormed(note.themes);
+    wellFormed(note.commitments);
+    wellFormed(note.helped);
+    wellFormed(note.preferences);
+    wellFormed(note.thread);
+    wellFormed(note.people);
+    if (note.followUps) {
+        for (FollowUp &followUp : *note.followUps) {
+            wellFormed(followUp.about);
+            wellFormed(followUp.on);
+            wellFormed(followUp.ask);
+            wellFormed(followUp.state);
+        }
+    }
+}
+
+void makeWellFormed(Profile &profile)
+{
+    wellFormed(profile.callMe);
+    wellFormed(profile.broughtHere);
+    wellFormed(profile.hope);
+    wellFormed(profile.birthday);
+    wellFormed(profile.about);
+    wellFormed(profile.aboutFrom);
+}
+
+void makeWellFormed(Vault &vault)
+{
+    for (Thread &thread : vault.threads) {
+        for (Message &message : thread.messages)
+            makeWellFormed(message);
+        wellFormed(thread.support);
+    }
+    for (Note &note : vault.notes)
+        makeWellFormed(note);
+    if (vault.profile)
+        makeWellFormed(*vault.profile);
 }
 
 } // namespace Chat

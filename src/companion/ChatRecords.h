@@ -126,6 +126,13 @@ struct Vault
     static std::optional<Vault> decode(QByteArrayView json, QString *error = nullptr);
 };
 
+// The records with every surrogate that is not half of a pair replaced by U+FFFD, as text enters the store: the
+// vault's UTF-8 could not carry it, and what is saved reads back the same.
+void makeWellFormed(Message &message);
+void makeWellFormed(Note &note);
+void makeWellFormed(Profile &profile);
+void makeWellFormed(Vault &vault);
+
 // The page context a conversation opens with; in memory only.
 struct Focus
 {

@@ -9,6 +9,9 @@
 #include "Json.h"
 #include "Log.h"
 #include "Page.h"
+#include "Text.h"
+
+#include <QCoroSignal>
 
 #include <QPointer>
 
@@ -33,23 +36,42 @@ QCoro::Task<> ChatStore::start()
     std::optional<Chat::Vault> vault = co_await m_vault.load();
     if (!self)
         co_return;
-    if (vault) {
-        // Anything begun while the vault was being read stays in front of what it held.
-        m_threads.append(vault->threads);
-        m_notes.append(vault->notes);
-        if (m_profile == Chat::Profile{})
-            m_profile = vault->profile.value_or(Chat::Profile{});
-        Q_EMIT threadsChanged();
-        Q_EMIT notesChanged();
-        Q_EMIT profileChanged();
-    }
+    if (vault)
+        takeIn(std::move(*vault));
     if (!m_currentID)
         setCurrentID(m_threads.isEmpty() ? std::nullopt : std::optional<QString>(m_threads.first().id));
     m_loaded = true;
+    m_keyCheckedAt = m_clock.now(); // just read, when there is a file
+    written(ChatVault::Saved::Written, false);
     migrateFirstMeeting();
     if (m_saveWanted && !m_saving)
-        runSaves();
+        save();
     Q_EMIT loaded();
+}
+
+void ChatStore::takeIn(Chat::Vault vault)
+{
+    Chat::makeWellFormed(vault);
+    // Anything begun while the vault was unread stays in front of what it held.
+    for (Chat::Thread &thread : vault.threads) {
+        if (indexOf(thread.id) < 0)
+            m_threads.append(std::move(thread));
+    }
+    for (Chat::Note &note : vault.notes) {
+        if (std::none_of(m_notes.cbegin(), m_notes.cend(),
+                         [&note](const Chat::Note &kept) { return kept.id == note.id; }))
+            m_notes.append(std::move(note));
+    }
+    if (m_notes.size() > notesKept)
+        m_notes.resize(notesKept);
+    // The stored profile is the user's own; one begun meanwhile stays only where the vault records no meeting.
+    if (vault.profile && (vault.profile->metAt || m_profile == Chat::Profile{}))
+        m_profile = *vault.profile;
+    Q_EMIT threadsChanged();
+    Q_EMIT notesChanged();
+    Q_EMIT profileChanged();
+    if (!m_currentID || indexOf(*m_currentID) < 0)
+        setCurrentID(m_threads.isEmpty() ? std::nullopt : std::optional<QString>(m_threads.first().id));
 }
 
 void ChatStore::migrateFirstMeeting()
@@ -79,8 +101,17 @@ void ChatStore::save()
     if (m_discarded)
         return;
     m_saveWanted = true;
-    if (m_loaded && !m_saving)
-        runSaves();
+    if (!m_loaded || m_saving)
+        return;
+    if (!m_vault.writesAtOnce()) {
+        runSaves(); // the key to ask for first, or a vault to open again
+        return;
+    }
+    m_saveWanted = false;
+    const bool emptying = std::exchange(m_eraseWhenUnsaved, false);
+    const ChatVault::Saved saved = m_vault.saveNow(Chat::Vault{m_threads, m_notes, m_profile});
+    written(saved, emptying);
+    Q_EMIT savesSettled(saved);
 }
 
 void ChatStore::flushAtQuit()
@@ -88,9 +119,10 @@ void ChatStore::flushAtQuit()
     if (m_discarded || !m_loaded || !(m_saveWanted || m_saving))
         return;
     const ChatVault::Saved saved = m_vault.saveNow(Chat::Vault{m_threads, m_notes, m_profile});
-    if (saved == ChatVault::Saved::NoKey) {
-        // The keychain has not given the key yet: only the save under way can still write, if it gets the time.
-        Log::write(QStringLiteral("chat vault not written at quit, no key yet"));
+    if (saved == ChatVault::Saved::NoKey || saved == ChatVault::Saved::Held) {
+        // No key yet: only the save under way can still write, if it gets the time.
+        Log::write(saved == ChatVault::Saved::NoKey ? QStringLiteral("chat vault not written at quit, no key yet")
+                                                    : QStringLiteral("chat vault not written at quit, not open"));
         return;
     }
     m_saveWanted = false;
@@ -108,6 +140,18 @@ QCoro::Task<> ChatStore::runSaves()
     m_saving = true;
     ChatVault::Saved last = ChatVault::Saved::Written;
     while (m_saveWanted && !m_discarded) {
+        if (m_vault.state() != ChatVault::State::Open) {
+            // Nothing is written over a vault that could not be opened: it is opened first, and what it holds
+            // joins what was kept in memory meanwhile.
+            std::optional<Chat::Vault> vault = co_await m_vault.load();
+            if (!self)
+                co_return;
+            // Forgetting everything meanwhile asked for the emptied vault, not for what the file holds.
+            if (vault && !m_discarded && !m_eraseWhenUnsaved) {
+                takeIn(std::move(*vault));
+                migrateFirstMeeting();
+            }
+        }
         m_saveWanted = false;
         const bool emptying = std::exchange(m_eraseWhenUnsaved, false);
         // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
@@ -115,14 +159,83 @@ QCoro::Task<> ChatStore::runSaves()
         last = co_await m_vault.save(std::move(content));
         if (!self)
             co_return;
-        if (emptying && last != ChatVault::Saved::Written && !m_discarded) {
-            // Forgetting must not leave the old conversations readable on disk.
-            m_vault.removeFile();
-            Log::write(QStringLiteral("chat vault removed, emptied vault not written"));
-        }
+        written(last, emptying);
     }
     m_saving = false;
     Q_EMIT savesSettled(last);
+}
+
+void ChatStore::written(ChatVault::Saved saved, bool emptying)
+{
+    if (m_discarded)
+        return;
+    m_unsaved = saved != ChatVault::Saved::Written;
+    if (emptying && saved != ChatVault::Saved::Written) {
+        // Forgetting must not leave the old conversations readable on disk.
+        m_vault.removeFile();
+        Log::write(QStringLiteral("chat vault removed, emptied vault not written"));
+    }
+    switch (m_vault.state()) {
+    case ChatVault::State::Unopened:
+        return;
+    case ChatVault::State::Waiting:
+        tell(VaultNotice::KeychainUnavailable);
+        return;
+    case ChatVault::State::KeyDamaged:
+        tell(VaultNotice::KeyDamaged);
+        return;
+    case ChatVault::State::Blocked:
+        tell(VaultNotice::KeptInPlace);
+        return;
+    case ChatVault::State::Open:
+        break;
+    }
+    if (!m_vault.lastSetAside().isEmpty())
+        tell(VaultNotice::SetAside);
+    // The key kept is not asked for again, but a keyring emptied meanwhile would leave the file unreadable: now and
+    // then, as changes are written, its item is looked at.
+    if (saved == ChatVault::Saved::Written && m_vault.writesAtOnce() &&
+        (!m_keyCheckedAt.isValid() || m_keyCheckedAt.secsTo(m_clock.now()) >= keyCheckSeconds))
+        checkKey();
+    if (saved == ChatVault::Saved::NoKey)
+        tell(VaultNotice::KeychainUnavailable);
+    else if (saved == ChatVault::Saved::Failed)
+        tell(VaultNotice::NotWritten);
+    else if (m_notice != VaultNotice::SetAside && m_notice != VaultNotice::None) {
+        // Saved again: what kept it from saving is over.
+        m_notice = VaultNotice::None;
+        Q_EMIT vaultNoticeChanged();
+    }
+}
+
+void ChatStore::tell(VaultNotice notice)
+{
+    const unsigned bit = 1u << unsigned(notice);
+    if (m_told & bit)
+        return;
+    m_told |= bit;
+    m_notice = notice;
+    Q_EMIT vaultNoticeChanged();
+}
+
+void ChatStore::dismissVaultNotice()
+{
+    if (std::exchange(m_notice, VaultNotice::None) != VaultNotice::None)
+        Q_EMIT vaultNoticeChanged();
+}
+
+void ChatStore::keychainChanged()
+{
+    if (m_loaded && (m_unsaved || m_vault.state() != ChatVault::State::Open))
+        save();
+    else if (m_vault.writesAtOnce())
+        checkKey();
+}
+
+void ChatStore::checkKey()
+{
+    m_keyCheckedAt = m_clock.now();
+    m_vault.keepKeyStored();
 }
 
 std::optional<Chat::Thread> ChatStore::current() const
@@ -242,7 +355,7 @@ QCoro::Task<std::optional<QString>> ChatStore::retry()
 QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
 {
     QPointer<ChatStore> self(this);
-    text = text.trimmed();
+    text = Text::wellFormed(text.trimmed());
     if (text.isEmpty() || m_sending)
         co_return std::nullopt;
     if (!m_consent.ensure()) {
@@ -264,12 +377,18 @@ QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
         thread.messages.append(asked);
         thread.updated = now;
     }
-    Q_EMIT threadsChanged();
+    // Kept before its request goes out: the first save may still wait for the key, which comes once.
     save();
+    Q_EMIT threadsChanged();
 
     setSending(true);
     setError(std::nullopt);
     m_lastFailed.reset();
+    while (m_saving && m_vault.state() == ChatVault::State::Open) {
+        co_await qCoro(this, &ChatStore::savesSettled);
+        if (!self)
+            co_return std::nullopt;
+    }
 
     // A focus goes with one request only.
     const std::optional<Focus> focus = std::exchange(m_focus, std::nullopt);
@@ -297,19 +416,22 @@ QCoro::Task<std::optional<QString>> ChatStore::send(QString text, bool council)
         co_return std::nullopt;
     }
 
-    const QString replyText = *reply.reply;
-    Chat::Message message = Chat::Message::fresh(QStringLiteral("assistant"), replyText, m_clock.now());
+    Chat::Message message = Chat::Message::fresh(QStringLiteral("assistant"), *reply.reply, m_clock.now());
     message.council = request.council;
     message.specialist = reply.specialist;
     if (request.pictureQuestion)
-        message.pictureOffer = m_context.pictureDescription(text, replyText);
+        message.pictureOffer = m_context.pictureDescription(text, message.content);
+    Chat::makeWellFormed(message);
+    const QString replyText = message.content;
     if (const qsizetype index = indexOf(threadId); index >= 0) {
         m_threads[index].messages.append(message);
         m_threads[index].updated = m_clock.now();
         std::stable_sort(m_threads.begin(), m_threads.end(),
                          [](const Chat::Thread &a, const Chat::Thread &b) { return a.updated > b.updated; });
-        Q_EMIT threadsChanged();
+        // Written before it is shown: a kill once the reply is on screen loses nothing.
         save();
+        Q_EMIT threadsChanged();
+        Log::write(QStringLiteral("chat reply shown"));
     }
     Q_EMIT conversed(threadId);
     setSending(false);
@@ -372,8 +494,10 @@ void ChatStore::recordCall(const QList<CallLine> &lines, int seconds)
     Chat::Message heading = Chat::Message::fresh(QStringLiteral("assistant"), callHeading(seconds), now);
     heading.opener = true;
     thread.messages.append(heading);
-    for (const CallLine &caption : lines)
+    for (const CallLine &caption : lines) {
         thread.messages.append(Chat::Message::fresh(caption.role, caption.text, now));
+        Chat::makeWellFormed(thread.messages.last());
+    }
     thread.updated = now;
     const QString id = thread.id;
     Q_EMIT threadsChanged();

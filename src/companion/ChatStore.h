@@ -23,9 +23,11 @@ class Keychain;
 
 // Every text conversation with the companion: the threads, the memory notes and the profile, kept in the sealed
 // vault, and the exchange that files the user's words and the reply in a thread (the client sends it). One
-// instance, made by the composition root, on the GUI thread. The vault is read once when the store is made; every
-// change of threads, notes or profile writes the whole vault again, one write at a time. The memory notes come from
-// the summariser and a reply's pictures from the drawing task, each of which follows the store.
+// instance, made by the composition root, on the GUI thread. The vault is read when the store is made; every
+// change of threads, notes or profile writes the whole vault again, one write at a time, at once once the key is
+// known. A vault that could not be opened (no key from the keychain yet) is tried again on the next change and when
+// the keychain comes onto the bus; meanwhile everything stays in memory and is merged in when it opens. The memory
+// notes come from the summariser and a reply's pictures from the drawing task, each of which follows the store.
 class ChatStore : public QObject
 {
     Q_OBJECT
@@ -63,7 +65,13 @@ public:
         QString scene;
     };
 
+    // What the chat page tells the user once about the vault: why conversations are not being saved, or that an
+    // unreadable file was moved aside (to setAsidePath()).
+    enum class VaultNotice { None, KeychainUnavailable, KeyDamaged, NotWritten, KeptInPlace, SetAside };
+
     static constexpr int notesKept = 60;
+    // How often at most, while changes are written, the key's item is looked at.
+    static constexpr qint64 keyCheckSeconds = 600;
     static constexpr int aboutKept = 40;
 
     explicit ChatStore(Services services, QObject *parent = nullptr);
@@ -74,8 +82,16 @@ public:
     // True while a write of the vault is under way or due.
     bool isSaving() const { return m_saving || m_saveWanted; }
     QString vaultPath() const { return m_vault.filePath(); }
-    // The vault's files besides the vault: the unreadable ones moved aside.
+    // The vault's files besides the vault: the unreadable ones moved aside and temporary copies a killed save left.
     QStringList setAsideCopies() const { return m_vault.setAsideCopies(); }
+    VaultNotice vaultNotice() const { return m_notice; }
+    // Where the unreadable vault was moved; empty when none was.
+    QString setAsidePath() const { return m_vault.lastSetAside(); }
+    // The user closed the notice; it does not come back for the same cause.
+    void dismissVaultNotice();
+    // The desktop's Secret Service came onto the bus (again) or unlocked a collection: a vault that waits for its
+    // key, or a change not yet written, is tried again.
+    void keychainChanged();
 
     const QList<Chat::Thread> &threads() const { return m_threads; }
     const QList<Chat::Note> &notes() const { return m_notes; }
@@ -170,6 +186,7 @@ public:
 
 Q_SIGNALS:
     void loaded();
+    void vaultNoticeChanged();
     // A write of the vault finished with nothing more due.
     void savesSettled(ChatVault::Saved last);
     void threadsChanged();
@@ -188,9 +205,16 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> start();
+    // Takes in what the opened vault holds, behind what was begun while it was unread.
+    void takeIn(Chat::Vault vault);
     void migrateFirstMeeting();
     void save();
     QCoro::Task<> runSaves();
+    // After one write: an emptied vault that was not written goes, and the user hears of a new problem.
+    void written(ChatVault::Saved saved, bool emptying);
+    void tell(VaultNotice notice);
+    // Puts the key back into the keychain if its item went.
+    void checkKey();
     void setCurrentID(std::optional<QString> id);
     void setSending(bool sending);
     void setError(std::optional<Error> error);
@@ -231,5 +255,9 @@ private:
     bool m_saving = false;
     bool m_saveWanted = false;
     bool m_eraseWhenUnsaved = false; // the next write empties the vault: if it fails, the file goes
+    bool m_unsaved = false;          // the last write did not happen
     bool m_discarded = false;
+    VaultNotice m_notice = VaultNotice::None;
+    unsigned m_told = 0; // a bit for each notice given
+    QDateTime m_keyCheckedAt;
 };

@@ -78,6 +78,7 @@ void ChatStore::meet(const QString &callMe, const QString &broughtHere, const QS
     m_profile.callMe = Text::firstCharacters(words.isEmpty() ? QString() : words.first(), 40);
     m_profile.broughtHere = Text::firstCharacters(Text::trimWhite(broughtHere), 240);
     m_profile.hope = Text::firstCharacters(Text::trimWhite(hope), 240);
+    Chat::makeWellFormed(m_profile);
     Q_EMIT profileChanged();
     save();
     ensureOpened(m_clock.now());
@@ -162,10 +163,11 @@ void ChatStore::storeNote(std::optional<Chat::Note> given, std::optional<QString
         return;
     }
     if (birthday) {
-        m_profile.birthday = std::move(birthday);
+        m_profile.birthday = Text::wellFormed(*birthday);
         Q_EMIT profileChanged();
     }
     Chat::Note &note = *given;
+    Chat::makeWellFormed(note);
     // By position: the list may share its data with a save under way, and erasing detaches it.
     const qsizetype old = std::find_if(m_notes.cbegin(), m_notes.cend(),
                                        [&note](const Chat::Note &kept) { return kept.thread == note.thread; }) -
@@ -205,6 +207,7 @@ void ChatStore::importAbout(const QStringList &facts, const QString &source)
     if (!from.contains(source))
         from.append(source);
     m_profile.aboutFrom = from;
+    Chat::makeWellFormed(m_profile);
     Q_EMIT profileChanged();
     save();
     Log::write(QStringLiteral("memory import facts=%1 kept=%2").arg(facts.size()).arg(about.size()));
@@ -231,8 +234,8 @@ void ChatStore::setAnswer(Answer answer, const QString &text)
     QString &field = answer == Answer::CallMe        ? m_profile.callMe
                      : answer == Answer::BroughtHere ? m_profile.broughtHere
                                                      : m_profile.hope;
-    if (field != text) {
-        field = text;
+    if (const QString kept = Text::wellFormed(text); field != kept) {
+        field = kept;
         Q_EMIT profileChanged();
     }
     save();

@@ -11,7 +11,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -142,40 +145,70 @@ QString ChatVault::filePath() const
     return m_folder + u'/' + fileName;
 }
 
-QCoro::Task<std::optional<QByteArray>> ChatVault::key(bool *created)
+QCoro::Task<ChatVault::KeyRead> ChatVault::key(bool replaceDamaged)
 {
-    *created = false;
+    if (m_key)
+        co_return KeyRead::Found;
     const Keychain::ReadResult read = co_await m_keychain.read(service, account);
+    if (m_key)
+        co_return KeyRead::Found;
     if (read.error) {
         Log::write(QStringLiteral("chat key unavailable (refused)"));
-        co_return std::nullopt;
+        co_return KeyRead::Unavailable;
     }
     if (read.secret) {
         const QByteArray key = QByteArray::fromBase64(read.secret->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (key.size() != keySize) {
-            Log::write(QStringLiteral("chat key unavailable (malformed)"));
-            co_return std::nullopt;
+        if (key.size() == keySize) {
+            m_key = key;
+            co_return KeyRead::Found;
         }
-        m_knownKey = key;
-        co_return key;
+        Log::write(QStringLiteral("chat key unavailable (malformed)"));
+        if (!replaceDamaged)
+            co_return KeyRead::Damaged;
     }
     QByteArray key(keySize, Qt::Uninitialized);
     if (RAND_bytes(bytes(key), int(keySize)) != 1)
-        co_return std::nullopt;
+        co_return KeyRead::Unavailable;
     // The keychain keeps text: the key's bytes go in as Base64.
     const QString secret = QString::fromLatin1(key.toBase64());
-    if (co_await m_keychain.write(service, account, secret))
-        co_return std::nullopt;
-    *created = true;
-    m_knownKey = key;
-    co_return key;
+    if (co_await m_keychain.write(service, account, secret)) {
+        Log::write(QStringLiteral("chat key not stored (refused)"));
+        co_return KeyRead::Unavailable;
+    }
+    if (m_key)
+        co_return KeyRead::Found;
+    m_key = key;
+    co_return KeyRead::Created;
+}
+
+QCoro::Task<> ChatVault::storeKeyAgain(Keychain &keychain, QByteArray key)
+{
+    if (key.isEmpty())
+        co_return;
+    const Keychain::ReadResult read = co_await keychain.read(service, account);
+    if (read.error || read.secret)
+        co_return;
+    if (co_await keychain.write(service, account, QString::fromLatin1(key.toBase64())))
+        Log::write(QStringLiteral("chat key not stored again (refused)"));
+    else
+        Log::write(QStringLiteral("chat key was gone, stored again"));
 }
 
 QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
 {
+    if (m_state == State::Unopened) {
+        // Left by a save that was killed halfway; nothing of this run is being written at its start.
+        const QStringList stale = temporaryCopies();
+        for (const QString &copy : stale)
+            QFile::remove(copy);
+        if (!stale.isEmpty())
+            Log::write(QStringLiteral("chat vault temporary copies removed count=%1").arg(stale.size()));
+    }
     const QString path = filePath();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        m_state = State::Open;
         co_return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setAside(QStringLiteral("unreadable"));
@@ -187,15 +220,23 @@ QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
         setAside(QStringLiteral("too short"));
         co_return std::nullopt;
     }
-    bool created = false;
-    const std::optional<QByteArray> key = co_await this->key(&created);
-    if (!key)
-        co_return std::nullopt; // the file stays: a later start with a working keychain reads it
-    if (created) {
+    switch (co_await key(false)) {
+    case KeyRead::Unavailable:
+        // The file stays untouched until a later opening gets the key.
+        m_state = State::Waiting;
+        Log::write(QStringLiteral("chat vault not opened, waiting for its key"));
+        co_return std::nullopt;
+    case KeyRead::Damaged:
+        m_state = State::KeyDamaged;
+        Log::write(QStringLiteral("chat vault not opened, its key is damaged"));
+        co_return std::nullopt;
+    case KeyRead::Created:
         setAside(QStringLiteral("key was missing"));
         co_return std::nullopt;
+    case KeyRead::Found:
+        break;
     }
-    const std::optional<QByteArrayView> plain = openInPlace(sealed, *key);
+    const std::optional<QByteArrayView> plain = openInPlace(sealed, *m_key);
     if (!plain) {
         setAside(QStringLiteral("does not open"));
         co_return std::nullopt;
@@ -205,38 +246,58 @@ QCoro::Task<std::optional<Chat::Vault>> ChatVault::load()
         setAside(QStringLiteral("does not decode"));
         co_return std::nullopt;
     }
+    m_state = State::Open;
     Log::write(QStringLiteral("chat vault opened threads=%1").arg(vault->threads.size()));
     co_return vault;
 }
 
 QCoro::Task<ChatVault::Saved> ChatVault::save(Chat::Vault vault)
 {
-    bool created = false;
-    const std::optional<QByteArray> key = co_await this->key(&created);
-    if (!key)
+    // With no file yet there is nothing to open first.
+    if (m_state == State::Unopened && !QFileInfo::exists(filePath()))
+        m_state = State::Open;
+    if (m_state != State::Open || m_closed)
+        co_return seal(vault, QByteArray());
+    // With no file to open, a damaged item guards nothing: a fresh key takes its place.
+    const KeyRead read = co_await key(!QFileInfo::exists(filePath()));
+    if (read == KeyRead::Unavailable || read == KeyRead::Damaged) {
+        Log::write(QStringLiteral("chat vault not written, no key"));
         co_return Saved::NoKey;
+    }
     // A file sealed under a key that is gone cannot be read again by anyone but must not be lost either.
-    if (created && QFileInfo::exists(filePath()))
+    if (read == KeyRead::Created && QFileInfo::exists(filePath()))
         setAside(QStringLiteral("key was missing"));
-    co_return seal(vault, *key);
+    co_return seal(vault, *m_key);
 }
 
 ChatVault::Saved ChatVault::saveNow(Chat::Vault vault)
 {
-    if (!m_knownKey)
+    if (m_state == State::Open && !m_key) {
+        Log::write(QStringLiteral("chat vault not written, no key yet"));
         return Saved::NoKey;
-    return seal(vault, *m_knownKey);
+    }
+    return seal(vault, m_key.value_or(QByteArray()));
 }
 
 ChatVault::Saved ChatVault::seal(Chat::Vault &vault, const QByteArray &key)
 {
-    if (m_blocked || m_closed)
+    if (m_closed)
         return Saved::Failed;
+    if (m_state != State::Open) {
+        Log::write(QStringLiteral("chat vault not written, not open"));
+        return Saved::Held;
+    }
     if (vault.threads.size() > maxThreads)
         vault.threads.resize(maxThreads);
     const std::optional<QByteArray> sealed = sealVault(vault, key);
-    if (!sealed || !write(*sealed))
+    if (!sealed) {
+        Log::write(QStringLiteral("chat vault not written (sealing failed)"));
         return Saved::Failed;
+    }
+    if (const std::optional<QString> error = write(*sealed)) {
+        Log::write(QStringLiteral("chat vault not written (%1)").arg(*error));
+        return Saved::Failed;
+    }
     return Saved::Written;
 }
 
@@ -247,27 +308,31 @@ bool ChatVault::setAside(const QString &why)
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = m_folder + u'/' + setAsidePrefix() + stamp + u'-' + QString::number(n);
     if (!QFile::rename(filePath(), aside)) {
-        m_blocked = true;
+        m_state = State::Blocked;
         Log::write(QStringLiteral("chat vault unreadable (%1), kept in place").arg(why));
         return false;
     }
+    m_state = State::Open;
+    m_lastSetAside = aside;
     Log::write(QStringLiteral("chat vault unreadable (%1), moved aside").arg(why));
     return true;
 }
 
-bool ChatVault::write(const QByteArray &sealed)
+std::optional<QString> ChatVault::write(const QByteArray &sealed)
 {
     QDir().mkpath(m_folder);
     const QByteArray path = QFile::encodeName(filePath());
     QByteArray temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data()); // created 0600
     if (fd < 0)
-        return false;
+        return QString::fromLocal8Bit(std::strerror(errno));
     const bool written = writeAll(fd, sealed) && ::fsync(fd) == 0;
+    const int writeError = errno;
     ::close(fd);
     if (!written || ::rename(temporary.constData(), path.constData()) != 0) {
+        const int error = written ? errno : writeError;
         ::unlink(temporary.constData());
-        return false;
+        return QString::fromLocal8Bit(std::strerror(error));
     }
     // The rename itself is made durable too.
     if (const int folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -275,12 +340,27 @@ bool ChatVault::write(const QByteArray &sealed)
         ::fsync(folder);
         ::close(folder);
     }
-    return true;
+    return std::nullopt;
 }
 
 bool ChatVault::removeFile()
 {
     return QFile::remove(filePath()) || !QFileInfo::exists(filePath());
+}
+
+QStringList ChatVault::temporaryCopies() const
+{
+    const auto madeByMkstemp = [](QStringView suffix) {
+        return std::all_of(suffix.cbegin(), suffix.cend(),
+                           [](QChar c) { return c.unicode() < 0x80 && (c.isLetterOrNumber()); });
+    };
+    QStringList copies;
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList({fileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+        if (madeByMkstemp(QStringView(name).right(6)))
+            copies.append(folder.filePath(name));
+    }
+    return copies;
 }
 
 QStringList ChatVault::setAsideCopies() const
@@ -289,7 +369,7 @@ QStringList ChatVault::setAsideCopies() const
     const QDir folder(m_folder);
     for (const QString &name : folder.entryList({setAsidePrefix() + u'*'}, QDir::Files | QDir::Hidden))
         copies.append(folder.filePath(name));
-    return copies;
+    return copies + temporaryCopies();
 }
 
 void ChatVault::removeSetAsideCopies()

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 // The code point that starts at index, and the one that ends just before index.
@@ -113,4 +115,47 @@ QString firstCharacters(const QString &text, qsizetype count)
     return text;
 }
 
+QString cutToLength(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (length <= 0)
+        return QString();
+    // The units before the cut and the whole code point after it decide whether a character ends there.
+    const qsizetype around = std::min(text.size(), length + 2);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), around);
+    finder.setPosition(length);
+    if (finder.isAtBoundary())
+        return text.left(length);
+    const qsizetype previous = finder.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(previous, 0));
+}
+
 } // namespace Text
+
+void Text::makeWellFormed(QString &text)
+{
+    const auto isSurrogate = [](QChar c) { return c.isSurrogate(); };
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *first = std::find_if(begin, end, isSurrogate);
+    if (first == end)
+        return; // nothing to change, nothing detached
+    for (qsizetype i = first - begin; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        text[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
+QString Text::wellFormed(const QString &text)
+{
+    QString out = text;
+    makeWellFormed(out);
+    return out;
+}

@@ -167,7 +167,8 @@ void TodayStore::setAuthenticity(int value)
 void TodayStore::setIntention(const QString &intention, const std::optional<QString> &serves)
 {
     changeToday([&](Day &day) {
-        const QString trimmed = Text::trimWhite(intention);
+        // One line of the day, kept short whoever sets it: every later start reads it back.
+        const QString trimmed = Text::cutToLength(Text::trimWhite(intention), Text::intentionLimit);
         day.intention = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
         day.intentionServes = serves;
     });

@@ -55,6 +55,17 @@ QString IntentCommand::prompt() const
                               : ::tr("What's your one intention for today?");
 }
 
+std::optional<QString> IntentCommand::refusal() const
+{
+    if (!parameter)
+        return std::nullopt;
+    if (verb == Verb::Talk)
+        return Intents::talkRefusal(*parameter);
+    if (verb == Verb::SetIntention)
+        return Intents::intentionRefusal(*parameter);
+    return std::nullopt;
+}
+
 QStringList IntentCommand::arguments() const
 {
     for (const Word &word : words) {

@@ -24,6 +24,8 @@ struct IntentCommand
     bool missingParameter() const { return needsParameter() && (!parameter || parameter->isEmpty()); }
     // The question that asks for the missing text.
     QString prompt() const;
+    // Why the command is refused before it goes anywhere: its text is longer than its field. None when it fits.
+    std::optional<QString> refusal() const;
     // The arguments that start this command again.
     QStringList arguments() const;
     // Performs the command; answers its text.

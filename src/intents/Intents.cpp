@@ -3,10 +3,25 @@
 #include "IntentTarget.h"
 #include "Language.h"
 #include "Log.h"
+#include "Text.h"
 
 Intents::Intents(IntentTarget &target)
     : m_target(target)
 {}
+
+std::optional<QString> Intents::talkRefusal(const QString &about)
+{
+    if (about.size() <= Text::messageLimit)
+        return std::nullopt;
+    return trf("That is too long to talk about: at most %lld characters.", qint64(Text::messageLimit));
+}
+
+std::optional<QString> Intents::intentionRefusal(const QString &intention)
+{
+    if (intention.size() <= Text::intentionLimit)
+        return std::nullopt;
+    return trf("That intention is too long: at most %lld characters.", qint64(Text::intentionLimit));
+}
 
 QString Intents::rudizOv()
 {
@@ -24,6 +39,10 @@ QString Intents::quibra()
 
 QString Intents::talk(const QString &about)
 {
+    if (const std::optional<QString> refusal = talkRefusal(about)) {
+        Log::write(QStringLiteral("intent talk refused: too long"));
+        return *refusal;
+    }
     Log::write(QStringLiteral("intent talk"));
     m_target.talkAbout(about);
     return {};
@@ -31,6 +50,10 @@ QString Intents::talk(const QString &about)
 
 QString Intents::setIntention(const QString &intention)
 {
+    if (const std::optional<QString> refusal = intentionRefusal(intention)) {
+        Log::write(QStringLiteral("intent intention refused: too long"));
+        return *refusal;
+    }
     const QString trimmed = intention.trimmed();
     if (trimmed.isEmpty())
         return ::tr("Nothing set. Tell me one thing today is for.");

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class IntentTarget;
 
 // The app's six actions for the desktop (D-Bus, command-line verbs, the launcher's actions). Each answers a
@@ -13,6 +15,11 @@ class Intents
 {
 public:
     explicit Intents(IntentTarget &target);
+
+    // Why a text is refused before anything is done with it, when it is longer than its field: the talk's subject
+    // is a message to the companion, the intention one line of the day. None when it fits.
+    static std::optional<QString> talkRefusal(const QString &about);
+    static std::optional<QString> intentionRefusal(const QString &intention);
 
     QString rudizOv();
     QString quibra();

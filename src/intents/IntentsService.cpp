@@ -1,6 +1,7 @@
 #include "IntentsService.h"
 
 #include "Intents.h"
+#include "Log.h"
 
 #include <QDBusConnectionInterface>
 
@@ -22,6 +23,14 @@ std::optional<QString> IntentsService::publish(QDBusConnection connection)
     return std::nullopt;
 }
 
+QString IntentsService::refuse(const QString &why)
+{
+    Log::write(QStringLiteral("intent refused: text too long"));
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, why);
+    return {};
+}
+
 QString IntentsService::RudizOv()
 {
     return m_intents.rudizOv();
@@ -34,11 +43,15 @@ QString IntentsService::Quibra()
 
 QString IntentsService::TalkToVellmora(const QString &about)
 {
+    if (const std::optional<QString> refusal = Intents::talkRefusal(about))
+        return refuse(*refusal);
     return m_intents.talk(about);
 }
 
 QString IntentsService::SetIntention(const QString &intention)
 {
+    if (const std::optional<QString> refusal = Intents::intentionRefusal(intention))
+        return refuse(*refusal);
     return m_intents.setIntention(intention);
 }
 

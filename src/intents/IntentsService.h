@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 
@@ -9,8 +10,9 @@
 class Intents;
 
 // The app's actions on the session bus: one method per action, each answering its text. The running app
-// offers it under the name app.torvanel.VellmoraQuibra at /app/torvanel/VellmoraQuibra.
-class IntentsService : public QObject
+// offers it under the name app.torvanel.VellmoraQuibra at /app/torvanel/VellmoraQuibra. A text longer than its
+// field is refused with an InvalidArgs error before anything is done with it.
+class IntentsService : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.torvanel.VellmoraQuibra")
@@ -33,5 +35,8 @@ public Q_SLOTS:
     QString BlockFront();
 
 private:
+    // Answers the call with the error instead of a text.
+    QString refuse(const QString &why);
+
     Intents &m_intents;
 };

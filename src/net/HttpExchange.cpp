@@ -75,6 +75,14 @@ QCoro::Task<Result> send(QNetworkAccessManager &network, Clock &clock, QNetworkR
         result.errorText = *timedOut ? timedOutText() : raw->errorString();
         co_return result;
     }
+    // An answer whose connection broke before its end is no answer either: its body is not whole.
+    const QNetworkReply::NetworkError error = raw->error();
+    const bool broken = (error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError) ||
+                        error == QNetworkReply::ProtocolFailure;
+    if (!*tooLarge && broken) {
+        result.errorText = raw->errorString();
+        co_return result;
+    }
     if (!*tooLarge) {
         result.status = status.toInt();
         if (*result.status >= 300 && *result.status <= 399) {

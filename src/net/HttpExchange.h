@@ -28,7 +28,7 @@ constexpr int oversizeStatus = 502;
 
 struct Result
 {
-    std::optional<int> status; // none when no HTTP answer arrived (no connection, time-out)
+    std::optional<int> status; // none when no whole HTTP answer arrived (no connection, cut short, time-out)
     QByteArray body;           // empty for a refused redirect or an oversize answer
     QString errorText;         // the network's description of the failure when status is none
     bool timedOut = false;     // no answer came within the time-out

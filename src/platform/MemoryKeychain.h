@@ -5,7 +5,8 @@
 #include <QHash>
 #include <QPair>
 
-// Items in memory: the fake for tests. failNext makes the next call report a store failure.
+// Items in memory: the fake for tests. failNext makes the next call report a store failure, refusing every call
+// while it is set (a keyring that is locked or not running).
 class MemoryKeychain : public Keychain
 {
 public:
@@ -34,8 +35,9 @@ public:
 
     QHash<QPair<QString, QString>, QString> items;
     std::optional<QString> failNext;
+    std::optional<QString> refusing;
     int reads = 0;
 
 private:
-    std::optional<QString> takeFailure() { return std::exchange(failNext, std::nullopt); }
+    std::optional<QString> takeFailure() { return refusing ? refusing : std::exchange(failNext, std::nullopt); }
 };

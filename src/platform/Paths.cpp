@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,7 @@ Paths Paths::fromEnvironment(const QProcessEnvironment &environment)
     paths.m_stateHome = xdg(environment, "XDG_STATE_HOME", paths.m_home + QStringLiteral("/.local/state"));
     paths.m_cacheHome = xdg(environment, "XDG_CACHE_HOME", paths.m_home + QStringLiteral("/.cache"));
     paths.m_runtimeDir = xdg(environment, "XDG_RUNTIME_DIR", QString());
+    paths.m_tempDir = xdg(environment, "TMPDIR", QStringLiteral("/tmp"));
     return paths;
 }
 
@@ -55,6 +57,7 @@ Paths Paths::under(const QString &root)
     paths.m_stateHome = paths.m_home + QStringLiteral("/.local/state");
     paths.m_cacheHome = paths.m_home + QStringLiteral("/.cache");
     paths.m_runtimeDir = paths.m_home + QStringLiteral("/run");
+    paths.m_tempDir = paths.m_home + QStringLiteral("/tmp");
     return paths;
 }
 
@@ -100,6 +103,42 @@ QString Paths::privateTemp() const
         return {};
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
+}
+
+QString Paths::socketDir() const
+{
+    if (!m_runtimeDir.isEmpty())
+        return m_runtimeDir;
+    return m_tempDir + QStringLiteral("/vellmora-quibra-") + QString::number(::geteuid());
+}
+
+std::optional<QString> Paths::prepareSocketDir() const
+{
+    if (!m_runtimeDir.isEmpty())
+        return std::nullopt;
+    return ownFolderProblem(socketDir(), ::geteuid());
+}
+
+std::optional<QString> Paths::ownFolderProblem(const QString &folder, uid_t user)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), S_IRWXU) == 0)
+        ::fchmodat(AT_FDCWD, name.constData(), S_IRWXU, AT_SYMLINK_NOFOLLOW); // whatever the umask took
+    else if (errno != EEXIST)
+        return QStringLiteral("cannot be made: ") + QString::fromLocal8Bit(std::strerror(errno));
+    // Checked as it is, never through a link: in a shared folder anyone may have put one there first.
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0)
+        return QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("is a link");
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("is not a folder");
+    if (info.st_uid != user)
+        return QStringLiteral("belongs to another user");
+    if (info.st_mode & (S_IRWXG | S_IRWXO))
+        return QStringLiteral("is open to other users");
+    return std::nullopt;
 }
 
 bool Paths::makePrivateFolder(const QString &folder)

@@ -1,8 +1,29 @@
 #include "SecretServiceKeychain.h"
 
+#include <QCoroDBusPendingCall>
 #include <QCoroSignal>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 
 #include <qt6keychain/keychain.h>
+
+namespace {
+
+// Whether the default collection is locked: a locked collection hides its items, so "not found" is no answer then.
+QCoro::Task<bool> defaultCollectionLocked()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const QDBusMessage reply = co_await QDBusConnection::sessionBus().asyncCall(ask);
+    co_return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+        reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+} // namespace
 
 QCoro::Task<Keychain::ReadResult> SecretServiceKeychain::read(QString service, QString account)
 {
@@ -13,9 +34,12 @@ QCoro::Task<Keychain::ReadResult> SecretServiceKeychain::read(QString service, Q
     co_await qCoro(job, &QKeychain::Job::finished);
     if (job->error() == QKeychain::NoError)
         co_return ReadResult{job->textData(), std::nullopt};
-    if (job->error() == QKeychain::EntryNotFound)
-        co_return ReadResult{};
-    co_return ReadResult{std::nullopt, job->errorString()};
+    const QString error = job->errorString();
+    if (job->error() != QKeychain::EntryNotFound)
+        co_return ReadResult{std::nullopt, error};
+    if (co_await defaultCollectionLocked())
+        co_return ReadResult{std::nullopt, QStringLiteral("the keyring is locked")};
+    co_return ReadResult{};
 }
 
 QCoro::Task<std::optional<QString>> SecretServiceKeychain::write(QString service, QString account, QString secret)

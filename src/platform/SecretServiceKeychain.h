@@ -2,7 +2,8 @@
 
 #include "Keychain.h"
 
-// The desktop's Secret Service (GNOME Keyring, KWallet) through QtKeychain.
+// The desktop's Secret Service (GNOME Keyring, KWallet) through QtKeychain. An item not found while the default
+// collection is locked is an error, not a missing item: the lock hides it.
 class SecretServiceKeychain : public Keychain
 {
 public:

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -79,7 +81,7 @@ private Q_SLOTS:
         QObject::connect(&lock, &Lock::changed, &lock, [&] { ++changes; });
         QVERIFY(!lock.isLocked());
 
-        lock.lock(3600);
+        QVERIFY(lock.lock(3600));
         const QDateTime end = rig.clock.now().addSecs(3600);
         QCOMPARE(lock.until(), std::optional<QDateTime>(end));
         QCOMPARE(rig.defaults.date(u"lockUntil"_s), std::optional<QDateTime>(end));
@@ -94,6 +96,51 @@ private Q_SLOTS:
         // It counts as over the moment its end passes, before the timer has run.
         rig.clock.setNow(end);
         QVERIFY(!lock.isLocked());
+    }
+
+    // Where the user's service manager does not take the agent, nothing of it stays and the caller hears of it;
+    // the lock itself holds while the app runs.
+    void anAgentNoServiceManagerTakesIsTakenAway_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<QList<QStringList>>("calls");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no user service manager")
+            << 1 << QStringList() << QList<QStringList>{disableCall, reloadCall, disableCall, reloadCall}
+            << u"lock agent systemctl daemon-reload failed code=1"_s;
+        QTest::newRow("the reload refused") << 0 << QStringList{u"daemon-reload"_s}
+                                            << QList<QStringList>{disableCall, reloadCall, disableCall, reloadCall}
+                                            << u"lock agent systemctl daemon-reload failed code=1"_s;
+        QTest::newRow("the timer refused")
+            << 0 << QStringList{u"enable"_s}
+            << QList<QStringList>{disableCall, reloadCall, enableCall, disableCall, reloadCall}
+            << u"lock agent systemctl enable failed code=1"_s;
+    }
+    void anAgentNoServiceManagerTakesIsTakenAway()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, failing);
+        QFETCH(QList<QStringList>, calls);
+        QFETCH(QString, logged);
+        Rig rig;
+        rig.runner.exitCode = exitCode;
+        rig.runner.failing = failing;
+        Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
+
+        QVERIFY(!lock.lock(3600));
+        QVERIFY(lock.isLocked());
+        QCOMPARE(rig.runner.calls, calls);
+        QVERIFY(!QFile::exists(rig.agent.servicePath()));
+        QVERIFY(!QFile::exists(rig.agent.timerPath()));
+        QVERIFY(rig.logHas(logged));
+        QVERIFY(rig.logHas(u"lock agent install failed"_s));
+        // Taking away an agent that was not there yet is no failure worth a line; taking away the one written is.
+        const QStringList log = rig.log();
+        const auto disableFailures = std::count_if(log.cbegin(), log.cend(), [](const QString &line) {
+            return line.endsWith(u" lock agent systemctl disable failed code=1"_s);
+        });
+        QCOMPARE(disableFailures, exitCode == 1 ? 1 : 0);
     }
 
     void theEndClearsEverythingAndCreditsOnce()

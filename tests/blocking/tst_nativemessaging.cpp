@@ -137,6 +137,11 @@ private Q_SLOTS:
                                   << false;
         QTest::newRow("redirect nowhere")
             << QByteArray("{\"type\":\"redirect\",\"url\":\"\"}") << false << false << false;
+        // The blank page is the one place a page is ever sent.
+        QTest::newRow("redirect to a script")
+            << QByteArray("{\"type\":\"redirect\",\"url\":\"javascript:alert(1)\"}") << false << false << false;
+        QTest::newRow("redirect to another site")
+            << QByteArray("{\"type\":\"redirect\",\"url\":\"https://example.com/\"}") << false << false << false;
         QTest::newRow("hello") << QByteArray("{\"type\":\"hello\",\"browser\":\"chromium\"}") << false << false << true;
         QTest::newRow("hello from no one") << QByteArray("{\"type\":\"hello\"}") << false << false << false;
     }
@@ -204,6 +209,8 @@ private Q_SLOTS:
         QTest::newRow("one keyword too many")
             << rules("\"about:blank\"", "[]", many(int(SiteRules::maxKeywords) + 1, "casino")) << -1;
         QTest::newRow("nowhere to send pages") << rules("\"\"", "[\"example.com\"]", "[]") << -1;
+        QTest::newRow("pages sent to another site")
+            << rules("\"https://look-alike.example/\"", "[\"bank.example\"]", "[]") << -1;
         QTest::newRow("target too long") << rules("\"" + QByteArray(SiteRules::maxTarget + 1, 'a') + "\"",
                                                   "[\"example.com\"]", "[]")
                                          << -1;

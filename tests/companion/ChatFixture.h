@@ -110,6 +110,7 @@ struct ChatRig
     void write(const Chat::Vault &content)
     {
         ChatVault vault(keychain, clock, folder());
+        await(vault.load());
         QCOMPARE(await(vault.save(content)), ChatVault::Saved::Written);
     }
 };

@@ -297,47 +297,6 @@ private Q_SLOTS:
         QCOMPARE(rig.onDisk(), (Vault{{}, {}, Profile{day(1), {}, {}, {}, {}, {}, {}}}));
     }
 
-    // Forgetting that cannot write the emptied vault deletes the file, so nothing old reappears.
-    void forgetEverythingThatCannotWriteRemovesTheFile()
-    {
-        ChatRig rig;
-        rig.write(Vault{{talk({said(u"user"_s, u"private"_s)})}, {}, {}});
-        rig.open();
-        QCOMPARE(rig.store->threads().size(), 1);
-        rig.keychain.failNext = u"locked"_s;
-        QSignalSpy settled(rig.store.get(), &ChatStore::savesSettled);
-        rig.store->forgetEverything();
-        QVERIFY(settled.wait() || !settled.isEmpty());
-        QCOMPARE(settled.last().first().value<ChatVault::Saved>(), ChatVault::Saved::NoKey);
-        QVERIFY(!QFileInfo::exists(rig.store->vaultPath()));
-        QVERIFY(rig.home.logText().contains(u"chat vault removed, emptied vault not written"_s));
-        rig.open();
-        QVERIFY(rig.store->threads().isEmpty());
-    }
-
-    // Quitting while a save waits for the keychain: the newest content is written at once, and the waiting
-    // save, holding older content, writes nothing when its answer comes.
-    void aSaveWaitingForTheKeychainIsWrittenAtQuit()
-    {
-        ChatRig rig;
-        rig.write(Vault{{talk({said(u"user"_s, u"x"_s)})}, {}, met()});
-        HeldStore held(rig);
-        HeldKeychain &keychain = held.keychain;
-        ChatStore &store = held.store;
-        QTRY_VERIFY(store.isLoaded());
-        keychain.held = true;
-        store.setAnswer(ChatStore::Answer::CallMe, u"Ada"_s);
-        store.setAnswer(ChatStore::Answer::CallMe, u"Bea"_s);
-        QVERIFY(store.isSaving());
-
-        store.flushAtQuit();
-        QCOMPARE(rig.onDisk()->profile->callMe, u"Bea"_s);
-        keychain.release();
-        QTRY_VERIFY(!store.isSaving());
-        QCOMPARE(rig.onDisk()->profile->callMe, u"Bea"_s);
-        QCOMPARE(rig.onDisk()->threads.size(), 1);
-    }
-
     // Without a key from the keychain yet, nothing can be sealed at quit; the save under way may still finish.
     void withoutAKeyYetTheSaveUnderWayStillWrites()
     {

@@ -174,32 +174,43 @@ private Q_SLOTS:
         const QByteArray old = readFile(rig.path());
         rig.keychain.items.clear();
 
-        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
+        // Started again.
+        ChatVault later(rig.keychain, rig.clock, rig.home.paths().appData());
+        QCOMPARE(await(later.load()), std::optional<Vault>());
         QCOMPARE(rig.key().size(), 32);
         QVERIFY(rig.key() != oldKey);
-        QCOMPARE(rig.vault.setAsideCopies().size(), 1);
-        QCOMPARE(readFile(rig.vault.setAsideCopies().first()), old);
+        QCOMPARE(later.setAsideCopies().size(), 1);
+        QCOMPARE(later.lastSetAside(), later.setAsideCopies().first());
+        QCOMPARE(readFile(later.setAsideCopies().first()), old);
         QVERIFY(rig.home.logText().contains(u"chat vault unreadable (key was missing), moved aside"_s));
-        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::Written);
+        QCOMPARE(await(later.save(Vault{})), ChatVault::Saved::Written);
         // The old key, were it found again, still opens the copy.
-        const std::optional<QByteArray> plain = ChatVault::open(readFile(rig.vault.setAsideCopies().first()), oldKey);
+        const std::optional<QByteArray> plain = ChatVault::open(readFile(later.setAsideCopies().first()), oldKey);
         QVERIFY(plain);
         QVERIFY(Vault::decode(*plain));
     }
 
-    // The same when the key goes missing between a load and a save.
-    void keyLostBeforeASaveKeepsTheOldFile()
+    // The key is asked for once: later saves and a later opening seal and open with the key kept.
+    void theKeyIsAskedForOnce()
     {
         Rig rig;
-        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
-        const QByteArray old = readFile(rig.path());
-        rig.keychain.items.clear();
-        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::Written);
-        QCOMPARE(rig.vault.setAsideCopies().size(), 1);
-        QCOMPARE(readFile(rig.vault.setAsideCopies().first()), old);
+        QCOMPARE(await(rig.vault.save(sample(1))), ChatVault::Saved::Written);
+        QCOMPARE(rig.vault.saveNow(sample(2)), ChatVault::Saved::Written);
+        QCOMPARE(await(rig.vault.save(sample(3))), ChatVault::Saved::Written);
+        QCOMPARE(rig.keychain.reads, 1);
+        QCOMPARE(await(rig.vault.load())->threads.size(), 3);
+        QCOMPARE(rig.keychain.reads, 1);
+
+        ChatVault again(rig.keychain, rig.clock, rig.home.paths().appData());
+        QCOMPARE(again.saveNow(sample()), ChatVault::Saved::Held); // there is a file it has not opened
+        QCOMPARE(await(again.load())->threads.size(), 3);
+        QVERIFY(again.writesAtOnce());
+        QCOMPARE(again.saveNow(sample(4)), ChatVault::Saved::Written);
+        QCOMPARE(rig.keychain.reads, 2);
     }
 
-    // A refusing keychain: the log says so, nothing is loaded, moved or written, and the file opens later.
+    // A refusing keychain (locked, or no Secret Service): the log says so, nothing is loaded, moved or written
+    // until an opening gets the key, and the file then opens as it was.
     void keychainRefusalLeavesTheFile()
     {
         Rig rig;
@@ -207,15 +218,86 @@ private Q_SLOTS:
         QCOMPARE(await(rig.vault.save(vault)), ChatVault::Saved::Written);
         const QByteArray before = readFile(rig.path());
 
+        ChatVault later(rig.keychain, rig.clock, rig.home.paths().appData());
         rig.keychain.failNext = u"locked"_s;
-        QCOMPARE(await(rig.vault.load()), std::optional<Vault>());
-        rig.keychain.failNext = u"locked"_s;
-        QCOMPARE(await(rig.vault.save(Vault{})), ChatVault::Saved::NoKey);
-        QCOMPARE(rig.home.logText().count(u"chat key unavailable (refused)"_s), 2);
+        QCOMPARE(await(later.load()), std::optional<Vault>());
+        QCOMPARE(later.state(), ChatVault::State::Waiting);
+        QCOMPARE(await(later.save(Vault{})), ChatVault::Saved::Held);
+        QCOMPARE(later.saveNow(Vault{}), ChatVault::Saved::Held);
+        QCOMPARE(rig.home.logText().count(u"chat key unavailable (refused)"_s), 1);
+        QCOMPARE(rig.home.logText().count(u"chat vault not written, not open"_s), 2);
         QCOMPARE(readFile(rig.path()), before);
-        QVERIFY(rig.vault.setAsideCopies().isEmpty());
+        QVERIFY(later.setAsideCopies().isEmpty());
 
-        QCOMPARE(await(rig.vault.load()), vault);
+        QCOMPARE(await(later.load()), vault);
+        QCOMPARE(later.state(), ChatVault::State::Open);
+        QCOMPARE(await(later.save(Vault{})), ChatVault::Saved::Written);
+    }
+
+    // An item that holds no key: a file it would open stays as it is and nothing is written over it; with no file
+    // a fresh key takes the item's place.
+    void damagedKeyLeavesTheFile()
+    {
+        Rig rig;
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        const QByteArray before = readFile(rig.path());
+        rig.keychain.items.insert({ChatVault::service, ChatVault::account}, u"not a key"_s);
+
+        ChatVault later(rig.keychain, rig.clock, rig.home.paths().appData());
+        QCOMPARE(await(later.load()), std::optional<Vault>());
+        QCOMPARE(later.state(), ChatVault::State::KeyDamaged);
+        QCOMPARE(await(later.save(Vault{})), ChatVault::Saved::Held);
+        QCOMPARE(readFile(rig.path()), before);
+        QVERIFY(later.setAsideCopies().isEmpty());
+        QVERIFY(rig.home.logText().contains(u"chat key unavailable (malformed)"_s));
+
+        QVERIFY(QFile::remove(rig.path()));
+        ChatVault fresh(rig.keychain, rig.clock, rig.home.paths().appData());
+        QCOMPARE(await(fresh.save(sample())), ChatVault::Saved::Written);
+        QCOMPARE(rig.key().size(), ChatVault::keySize);
+    }
+
+    // A write that fails says why in the log.
+    void failedWriteIsLogged()
+    {
+        Rig rig;
+        // The data folder is a file: nothing can be made in it.
+        QDir(rig.home.paths().appData()).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(rig.home.paths().appData()).path()));
+        writeFile(rig.home.paths().appData(), "in the way");
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Failed);
+        QVERIFY2(rig.home.logText().contains(u"chat vault not written (Not a directory)"_s),
+                 qPrintable(rig.home.logText()));
+    }
+
+    // The temporary copies a killed save left are listed with the set-aside ones and go when the vault is first
+    // opened; files that only look alike stay.
+    void staleTemporaryCopiesGoAtTheStart()
+    {
+        Rig rig;
+        QCOMPARE(await(rig.vault.save(sample())), ChatVault::Saved::Written);
+        const QString folder = rig.home.paths().appData() + u'/';
+        const QStringList stale{folder + u"conversations.sealed.Ab3xYz"_s, folder + u"conversations.sealed.000000"_s};
+        const QStringList others{folder + u"conversations.sealed.notes"_s, folder + u"conversations.sealed.a-b_cd"_s,
+                                 folder + u"conversations.sealed.Ab3xYz7"_s};
+        for (const QString &path : stale + others)
+            writeFile(path, "partial");
+        writeFile(folder + u"conversations.sealed.unreadable-20260101T000000Z"_s, "old");
+
+        ChatVault started(rig.keychain, rig.clock, rig.home.paths().appData());
+        QStringList listed = started.setAsideCopies();
+        listed.sort();
+        QStringList expected = stale + QStringList{folder + u"conversations.sealed.unreadable-20260101T000000Z"_s};
+        expected.sort();
+        QCOMPARE(listed, expected);
+        QCOMPARE(await(started.load())->threads.size(), 1);
+        for (const QString &path : stale)
+            QVERIFY(!QFileInfo::exists(path));
+        for (const QString &path : others)
+            QVERIFY(QFileInfo::exists(path));
+        QVERIFY(rig.home.logText().contains(u"chat vault temporary copies removed count=2"_s));
+        started.removeSetAsideCopies();
+        QVERIFY(started.setAsideCopies().isEmpty());
     }
 
     void keyThatCannotBeStoredWritesNothing()

@@ -87,6 +87,48 @@ private Q_SLOTS:
         QCOMPARE(Text::characterCount(text), characters.size());
         for (qsizetype n = 0; n <= characters.size() + 1; ++n)
             QCOMPARE(Text::firstCharacters(text, n), characters.mid(0, n).join(QString()));
+        // Cut at every length: the whole characters that fit, never a piece of one.
+        for (qsizetype length = 0; length <= text.size() + 1; ++length) {
+            QString fits;
+            for (const QString &character : characters) {
+                if (fits.size() + character.size() > length)
+                    break;
+                fits += character;
+            }
+            QCOMPARE(Text::cutToLength(text, length), fits);
+        }
+    }
+
+    // A surrogate without its partner becomes U+FFFD, wherever it stands (also past the first block of 64 units);
+    // pairs and everything else stay.
+    void wellFormed_data()
+    {
+        using namespace Qt::StringLiterals;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QChar high(0xd83d);
+        const QChar low(0xde00);
+        const QChar mark(QChar::ReplacementCharacter);
+        const QString pair = QString(high) + low;
+        const QString far(70, u'a');
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("plain") << u"plain é 日"_s << u"plain é 日"_s;
+        QTest::newRow("a pair") << u"x"_s + pair << u"x"_s + pair;
+        QTest::newRow("lone high") << u"a"_s + high + u"b"_s << u"a"_s + mark + u"b"_s;
+        QTest::newRow("lone low") << QString(low) + u"b"_s << QString(mark) + u"b"_s;
+        QTest::newRow("high at the end") << u"ok "_s + high << u"ok "_s + mark;
+        QTest::newRow("pair reversed") << QString(low) + high << QString(mark) + mark;
+        QTest::newRow("two highs then a low") << QString(high) + pair << QString(mark) + pair;
+        QTest::newRow("far in") << far + high + far << far + mark + far;
+        QTest::newRow("a pair across a block's end") << QString(63, u'a') + pair << QString(63, u'a') + pair;
+    }
+
+    void wellFormed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Text::wellFormed(text), expected);
+        QCOMPARE(QString::fromUtf8(Text::wellFormed(text).toUtf8()), expected);
     }
 
     void roundingHalvesAwayFromZero_data()

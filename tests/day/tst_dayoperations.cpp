@@ -1,6 +1,7 @@
 #include "DayCloseAnnouncer.h"
 #include "DayFixture.h"
 #include "HabitTally.h"
+#include "Text.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -233,6 +234,9 @@ private Q_SLOTS:
         QTest::newRow("trimmed") << QStringLiteral("\n be kind \u00a0") << std::optional(QStringLiteral("be kind"));
         // A tab is a space but not white space, so it stays.
         QTest::newRow("tab kept") << QStringLiteral("\tgo ") << std::optional(QStringLiteral("\tgo"));
+        // However it is set, an intention is kept to its length; trimmed first, so the cut counts only words.
+        QTest::newRow("too long: cut") << QStringLiteral("  ") + QString(Text::intentionLimit + 1, u'x')
+                                       << std::optional(QString(Text::intentionLimit, u'x'));
     }
     void setIntentionTrimsWhiteSpace()
     {

@@ -14,9 +14,15 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWebSocket>
 
 #include <cstdio>
 
@@ -55,6 +61,44 @@ struct WritableOnExit
                                   QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
     }
+};
+
+// Moves the tab as a user typing an address would, through Chromium's own remote control (its DevTools protocol on
+// loopback): the app only ever sends a tab to the blank page.
+class TabDriver
+{
+public:
+    // Finds the tab showing the page, through the port Chromium wrote into the profile; false when it is not there.
+    bool attach(const QString &profile, const QString &page)
+    {
+        QFile portFile(profile + u"/DevToolsActivePort"_s);
+        if (!portFile.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray port = portFile.readLine().trimmed();
+        QNetworkAccessManager network;
+        QNetworkReply *reply =
+            network.get(QNetworkRequest(QUrl(u"http://127.0.0.1:"_s + QString::fromLatin1(port) + u"/json/list"_s)));
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+            return false;
+        for (const QJsonValue &target : QJsonDocument::fromJson(reply->readAll()).array()) {
+            const QJsonObject tab = target.toObject();
+            if (tab.value(u"type"_s) == u"page"_s && tab.value(u"url"_s).toString().startsWith(page)) {
+                m_socket.open(QUrl(tab.value(u"webSocketDebuggerUrl"_s).toString()));
+                return QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, 10000);
+            }
+        }
+        return false;
+    }
+    void navigate(const QString &url)
+    {
+        const QJsonObject command{
+            {u"id"_s, ++m_commands}, {u"method"_s, u"Page.navigate"_s}, {u"params"_s, QJsonObject{{u"url"_s, url}}}};
+        m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact)));
+    }
+
+private:
+    QWebSocket m_socket;
+    int m_commands = 0;
 };
 
 } // namespace
@@ -142,6 +186,16 @@ private Q_SLOTS:
             return -1.0;
         };
 
+        // What the app heard and did, for a failure's message.
+        const auto trail = [&] {
+            QStringList timed;
+            for (const auto &[before, ms] : timings)
+                timed.append(u"%1:%2"_s.arg(before).arg(ms));
+            return (u"\nreports: "_s + reports.join(u" | "_s) + u"\nblocked: "_s + blocked.join(u", "_s) +
+                    u"\ntimings: "_s + timed.join(u", "_s))
+                .toLocal8Bit();
+        };
+
         int rulesInstalled = -1;
         connect(&bridge, &ExtensionBridge::rulesInstalled, this,
                 [&rulesInstalled](const QString &, int count) { rulesInstalled = count; });
@@ -163,6 +217,7 @@ private Q_SLOTS:
                               u"--user-data-dir="_s + profile,
                               u"--load-extension="_s + qEnvironmentVariable("VQ_EXTENSION_DIR"),
                               u"--host-resolver-rules=MAP * 127.0.0.1"_s,
+                              u"--remote-debugging-port=0"_s,
                               at(u"allowed.example"_s, u"/allowed"_s)};
         if (::geteuid() == 0)
             arguments.prepend(u"--no-sandbox"_s); // chromium's sandbox refuses to run as root
@@ -183,29 +238,13 @@ private Q_SLOTS:
         QVERIFY2(front, "the extension reported no focused window");
         // The browser has the rules for the blocked site.
         QTRY_VERIFY_WITH_TIMEOUT(rulesInstalled > 0, 15000);
-
-        // The tab goes to a blocked host (as the extension obeys any address): it is sent to the blank page.
-        step = 1;
-        sinceNavigation.start();
-        bridge.execute(BrowserScript::sendAway(*front, at(u"blocked.example"_s, u"/blocked"_s)),
-                       [](const ScriptOutcome &) {});
-        QTRY_VERIFY_WITH_TIMEOUT(redirectedAfter >= 0, 15000);
-        QTRY_COMPARE(blocked, QStringList{u"blocked.example"_s});
-        QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
-        QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
-        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(1) >= 0, 15000);
-        std::printf("navigate_to_redirect_ms=%.0f\n", timedAfter(1));
-        std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
-                    "the browser reported the blocked page)\n",
-                    static_cast<long long>(redirectedAfter),
-                    static_cast<long long>(redirectedAfter - navigationSeenAfter));
-        std::fflush(stdout);
+        TabDriver tab;
+        QVERIFY2(tab.attach(profile, at(u"allowed.example"_s, u"/allowed"_s)), "no remote control of the tab");
 
         // An allowed host is left alone, and its page loads.
         const auto visitAllowed = [&](const QString &path) {
             const qsizetype blockedBefore = blocked.size();
-            bridge.execute(BrowserScript::sendAway(*front, at(u"allowed.example"_s, path)),
-                           [](const ScriptOutcome &) {});
+            tab.navigate(at(u"allowed.example"_s, path));
             QTRY_VERIFY_WITH_TIMEOUT(reports.contains(at(u"allowed.example"_s, path)), 15000);
             QTRY_VERIFY(!pages.checking());
             QTRY_COMPARE(server.count(path), 1);
@@ -217,14 +256,12 @@ private Q_SLOTS:
             return;
 
         // A page the rules leave to the app: its own check sends it away, a trip to the app and back later.
-        // Timed the same way, from an allowed page like the first, for comparison.
         step = 2;
-        bridge.execute(BrowserScript::sendAway(*front, at(u"a.www.fallback.example"_s, u"/fallback"_s)),
-                       [](const ScriptOutcome &) {});
-        QTRY_COMPARE_WITH_TIMEOUT(blankStep, 2, 15000);
-        QTRY_COMPARE(blocked, (QStringList{u"blocked.example"_s, u"www.fallback.example"_s}));
-        QTRY_VERIFY_WITH_TIMEOUT(timedAfter(2) >= 0, 15000);
-        std::printf("navigate_to_redirect_by_app_ms=%.0f (the same measure by the app's check; the blocked page was "
+        tab.navigate(at(u"a.www.fallback.example"_s, u"/fallback"_s));
+        QTRY_VERIFY2_WITH_TIMEOUT(blankStep == 2, trail().constData(), 15000);
+        QTRY_VERIFY2(blocked == QStringList{u"www.fallback.example"_s}, trail().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(timedAfter(2) >= 0, trail().constData(), 15000);
+        std::printf("navigate_to_redirect_by_app_ms=%.0f (the measure below, by the app's check; the blocked page was "
                     "requested %d times)\n",
                     timedAfter(2), server.count(u"/fallback"_s));
         std::fflush(stdout);
@@ -238,7 +275,26 @@ private Q_SLOTS:
         QVERIFY(blocker.blockSite(u"allowed.example"_s));
         pages.enforceSite();
         QTRY_COMPARE_WITH_TIMEOUT(reports.last(), blank, 15000);
-        QCOMPARE(blocked, (QStringList{u"blocked.example"_s, u"www.fallback.example"_s, u"allowed.example"_s}));
+        QCOMPARE(blocked, (QStringList{u"www.fallback.example"_s, u"allowed.example"_s}));
+
+        // The tab goes to a host the rules name: the browser itself sends it to the blank page. Last, because the
+        // app's own check of the visit still sends the tab there too, whenever its request arrives; a page the test
+        // opened after it could be sent away by that late request.
+        step = 1;
+        sinceNavigation.start();
+        tab.navigate(at(u"blocked.example"_s, u"/blocked"_s));
+        QTRY_VERIFY2_WITH_TIMEOUT(redirectedAfter >= 0, trail().constData(), 15000);
+        QTRY_VERIFY2(blocked == (QStringList{u"www.fallback.example"_s, u"allowed.example"_s, u"blocked.example"_s}),
+                     trail().constData());
+        QVERIFY(reports.contains(at(u"blocked.example"_s, u"/blocked"_s)));
+        QCOMPARE(server.count(u"/blocked"_s), 0); // the browser never asked for the blocked page
+        QTRY_VERIFY2_WITH_TIMEOUT(timedAfter(1) >= 0, trail().constData(), 15000);
+        std::printf("navigate_to_redirect_ms=%.0f\n", timedAfter(1));
+        std::printf("test_span_ms=%lld (the test's navigation request and the final report included; %lld ms after "
+                    "the browser reported the blocked page)\n",
+                    static_cast<long long>(redirectedAfter),
+                    static_cast<long long>(redirectedAfter - navigationSeenAfter));
+        std::fflush(stdout);
 
         ChildProcess::stop(browser);
     }

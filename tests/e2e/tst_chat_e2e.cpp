@@ -13,6 +13,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
@@ -23,6 +24,8 @@
 #include <QCoroTask>
 
 #include <memory>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,8 @@ const QString keyringName = u"org.freedesktop.secrets"_s;
 const QString firstWords = u"How do I start on the tax forms"_s;
 const QString firstReply = u"Open the folder and read one page."_s;
 const QString secondWords = u"I opened it"_s;
+const QString secondReply = u"Well done. Now read one page."_s;
+const QString thirdWords = u"I read the first page"_s;
 
 // The contents of a chat request's messages, in order.
 QStringList contents(const FakeHttpServer::Request &request)
@@ -84,18 +89,22 @@ class ChatEndToEnd : public QObject
         return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     }
 
-    // Whether the vault the app sealed holds this text, opened with the key the app keeps in the keyring.
-    bool vaultHolds(const QString &text) const
+    QByteArray vaultBytes() const
     {
         QFile file(m_home->paths().appData() + u'/' + ChatVault::fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Whether the vault the app sealed (now, or the bytes given) holds this text, opened with the key the app keeps
+    // in the keyring.
+    bool vaultHolds(const QString &text, const std::optional<QByteArray> &sealed = std::nullopt) const
+    {
         SecretServiceKeychain keychain;
         const Keychain::ReadResult read = QCoro::waitFor(keychain.read(ChatVault::service, ChatVault::account));
         if (read.error || !read.secret)
             return false;
         const std::optional<QByteArray> plain =
-            ChatVault::open(file.readAll(), QByteArray::fromBase64(read.secret->toLatin1()));
+            ChatVault::open(sealed.value_or(vaultBytes()), QByteArray::fromBase64(read.secret->toLatin1()));
         return plain && plain->contains(text.toUtf8());
     }
 
@@ -207,9 +216,18 @@ private Q_SLOTS:
     // restart the next message carries the whole exchange.
     void typedMessageReachesServerAndSurvivesRestart()
     {
+        // Each reply in turn; the vault as it is when each request reaches the server.
+        const QStringList replies{firstReply, secondReply, u"Good. What is on it?"_s};
+        QList<QByteArray> sealedWhenAsked;
+        m_server.respond("POST", chatPath, [&](const FakeHttpServer::Request &) {
+            sealedWhenAsked.append(vaultBytes());
+            const QString reply = replies.value(sealedWhenAsked.size() - 1, replies.constLast());
+            return FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, reply}});
+        });
         startApp({u"--login-item"_s});
         // The desktop's "Talk to your Vellmora" opens the home window on a fresh thread of the chat page.
-        QVERIFY2(run(TestSession::program("vellmora-quibra"), {u"talk"_s, u"--about"_s, u"taxes"_s}), qPrintable(diagnosis()));
+        QVERIFY2(run(TestSession::program("vellmora-quibra"), {u"talk"_s, u"--about"_s, u"taxes"_s}),
+                 qPrintable(diagnosis()));
         typeIntoChat(firstWords);
         QTRY_VERIFY2_WITH_TIMEOUT(!m_server.requestsTo(chatPath).isEmpty(), qPrintable(diagnosis()), waitMs);
         const QStringList sent = contents(m_server.requestsTo(chatPath).constLast());
@@ -218,25 +236,43 @@ private Q_SLOTS:
                              [](const QString &line) { return line.startsWith(u"For me it is "_s); }),
                  qPrintable(sent.join(u'\n')));
         QCOMPARE(sent.constLast(), firstWords);
-
         // The reply is kept: the vault is sealed again once it has come.
         QTRY_VERIFY2_WITH_TIMEOUT(vaultHolds(firstReply), qPrintable(diagnosis()), waitMs);
-        ChildProcess::stop(m_app);
-        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
 
-        // Started again at the chat page it showed: the next words come after the first exchange.
+        // The keyring stops answering (as a busy one may take its time): with the key kept, the next words are on
+        // disk before they go out, and a kill the moment the reply is on screen (the log says so as the views hear
+        // of it) loses nothing.
+        QCOMPARE(::kill(pid_t(m_keyring.processId()), SIGSTOP), 0);
+        QFileSystemWatcher logWatch({m_home->paths().logFile()});
+        QSignalSpy logged(&logWatch, &QFileSystemWatcher::fileChanged);
+        typeIntoChat(secondWords);
+        while (m_home->logText().count(u"chat reply shown"_s) < 2 && m_app.state() == QProcess::Running)
+            QVERIFY2(logged.wait(waitMs), qPrintable(diagnosis()));
+        QCOMPARE(::kill(pid_t(m_app.processId()), SIGKILL), 0);
+        QVERIFY(m_app.waitForFinished(waitMs));
+        QCOMPARE(::kill(pid_t(m_keyring.processId()), SIGCONT), 0);
+        QCOMPARE(sealedWhenAsked.size(), 2);
+        QVERIFY2(vaultHolds(firstWords, sealedWhenAsked.at(0)) && vaultHolds(secondWords, sealedWhenAsked.at(1)),
+                 qPrintable(diagnosis()));
+        QVERIFY2(vaultHolds(secondReply), qPrintable(diagnosis()));
+        QVERIFY(QDir(m_home->paths().appData()).entryList({ChatVault::fileName + u".??????"_s}).isEmpty());
+
+        // Started again at the chat page it showed: the next words come after both exchanges.
         const qsizetype logBefore = m_home->logText().size();
         startApp({});
         // The thread is back once the vault is open; words typed before that would start a new one.
         QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().mid(logBefore).contains(u"chat vault opened threads=1"_s),
                                   qPrintable(diagnosis()), waitMs);
-        typeIntoChat(secondWords);
-        QTRY_VERIFY2_WITH_TIMEOUT(m_server.requestsTo(chatPath).size() == 2, qPrintable(diagnosis()), waitMs);
+        typeIntoChat(thirdWords);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_server.requestsTo(chatPath).size() == 3, qPrintable(diagnosis()), waitMs);
         const QStringList again = contents(m_server.requestsTo(chatPath).constLast());
-        QCOMPARE(again.constLast(), secondWords);
-        QVERIFY2(again.contains(firstWords) && again.contains(firstReply),
-                 qPrintable(again.mid(again.size() - 3).join(u" | "_s) + diagnosis()));
-        QVERIFY(again.indexOf(firstWords) < again.indexOf(firstReply));
+        QCOMPARE(again.constLast(), thirdWords);
+        const QStringList exchange{firstWords, firstReply, secondWords, secondReply};
+        qsizetype at = -1;
+        for (const QString &line : exchange) {
+            at = again.indexOf(line, at + 1);
+            QVERIFY2(at >= 0, qPrintable(line + u" missing: "_s + again.mid(again.size() - 5).join(u" | "_s)));
+        }
     }
 };
 

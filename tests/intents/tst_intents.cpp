@@ -8,6 +8,7 @@
 #include "PrivateBus.h"
 #include "SingleInstance.h"
 #include "TempHome.h"
+#include "Text.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -155,17 +156,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QVariantList>("arguments");
-        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("reply"); // the error's text for a refused call
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("RudizOv") << u"RudizOv"_s << QVariantList{} << QString() << QStringList{u"startRudizOv"_s};
-        QTest::newRow("Quibra") << u"Quibra"_s << QVariantList{} << QString() << QStringList{u"quibra"_s};
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("RudizOv") << u"RudizOv"_s << QVariantList{} << QString() << QStringList{u"startRudizOv"_s}
+                                 << false;
+        QTest::newRow("Quibra") << u"Quibra"_s << QVariantList{} << QString() << QStringList{u"quibra"_s} << false;
         QTest::newRow("TalkToVellmora") << u"TalkToVellmora"_s << QVariantList{u"my week"_s} << QString()
-                                        << QStringList{u"talkAbout my week"_s};
+                                        << QStringList{u"talkAbout my week"_s} << false;
         QTest::newRow("SetIntention") << u"SetIntention"_s << QVariantList{u" rest "_s} << u"Today's intention: rest."_s
-                                      << QStringList{u"setIntention rest"_s};
+                                      << QStringList{u"setIntention rest"_s} << false;
         QTest::newRow("ZovozScore") << u"ZovozScore"_s << QVariantList{} << u"Your Ridid score today is 40."_s
-                                    << QStringList{};
-        QTest::newRow("BlockFront") << u"BlockFront"_s << QVariantList{} << QString() << QStringList{u"blockFront"_s};
+                                    << QStringList{} << false;
+        QTest::newRow("BlockFront") << u"BlockFront"_s << QVariantList{} << QString() << QStringList{u"blockFront"_s}
+                                    << false;
+        // A text longer than its field is refused with an error before anything is done with it.
+        const QString message(Text::messageLimit, u'm');
+        QTest::newRow("TalkToVellmora, a message long") << u"TalkToVellmora"_s << QVariantList{message} << QString()
+                                                        << QStringList{u"talkAbout "_s + message} << false;
+        QTest::newRow("TalkToVellmora, longer")
+            << u"TalkToVellmora"_s << QVariantList{message + u'm'}
+            << u"That is too long to talk about: at most 4000 characters."_s << QStringList{} << true;
+        QTest::newRow("TalkToVellmora, a megabyte")
+            << u"TalkToVellmora"_s << QVariantList{QString(1024 * 1024, u'm')}
+            << u"That is too long to talk about: at most 4000 characters."_s << QStringList{} << true;
+        QTest::newRow("SetIntention, longer")
+            << u"SetIntention"_s << QVariantList{QString(Text::intentionLimit + 1, u'i')}
+            << u"That intention is too long: at most 300 characters."_s << QStringList{} << true;
     }
     void sessionBus()
     {
@@ -173,6 +190,7 @@ private Q_SLOTS:
         QFETCH(QVariantList, arguments);
         QFETCH(QString, reply);
         QFETCH(QStringList, calls);
+        QFETCH(bool, refused);
         PrivateBus bus;
         if (!bus.start())
             QSKIP("dbus-daemon is not available");
@@ -198,8 +216,13 @@ private Q_SLOTS:
         QDBusPendingCall pending = caller.asyncCall(call);
         QTRY_VERIFY(pending.isFinished());
         const QDBusPendingReply<QString> answer = pending;
-        QVERIFY2(answer.isValid(), qPrintable(answer.error().message()));
-        QCOMPARE(answer.value(), reply);
+        if (refused) {
+            QCOMPARE(answer.error().type(), QDBusError::InvalidArgs);
+            QCOMPARE(answer.error().message(), reply);
+        } else {
+            QVERIFY2(answer.isValid(), qPrintable(answer.error().message()));
+            QCOMPARE(answer.value(), reply);
+        }
         QCOMPARE(target.calls, calls);
         QDBusConnection::disconnectFromBus(u"caller"_s);
         QDBusConnection::disconnectFromBus(u"app"_s);
@@ -226,7 +249,7 @@ private Q_SLOTS:
         QTemporaryDir runtimeDir;
         const QString runtime = runtimeDir.path();
         SingleInstance running(runtime);
-        QVERIFY(running.claim({}));
+        QVERIFY(running.claim({}).running());
         RecordingTarget target;
         Intents intents(target);
         QStringList answers;
@@ -245,15 +268,21 @@ private Q_SLOTS:
         QTRY_COMPARE(answers.size(), 1);
         QCOMPARE(target.calls, calls);
     }
-    // From a terminal without a display, a verb without its text says what it needs and fails.
-    void missingTextWithoutDisplay_data()
+    // From a terminal without a display, a verb without its text says what it needs and fails; a text longer than
+    // its field fails with a message before it goes anywhere.
+    void refusedOnTheCommandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("talk") << QStringList{u"talk"_s} << u"What would you like to talk about?"_s;
         QTest::newRow("set-intention") << QStringList{u"set-intention"_s} << u"What's your one intention for today?"_s;
+        QTest::newRow("talk, too long") << QStringList{u"talk"_s, u"--about"_s, QString(Text::messageLimit + 1, u't')}
+                                        << u"That is too long to talk about: at most 4000 characters."_s;
+        QTest::newRow("set-intention, too long")
+            << QStringList{u"set-intention"_s, QString(Text::intentionLimit, u'i'), u"more"_s}
+            << u"That intention is too long: at most 300 characters."_s;
     }
-    void missingTextWithoutDisplay()
+    void refusedOnTheCommandLine()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);

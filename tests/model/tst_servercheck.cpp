@@ -1,7 +1,9 @@
 #include "ServerCheck.h"
 
 #include "AppModel.h"
+#include "FakeClock.h"
 #include "FakeHttpServer.h"
+#include "HttpExchange.h"
 #include "MemoryDefaults.h"
 
 #include <QNetworkAccessManager>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(FakeHttpServer::Reply)
 
@@ -36,6 +39,49 @@ public:
 
 private:
     QByteArray m_answer;
+};
+
+// A server that reads each request and never answers it.
+class SilentServer : public QTcpServer
+{
+public:
+    SilentServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    asked = true;
+                });
+        });
+    }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(serverPort())); }
+
+    bool asked = false;
+};
+
+// A check of the server at base, and the model it writes.
+struct Rig
+{
+    explicit Rig(const QUrl &base)
+        : model(defaults, base)
+        , check(network, clock, base, model)
+    {}
+
+    // Runs one check to its end, or for ms at most; what it wrote.
+    std::optional<bool> checked(int ms = 5000)
+    {
+        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        check.check();
+        changed.wait(ms);
+        return model.serverOK();
+    }
+
+    MemoryDefaults defaults;
+    AppModel model;
+    QNetworkAccessManager network;
+    FakeClock clock;
+    ServerCheck check;
 };
 
 } // namespace
@@ -69,16 +115,13 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.on("GET", u"/api/health"_s, reply);
         server.on("GET", u"/healthy"_s, FakeHttpServer::Reply::text(200, "ok"));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        ServerCheck check(network, server.url(), model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
+        Rig rig(server.url());
+        QSignalSpy changed(&rig.model, &AppModel::serverOKChanged);
 
-        check.check();
-        QCOMPARE(model.serverOK(), std::nullopt); // returns before the answer
+        rig.check.check();
+        QCOMPARE(rig.model.serverOK(), std::nullopt); // returns before the answer
         QVERIFY(changed.wait(5000));
-        QCOMPARE(model.serverOK(), std::optional(reachable));
+        QCOMPARE(rig.model.serverOK(), std::optional(reachable));
 
         QCOMPARE(server.count(u"/healthy"_s), 0);
         const auto requests = server.requestsTo(u"/api/health"_s);
@@ -95,14 +138,8 @@ private Q_SLOTS:
         const QUrl base(u"http://127.0.0.1:%1"_s.arg(probe.serverPort()));
         probe.close();
 
-        MemoryDefaults defaults;
-        AppModel model(defaults, base);
-        QNetworkAccessManager network;
-        ServerCheck check(network, base, model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
-        check.check();
-        QVERIFY(changed.wait(5000));
-        QCOMPARE(model.serverOK(), std::optional(false));
+        Rig rig(base);
+        QCOMPARE(rig.checked(), std::optional(false));
     }
 
     void brokenAnswersAreUnreachable_data()
@@ -117,14 +154,34 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         RawServer server(answer);
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        ServerCheck check(network, server.url(), model);
-        QSignalSpy changed(&model, &AppModel::serverOKChanged);
-        check.check();
-        QVERIFY(changed.wait(5000));
-        QCOMPARE(model.serverOK(), std::optional(false));
+        Rig rig(server.url());
+        QCOMPARE(rig.checked(), std::optional(false));
+    }
+
+    // An answer that never ends is cut off at the exchange's size limit, not read into memory: the server sends
+    // twice the limit in chunks, on loopback, and never its closing chunk.
+    void endlessAnswerIsUnreachable()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        const QByteArray twiceTheLimit(2 * HttpExchange::defaultBodyLimit, 'x');
+        server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::text(200, twiceTheLimit).chunked(false));
+        Rig rig(server.url());
+        QCOMPARE(rig.checked(10000), std::optional(false));
+    }
+
+    // A server that takes the request and says nothing is unreachable once the time-out has passed, not before.
+    void silenceTimesOut()
+    {
+        SilentServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Rig rig(server.url());
+        rig.check.check();
+        QTRY_VERIFY(server.asked);
+        rig.clock.advance(ServerCheck::timeout - 1s);
+        QCOMPARE(rig.model.serverOK(), std::nullopt);
+        rig.clock.advance(1s);
+        QTRY_COMPARE(rig.model.serverOK(), std::optional(false));
     }
 
     // Two checks in flight: each writes when it finishes, so the slower one decides.
@@ -144,18 +201,15 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(firstStatus, {}).delayed(400));
         server.enqueue("GET", u"/api/health"_s, FakeHttpServer::Reply::text(secondStatus, {}));
-        MemoryDefaults defaults;
-        AppModel model(defaults, server.url());
-        QNetworkAccessManager network;
-        ServerCheck check(network, server.url(), model);
+        Rig rig(server.url());
         QList<std::optional<bool>> seen;
-        connect(&model, &AppModel::serverOKChanged, this, [&] { seen << model.serverOK(); });
+        connect(&rig.model, &AppModel::serverOKChanged, this, [&] { seen << rig.model.serverOK(); });
 
-        check.check();
+        rig.check.check();
         // The second check starts only once the first request has reached the server, so that the
         // scripted replies go to the checks in order.
         QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
-        check.check();
+        rig.check.check();
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 5000);
         QCOMPARE(seen, (QList<std::optional<bool>>{secondStatus == 200, firstStatus == 200}));
     }
@@ -168,14 +222,15 @@ private Q_SLOTS:
         MemoryDefaults defaults;
         AppModel model(defaults, server.url());
         QNetworkAccessManager network;
-        auto check = std::make_unique<ServerCheck>(network, server.url(), model);
+        FakeClock clock;
+        auto check = std::make_unique<ServerCheck>(network, clock, server.url(), model);
         check->check();
         QTRY_COMPARE_WITH_TIMEOUT(server.count(u"/api/health"_s), 1, 5000);
         check.reset();
         // A later check on the same connection pool is answered after the dropped one's reply has come back.
         MemoryDefaults laterDefaults;
         AppModel laterModel(laterDefaults, server.url());
-        ServerCheck later(network, server.url(), laterModel);
+        ServerCheck later(network, clock, server.url(), laterModel);
         later.check();
         QTRY_VERIFY_WITH_TIMEOUT(laterModel.serverOK().has_value(), 5000);
         QCOMPARE(server.count(u"/api/health"_s), 2);

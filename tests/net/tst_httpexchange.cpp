@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -139,6 +141,38 @@ private Q_SLOTS:
         QCOMPARE(result->succeeded(), !cutOff);
         QCOMPARE(result->body.size(), cutOff ? 0 : reply.body.size());
         QCOMPARE(rig.home.logText().contains(QStringLiteral("reply too large")), cutOff);
+    }
+
+    // An answer whose connection breaks before its end is a connection failure, never a short success.
+    void answerCutShortIsNoAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("body cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nok");
+        QTest::newRow("chunks cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n");
+        QTest::newRow("refusal cut short") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 100\r\n\r\nno");
+    }
+    void answerCutShortIsNoAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        // Writes the bytes to each request and hangs up.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        connect(&server, &QTcpServer::newConnection, &server, [&server, answer] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, answer] {
+                socket->write(answer);
+                socket->disconnectFromHost();
+            });
+        });
+        FakeClock clock;
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/api/thing").arg(server.serverPort())));
+        const auto result = promptly(HttpExchange::send(network, clock, request, "GET", QByteArray(), 60s));
+        QVERIFY(result);
+        QVERIFY(!result->connected());
+        QVERIFY(result->body.isEmpty());
+        QVERIFY(!result->errorText.isEmpty());
     }
 
     void timeOutAndStopStayConnectionFailures()

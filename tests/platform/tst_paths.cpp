@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 class PathsTest : public QObject
 {
@@ -113,6 +116,90 @@ private Q_SLOTS:
         file.close();
         QVERIFY(!Paths::makePrivateFolder(file.fileName()));
         QVERIFY(!Paths::makePrivateFolder(file.fileName() + QStringLiteral("/Vellmora Quibra")));
+    }
+
+    // Sockets go to the runtime folder; without one, to a folder of the user's own in the temporary folder,
+    // which is made private when it is first needed.
+    void socketFolder_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("inTemp");
+        QTest::newRow("runtime folder") << QStringLiteral("/run/user/1000") << false;
+        QTest::newRow("no runtime folder") << QString() << true;
+        QTest::newRow("relative runtime folder ignored") << QStringLiteral("run") << true;
+    }
+    void socketFolder()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, inTemp);
+        QTemporaryDir temp;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/u"));
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        if (!runtime.isNull())
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        const Paths paths = Paths::fromEnvironment(environment);
+        const QString own = temp.path() + QStringLiteral("/vellmora-quibra-") + QString::number(::geteuid());
+        QCOMPARE(paths.socketDir(), inTemp ? own : runtime);
+        QCOMPARE(paths.prepareSocketDir(), std::nullopt);
+        QCOMPARE(QFileInfo::exists(own), inTemp); // the runtime folder is the session's: never made here
+        if (inTemp)
+            QCOMPARE(modeOf(own), mode_t(0700));
+    }
+
+    // A folder someone else put in place first is refused, and left as it is.
+    void ownFolderProblems_data()
+    {
+        QTest::addColumn<QString>("kind"); // what is in place before: "", "folder", "link" or "file"
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing: made") << QString() << 0 << false << QString();
+        QTest::newRow("ours and private") << u"folder"_s << 0700 << false << QString();
+        QTest::newRow("open to others") << u"folder"_s << 0755 << false << u"is open to other users"_s;
+        QTest::newRow("writable by the group") << u"folder"_s << 0730 << false << u"is open to other users"_s;
+        QTest::newRow("shared like /tmp") << u"folder"_s << 01777 << false << u"is open to other users"_s;
+        QTest::newRow("another user's") << u"folder"_s << 0700 << true << u"belongs to another user"_s;
+        QTest::newRow("a link to a private folder") << u"link"_s << 0700 << false << u"is a link"_s;
+        QTest::newRow("a file") << u"file"_s << 0600 << false << u"is not a folder"_s;
+    }
+    void ownFolderProblems()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("vellmora-quibra-1000"));
+        const QByteArray name = QFile::encodeName(folder);
+        if (kind == u"folder"_s)
+            QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        if (kind == u"link"_s) {
+            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder));
+        }
+        if (kind == u"file"_s) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (kind == u"folder"_s || kind == u"file"_s)
+            QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        // Another user's folder: really so where the test may give it away, else asked for as another user.
+        uid_t user = ::geteuid();
+        if (otherOwner && user == 0)
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        else if (otherOwner)
+            user += 1;
+
+        const mode_t before = ::umask(022);
+        const std::optional<QString> found = Paths::ownFolderProblem(folder, user);
+        ::umask(before);
+        QCOMPARE(found.value_or(QString()), problem);
+        if (kind.isEmpty())
+            QCOMPARE(modeOf(folder), mode_t(0700));
+        else if (kind != u"link"_s)
+            QCOMPARE(modeOf(folder), mode_t(mode));
+        ::chmod(name.constData(), 0700);
     }
 };
 

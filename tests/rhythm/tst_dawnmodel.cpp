@@ -8,6 +8,7 @@
 #include "MemoryDefaults.h"
 #include "RhythmRig.h"
 #include "TempHome.h"
+#include "Text.h"
 #include "TodayStore.h"
 
 #include <QLocale>
@@ -83,6 +84,21 @@ private Q_SLOTS:
         model.set();
         QCOMPARE(rig.today.today().intention.has_value(), ready);
         QCOMPARE(rig.rhythm.panel(), ready ? DayRhythm::Panel::None : DayRhythm::Panel::Dawn);
+    }
+
+    // The field takes an intention's length at most, and says so when it cuts a paste.
+    void theFieldTakesAnIntentionAtMost()
+    {
+        Rig rig;
+        DawnModel &model = rig.open();
+        const QString pasted(Text::intentionLimit + 20, u'x');
+        QSignalSpy changed(&model, &DawnModel::changed);
+        model.setText(pasted);
+        QCOMPARE(model.text(), pasted.left(Text::intentionLimit));
+        model.setText(pasted + u"more"_s); // the field holds more than the model again
+        QCOMPARE(changed.size(), 2);
+        model.set();
+        QCOMPARE(rig.today.today().intention, std::optional(pasted.left(Text::intentionLimit)));
     }
 
     void theHintFollowsTheEveningTime()

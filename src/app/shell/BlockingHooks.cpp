@@ -182,8 +182,14 @@ void BlockingHooks::confirmLock(double seconds)
     alert.text = ::tr("Until then you can't unblock anything, switch a category off or quit Ostrelle OS. It reopens "
                       "itself if closed.");
     alert.buttons = {::tr("Lock"), ::tr("Cancel")};
-    if (m_parts.alerts.present(alert) == 0)
-        m_parts.lock.lock(seconds);
+    if (m_parts.alerts.present(alert) != 0 || m_parts.lock.lock(seconds))
+        return;
+    // The promise above cannot be kept here: say so while the user is still in the lock's flow.
+    m_parts.alerts.present({::tr("Ostrelle OS can't reopen itself on this computer"),
+                            ::tr("The lock holds while Ostrelle OS runs. If it is closed, nothing starts it again: the "
+                                 "user service manager (systemctl --user) is missing or refused the lock's service."),
+                            {::tr("OK")},
+                            Alert::Style::Warning});
 }
 
 void BlockingHooks::unblock(const QString &name, std::function<void()> apply)

@@ -1,6 +1,7 @@
 #include "ExtensionBridge.h"
 
 #include "Blocker.h"
+#include "LocalPeer.h"
 #include "Log.h"
 #include "NativeMessaging.h"
 #include "WindowSystem.h"
@@ -23,9 +24,9 @@ struct ExtensionBridge::Connection
     quint64 reportedAt = 0; // orders the connections' reports
 };
 
-ExtensionBridge::ExtensionBridge(const QString &runtimeDir, WindowSystem &windows, QObject *parent)
+ExtensionBridge::ExtensionBridge(const QString &socketDir, WindowSystem &windows, QObject *parent)
     : BrowserScripting(parent)
-    , m_path(socketPath(runtimeDir))
+    , m_path(socketPath(socketDir))
     , m_windows(windows)
 {}
 
@@ -34,9 +35,9 @@ ExtensionBridge::~ExtensionBridge()
     qDeleteAll(m_connections);
 }
 
-QString ExtensionBridge::socketPath(const QString &runtimeDir)
+QString ExtensionBridge::socketPath(const QString &socketDir)
 {
-    return QDir(runtimeDir).filePath(u"vellmora-quibra-browser.socket"_s);
+    return QDir(socketDir).filePath(u"vellmora-quibra-browser.socket"_s);
 }
 
 bool ExtensionBridge::listen()
@@ -60,6 +61,13 @@ bool ExtensionBridge::listen()
 void ExtensionBridge::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // Only a host of the user's own browser hears the rules and the requests, or reports pages.
+        if (!LocalPeer::isOwnUser(socket->socketDescriptor())) {
+            Log::write(u"browser host of another user refused"_s);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         m_connections.insert(socket, new Connection);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receive(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });

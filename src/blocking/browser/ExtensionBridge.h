@@ -9,19 +9,20 @@ class QLocalSocket;
 class WindowSystem;
 
 // The browsers' tabs as our browser extension reports them. Each browser with the extension starts our host
-// process, which connects here over a socket in the user's runtime folder (private to the user, like the
-// single-instance socket) and relays the extension's reports of the tab in front; requests go back the same
-// way. A browser in front without a connected extension answers every request with notAllowed.
+// process, which connects here over a socket in the user's socket folder (private to the user, like the
+// single-instance socket; a host of another user is refused) and relays the extension's reports of the tab in front;
+// requests go back the same way. A browser in front without a connected extension answers every request with
+// notAllowed.
 class ExtensionBridge : public BrowserScripting
 {
     Q_OBJECT
 
 public:
     // windows tells which app is in front, for a browser whose extension is not there to say so.
-    ExtensionBridge(const QString &runtimeDir, WindowSystem &windows, QObject *parent = nullptr);
+    ExtensionBridge(const QString &socketDir, WindowSystem &windows, QObject *parent = nullptr);
     ~ExtensionBridge() override;
 
-    static QString socketPath(const QString &runtimeDir);
+    static QString socketPath(const QString &socketDir);
 
     // Starts listening; false (logged) when the socket cannot be made.
     bool listen();

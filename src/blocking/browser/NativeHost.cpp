@@ -1,15 +1,17 @@
 #include "NativeHost.h"
 
 #include "Clock.h"
+#include "LocalPeer.h"
+#include "Log.h"
 
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr std::chrono::milliseconds kRetry{2000};
 constexpr int kFlushMs = 2000;
 } // namespace
 
@@ -43,25 +45,49 @@ void NativeHost::connectToApp()
         return;
     delete m_socket;
     m_socket = new QLocalSocket(this);
-    connect(m_socket, &QLocalSocket::connected, this, [this] {
-        m_socket->write(NativeMessaging::frame(NativeMessaging::helloMessage(m_browser)));
-        if (m_latestPage)
-            m_socket->write(NativeMessaging::frame(*std::exchange(m_latestPage, std::nullopt)));
-    });
+    connect(m_socket, &QLocalSocket::connected, this, &NativeHost::connected);
     connect(m_socket, &QLocalSocket::readyRead, this, &NativeHost::fromApp);
-    connect(m_socket, &QLocalSocket::disconnected, this, [this] {
-        m_fromApp = FrameReader();
-        // The browser sends pages away by the app's rules only while the app is there to hear of it.
-        if (m_rulesTarget)
-            Q_EMIT toBrowser(NativeMessaging::frame(
-                NativeMessaging::rulesMessage({*std::exchange(m_rulesTarget, std::nullopt), {}, {}})));
-        m_retry->start(kRetry);
-    });
+    connect(m_socket, &QLocalSocket::disconnected, this, &NativeHost::appGone);
+    // A try that finds no app ends here, without a disconnection: it is tried again all the same.
     connect(m_socket, &QLocalSocket::errorOccurred, this, [this] {
-        if (m_socket->state() == QLocalSocket::UnconnectedState && !m_retry->isActive())
-            m_retry->start(kRetry);
+        if (m_socket->state() != QLocalSocket::ConnectedState)
+            retryLater();
     });
     m_socket->connectToServer(m_socketPath);
+}
+
+void NativeHost::connected()
+{
+    // Nothing of the browser's goes to, and nothing comes from, a socket another user bound in the app's place.
+    if (!LocalPeer::isOwnUser(m_socket->socketDescriptor())) {
+        if (!std::exchange(m_foreignLogged, true))
+            Log::write(u"browser bridge of another user refused"_s);
+        m_socket->abort();
+        retryLater();
+        return;
+    }
+    m_retryDelay = firstRetry;
+    m_socket->write(NativeMessaging::frame(NativeMessaging::helloMessage(m_browser)));
+    if (m_latestPage)
+        m_socket->write(NativeMessaging::frame(*std::exchange(m_latestPage, std::nullopt)));
+}
+
+void NativeHost::appGone()
+{
+    m_fromApp = FrameReader();
+    // The browser sends pages away by the app's rules only while the app is there to hear of it.
+    if (m_rulesTarget)
+        Q_EMIT toBrowser(NativeMessaging::frame(
+            NativeMessaging::rulesMessage({*std::exchange(m_rulesTarget, std::nullopt), {}, {}})));
+    retryLater();
+}
+
+void NativeHost::retryLater()
+{
+    if (m_finished || m_retry->isActive())
+        return;
+    m_retry->start(m_retryDelay);
+    m_retryDelay = std::min(m_retryDelay * 2, longestRetry);
 }
 
 void NativeHost::fromBrowser(const QByteArray &bytes)
@@ -125,7 +151,8 @@ void NativeHost::fromApp()
         else if (const std::optional<SiteRules> rules = NativeMessaging::readRules(message)) {
             m_rulesTarget = rules->target;
             Q_EMIT toBrowser(NativeMessaging::frame(NativeMessaging::rulesMessage(*rules)));
-        }
+        } else if (NativeMessaging::sendsElsewhere(message))
+            Log::write(u"redirect target refused"_s);
     }
 }
 

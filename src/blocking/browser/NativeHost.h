@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class Clock;
@@ -12,13 +13,18 @@ class QLocalSocket;
 class Timer;
 
 // The host process a browser starts for our extension: checks each message from the extension and relays it
-// to the running app over the bridge socket, and relays the app's requests and rule lists back, checked too. While the
-// app does not run, it keeps the extension's latest page and tries the socket again every few seconds.
+// to the running app over the bridge socket, and relays the app's requests and rule lists back, checked too (a page
+// is only ever sent to NativeMessaging::sendAwayTarget). It talks only to an app of its own user. While the app does
+// not run, it keeps the extension's latest page and tries the socket again, for as long as the browser keeps it: soon
+// at first, then less often, never more than longestRetry apart.
 class NativeHost : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::milliseconds firstRetry{500};
+    static constexpr std::chrono::milliseconds longestRetry{4000};
+
     // browser: the name the app gets for this browser.
     NativeHost(QString browser, QString socketPath, Clock &clock, QObject *parent = nullptr);
     ~NativeHost() override;
@@ -40,6 +46,9 @@ Q_SIGNALS:
 
 private:
     void connectToApp();
+    void connected();
+    void appGone();
+    void retryLater();
     void sendToApp(const QJsonObject &message);
     void sendNowToApp(const QJsonObject &message);
     void fromApp();
@@ -49,6 +58,8 @@ private:
     QString m_socketPath;
     Clock &m_clock;
     std::unique_ptr<Timer> m_retry;
+    std::chrono::milliseconds m_retryDelay = firstRetry;
+    bool m_foreignLogged = false;
     QLocalSocket *m_socket = nullptr;
     FrameReader m_fromBrowser;
     FrameReader m_fromApp;

@@ -44,10 +44,22 @@ QJsonObject redirectMessage(const QString &url)
     return {{u"type"_s, u"redirect"_s}, {u"url"_s, url}};
 }
 
+bool isSendAwayTarget(const QString &url)
+{
+    return url == QLatin1String(sendAwayTarget);
+}
+
+bool sendsElsewhere(const QJsonObject &message)
+{
+    const QJsonValue type = message.value(u"type"_s);
+    const QJsonValue target = message.value(type == u"redirect"_s ? u"url"_s : u"target"_s);
+    return (type == u"redirect"_s || type == u"rules"_s) && target.isString() && !isSendAwayTarget(target.toString());
+}
+
 std::optional<QString> readRedirect(const QJsonObject &message)
 {
     const QJsonValue url = message.value(u"url"_s);
-    if (message.value(u"type"_s) != u"redirect"_s || !url.isString() || url.toString().isEmpty())
+    if (message.value(u"type"_s) != u"redirect"_s || !url.isString() || !isSendAwayTarget(url.toString()))
         return std::nullopt;
     return url.toString();
 }
@@ -83,7 +95,7 @@ std::optional<SiteRules> readRules(const QJsonObject &message)
         return std::nullopt;
     SiteRules rules;
     rules.target = target.toString();
-    if (rules.target.isEmpty() || rules.target.size() > SiteRules::maxTarget)
+    if (!isSendAwayTarget(rules.target))
         return std::nullopt;
     const QJsonArray domainList = domains.toArray();
     const QJsonArray keywordList = keywords.toArray();

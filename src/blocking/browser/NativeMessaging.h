@@ -35,7 +35,14 @@ struct PageReport
 QJsonObject pageMessage(const PageReport &report);
 std::optional<PageReport> readPage(const QJsonObject &message);
 
-// {"type":"redirect","url":…}: send the tab in front to that address.
+// The one address the app sends pages to. A redirect or rule list that names another (a script, a file, another
+// site) is refused by the host and the extension alike: whoever holds the app's end must not steer the browser.
+inline constexpr auto sendAwayTarget = "about:blank";
+bool isSendAwayTarget(const QString &url);
+// A redirect or rule list well formed but for its target, which is not sendAwayTarget: dropped, and worth a log line.
+bool sendsElsewhere(const QJsonObject &message);
+
+// {"type":"redirect","url":…}: send the tab in front to sendAwayTarget.
 QJsonObject redirectMessage(const QString &url);
 std::optional<QString> readRedirect(const QJsonObject &message);
 
@@ -45,7 +52,7 @@ QJsonObject timingMessage(double ms);
 std::optional<double> readTiming(const QJsonObject &message);
 
 // {"type":"rules","target":…,"domains":[…],"keywords":[…]}: the rules the extension has its browser send pages
-// away by. Every entry must have its form; a list longer than SiteRules allows is refused whole.
+// away by, to sendAwayTarget. Every entry must have its form; a list longer than SiteRules allows is refused whole.
 QJsonObject rulesMessage(const SiteRules &rules);
 std::optional<SiteRules> readRules(const QJsonObject &message);
 

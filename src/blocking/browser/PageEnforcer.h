@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrowserScript.h"
+#include "NativeMessaging.h"
 #include "SiteRules.h"
 #include "SitePages.h"
 
@@ -24,8 +25,8 @@ class PageEnforcer : public QObject, public SitePages
     Q_OBJECT
 
 public:
-    // Where a blocked page is sent.
-    static constexpr auto blankPage = "about:blank";
+    // Where a blocked page is sent: the one address the browser host and the extension let through.
+    static constexpr auto blankPage = NativeMessaging::sendAwayTarget;
 
     PageEnforcer(Blocker &blocker, BrowserScripting &scripting, QObject *parent = nullptr);
     ~PageEnforcer() override;

@@ -2,6 +2,7 @@
 // the extension's message channel; it relays between them and the running app.
 #include "Clock.h"
 #include "ExtensionBridge.h"
+#include "Log.h"
 #include "NativeHost.h"
 #include "Paths.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -33,8 +36,17 @@ int main(int argc, char *argv[])
     if (!NativeHost::accepts(arguments, extensionIDs))
         return 1;
 
+    // The app's socket folder, as the app finds it: one another user put in place first is not used.
+    const Paths paths = Paths::fromEnvironment();
+    if (const std::optional<QString> problem = paths.prepareSocketDir()) {
+        Log::write(u"browser host: socket folder refused: "_s + *problem);
+        std::fprintf(stderr, "vellmora-quibra-browser-host: the socket folder %s %s\n", qPrintable(paths.socketDir()),
+                     qPrintable(*problem));
+        return 1;
+    }
+
     SystemClock clock;
-    NativeHost host(parentBrowser(), ExtensionBridge::socketPath(Paths::fromEnvironment().runtimeDir()), clock);
+    NativeHost host(parentBrowser(), ExtensionBridge::socketPath(paths.socketDir()), clock);
     QObject::connect(&host, &NativeHost::toBrowser, &app, [](const QByteArray &bytes) {
         qsizetype written = 0;
         while (written < bytes.size()) {

@@ -6,6 +6,7 @@
 #include "Defaults.h"
 #include "Language.h"
 #include "Page.h"
+#include "Text.h"
 #include "Vellmoras.h"
 #include "VellmoraTalk.h"
 
@@ -93,6 +94,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
         Q_EMIT canSendChanged();
     });
     connect(&m_chat, &ChatStore::errorChanged, this, &ChatPageModel::errorChanged);
+    connect(&m_chat, &ChatStore::vaultNoticeChanged, this, &ChatPageModel::vaultNoticeChanged);
     // A text the store gives back is taken only while the page shows; appeared() takes one left waiting.
     connect(&m_chat, &ChatStore::restoreDraftChanged, this, [this] {
         if (m_shown)
@@ -106,10 +108,15 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     });
 }
 
-void ChatPageModel::setDraft(const QString &draft)
+void ChatPageModel::setDraft(const QString &typed)
 {
-    if (m_draft == draft)
+    // The field takes no more than a message may carry: a pasted book is cut, not sent or laid out whole.
+    const QString draft = Text::cutToLength(typed, Text::messageLimit);
+    if (m_draft == draft) {
+        if (draft != typed)
+            Q_EMIT draftChanged(); // the field shows the cut text again
         return;
+    }
     const bool couldSend = canSend();
     const bool hadStarters = startersShown();
     const QString sitting = sittingIn();
@@ -210,6 +217,36 @@ QString ChatPageModel::thinkingText() const
 }
 
 ChatPageModel::~ChatPageModel() = default;
+
+QString ChatPageModel::vaultNotice() const
+{
+    switch (m_chat.vaultNotice()) {
+    case ChatStore::VaultNotice::None:
+        return {};
+    case ChatStore::VaultNotice::KeychainUnavailable:
+        return ::tr("Your conversations aren't being saved: the keyring that holds their key is locked or isn't "
+                    "running. New messages are kept until it opens; quitting before then loses them.");
+    case ChatStore::VaultNotice::KeyDamaged:
+        return ::tr("Your conversations aren't being saved: their key in the keyring is damaged, so the saved "
+                    "conversations can't be opened. They're left untouched on disk.");
+    case ChatStore::VaultNotice::NotWritten:
+        return ::tr("Your conversations couldn't be saved. Check that your disk isn't full and that your home "
+                    "folder can be written to.");
+    case ChatStore::VaultNotice::KeptInPlace:
+        return ::tr("Your conversations aren't being saved: the saved conversations can't be read and couldn't be "
+                    "moved aside, so they're left as they are.");
+    case ChatStore::VaultNotice::SetAside:
+        return trf("Your saved conversations couldn't be read, so a new history was started. The old file was kept "
+                   "at %@.",
+                   m_chat.setAsidePath());
+    }
+    return {};
+}
+
+void ChatPageModel::dismissVaultNotice()
+{
+    m_chat.dismissVaultNotice();
+}
 
 QString ChatPageModel::errorText() const
 {

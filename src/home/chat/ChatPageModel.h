@@ -55,6 +55,8 @@ class ChatPageModel : public QObject
     Q_PROPERTY(QString thinkingText READ thinkingText NOTIFY sendingChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(QString errorActionTitle READ errorActionTitle NOTIFY errorChanged)
+    // Why conversations are not being saved, or where an unreadable vault was moved; empty when all is well.
+    Q_PROPERTY(QString vaultNotice READ vaultNotice NOTIFY vaultNoticeChanged)
 
     // The rows above the composer's field.
     Q_PROPERTY(bool startersShown READ startersShown NOTIFY startersShownChanged)
@@ -136,6 +138,9 @@ public:
     QString thinkingText() const;
     QString errorText() const;
     QString errorActionTitle() const;
+    QString vaultNotice() const;
+    // The notice's close button: it does not come back for the same cause.
+    Q_INVOKABLE void dismissVaultNotice();
 
     bool startersShown() const;
     QVariantList starters() const;
@@ -176,6 +181,7 @@ Q_SIGNALS:
     void storeChanged();
     void sendingChanged();
     void errorChanged();
+    void vaultNoticeChanged();
     void startersShownChanged();
     void focusChanged();
     void sittingInChanged();

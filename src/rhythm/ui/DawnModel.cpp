@@ -3,6 +3,7 @@
 #include "DayRhythm.h"
 #include "Language.h"
 #include "Log.h"
+#include "Text.h"
 #include "TodayStore.h"
 
 #include <QLocale>
@@ -23,9 +24,11 @@ QString DawnModel::weekday() const
     return QLocale().dayName(m_store.now().toLocalTime().date().dayOfWeek(), QLocale::LongFormat).toUpper();
 }
 
-void DawnModel::setText(const QString &text)
+void DawnModel::setText(const QString &typed)
 {
-    if (m_text == text)
+    // The field takes no more than the day keeps of an intention.
+    const QString text = Text::cutToLength(typed, Text::intentionLimit);
+    if (m_text == text && text == typed)
         return;
     m_text = text;
     Q_EMIT changed();

@@ -264,7 +264,7 @@ struct Rig
     UpdatePrompt updatePrompt{updates, alerts, [this](const QUrl &url) { shell.openUrl(url); }};
     Lazy<HomeWindowControl> homeWindow{[this] { return shell.createHome(model); }};
     Lazy<RudizOvController> rudizOv{[this] { return std::make_unique<RudizOvController>(blocker, speechWhenVoiceOn); }};
-    ServerCheck serverCheck{network, server, model};
+    ServerCheck serverCheck{network, clock, server, model};
     AppDelegate delegate{
         {defaults, alerts, keys, server},
         {overlay, blocker, lock, look, blocking, updatePrompt, speech, homeWindow, rudizOv, serverCheck},
@@ -514,7 +514,7 @@ private Q_SLOTS:
             rig.delegate.systemWillPowerOff();
         QTemporaryDir runtime;
         SingleInstance instance(runtime.path());
-        QVERIFY(instance.claim({}));
+        QVERIFY(instance.claim({}).running());
         rig.today.recordBlockHeld();
         QVERIFY(rig.today.isSavePending());
 

@@ -347,6 +347,34 @@ private Q_SLOTS:
         }
     }
 
+    // Where the app cannot reopen itself, the lock's flow says so right after the lock is set; the lock holds.
+    void aLockThatCannotReopenSaysSo_data()
+    {
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<int>("alerts");
+        QTest::newRow("the service manager takes the agent") << QStringList() << 1;
+        QTest::newRow("no service manager takes it") << QStringList{u"daemon-reload"_s} << 2;
+        QTest::newRow("the timer is refused") << QStringList{u"enable"_s} << 2;
+    }
+    void aLockThatCannotReopenSaysSo()
+    {
+        QFETCH(QStringList, failing);
+        QFETCH(int, alerts);
+        Rig rig;
+        rig.runner.failing = failing;
+        rig.alerts.answers = {0, 0};
+        rig.model.blocking().lockFor(600);
+        QCOMPARE(rig.alerts.shown.size(), alerts);
+        QVERIFY(rig.lock.isLocked());
+        if (alerts == 1)
+            return;
+        const Alert &told = rig.alerts.shown.last();
+        QCOMPARE(told.title, u"Ostrelle OS can't reopen itself on this computer"_s);
+        QVERIFY(told.text.contains(u"systemctl --user"_s));
+        QCOMPARE(told.buttons, QStringList{u"OK"_s});
+        QVERIFY(!QFile::exists(rig.lockAgent.servicePath()));
+    }
+
     void aLockConfirmedLaterEndsLater()
     {
         SlowAlertPresenter slow;

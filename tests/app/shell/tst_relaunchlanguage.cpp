@@ -37,7 +37,7 @@ private Q_SLOTS:
         Lock lock(defaults, clock, essence, agent);
         ScriptedAlertPresenter alerts;
         SingleInstance instance(m_runtime.path());
-        QVERIFY(instance.claim({}));
+        QVERIFY(instance.claim({}).running());
 
         AppLanguage::setChoice(defaults, u"fr"_s);
         QString failure;

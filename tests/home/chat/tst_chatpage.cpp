@@ -4,6 +4,7 @@
 #include "RelativeAge.h"
 #include "ReplySources.h"
 #include "SupportCardModel.h"
+#include "Text.h"
 
 #include <QSignalSpy>
 
@@ -77,6 +78,25 @@ private Q_SLOTS:
         QCOMPARE(rig.store->sending(), sent);
         rig.awaitReply();
         QCOMPARE(rig.server.count(chatPath), sent ? 1 : 0);
+    }
+
+    // The composer takes one message's length at most: a longer paste is cut, the field is told so, and the cut
+    // text is what is sent.
+    void theComposerTakesAMessageAtMost()
+    {
+        PageRig rig;
+        rig.server.on("POST", chatPath, answered(u"Hello."_s));
+        const QString pasted(Text::messageLimit + 500, u'a');
+        QSignalSpy changed(rig.page.get(), &ChatPageModel::draftChanged);
+        rig.page->setDraft(pasted);
+        QCOMPARE(rig.page->draft(), pasted.left(Text::messageLimit));
+        rig.page->setDraft(pasted + u"more"_s); // the field holds more than the draft again
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(rig.page->send());
+        rig.awaitReply();
+        const QByteArray body = rig.server.requestsTo(chatPath).first().body;
+        QVERIFY(body.contains(QByteArray(Text::messageLimit, 'a')));
+        QVERIFY(!body.contains(QByteArray(Text::messageLimit + 1, 'a')));
     }
 
     // Every way a send ends, with the page on screen: what the composer holds afterwards, and what the thread keeps.

@@ -14,6 +14,7 @@
 #include "VellmoraFigureModel.h"
 #include "VellmoraPresence.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -113,6 +114,7 @@ private Q_SLOTS:
         QTest::newRow("memory sheet, light") << u"memory"_s << false << 1100;
         QTest::newRow("follow-up notice") << u"followUp"_s << true << 1100;
         QTest::newRow("follow-up notice, light") << u"followUp"_s << false << 1100;
+        QTest::newRow("unreadable vault set aside, narrow") << u"aside"_s << true << 700;
     }
     void rendersWithoutWarnings()
     {
@@ -141,6 +143,12 @@ private Q_SLOTS:
             profile.hope = u"Sleep before midnight and finish the tax forms without dread"_s;
             profile.birthday = u"04-12"_s;
             rig.write(Vault{{conversation(1, now.addDays(-1))}, memoryNotes(now), profile});
+            rig.open(rig.server.url());
+        } else if (state == u"aside"_s) {
+            QFile damaged(rig.store->vaultPath());
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(QByteArray(64, 'x'));
+            damaged.close();
             rig.open(rig.server.url());
         } else if (state == u"long"_s) {
             rig.write(Vault{
@@ -216,6 +224,14 @@ private Q_SLOTS:
             QVERIFY2(gap >= 14 && gap < 20, qPrintable(QString::number(gap)));
         }
         QCOMPARE(page.railWidth(), width < 720 ? 188 : 236);
+        // The notice about saving shows only while there is something to tell, and names where the file went.
+        QCOMPARE(harness.item(u"chatVaultNotice"_s)->isVisible(), state == u"aside"_s);
+        if (state == u"aside"_s) {
+            QVERIFY(rig.store->setAsidePath().startsWith(rig.folder()));
+            QVERIFY(
+                harness.item(u"vaultNoticeText"_s)->property("text").toString().contains(rig.store->setAsidePath()));
+            QVERIFY(harness.item(u"vaultNoticeText"_s)->height() > 0);
+        }
         if (state == u"error"_s) // the failed words came back into the composer
             QCOMPARE(page.draft(), u"Should I call my sister tonight?"_s);
         if (state == u"picker"_s) {

@@ -25,7 +25,7 @@ bool Relaunch::run()
     m_seams.instance.release();
     if (!m_seams.startNewInstance()) {
         // Nothing took over: be the running instance again, with the last saves still to come at the real quit.
-        if (!m_seams.instance.claim({}))
+        if (!m_seams.instance.claim({}).running())
             Log::write(QStringLiteral("instance guard taken over"));
         Log::write(QStringLiteral("relaunch failed"));
         m_seams.alerts.present({::tr("Ostrelle OS couldn't restart"),

@@ -50,8 +50,13 @@ Item {
             height: 1
             color: Theme.line(0.06, Appearance.dark)
         }
+        ChatVaultNotice {
+            id: vaultNotice
+            anchors { left: parent.left; right: parent.right; top: divider.bottom }
+            chat: root.viewModel.chat
+        }
         ChatTranscript {
-            anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: composer.top }
+            anchors { left: parent.left; right: parent.right; top: vaultNotice.bottom; bottom: composer.top }
             chat: root.viewModel.chat
             transcript: root.viewModel.transcript
             figure: root.viewModel.figure
