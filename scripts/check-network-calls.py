@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks that only the network library sends requests through QNetworkAccessManager itself.
 
-check-network-calls.py FOLDER --allow FOLDER [--allow FOLDER]... [--nm PROGRAM]
+check-network-calls.py FOLDER --allow FOLDER [--allow FOLDER]... [--nm PROGRAM] [--ninja BUILD.NINJA]
 
 Every exchange with a server goes through HttpExchange (src/net): it refuses redirects, cuts an answer off at its
 size limit and gives up after a time-out. A get(), post() or other sending call of QNetworkAccessManager anywhere
 else skips those rules. The check reads the symbols each object file under FOLDER needs (nm) and names every file
-outside the --allow folders that calls one of those methods.
+outside the --allow folders that calls one of those methods. With --ninja, only the object files that build file
+still makes are read, so objects left behind by targets that no longer exist do not count.
 
 Exit status: 0 when no file does, 1 when one does, 2 when the object files cannot be read.
 """
@@ -42,14 +43,24 @@ def object_files(folder):
                 yield os.path.join(root, name)
 
 
+def current(files, ninja_text, ninja_folder):
+    """The files the build file names as outputs or inputs, by their path from its folder."""
+    named = set(re.findall(r"[^\s:|]+\.o\b", ninja_text))
+    return [path for path in files if os.path.relpath(path, ninja_folder) in named]
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder")
     parser.add_argument("--allow", action="append", default=[])
     parser.add_argument("--nm", default="nm")
+    parser.add_argument("--ninja")
     args = parser.parse_args(argv)
 
     files = sorted(object_files(args.folder))
+    if args.ninja:
+        with open(args.ninja, encoding="utf-8", errors="replace") as build:
+            files = current(files, build.read(), os.path.dirname(os.path.abspath(args.ninja)))
     if not files:
         print(f"check-network-calls: no object files under {args.folder}", file=sys.stderr)
         return 2

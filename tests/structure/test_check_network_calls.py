@@ -35,5 +35,12 @@ class CheckNetworkCalls(unittest.TestCase):
                 self.assertEqual(check.callers(lines, ["build/src/net"]), expected)
 
 
+class StaleObjects(unittest.TestCase):
+    def test_only_objects_the_build_file_names_count(self):
+        files = ["/b/src/net/a.o", "/b/src/old/gone.o", "/b/src/model/m.o"]
+        ninja = "build src/net/a.o: CXX_COMPILER ../src/net/a.cpp\nbuild lib.a: LINK src/net/a.o src/model/m.o\n"
+        self.assertEqual(check.current(files, ninja, "/b"), ["/b/src/net/a.o", "/b/src/model/m.o"])
+
+
 if __name__ == "__main__":
     unittest.main()
