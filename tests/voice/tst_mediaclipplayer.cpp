@@ -423,14 +423,19 @@ private:
             QTRY_VERIFY(reached);
             return;
         }
+        // A sentinel clip the backend is too slow to start is given up by the player's own watchdog: that end, too,
+        // comes after anything the backend had queued before it, so either end counts.
         MediaClipPlayer sentinel;
-        QSignalSpy finished(&sentinel, &ClipPlayer::finished);
-        connect(&sentinel, &ClipPlayer::finished, &sentinel, [&] {
-            if (finished.size() == 1)
+        int ends = 0;
+        const auto next = [&] {
+            if (++ends == 1)
                 QVERIFY(sentinel.play(m_wav));
-        });
+        };
+        connect(&sentinel, &ClipPlayer::finished, &sentinel, next);
+        connect(&sentinel, &ClipPlayer::failed, &sentinel, next);
         QVERIFY(sentinel.play(m_wav));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 15000);
+        constexpr int bound = int(2 * MediaClipPlayer::stallLimit.count()) + 5000;
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 2, bound);
     }
 
     // A voice of the test's own speaks the sentence to its end through the same engine.
