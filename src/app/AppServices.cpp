@@ -224,7 +224,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     wireShell(app, instance);
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The home window's pages bind to view models declared after it, which go first: the window goes before them.
+    m_homeWindow = nullptr;
+    m_home.release();
+}
 
 void AppServices::launch()
 {

@@ -26,6 +26,8 @@ public:
     T &operator*() { return get(); }
     T *operator->() { return &get(); }
     bool made() const { return m_object != nullptr; }
+    // Lets the object go before its holder does, where other objects it uses go first.
+    void release() { m_object.reset(); }
 
 private:
     Factory m_make;
