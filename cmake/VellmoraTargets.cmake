@@ -46,6 +46,8 @@ endfunction()
 # the test draws offscreen and has no display. PROGRAMS names the project's programs the test starts (the
 # application, a helper): they are built first and handed to the test through its environment, where
 # TestSession::program finds them, only inside such a session.
+# A test that runs for long (real processes, real time, many views) gives its usual seconds as its COST: ctest
+# starts it first, so on a fresh clone, with no times of its own yet, it does not run on alone at the end.
 function(vq_add_test)
     cmake_parse_arguments(T "OWN_DISPLAY" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS;PROGRAMS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
