@@ -31,11 +31,12 @@ set(VQ_PCH_HEADERS
     <vector>)
 
 # What every test executable, and the precompiled headers they share, compile with. Tests are not shipped and
-# spend their time waiting for what they test: -O1 compiles them about a quarter faster than -O2. A test includes
-# its own moc output, so the target's moc file is empty and needs no precompiled headers (loading them costs
-# about a second a test).
+# spend their time waiting for the libraries they test, which keep the build's optimisation: a test's own code
+# unoptimised compiles about a sixth faster than at -O1, and under the sanitizers about a third faster. A test
+# includes its own moc output, so the target's moc file is empty and needs no precompiled headers (loading them
+# costs about a second a test).
 function(vq_test_compile_settings target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    target_compile_options(${target} PRIVATE -O0)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
