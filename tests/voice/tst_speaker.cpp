@@ -176,6 +176,8 @@ private Q_SLOTS:
         rig.say(QStringLiteral("One."));
         QTRY_COMPARE(rig.server.count(kPath), 1);
         QVERIFY(rig.server.requestsTo(kPath).first().header("authorization").isEmpty());
+        // A new text stops the one before it: the first clip's answer is awaited, or it would be dropped.
+        QTRY_COMPARE(rig.player->played.size(), 1);
 
         rig.authoriser.allowOrigin(rig.server.url());
         rig.say(QStringLiteral("Two."));

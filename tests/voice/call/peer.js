@@ -45,3 +45,5 @@ lines.on("line", (line) => {
   answer(offer.sdp).catch((error) => { say({ step: "error", message: String(error) }); process.exit(1); });
 });
 lines.on("close", () => process.exit(0));
+// Loading werift takes seconds on a busy machine: the test offers the call only once the peer is listening.
+say({ step: "ready" });

@@ -114,6 +114,8 @@ private Q_SLOTS:
                 200, QJsonObject{{u"ok"_s, true}, {u"sdp"_s, answer}, {u"callId"_s, u"e2e-call"_s}});
         });
         server.on("POST", u"/api/mirror/call/end"_s, FakeHttpServer::Reply::json(200, QJsonObject{}));
+        // The service is up before a call reaches it: the peer has loaded and listens for the offer.
+        QTRY_VERIFY_WITH_TIMEOUT(peerSteps.contains(u"{\"step\":\"ready\"}"_s), 30000);
 
         SystemProcessLauncher launcher(clock);
         HelperCallPages pages(launcher, TestSession::program("vellmora-quibra-call"));
