@@ -44,6 +44,7 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QDir>
