@@ -1,8 +1,9 @@
-// The live call against a WebRTC peer on this machine: time from start() to the page's offer (offer_ms=) and to
-// the call going live (live_ms=), and resident memory of this process (the app's part of a call) and of the call's
-// helper with the web engine's processes below it, before, during and after a call. The goal: after a call the
-// helper's processes are gone and this process is back within 20 % of its memory before the first call. Needs
-// node with the npm package werift; the helper needs no display.
+// call-bench [CALLS] [--intent-ms MS]: the live call against a WebRTC peer on this machine: time from start() to
+// the page's offer (offer_ms=) and to the call going live (live_ms=), each call readied MS before (default 500: the
+// pointer resting on the call button before the press; 0 starts each call cold), and resident memory of this process
+// (the app's part of a call) and of the call's helper with the web engine's processes below it, before, during and
+// after a call. The goal: after a call the helper's processes are gone and this process is back within 20 % of its
+// memory before the first call. Needs node with the npm package werift; the helper needs no display.
 #include "CallChat.h"
 #include "CallPanel.h"
 #include "Clock.h"
@@ -140,7 +141,14 @@ int main(int argc, char *argv[])
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication app(argc, argv);
-    const int calls = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 2;
+    int calls = 2;
+    int intentMs = 500;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--intent-ms" && i + 1 < argc)
+            intentMs = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else
+            calls = std::max(1, QString::fromLocal8Bit(argv[i]).toInt());
+    }
 
     const QString node = QStandardPaths::findExecutable(u"node"_s);
     const QString helper = QStringLiteral(VQ_CALL_HELPER);
@@ -177,7 +185,7 @@ int main(int argc, char *argv[])
         return FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, !answer.isEmpty()}, {u"sdp"_s, answer}});
     });
     SystemProcessLauncher launcher(clock);
-    HelperCallPages pages(launcher, helper);
+    HelperCallPages pages(launcher, clock, helper);
     NoPanel panel;
     NoChat chat;
     VellmoraCall call({defaults,
@@ -207,6 +215,12 @@ int main(int argc, char *argv[])
         if (!peer.waitForStarted())
             return 2;
         offerMs = -1;
+        if (intentMs > 0) {
+            call.prepare();
+            QElapsedTimer resting;
+            resting.start();
+            waitFor([&] { return resting.elapsed() >= intentMs; }, intentMs + 1000);
+        }
         sinceStart.start();
         call.start();
         if (!waitFor([&] { return !call.active() || call.phase() == VellmoraCall::Phase::Live; }, 30000) ||
@@ -216,7 +230,7 @@ int main(int argc, char *argv[])
         }
         const qint64 liveMs = sinceStart.elapsed();
         waitFor([&] { return call.captions().size() >= 2; }, 5000);
-        std::printf("call=%d offer_ms=%lld live_ms=%lld\n", i + 1, offerMs, liveMs);
+        std::printf("call=%d intent_ms=%d offer_ms=%lld live_ms=%lld\n", i + 1, intentMs, offerMs, liveMs);
         print("during", measure(peer.processId()));
         call.end();
         peer.closeWriteChannel();

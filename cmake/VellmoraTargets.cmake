@@ -74,16 +74,18 @@ function(vq_test_precompiled_headers target)
     endif()
 endfunction()
 
-# vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...] [PROGRAMS target ...] [OWN_DISPLAY])
+# vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...] [PROGRAMS target ...] [OWN_DISPLAY]
+#             [OWN_WAYLAND])
 # Every test runs in a session of its own (tests/support/test-session.sh): a temporary home, a session bus and a
-# runtime folder of its own, and with OWN_DISPLAY a virtual X display of its own (Qt's X11 platform); without it
-# the test draws offscreen and has no display. PROGRAMS names the project's programs the test starts (the
+# runtime folder of its own, with OWN_DISPLAY a virtual X display of its own (Qt's X11 platform) and with
+# OWN_WAYLAND a headless Wayland compositor of its own (Qt's Wayland platform); without either the test draws
+# offscreen and has no display. PROGRAMS names the project's programs the test starts (the
 # application, a helper): they are built first and handed to the test through its environment, where
 # TestSession::program finds them, only inside such a session.
 # A test that runs for long (real processes, real time, many views) gives its usual seconds as its COST: ctest
 # starts it first, so on a fresh clone, with no times of its own yet, it does not run on alone at the end.
 function(vq_add_test)
-    cmake_parse_arguments(T "OWN_DISPLAY" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS;PROGRAMS" ${ARGN})
+    cmake_parse_arguments(T "OWN_DISPLAY;OWN_WAYLAND" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS;PROGRAMS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     vq_target_defaults(${T_NAME})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vq_test_support Qt6::Test)
@@ -96,25 +98,37 @@ function(vq_add_test)
         string(REPLACE "-" "_" variable ${program})
         list(APPEND programs "VQ_PROGRAM_${variable}=$<TARGET_FILE:${program}>")
     endforeach()
-    set(own_display)
+    set(own_screen)
     if(T_OWN_DISPLAY)
-        set(own_display OWN_DISPLAY)
+        set(own_screen OWN_DISPLAY)
+    elseif(T_OWN_WAYLAND)
+        set(own_screen OWN_WAYLAND)
     endif()
     vq_add_test_run(NAME ${T_NAME} TARGET ${T_NAME} LABEL ${T_LABEL} ENV ${programs} ${T_ENV} ARGS ${T_ARGS}
-        ${own_display})
+        ${own_screen})
 endfunction()
 
-# One run of a test executable in a session of its own, optionally with a display (see vq_add_test).
+# One run of a test executable in a session of its own, optionally with a display or a compositor (see vq_add_test).
 function(vq_add_test_run)
-    cmake_parse_arguments(R "OWN_DISPLAY" "NAME;TARGET;LABEL" "ENV;ARGS" ${ARGN})
+    cmake_parse_arguments(R "OWN_DISPLAY;OWN_WAYLAND" "NAME;TARGET;LABEL" "ENV;ARGS" ${ARGN})
     set(platform offscreen)
     set(session bash ${PROJECT_SOURCE_DIR}/tests/support/test-session.sh)
     if(R_OWN_DISPLAY)
         set(platform xcb)
         list(APPEND session --display)
     endif()
+    if(R_OWN_WAYLAND)
+        set(platform wayland)
+        list(APPEND session --wayland)
+    endif()
+    set(sanitizer_environment ${VQ_TEST_SANITIZER_ENV})
+    if(R_OWN_WAYLAND)
+        # Qt's Wayland client and Mesa's EGL have no frame pointers: only the slow unwinder reaches the frames the
+        # leak suppressions name.
+        list(TRANSFORM sanitizer_environment APPEND ":fast_unwind_on_malloc=0" REGEX "^LSAN_OPTIONS=")
+    endif()
     set(environment QT_QPA_PLATFORM=${platform} QT_QUICK_BACKEND=software "QT_LOGGING_RULES=qt.qpa.*=false"
-        ${VQ_TEST_SANITIZER_ENV} ${R_ENV})
+        ${sanitizer_environment} ${R_ENV})
     add_test(NAME ${R_NAME} COMMAND ${session} $<TARGET_FILE:${R_TARGET}> ${R_ARGS})
     set_tests_properties(${R_NAME} PROPERTIES
         LABELS "${R_LABEL}"

@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>%lld unter deinem üblichen Wert.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Bildschirmaufnahmen sind unter Wayland nicht möglich. Melde dich mit einer X11-Sitzung an, damit Ostrelle OS deinen Bildschirm sehen kann.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Globale Tastenkürzel (Strg+Alt+Leertaste, Strg+Alt+B und Strg+Alt+A) brauchen eine X11-Sitzung; unter Wayland sind sie nicht verfügbar.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Über Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS öffnen</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ausblenden</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Vollbild</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimieren</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Tastaturkurzbefehle</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Strg</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Umschalt</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Leertaste</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Vorerst schließen (Esc). Ich frage später noch einmal.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Mikrofon oder Spracherkennung ist ausgeschaltet. Schalte sie unter Einstellungen → Berechtigungen ein.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Die Spracherkennung ist gerade nicht verfügbar. Tippe stattdessen.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Das Mikrofon ließ sich nicht starten. Tippe stattdessen.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Ich habe nichts verstanden. Klicke auf das Mikrofon und versuche es noch einmal.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Die Spracherkennung funktioniert gerade nicht. Tippe stattdessen.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Der Kauf von Edelsteinen ist noch nicht geöffnet. Versuche es bald noch einmal.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Die Tarife sind noch nicht geöffnet. Versuche es bald noch einmal.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Die Abrechnung ist noch nicht geöffnet.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Die Bezahlseite ist gerade nicht verfügbar (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Melde dich zuerst an.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Die Anmeldung ist in diesem Build nicht enthalten.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Kein Torvanel-Konto nutzt diese E-Mail-Adresse. Registriere dich zuerst in der Torvanel-App.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Dieser Code ist abgelaufen oder stimmt nicht. Sende einen neuen.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Zu viele Versuche. Warte eine Minute und sende dann einen neuen Code.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Die Anmeldung hat keine Sitzung zurückgegeben.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Die Anmeldung ist fehlgeschlagen.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Die Anmeldung ist fehlgeschlagen (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Die Anmeldung ist nicht zur App zurückgekehrt. Die Rücksprungadresse ist vielleicht noch nicht erlaubt.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Dieser Link enthielt keine Anmeldung. Sende einen neuen von diesem Computer aus.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Dieser Link stammt von einem anderen Gerät oder aus einer älteren E-Mail. Sende einen neuen von diesem Computer aus.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Gib den 6-stelligen Code aus der E-Mail ein.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Der Abgleich ist fehlgeschlagen (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

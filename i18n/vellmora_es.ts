@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>%lld por debajo de tu media.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>La captura de pantalla no está disponible en Wayland. Inicia una sesión X11 para que Ostrelle OS pueda ver tu pantalla.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Los atajos globales (Ctrl+Alt+Espacio, Ctrl+Alt+B y Ctrl+Alt+A) necesitan una sesión X11; en Wayland no están disponibles.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Acerca de Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Abrir Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ocultar Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Edición</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Cortar</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Pegar</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Visualización</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Mayús</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Espacio</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Cerrar por ahora (Esc). Te preguntaré más tarde.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>El micrófono o el reconocimiento de voz están desactivados. Actívalos en Ajustes → Permisos.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>El reconocimiento de voz no está disponible ahora mismo. Escribe en su lugar.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>No se pudo iniciar el micrófono. Escribe en su lugar.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>No he entendido nada. Haz clic en el micrófono y vuelve a intentarlo.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>El reconocimiento de voz no funciona ahora mismo. Escribe en su lugar.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>La compra de gemas aún no está abierta. Vuelve a intentarlo pronto.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Los planes aún no están abiertos. Vuelve a intentarlo pronto.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La facturación aún no está abierta.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>El pago no está disponible ahora mismo (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Primero inicia sesión.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>El inicio de sesión no está incluido en esta versión.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Se canceló el inicio de sesión.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Ninguna cuenta de Torvanel usa ese correo. Regístrate primero en la app de Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Ese código ha caducado o no es correcto. Envía uno nuevo.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Demasiados intentos. Espera un minuto y envía un código nuevo.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>El inicio de sesión no devolvió ninguna sesión.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>No se pudo iniciar sesión.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>No se pudo iniciar sesión (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>El inicio de sesión no volvió a la app. Puede que la dirección de retorno aún no esté permitida.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Ese enlace no contenía un inicio de sesión. Envía uno nuevo desde este ordenador.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Ese enlace es de otro dispositivo o de un correo anterior. Envía uno nuevo desde este ordenador.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Introduce el código de 6 dígitos del correo.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>La sincronización falló (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

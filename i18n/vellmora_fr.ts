@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>%lld en dessous de votre moyenne.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>La capture d&apos;écran n&apos;est pas disponible sous Wayland. Ouvrez une session X11 pour permettre à Ostrelle OS de voir votre écran.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Les raccourcis globaux (Ctrl+Alt+Espace, Ctrl+Alt+B et Ctrl+Alt+A) nécessitent une session X11 ; ils ne sont pas disponibles sous Wayland.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>À propos d’Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Réglages…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ouvrir Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Masquer Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Édition</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Couper</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Coller</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Présentation</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Plein écran</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Aide</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Maj</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Espace</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Fermer pour l’instant (Échap). Je vous redemanderai plus tard.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Le micro ou la reconnaissance vocale est désactivé. Activez-les dans Réglages → Autorisations.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>La reconnaissance vocale n’est pas disponible pour le moment. Tapez plutôt votre texte.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Impossible de démarrer le micro. Tapez plutôt votre texte.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Je n’ai rien entendu. Cliquez sur le micro et réessayez.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>La reconnaissance vocale ne fonctionne pas pour le moment. Tapez plutôt votre texte.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>L’achat de gemmes n’est pas encore ouvert. Réessayez bientôt.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Les formules ne sont pas encore ouvertes. Réessayez bientôt.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La facturation n’est pas encore ouverte.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Le paiement est indisponible pour le moment (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Connectez-vous d’abord.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>La connexion n’est pas incluse dans cette version.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>La connexion a été annulée.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Aucun compte Torvanel n’utilise cette adresse e-mail. Inscrivez-vous d’abord dans l’app Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Ce code a expiré ou n’est pas le bon. Envoyez-en un nouveau.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Trop de tentatives. Patientez une minute, puis envoyez un nouveau code.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>La connexion n’a pas renvoyé de session.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>La connexion a échoué.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>La connexion a échoué (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>La connexion n’est pas revenue à l’app. L’adresse de retour n’est peut-être pas encore autorisée.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Ce lien ne contenait pas de connexion. Envoyez-en un nouveau depuis cet ordinateur.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Ce lien vient d’un autre appareil ou d’un e-mail plus ancien. Envoyez-en un nouveau depuis cet ordinateur.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Saisissez le code à 6 chiffres de l’e-mail.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>La synchronisation a échoué (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

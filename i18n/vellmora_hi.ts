@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>आपके सामान्य स्कोर से %lld नीचे।</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland पर स्क्रीन कैप्चर उपलब्ध नहीं है। Ostrelle OS को आपकी स्क्रीन देखने देने के लिए X11 सत्र में लॉग इन करें।</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>ग्लोबल शॉर्टकट (Ctrl+Alt+Space, Ctrl+Alt+B और Ctrl+Alt+A) के लिए X11 सत्र चाहिए; Wayland पर ये उपलब्ध नहीं हैं।</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS के बारे में</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>अपडेट देखें…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>सेटिंग्स…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS खोलें</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS छिपाएँ</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>संपादन</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>काटें</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>दृश्य</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>पूर्ण स्क्रीन</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>सहायता</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>कीबोर्ड शॉर्टकट</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>अभी के लिए बंद करें (Esc)। मैं बाद में फिर पूछूँगा।</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>माइक्रोफ़ोन या वाक् पहचान बंद है। इन्हें सेटिंग्स → अनुमतियाँ में चालू करें।</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>वाक् पहचान अभी उपलब्ध नहीं है। इसके बजाय टाइप करें।</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>माइक्रोफ़ोन शुरू नहीं हो सका। इसके बजाय टाइप करें।</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>मुझे कुछ सुनाई नहीं दिया। माइक पर क्लिक करके फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>वाक् पहचान अभी काम नहीं कर रही है। इसके बजाय टाइप करें।</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>जेम्स की खरीदारी अभी शुरू नहीं हुई है। जल्द ही फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>प्लान अभी शुरू नहीं हुए हैं। जल्द ही फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>बिलिंग अभी शुरू नहीं हुई है।</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>भुगतान अभी उपलब्ध नहीं है (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>पहले साइन इन करें।</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>इस बिल्ड में साइन-इन शामिल नहीं है।</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>साइन-इन रद्द कर दिया गया।</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>कोई Torvanel खाता उस ईमेल का उपयोग नहीं करता। पहले Torvanel ऐप में साइन अप करें।</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>वह कोड समाप्त हो गया है या सही नहीं है। नया कोड भेजें।</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>बहुत अधिक प्रयास। एक मिनट रुकें, फिर नया कोड भेजें।</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>साइन-इन ने कोई सत्र नहीं लौटाया।</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>साइन-इन विफल रहा।</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>साइन-इन विफल रहा (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>साइन-इन ऐप पर वापस नहीं लौटा। हो सकता है साइन-इन का वापसी पता अभी अनुमत न हो।</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>उस लिंक में साइन-इन नहीं था। इस कंप्यूटर से नया लिंक भेजें।</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>वह लिंक किसी दूसरे डिवाइस या पुराने ईमेल का है। इस कंप्यूटर से नया लिंक भेजें।</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>ईमेल में आया 6 अंकों का कोड दर्ज करें।</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>सिंक विफल रहा (HTTP %lld)।</translation>
+    </message>
 </context>
 </TS>

@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>%lld sotto la tua media.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>La cattura dello schermo non è disponibile con Wayland. Accedi con una sessione X11 per permettere a Ostrelle OS di vedere il tuo schermo.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Le scorciatoie globali (Ctrl+Alt+Spazio, Ctrl+Alt+B e Ctrl+Alt+A) richiedono una sessione X11; con Wayland non sono disponibili.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Informazioni su Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Apri Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Nascondi Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Taglia</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Incolla</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Vista</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Abbreviazioni da tastiera</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Maiusc</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Spazio</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Chiudi per ora (Esc). Te lo chiederò più tardi.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Il microfono o il riconoscimento vocale è disattivato. Attivali in Impostazioni → Autorizzazioni.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Il riconoscimento vocale non è disponibile al momento. Scrivi invece.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Impossibile avviare il microfono. Scrivi invece.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Non ho sentito nulla. Fai clic sul microfono e riprova.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Il riconoscimento vocale non funziona al momento. Scrivi invece.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>L’acquisto di gemme non è ancora aperto. Riprova tra poco.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>I piani non sono ancora aperti. Riprova tra poco.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>La fatturazione non è ancora aperta.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Il pagamento non è disponibile al momento (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Prima accedi.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>L’accesso non è incluso in questa build.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>L’accesso è stato annullato.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Nessun account Torvanel usa questa email. Registrati prima nell’app Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Questo codice è scaduto o non è corretto. Inviane uno nuovo.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Troppi tentativi. Aspetta un minuto, poi invia un nuovo codice.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>L’accesso non ha restituito una sessione.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Accesso non riuscito.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Accesso non riuscito (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>L’accesso non è tornato all’app. L’indirizzo di ritorno potrebbe non essere ancora consentito.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Questo link non conteneva un accesso. Inviane uno nuovo da questo computer.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Questo link proviene da un altro dispositivo o da un’email precedente. Inviane uno nuovo da questo computer.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Inserisci il codice di 6 cifre dell’email.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Sincronizzazione non riuscita (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

@@ -3574,5 +3574,179 @@
         <source></source>
         <translation>いつもより %lld 低めです。</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland では画面をキャプチャできません。Ostrelle OS が画面を見られるように、X11 セッションでログインしてください。</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>グローバルショートカット（Ctrl+Alt+Space、Ctrl+Alt+B、Ctrl+Alt+A）には X11 セッションが必要です。Wayland では使えません。</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS について</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>設定…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を開く</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を隠す</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>編集</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>カット</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>ペースト</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>表示</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>最小化</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>今は閉じる（Esc）。あとでもう一度聞きます。</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>マイクまたは音声認識がオフになっています。設定 → アクセス許可 でオンにしてください。</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>音声認識は現在利用できません。代わりに入力してください。</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>マイクを起動できませんでした。代わりに入力してください。</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>何も聞き取れませんでした。マイクをクリックしてもう一度お試しください。</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>音声認識が現在動作していません。代わりに入力してください。</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>ジェムの購入はまだ始まっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>プランはまだ始まっていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>お支払いの管理はまだ始まっていません。</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>購入ページは現在利用できません（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>先にサインインしてください。</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>このビルドにはサインイン機能が含まれていません。</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>サインインはキャンセルされました。</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>このメールアドレスを使う Torvanel アカウントはありません。先に Torvanel アプリで登録してください。</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>このコードは期限切れか、正しくありません。新しいコードを送信してください。</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>試行回数が多すぎます。1 分待ってから新しいコードを送信してください。</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>サインインでセッションが返されませんでした。</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>サインインに失敗しました。</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>サインインに失敗しました（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>サインインからアプリに戻りませんでした。サインインの戻り先アドレスがまだ許可されていない可能性があります。</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>このリンクにはサインイン情報が含まれていませんでした。このコンピューターから新しいリンクを送信してください。</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>このリンクは別のデバイスか古いメールのものです。このコンピューターから新しいリンクを送信してください。</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>メールに記載された 6 桁のコードを入力してください。</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>同期に失敗しました（HTTP %lld）。</translation>
+    </message>
 </context>
 </TS>

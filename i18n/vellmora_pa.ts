@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਆਮ ਸਕੋਰ ਤੋਂ %lld ਘੱਟ।</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland &apos;ਤੇ ਸਕ੍ਰੀਨ ਕੈਪਚਰ ਉਪਲਬਧ ਨਹੀਂ ਹੈ। Ostrelle OS ਨੂੰ ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ਦੇਖਣ ਦੇਣ ਲਈ X11 ਸੈਸ਼ਨ ਵਿੱਚ ਲੌਗ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>ਗਲੋਬਲ ਸ਼ਾਰਟਕੱਟਾਂ (Ctrl+Alt+Space, Ctrl+Alt+B ਅਤੇ Ctrl+Alt+A) ਲਈ X11 ਸੈਸ਼ਨ ਚਾਹੀਦਾ ਹੈ; Wayland &apos;ਤੇ ਇਹ ਉਪਲਬਧ ਨਹੀਂ ਹਨ।</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਬਾਰੇ</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>ਅੱਪਡੇਟ ਦੇਖੋ…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਲੁਕਾਓ</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>ਸੋਧ</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>ਕੱਟੋ</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>ਚਿਪਕਾਓ</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>ਸਭ ਚੁਣੋ</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>ਦ੍ਰਿਸ਼</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>ਪੂਰੀ ਸਕ੍ਰੀਨ</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>ਛੋਟਾ ਕਰੋ</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>ਮਦਦ</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>ਕੀਬੋਰਡ ਸ਼ਾਰਟਕੱਟ</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>ਹੁਣ ਲਈ ਬੰਦ ਕਰੋ (Esc)। ਮੈਂ ਬਾਅਦ ਵਿੱਚ ਫਿਰ ਪੁੱਛਾਂਗਾ।</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਜਾਂ ਬੋਲੀ ਪਛਾਣ ਬੰਦ ਹੈ। ਇਨ੍ਹਾਂ ਨੂੰ ਸੈਟਿੰਗਾਂ → ਇਜਾਜ਼ਤਾਂ ਵਿੱਚ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>ਬੋਲੀ ਪਛਾਣ ਹੁਣੇ ਉਪਲਬਧ ਨਹੀਂ ਹੈ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋ ਸਕਿਆ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਕੁਝ ਸੁਣਾਈ ਨਹੀਂ ਦਿੱਤਾ। ਮਾਈਕ 'ਤੇ ਕਲਿੱਕ ਕਰਕੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>ਬੋਲੀ ਪਛਾਣ ਹੁਣੇ ਕੰਮ ਨਹੀਂ ਕਰ ਰਹੀ। ਇਸਦੀ ਬਜਾਏ ਟਾਈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>ਜੈਮਸ ਦੀ ਖ਼ਰੀਦ ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋਈ। ਜਲਦੀ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>ਪਲਾਨ ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋਏ। ਜਲਦੀ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>ਬਿਲਿੰਗ ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ ਹੋਈ।</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>ਭੁਗਤਾਨ ਹੁਣੇ ਉਪਲਬਧ ਨਹੀਂ ਹੈ (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>ਇਸ ਬਿਲਡ ਵਿੱਚ ਸਾਈਨ-ਇਨ ਸ਼ਾਮਲ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>ਸਾਈਨ-ਇਨ ਰੱਦ ਕਰ ਦਿੱਤਾ ਗਿਆ।</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>ਕੋਈ Torvanel ਖਾਤਾ ਉਸ ਈਮੇਲ ਨੂੰ ਨਹੀਂ ਵਰਤਦਾ। ਪਹਿਲਾਂ Torvanel ਐਪ ਵਿੱਚ ਸਾਈਨ ਅੱਪ ਕਰੋ।</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>ਉਹ ਕੋਡ ਮਿਆਦ ਪੁੱਗ ਚੁੱਕਾ ਹੈ ਜਾਂ ਸਹੀ ਨਹੀਂ ਹੈ। ਨਵਾਂ ਕੋਡ ਭੇਜੋ।</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>ਬਹੁਤ ਜ਼ਿਆਦਾ ਕੋਸ਼ਿਸ਼ਾਂ। ਇੱਕ ਮਿੰਟ ਰੁਕੋ, ਫਿਰ ਨਵਾਂ ਕੋਡ ਭੇਜੋ।</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>ਸਾਈਨ-ਇਨ ਨੇ ਕੋਈ ਸੈਸ਼ਨ ਵਾਪਸ ਨਹੀਂ ਕੀਤਾ।</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>ਸਾਈਨ-ਇਨ ਅਸਫਲ ਰਿਹਾ।</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>ਸਾਈਨ-ਇਨ ਅਸਫਲ ਰਿਹਾ (HTTP %lld)।</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>ਸਾਈਨ-ਇਨ ਐਪ 'ਤੇ ਵਾਪਸ ਨਹੀਂ ਆਇਆ। ਹੋ ਸਕਦਾ ਹੈ ਸਾਈਨ-ਇਨ ਦਾ ਵਾਪਸੀ ਪਤਾ ਅਜੇ ਮਨਜ਼ੂਰ ਨਾ ਹੋਵੇ।</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>ਉਸ ਲਿੰਕ ਵਿੱਚ ਸਾਈਨ-ਇਨ ਨਹੀਂ ਸੀ। ਇਸ ਕੰਪਿਊਟਰ ਤੋਂ ਨਵਾਂ ਲਿੰਕ ਭੇਜੋ।</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>ਉਹ ਲਿੰਕ ਕਿਸੇ ਹੋਰ ਡਿਵਾਈਸ ਜਾਂ ਪੁਰਾਣੀ ਈਮੇਲ ਦਾ ਹੈ। ਇਸ ਕੰਪਿਊਟਰ ਤੋਂ ਨਵਾਂ ਲਿੰਕ ਭੇਜੋ।</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>ਈਮੇਲ ਵਿੱਚੋਂ 6 ਅੰਕਾਂ ਦਾ ਕੋਡ ਦਰਜ ਕਰੋ।</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>ਸਿੰਕ ਅਸਫਲ ਰਿਹਾ (HTTP %lld)।</translation>
+    </message>
 </context>
 </TS>

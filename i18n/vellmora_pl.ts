@@ -3586,5 +3586,179 @@
         <source></source>
         <translation>%lld poniżej Twojego zwykłego poziomu.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Przechwytywanie ekranu nie jest dostępne w Waylandzie. Zaloguj się do sesji X11, aby Ostrelle OS mógł widzieć twój ekran.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Skróty globalne (Ctrl+Alt+Space, Ctrl+Alt+B i Ctrl+Alt+A) wymagają sesji X11; w Waylandzie są niedostępne.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>O Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Sprawdź aktualizacje…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Otwórz Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ukryj Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Edycja</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Wytnij</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Wklej</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Widok</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Pomoc</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Zamknij na razie (Esc). Zapytam ponownie później.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Mikrofon lub rozpoznawanie mowy jest wyłączone. Włącz je w Ustawienia → Uprawnienia.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Rozpoznawanie mowy jest teraz niedostępne. Wpisz tekst.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Nie udało się uruchomić mikrofonu. Wpisz tekst.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Nic nie zostało usłyszane. Kliknij mikrofon i spróbuj ponownie.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Rozpoznawanie mowy teraz nie działa. Wpisz tekst.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Zakup klejnotów nie jest jeszcze dostępny. Spróbuj ponownie wkrótce.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Plany nie są jeszcze dostępne. Spróbuj ponownie wkrótce.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Rozliczenia nie są jeszcze dostępne.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Płatność jest teraz niedostępna (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Najpierw się zaloguj.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Logowanie nie jest dostępne w tej wersji.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Logowanie zostało anulowane.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Żadne konto Torvanel nie używa tego adresu e-mail. Najpierw zarejestruj się w aplikacji Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Ten kod wygasł lub jest nieprawidłowy. Wyślij nowy.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Zbyt wiele prób. Odczekaj minutę, a potem wyślij nowy kod.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Logowanie nie zwróciło sesji.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Logowanie nie powiodło się.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Logowanie nie powiodło się (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Logowanie nie wróciło do aplikacji. Adres powrotu może nie być jeszcze dozwolony.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Ten link nie zawierał logowania. Wyślij nowy z tego komputera.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Ten link pochodzi z innego urządzenia lub starszej wiadomości. Wyślij nowy z tego komputera.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Wpisz 6-cyfrowy kod z wiadomości e-mail.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Synchronizacja nie powiodła się (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

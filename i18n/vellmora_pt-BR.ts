@@ -3580,5 +3580,179 @@
         <source></source>
         <translation>%lld abaixo da sua média.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>A captura de tela não está disponível no Wayland. Entre numa sessão X11 para que o Ostrelle OS possa ver sua tela.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Os atalhos globais (Ctrl+Alt+Espaço, Ctrl+Alt+B e Ctrl+Alt+A) precisam de uma sessão X11; no Wayland não estão disponíveis.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Sobre o Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Buscar atualizações…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Configurações…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Abrir o Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ocultar o Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Editar</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Recortar</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Colar</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Visualizar</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Espaço</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Fechar por enquanto (Esc). Pergunto de novo mais tarde.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>O microfone ou o reconhecimento de fala está desativado. Ative-os em Configurações → Permissões.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>O reconhecimento de fala não está disponível agora. Digite em vez disso.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Não foi possível iniciar o microfone. Digite em vez disso.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Não entendi nada. Clique no microfone e tente de novo.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>O reconhecimento de fala não está funcionando agora. Digite em vez disso.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>A compra de gemas ainda não está aberta. Tente de novo em breve.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Os planos ainda não estão abertos. Tente de novo em breve.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>O faturamento ainda não está aberto.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>O pagamento não está disponível agora (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Entre primeiro.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>O login não está incluído nesta versão.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>O login foi cancelado.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Nenhuma conta Torvanel usa esse e-mail. Cadastre-se primeiro no app Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Esse código expirou ou não está certo. Envie um novo.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Tentativas demais. Espere um minuto e envie um novo código.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>O login não retornou uma sessão.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>O login falhou.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>O login falhou (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>O login não voltou para o app. O endereço de retorno talvez ainda não seja permitido.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Esse link não trazia um login. Envie um novo a partir deste computador.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Esse link é de outro dispositivo ou de um e-mail mais antigo. Envie um novo a partir deste computador.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Digite o código de 6 dígitos do e-mail.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>A sincronização falhou (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

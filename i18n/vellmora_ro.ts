@@ -3586,5 +3586,179 @@
         <source></source>
         <translation>Cu %lld sub media ta.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Captura ecranului nu este disponibilă sub Wayland. Autentifică-te într-o sesiune X11 ca Ostrelle OS să-ți poată vedea ecranul.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Scurtăturile globale (Ctrl+Alt+Spațiu, Ctrl+Alt+B și Ctrl+Alt+A) au nevoie de o sesiune X11; sub Wayland nu sunt disponibile.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Despre Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Caută actualizări…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Setări…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Deschide Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Ascunde Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Editare</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Decupează</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Lipește</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Vizualizare</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Ecran complet</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Minimizează</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Ajutor</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Comenzi rapide de la tastatură</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Spațiu</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Închide deocamdată (Esc). Te întreb din nou mai târziu.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Microfonul sau recunoașterea vocală este dezactivată. Activează-le în Setări → Permisiuni.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Recunoașterea vocală nu este disponibilă acum. Scrie în schimb.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Microfonul nu a putut porni. Scrie în schimb.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>N-am auzit nimic. Fă clic pe microfon și încearcă din nou.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Recunoașterea vocală nu funcționează acum. Scrie în schimb.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Cumpărarea de geme nu este încă deschisă. Încearcă din nou în curând.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Planurile nu sunt încă deschise. Încearcă din nou în curând.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Facturarea nu este încă deschisă.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Plata nu este disponibilă acum (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Conectează-te mai întâi.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Conectarea nu este inclusă în această versiune.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Conectarea a fost anulată.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Niciun cont Torvanel nu folosește acest e-mail. Înregistrează-te mai întâi în aplicația Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Codul a expirat sau nu este corect. Trimite unul nou.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Prea multe încercări. Așteaptă un minut, apoi trimite un cod nou.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Conectarea nu a returnat o sesiune.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Conectarea a eșuat.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Conectarea a eșuat (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Conectarea nu s-a întors în aplicație. Este posibil ca adresa de întoarcere să nu fie încă permisă.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>Linkul nu conținea o conectare. Trimite unul nou de pe acest computer.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Linkul este de pe alt dispozitiv sau dintr-un e-mail mai vechi. Trimite unul nou de pe acest computer.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Introdu codul de 6 cifre din e-mail.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Sincronizarea a eșuat (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

@@ -3586,5 +3586,179 @@
         <source></source>
         <translation>На %lld ниже вашего обычного уровня.</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Снимок экрана недоступен в Wayland. Войдите в сеанс X11, чтобы Ostrelle OS мог видеть ваш экран.</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>Глобальные сочетания клавиш (Ctrl+Alt+Space, Ctrl+Alt+B и Ctrl+Alt+A) требуют сеанса X11; в Wayland они недоступны.</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>Об Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>Проверить обновления…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>Настройки…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>Открыть Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>Скрыть Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>Правка</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>Вырезать</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>Вставить</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>Вид</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>Свернуть</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>Справка</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>Закрыть пока (Esc). Я спрошу позже.</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>Микрофон или распознавание речи отключены. Включите их в Настройки → Разрешения.</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>Распознавание речи сейчас недоступно. Введите текст.</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>Не удалось включить микрофон. Введите текст.</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>Ничего не расслышано. Нажмите на микрофон и попробуйте снова.</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>Распознавание речи сейчас не работает. Введите текст.</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Покупка самоцветов пока недоступна. Попробуйте снова чуть позже.</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>Тарифы пока недоступны. Попробуйте снова чуть позже.</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>Управление оплатой пока недоступно.</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>Оплата сейчас недоступна (HTTP %lld).</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>Сначала войдите.</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>Вход не включён в эту сборку.</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>Вход отменён.</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>Нет аккаунта Torvanel с этой почтой. Сначала зарегистрируйтесь в приложении Torvanel.</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>Срок действия кода истёк или он неверен. Отправьте новый.</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>Слишком много попыток. Подождите минуту и отправьте новый код.</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>Вход не вернул сеанс.</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>Не удалось войти.</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>Не удалось войти (HTTP %lld).</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>Вход не вернулся в приложение. Возможно, адрес возврата ещё не разрешён.</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>В этой ссылке не было входа. Отправьте новую с этого компьютера.</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>Эта ссылка с другого устройства или из более старого письма. Отправьте новую с этого компьютера.</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>Введите 6-значный код из письма.</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>Синхронизация не удалась (HTTP %lld).</translation>
+    </message>
 </context>
 </TS>

@@ -3574,5 +3574,179 @@
         <source></source>
         <translation>比平常低 %lld。</translation>
     </message>
+    <message id="Screen capture isn&apos;t available under Wayland. Log in with an X11 session to let Ostrelle OS see your screen.">
+        <location filename="../src/platform/capture/X11ScreenCapture.cpp" line="+1"/>
+        <source></source>
+        <translation>Wayland 下无法截取屏幕。请登录 X11 会话，让 Ostrelle OS 能看到你的屏幕。</translation>
+    </message>
+    <message id="Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; they are unavailable under Wayland.">
+        <location filename="../src/platform/keys/X11GlobalKeys.cpp" line="+1"/>
+        <source></source>
+        <translation>全局快捷键（Ctrl+Alt+Space、Ctrl+Alt+B 和 Ctrl+Alt+A）需要 X11 会话；在 Wayland 下不可用。</translation>
+    </message>
+    <message id="About Ostrelle OS">
+        <source></source>
+        <translation>关于 Ostrelle OS</translation>
+    </message>
+    <message id="Check for Updates…">
+        <source></source>
+        <translation>检查更新…</translation>
+    </message>
+    <message id="Settings…">
+        <source></source>
+        <translation>设置…</translation>
+    </message>
+    <message id="Open Ostrelle OS">
+        <source></source>
+        <translation>打开 Ostrelle OS</translation>
+    </message>
+    <message id="Hide Ostrelle OS">
+        <source></source>
+        <translation>隐藏 Ostrelle OS</translation>
+    </message>
+    <message id="Edit">
+        <source></source>
+        <translation>编辑</translation>
+    </message>
+    <message id="Cut">
+        <source></source>
+        <translation>剪切</translation>
+    </message>
+    <message id="Paste">
+        <source></source>
+        <translation>粘贴</translation>
+    </message>
+    <message id="Select All">
+        <source></source>
+        <translation>全选</translation>
+    </message>
+    <message id="View">
+        <source></source>
+        <translation>显示</translation>
+    </message>
+    <message id="Full Screen">
+        <source></source>
+        <translation>全屏幕</translation>
+    </message>
+    <message id="Minimize">
+        <source></source>
+        <translation>最小化</translation>
+    </message>
+    <message id="Help">
+        <source></source>
+        <translation>帮助</translation>
+    </message>
+    <message id="Keyboard Shortcuts">
+        <source></source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message id="Ctrl">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Shift">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Space">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Close for now (Esc). I&apos;ll ask again later.">
+        <source></source>
+        <translation>暂时关闭（Esc）。我稍后再问。</translation>
+    </message>
+    <message id="Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.">
+        <source></source>
+        <translation>麦克风或语音识别已关闭。请在 设置 → 权限 中开启。</translation>
+    </message>
+    <message id="Speech recognition isn't available right now. Type instead.">
+        <source></source>
+        <translation>语音识别暂时不可用。请改为输入文字。</translation>
+    </message>
+    <message id="Couldn't start the microphone. Type instead.">
+        <source></source>
+        <translation>无法启动麦克风。请改为输入文字。</translation>
+    </message>
+    <message id="I didn't catch anything. Tap the mic and try again.">
+        <source></source>
+        <translation>我没有听到任何内容。请点按麦克风再试一次。</translation>
+    </message>
+    <message id="Speech recognition isn't working right now. Type instead.">
+        <source></source>
+        <translation>语音识别暂时无法使用。请改为输入文字。</translation>
+    </message>
+    <message id="Gem purchases aren't open yet. Try again soon.">
+        <source></source>
+        <translation>宝石购买尚未开放。请稍后再试。</translation>
+    </message>
+    <message id="Plans aren't open yet. Try again soon.">
+        <source></source>
+        <translation>套餐尚未开放。请稍后再试。</translation>
+    </message>
+    <message id="Billing isn't open yet.">
+        <source></source>
+        <translation>账单管理尚未开放。</translation>
+    </message>
+    <message id="Checkout is unavailable right now (HTTP %lld).">
+        <source></source>
+        <translation>付款页面暂时不可用（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign in first.">
+        <source></source>
+        <translation>请先登录。</translation>
+    </message>
+    <message id="Sign-in isn't included in this build.">
+        <source></source>
+        <translation>此版本不包含登录功能。</translation>
+    </message>
+    <message id="Sign-in was cancelled.">
+        <source></source>
+        <translation>登录已取消。</translation>
+    </message>
+    <message id="No Torvanel account uses that email. Sign up in the Torvanel app first.">
+        <source></source>
+        <translation>没有 Torvanel 账户使用该邮箱。请先在 Torvanel 应用中注册。</translation>
+    </message>
+    <message id="That code has expired or isn't right. Send a new one.">
+        <source></source>
+        <translation>该验证码已过期或不正确。请发送一个新的。</translation>
+    </message>
+    <message id="Too many tries. Wait a minute, then send a new code.">
+        <source></source>
+        <translation>尝试次数过多。请等待一分钟，然后发送新的验证码。</translation>
+    </message>
+    <message id="Sign-in didn't return a session.">
+        <source></source>
+        <translation>登录没有返回会话。</translation>
+    </message>
+    <message id="Sign-in failed.">
+        <source></source>
+        <translation>登录失败。</translation>
+    </message>
+    <message id="Sign-in failed (HTTP %lld).">
+        <source></source>
+        <translation>登录失败（HTTP %lld）。</translation>
+    </message>
+    <message id="Sign-in didn't return to the app. The sign-in return address may not be allowed yet.">
+        <source></source>
+        <translation>登录没有返回应用。登录返回地址可能尚未获准。</translation>
+    </message>
+    <message id="That link didn't carry a sign-in. Send a new one from this computer.">
+        <source></source>
+        <translation>该链接不包含登录信息。请从这台电脑发送一个新的。</translation>
+    </message>
+    <message id="That link is from another device or an older email. Send a new one from this computer.">
+        <source></source>
+        <translation>该链接来自另一台设备或较早的邮件。请从这台电脑发送一个新的。</translation>
+    </message>
+    <message id="Enter the 6-digit code from the email.">
+        <source></source>
+        <translation>请输入邮件中的 6 位验证码。</translation>
+    </message>
+    <message id="Sync failed (HTTP %lld).">
+        <source></source>
+        <translation>同步失败（HTTP %lld）。</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless: views offscreen, X11 behaviour on a virtual display. Each test
-# runs in a session of its own (tests/support/test-session.sh: home, session bus and, where it needs one, X
-# display), so tests side by side never meet; nothing here wraps the run in a bus or a display.
+# Sets up, builds and runs every test headless: views offscreen, X11 behaviour on a virtual display, Wayland on a
+# headless compositor. Each test runs in a session of its own (tests/support/test-session.sh: home, session bus and,
+# where it needs one, X display or compositor), so tests side by side never meet; nothing here wraps the run in a
+# bus or a display.
 #
 # run-tests.sh [--sanitize] [CTEST OPTION…]: with --sanitize the suite is built in a second folder,
 # build-asan/, under AddressSanitizer and UndefinedBehaviorSanitizer and runs there; a finding fails the

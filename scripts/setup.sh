@@ -38,6 +38,7 @@ PACKAGES=(
     libsecret-1-0 # loaded by the keychain layer to reach the Secret Service
     dunst # a real notification daemon for the reminders' end-to-end run
     pulseaudio # a private sound server with a null sink, so playback and the system voice are tested on a real output
+    weston qt6-wayland # a headless Wayland compositor and Qt's client for it: the app's run under Wayland
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

@@ -119,19 +119,20 @@ std::optional<QUrl> Account::resolve(const QString &path) const
     return resolved.isValid() ? std::optional<QUrl>(resolved) : std::nullopt;
 }
 
-QString Account::friendly(const std::optional<QString> &message, int status)
+AccountError Account::friendly(const std::optional<QString> &message, int status)
 {
+    using Kind = AccountError::Kind;
     const QString text = message.value_or(QString());
     const auto has = [&text](const char *part) { return text.contains(QLatin1String(part), Qt::CaseInsensitive); };
     if (has("signups not allowed") || has("user not found"))
-        return QStringLiteral("No Torvanel account uses that email. Sign up in the Torvanel app first.");
+        return AccountError::of(Kind::NoAccount);
     if (has("expired") || has("invalid"))
-        return QStringLiteral("That code has expired or isn't right. Send a new one.");
+        return AccountError::of(Kind::CodeRejected);
     if (status == 429)
-        return QStringLiteral("Too many tries. Wait a minute, then send a new code.");
+        return AccountError::of(Kind::TooManyTries);
     if (!text.isEmpty())
-        return text;
-    return QStringLiteral("Sign-in failed (HTTP %1).").arg(status);
+        return AccountError::refused(text);
+    return AccountError::failed(Kind::Failed, status);
 }
 
 QCoro::Task<Account::Post> Account::post(QString path, QJsonObject body)
@@ -162,14 +163,14 @@ QCoro::Task<Account::Post> Account::post(QString path, QJsonObject body)
             break;
         }
     }
-    co_return Post{std::nullopt, AccountError::server(friendly(message, *result.status)), result.status};
+    co_return Post{std::nullopt, friendly(message, *result.status), result.status};
 }
 
 QCoro::Task<std::optional<AccountError>> Account::store(QJsonObject reply)
 {
     const std::optional<SessionReply> session = SessionReply::parse(reply);
     if (!session)
-        co_return AccountError::server(QStringLiteral("Sign-in didn't return a session."));
+        co_return AccountError::of(AccountError::Kind::NoSession);
 
     m_accessToken = session->accessToken;
     m_expiresAt = m_clock.now().addSecs(session->lifetime.count());
@@ -240,7 +241,7 @@ QCoro::Task<std::optional<AccountError>> Account::signIn(QString provider)
     if (!m_browser.open(authorize)) {
         setWebSession(nullptr);
         session->deleteLater();
-        co_return AccountError::server(QStringLiteral("Sign-in failed."));
+        co_return AccountError::of(AccountError::Kind::BrowserFailed);
     }
 
     QPointer<Account> self(this);
@@ -256,11 +257,10 @@ QCoro::Task<std::optional<AccountError>> Account::signIn(QString provider)
         co_return AccountError::cancelled();
 
     if (const auto error = queryValue(*callback, QStringLiteral("error_description")))
-        co_return AccountError::server(*error);
+        co_return AccountError::refused(*error);
     if (const auto code = queryValue(*callback, QStringLiteral("code")))
         co_return co_await exchangeCode(*code, verifier);
-    co_return AccountError::server(
-        QStringLiteral("Sign-in didn't return to the app. The sign-in return address may not be allowed yet."));
+    co_return AccountError::of(AccountError::Kind::NoReturn);
 }
 
 bool Account::endWebSession(std::optional<QUrl> callback)
@@ -308,11 +308,10 @@ QCoro::Task<std::optional<AccountError>> Account::sendCode(QString email, bool c
 QCoro::Task<std::optional<AccountError>> Account::completeEmailLink(QUrl url)
 {
     if (auto error = queryValue(url, QStringLiteral("error_description")))
-        co_return AccountError::server(error->replace(QLatin1Char('+'), QLatin1Char(' ')));
+        co_return AccountError::refused(error->replace(QLatin1Char('+'), QLatin1Char(' ')));
     const auto code = queryValue(url, QStringLiteral("code"));
     if (!code)
-        co_return AccountError::server(
-            QStringLiteral("That link didn't carry a sign-in. Send a new one from this computer."));
+        co_return AccountError::of(AccountError::Kind::LinkWithoutCode);
 
     QPointer<Account> self(this);
     const std::optional<QString> verifier = co_await m_keychain.loadEmailLinkVerifier();
@@ -320,8 +319,7 @@ QCoro::Task<std::optional<AccountError>> Account::completeEmailLink(QUrl url)
         co_return AccountError::cancelled();
     const std::optional<QDateTime> sentAt = m_defaults.date(linkSentAtKey);
     if (!verifier || !sentAt || sentAt->msecsTo(m_clock.now()) >= linkLifetime)
-        co_return AccountError::server(
-            QStringLiteral("That link is from another device or an older email. Send a new one from this computer."));
+        co_return AccountError::of(AccountError::Kind::LinkFromElsewhere);
 
     const Post result = co_await exchange(*code, *verifier);
     if (result.error)
@@ -342,7 +340,7 @@ QCoro::Task<std::optional<AccountError>> Account::verify(QString email, QString 
         if (c.isNumber())
             digits += c;
     if (digits.size() < 6)
-        co_return AccountError::server(QStringLiteral("Enter the 6-digit code from the email."));
+        co_return AccountError::of(AccountError::Kind::ShortCode);
 
     QPointer<Account> self(this);
     QJsonObject body;
@@ -482,7 +480,6 @@ QCoro::Task<Account::Outcome<QByteArray>> Account::rest(QByteArray method, QStri
     if (!result.connected())
         co_return Result{std::nullopt, AccountError::connection(result.errorText)};
     if (!result.succeeded())
-        co_return Result{std::nullopt,
-                         AccountError::server(QStringLiteral("Sync failed (HTTP %1).").arg(*result.status))};
+        co_return Result{std::nullopt, AccountError::failed(AccountError::Kind::SyncFailed, *result.status)};
     co_return Result{result.body, std::nullopt};
 }

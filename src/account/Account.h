@@ -90,8 +90,8 @@ public:
     // The in-app Cancel of a waiting provider sign-in.
     Q_INVOKABLE void cancelSignIn();
 
-    // The user text of a refused reply: the message (may be none) and the HTTP status.
-    static QString friendly(const std::optional<QString> &message, int status);
+    // Why the service refused a reply, from its message (may be none) and the HTTP status.
+    static AccountError friendly(const std::optional<QString> &message, int status);
 
 Q_SIGNALS:
     // After every successful sign-in, every stored refresh and every sign-out.

@@ -60,12 +60,13 @@ QCoro::Task<CreditsClient::Load> CreditsClient::load(QUrl base)
     co_return Load{Load::Kind::Reply, *reply};
 }
 
-QCoro::Task<std::optional<QString>> CreditsClient::openBilling(QUrl base, QString path, QJsonObject body,
-                                                               QString unavailable)
+QCoro::Task<std::optional<BillingError>> CreditsClient::openBilling(QUrl base, QString path, QJsonObject body,
+                                                                    BillingError::Kind closed)
 {
+    using Kind = BillingError::Kind;
     const std::optional<QString> token = co_await m_token();
     if (!token)
-        co_return QStringLiteral("Sign in first.");
+        co_return BillingError::of(Kind::SignedOut);
 
     QNetworkRequest request(Servers::url(base, path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -73,7 +74,7 @@ QCoro::Task<std::optional<QString>> CreditsClient::openBilling(QUrl base, QStrin
     const HttpExchange::Result result = co_await HttpExchange::send(
         m_network, m_clock, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact), creditsTimeout);
     if (!result.connected())
-        co_return QStringLiteral("Can't reach the Torvanel server.");
+        co_return BillingError::of(Kind::Unreachable);
 
     const QJsonDocument document = QJsonDocument::fromJson(result.body);
     const QJsonObject reply = document.isObject() ? document.object() : QJsonObject();
@@ -87,8 +88,8 @@ QCoro::Task<std::optional<QString>> CreditsClient::openBilling(QUrl base, QStrin
     }
     const int status = *result.status;
     if (status == 404 && !reply.contains(QLatin1String("error")))
-        co_return unavailable;
+        co_return BillingError::of(closed);
     if (const QJsonValue error = reply.value(QLatin1String("error")); error.isString())
-        co_return error.toString();
-    co_return QStringLiteral("Checkout is unavailable right now (HTTP %1).").arg(status);
+        co_return BillingError::refused(error.toString());
+    co_return BillingError::unavailable(status);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingError.h"
 #include "CreditsReply.h"
 
 #include <QCoroTask>
@@ -41,8 +42,10 @@ public:
     // GET "api/credits" below base.
     QCoro::Task<Load> load(QUrl base);
     // POSTs body to path below base and opens the address the server hands back in the browser when it
-    // is "https" on an allowed host. None when a page was opened, else the text to show.
-    QCoro::Task<std::optional<QString>> openBilling(QUrl base, QString path, QJsonObject body, QString unavailable);
+    // is "https" on an allowed host. None when a page was opened, else why not; a 404 without the server's own
+    // words means that checkout isn't open yet, `closed`.
+    QCoro::Task<std::optional<BillingError>> openBilling(QUrl base, QString path, QJsonObject body,
+                                                         BillingError::Kind closed);
 
     // Whether the server's address may be opened: scheme exactly "https", host exactly an allowed one.
     bool isAllowedBillingPage(const QUrl &url) const;

@@ -17,7 +17,7 @@ public:
     void refreshPermissions() override { m_hooks.refreshPermissions(); }
     bool signedIn() const override { return m_hooks.signedIn(); }
     QCoro::Task<> loadCredits() override { return m_hooks.loadCredits(); }
-    QCoro::Task<std::optional<QString>> handleCallback(QUrl url) override { return m_hooks.handleCallback(url); }
+    QCoro::Task<std::optional<AccountError>> handleCallback(QUrl url) override { return m_hooks.handleCallback(url); }
 
 private:
     AccountHooks &m_hooks;

@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "ChatPages.h"
 #include "ClipPlayer.h"
+#include "HomeRules.h"
 #include "HomeWindowController.h"
 #include "HostManifests.h"
 #include "Language.h"
@@ -59,6 +60,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_essence(m_defaults, m_clock)
     , m_vellmoras(m_defaults, m_essence)
     , m_today(m_defaults, m_clock, paths, m_essence)
+    , m_keptDays(m_defaults, m_clock, m_today)
     , m_habits(m_defaults, m_clock)
     , m_celebrations(m_defaults, m_clock)
     , m_island(m_clock, m_windowList, m_islandScreens, [this] { return m_design.textSize().factor(); })
@@ -75,8 +77,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                    m_phoneSync, m_voiceButton, m_voiceMode,      m_island,        m_events, m_call}
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
-    , m_statFacts(m_today, m_essence, m_clock)
+    , m_statFacts(m_today, m_keptDays, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
+    , m_alerts({m_engine, m_widgetAlerts,
+                [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})
     , m_shell(m_mainMenu, m_alerts, [this](AppModel &homeModel) { return makeHome(homeModel); })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
@@ -84,7 +88,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
-    , m_groundingLeads(m_habits, m_clock)
+    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock)
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -127,7 +131,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
-                  [this] { return m_look.makeListener(); }})
+                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }})
     , m_chatThreads(m_chat, m_clock)
     , m_replySources([this] {
         QList<WisdomLine> lines;
@@ -141,7 +145,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_chatBar({m_chat, [this] { Page::show(m_defaults, Page::Id::Chat); },
                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
                  [this] { return m_look.makeListener(); }, [this] { return m_call.active(); },
-                 [this] { m_call.start(); }, [this] { m_call.end(); }})
+                 [this] { m_call.start(); }, [this] { m_call.end(); }, [this] { m_call.prepare(); }})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -177,7 +181,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)
     , m_callHelpers(m_clock)
-    , m_callPages(m_callHelpers, QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
+    , m_callPages(m_callHelpers, m_clock,
+                  QCoreApplication::applicationDirPath() + QStringLiteral("/vellmora-quibra-call"))
     , m_callWindow(m_engine, m_defaults, [this] { return m_motion.reduceMotion(); })
     , m_call({m_defaults, m_clock, m_network, m_authoriser, m_callPages, m_callWindow, m_callChat,
               [this] { return m_chatConsent.ensure(); }, [] { return Servers::production(); },
@@ -186,54 +191,29 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_presenceFacts({m_call, m_chat, m_essence, m_rhythm, m_today})
     , m_presence(m_presenceFacts)
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
+    , m_accountPageParts(m_model, m_accountCard, m_gems)
+    , m_chatPageParts({m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure})
+    , m_settingsPageParts({m_model, m_settingsPage, m_privacySettings, m_daySettings, m_personaSettings,
+                           m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
+    , m_cursorBlinkRest(m_clock)
 {
     wireViews();
     wireSettingsStore(app);
     wireDay();
     wireBlocking(paths);
 
-    // The pages subsystems draw, shown by the home window's root view in place of their placeholders.
-    if (const std::optional<QUrl> guard = BlockingPages::view(Page::Id::GuardPage))
-        m_pageViews.add(Page::Id::GuardPage, {*guard,
-                                              {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
-                                               {QStringLiteral("guard"), QVariant::fromValue(&m_guardPage)}}});
-    if (const std::optional<QUrl> settings = SettingsPages::view(Page::Id::Settings))
-        m_pageViews.add(Page::Id::Settings,
-                        {*settings,
-                         {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
-                          {QStringLiteral("settings"), QVariant::fromValue(&m_settingsPage)},
-                          {QStringLiteral("privacy"), QVariant::fromValue(&m_privacySettings)},
-                          {QStringLiteral("day"), QVariant::fromValue(&m_daySettings)},
-                          {QStringLiteral("persona"), QVariant::fromValue(&m_personaSettings)},
-                          {QStringLiteral("about"), QVariant::fromValue(&m_aboutSettings)},
-                          {QStringLiteral("memoryImport"), QVariant::fromValue(&m_memoryImport)},
-                          {QStringLiteral("sync"), QVariant::fromValue(&m_syncSettings)},
-                          {QStringLiteral("figures"), QVariant::fromValue(&m_figurePicker)},
-                          {QStringLiteral("notifications"), QVariant::fromValue(&m_notificationSettings)}}});
-    if (const std::optional<QUrl> account = AccountPages::view(Page::Id::Account))
-        m_pageViews.add(Page::Id::Account, {*account,
-                                            {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
-                                             {QStringLiteral("account"), QVariant::fromValue(&m_accountCard)},
-                                             {QStringLiteral("gems"), QVariant::fromValue(&m_gems)}}});
-    m_pageViews.setPlans({AccountPages::plans(), {{QStringLiteral("picker"), QVariant::fromValue(&m_planPicker)}}});
-    m_pageViews.setGems({AccountPages::sidebarGems(), {{QStringLiteral("gems"), QVariant::fromValue(&m_sidebarGems)}}});
-    m_pageViews.setFigurePicker(
-        {SettingsPages::figurePicker(), {{QStringLiteral("picker"), QVariant::fromValue(&m_figurePicker)}}});
-    if (const std::optional<QUrl> ask = LookPages::view(Page::Id::Ask))
-        m_pageViews.add(Page::Id::Ask, {*ask,
-                                        {{QStringLiteral("model"), QVariant::fromValue(&m_model)},
-                                         {QStringLiteral("ask"), QVariant::fromValue(&m_askPage)}}});
-    if (const std::optional<QUrl> chat = ChatPages::view(Page::Id::Chat))
-        m_pageViews.add(Page::Id::Chat, {*chat,
-                                         {{QStringLiteral("chat"), QVariant::fromValue(&m_chatPage)},
-                                          {QStringLiteral("threads"), QVariant::fromValue(&m_chatThreads)},
-                                          {QStringLiteral("transcript"), QVariant::fromValue(&m_chatTranscript)},
-                                          {QStringLiteral("picker"), QVariant::fromValue(&m_councilPicker)},
-                                          {QStringLiteral("memory"), QVariant::fromValue(&m_memorySheet)},
-                                          {QStringLiteral("figure"), QVariant::fromValue(&m_figure)}}});
-    if (const std::optional<QUrl> bar = ChatPages::talkBar())
-        m_pageViews.setTalkBar({*bar, {{QStringLiteral("bar"), QVariant::fromValue(&m_chatBar)}}});
+    // The pages subsystems draw, each with its one view model, shown by the home window's root view in place of
+    // their placeholders; and the sheets it shows over them.
+    m_pageViews.add(Page::Id::GuardPage, BlockingPages::guard(), m_guardPage);
+    m_pageViews.add(Page::Id::Settings, SettingsPages::page(), m_settingsPageParts);
+    m_pageViews.add(Page::Id::Account, AccountPages::page(), m_accountPageParts);
+    m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
+    m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
+    m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
+    m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
+    m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
+    m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
 
     wireSettingsPages();
     wireCall();
@@ -323,6 +303,7 @@ LocalDataRegistry AppServices::userData()
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
                           QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
+    registry.addRecord(KeptDays::settingsKey);
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(m_today.visionFolder());

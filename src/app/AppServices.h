@@ -6,6 +6,7 @@
 #include "AIConsent.h"
 #include "AccountHooksLink.h"
 #include "AfterFirstFrame.h"
+#include "CursorBlinkRest.h"
 #include "AppDelegate.h"
 #include "AppModel.h"
 #include "BlockingHooks.h"
@@ -20,6 +21,7 @@
 #include "ChatSummariser.h"
 #include "HelperCallPage.h"
 #include "ChatPageModel.h"
+#include "ChatPageParts.h"
 #include "ChatBarModel.h"
 #include "MemorySheetModel.h"
 #include "ChatTranscriptModel.h"
@@ -47,6 +49,7 @@
 #include "StoreLeads.h"
 #include "GuardPageModel.h"
 #include "AccountCardModel.h"
+#include "AccountPageParts.h"
 #include "AppIntents.h"
 #include "AskPageModel.h"
 #include "IntentCommand.h"
@@ -58,6 +61,7 @@
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
+#include "KeptDays.h"
 #include "LanguagePickerModel.h"
 #include "Lazy.h"
 #include "LinuxPermissionProbe.h"
@@ -127,8 +131,10 @@
 #include "YouStore.h"
 #include "PersonaSettings.h"
 #include "PortalInterfaceSoundPreference.h"
+#include "QuickAlertPresenter.h"
 #include "PrivacySettings.h"
 #include "SettingsPageModel.h"
+#include "SettingsPageParts.h"
 #include "SyncSettings.h"
 #include "VellmoraPickerModel.h"
 #include "ClipboardPasteboard.h"
@@ -215,7 +221,6 @@ private:
     // Text recognition loads its first engine in the background once the launch's first frame is up (launch()), so
     // the first look finds it warm and the start does not wait for it.
     TextReader m_textReader;
-    DialogAlertPresenter m_alerts;
     bool m_toldUnsaved = false;
     QNetworkAccessManager m_network;
     std::unique_ptr<GlobalKeys> m_keys;
@@ -224,6 +229,8 @@ private:
     EssenceLedger m_essence;
     Vellmoras m_vellmoras;
     TodayStore m_today;
+    // The kept days apart from the day records, so a streak outlives their pruning.
+    KeptDays m_keptDays;
     HabitStore m_habits;
     Celebrations m_celebrations;
     // The live island reads the X11 window list to see what covers the top of the screen.
@@ -251,6 +258,10 @@ private:
     QQmlApplicationEngine m_engine;
     Step m_importPath;
     SystemAppearance m_systemAppearance;
+    // Every alert is drawn in the app's design, in the appearance the user chose; the stock dialog asks only when
+    // that view cannot be made.
+    DialogAlertPresenter m_widgetAlerts;
+    QuickAlertPresenter m_alerts;
     MainMenuModel m_mainMenu;
     DesktopShell m_shell;
     IslandWindow m_islandWindow;
@@ -266,7 +277,8 @@ private:
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
     // Every conversation with the companion, sealed on disk; it asks for consent before anything is sent.
-    // The other stores' lines for the companion: the habits so far; each other store fills in its own once it exists.
+    // The other stores' lines for the companion: the streak and the habits so far; each other store fills in its own
+    // once it exists.
     StoreLeads m_groundingLeads;
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
@@ -306,18 +318,18 @@ private:
     // Unblocking asks for the owner's password when the user chose so.
     PolkitDeviceAuthenticator m_authenticator;
     DeviceAuth m_deviceAuth;
-    // The guard page's rules; the root view shows GuardPage.qml (BlockingPages::view) with it as `guard`.
+    // The guard page's rules; the root view shows GuardPage.qml (BlockingPages::guard) with them.
     GuardPageModel m_guardPage;
-    // The account page's rules; the root view shows AccountPage.qml (AccountPages::view) with them.
+    // The account page's rules; the root view shows AccountPage.qml (AccountPages::page) with them.
     AccountCardModel m_accountCard;
     GemsModel m_gems;
     // The sidebar's gems chip keeps a purchase state of its own.
     GemsModel m_sidebarGems;
     PlanPickerModel m_planPicker;
-    // The ask page's rules; the root view shows AskPage.qml (LookPages::view) with them as `ask`.
+    // The ask page's rules; the root view shows AskPage.qml (LookPages::ask) with them.
     AskPageModel m_askPage;
     // The chat page's rules, its thread rail and transcript, and the Council picker; the root view shows
-    // ChatPage.qml (ChatPages::view) with them.
+    // ChatPage.qml (ChatPages::page) with them.
     ChatPageModel m_chatPage;
     ThreadListModel m_chatThreads;
     Wisdom m_wisdom; // read on the first reply looked at
@@ -327,7 +339,7 @@ private:
     MemorySheetModel m_memorySheet;
     // The talk bar the root view places under the other pages (ChatPages::talkBar).
     ChatBarModel m_chatBar;
-    // The pages subsystems draw, by page, with the objects each is built with; the home window shows them.
+    // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
@@ -357,7 +369,7 @@ private:
     // The interface chimes, quiet while the desktop's event sounds are off.
     PortalInterfaceSoundPreference m_soundPreference;
     Sounds m_sounds;
-    // The settings page's models; the root view shows SettingsPage.qml (SettingsPages::view) with them.
+    // The settings page's models; the root view shows SettingsPage.qml (SettingsPages::page) with them.
     DesktopSettings m_desktopSettings;
     SettingsPageModel m_settingsPage;
     PrivacySettings m_privacySettings;
@@ -382,7 +394,13 @@ private:
     AppPresenceFacts m_presenceFacts;
     VellmoraPresence m_presence;
     VellmoraFigureModel m_figure;
+    // What the pages that bundle several models are built with, as each page's one view model (m_pageViews).
+    AccountPageParts m_accountPageParts;
+    ChatPageParts m_chatPageParts;
+    SettingsPageParts m_settingsPageParts;
     // What the first look would otherwise pay for, prepared once the launch's first frame is on the screen.
     AfterFirstFrame m_afterFirstFrame;
+    // The text cursor holds still while the user leaves the app alone.
+    CursorBlinkRest m_cursorBlinkRest;
     std::unique_ptr<PageWalk> m_pageWalk;
 };

@@ -37,13 +37,17 @@ void AppServices::wireSettingsStore(QCoreApplication &app)
         &m_defaults, &SqliteDefaults::writeFailed, &app, [this] { tellUnsavedSettings(); }, Qt::QueuedConnection);
 }
 
-// The day: the habits count in today's record, the day's close is celebrated, and the rhythm's and the reminders'
-// requests for the home window reach the delegate.
+// The day: the habits count in today's record, the day's close is celebrated, the rhythm decides again when voice
+// mode closes or the welcome is finished, and the rhythm's and the reminders' requests for the home window reach the
+// delegate.
 void AppServices::wireDay()
 {
     m_today.setHabitTally(&m_habits);
     m_today.setDayCloseAnnouncer(&m_celebrations);
     QObject::connect(&m_rhythm, &DayRhythm::todayRequested, &m_delegate, &AppDelegate::showHome);
+    // The rhythm's checks are timed to the moments of the day; what it reads without a signal tells it here.
+    QObject::connect(&m_voiceMode, &VoiceModeController::openChanged, &m_rhythm, &DayRhythm::recheck);
+    QObject::connect(&m_model, &AppModel::onboardedChanged, &m_rhythm, &DayRhythm::recheck);
     QObject::connect(&m_notifications, &MacNotifications::homeRequested, &m_delegate, &AppDelegate::showHome);
 }
 

@@ -1,12 +1,32 @@
 #include "ScreenLook.h"
 
+#include "AskPanel.h"
+#include "CanvasPanel.h"
 #include "Log.h"
 #include "LookPanel.h"
 #include "MotionState.h"
+#include "OverlayWindows.h"
 #include "TextReader.h"
 #include "X11FrontWindow.h"
 
 #include <memory>
+
+struct ScreenLook::Panels
+{
+    Panels(QQmlEngine &engine, OverlayController &overlay, CursorHalo &halo, DrawCanvas &canvas,
+           AskBox::ListenerFactory makeListener)
+        : windows(engine, overlay, halo)
+        , ask(engine, overlay, std::move(makeListener))
+        , canvas(engine, canvas)
+    {
+        ask.setNeighbours({windows.layer(), windows.bubble()}, {windows.halo()});
+        this->canvas.keepBelow(windows.halo());
+    }
+
+    OverlayWindows windows;
+    AskPanel ask;
+    CanvasPanel canvas;
+};
 
 ScreenLook::ScreenLook(Needs needs)
     : m_consent(needs.defaults, needs.alerts)
@@ -21,21 +41,24 @@ ScreenLook::ScreenLook(Needs needs)
     , m_handlers(LookHandlers::Services{needs.clock, m_overlay, m_canvas, m_halo, needs.model, needs.keys,
                                         needs.network, needs.server, services(needs), needs.speech, needs.startRudizOv,
                                         needs.hideApplication})
-    , m_windows(needs.engine, m_overlay, m_halo)
-    , m_askPanel(needs.engine, m_overlay, [this] { return m_dictation.makeListener(); })
-    , m_canvasPanel(needs.engine, m_canvas)
 {
-    m_askPanel.setNeighbours({m_windows.layer(), m_windows.bubble()}, {m_windows.halo()});
-    m_canvasPanel.keepBelow(m_windows.halo());
+    if (!m_capture.unavailableReason()) {
+        m_panels = std::make_unique<Panels>(needs.engine, m_overlay, m_halo, m_canvas,
+                                            [this] { return m_dictation.makeListener(); });
+    }
     MotionState &motion = needs.motion;
     m_overlay.setReduceMotion(motion.reduceMotion());
     QObject::connect(&motion, &MotionState::reduceMotionChanged, &m_overlay,
                      [this, &motion] { m_overlay.setReduceMotion(motion.reduceMotion()); });
 }
 
+ScreenLook::~ScreenLook() = default;
+
 void ScreenLook::warmUp()
 {
     m_grabber.warmUp();
+    if (!m_panels)
+        return;
     // Only the panels a look shows before its ask box is mapped: the halo at the key press, then the box. Each costs
     // a few megabytes kept; the layer and the bubble come after the box and set up then.
     // The halo draws its content as a look shows it, so that the drawing it takes is prepared too: while a panel's
@@ -46,8 +69,8 @@ void ScreenLook::warmUp()
         if (--*left == 0)
             Log::write(QStringLiteral("look panels ready"));
     };
-    m_windows.warmHalo(ready);
-    LookPanel::warm(*m_askPanel.window(), ready);
+    m_panels->windows.warmHalo(ready);
+    LookPanel::warm(*m_panels->ask.window(), ready);
 }
 
 LookServices ScreenLook::services(Needs &needs)

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "AIConsent.h"
-#include "AskPanel.h"
-#include "CanvasPanel.h"
 #include "CursorHalo.h"
 #include "DictationHints.h"
 #include "DictationServices.h"
 #include "DrawCanvas.h"
 #include "LookHandlers.h"
 #include "OverlayController.h"
-#include "OverlayWindows.h"
 #include "QuibraClient.h"
 #include "ScreenAccessHelper.h"
 #include "ScreenGrabber.h"
@@ -18,6 +15,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class AlertPresenter;
 class AppModel;
@@ -35,7 +33,9 @@ class TextReader;
 // The screen look, assembled in one place: the picture under the pointer, its text, dictation primed with the
 // front window's words, the request (which waits for the user's consent to AI sharing) and the permission
 // guide; the overlay, canvas and halo with their panels over other applications; and the handlers the
-// delegate calls.
+// delegate calls. The panels are built only where the screen can be read (an X11 session): elsewhere a look ends
+// at its capture and says why in the permission guide, and panels placed over other applications could not be
+// placed anyway.
 class ScreenLook
 {
 public:
@@ -59,6 +59,7 @@ public:
     };
 
     explicit ScreenLook(Needs needs);
+    ~ScreenLook();
 
     OverlayController &overlay() { return m_overlay; }
     LookHandlers &handlers() { return m_handlers; }
@@ -69,6 +70,9 @@ public:
     std::unique_ptr<Listener> makeListener() const { return m_dictation.makeListener(); }
 
 private:
+    // The panels: stacked layer, bubble and halo, the ask box, the canvas.
+    struct Panels;
+
     LookServices services(Needs &needs);
 
     AIConsent m_consent;
@@ -82,8 +86,5 @@ private:
     DrawCanvas m_canvas;
     CursorHalo m_halo;
     LookHandlers m_handlers;
-    // The panels: stacked layer, bubble and halo, the ask box, the canvas.
-    OverlayWindows m_windows;
-    AskPanel m_askPanel;
-    CanvasPanel m_canvasPanel;
+    std::unique_ptr<Panels> m_panels;
 };

@@ -1,5 +1,6 @@
 #include "AppServices.h"
 #include "BuildInfo.h"
+#include "InputMethodChoice.h"
 #include "IntentCommand.h"
 #include "Log.h"
 #include "MediaClipPlayer.h"
@@ -59,6 +60,8 @@ int main(int argc, char *argv[])
 
     // Before anything touches Qt Multimedia (the microphone lists devices early).
     MediaClipPlayer::chooseBackend();
+    // Before the platform starts: under Wayland its own text input needs a seat the compositor may not offer.
+    InputMethodChoice::apply();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VellmoraQuibra"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ostrelle OS"));

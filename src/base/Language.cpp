@@ -99,6 +99,32 @@ QString plural(qint64 count)
     return first.startsWith(english) ? QStringLiteral("s") : QString();
 }
 
+QString shortcutText(const QString &portable)
+{
+    // The last key may itself be "+" ("Ctrl++"), so the keys are split before each "+" that follows one.
+    QStringList keys;
+    QString key;
+    for (const QChar c : portable) {
+        if (c == u'+' && !key.isEmpty()) {
+            keys << key;
+            key.clear();
+            continue;
+        }
+        key += c;
+    }
+    if (!key.isEmpty())
+        keys << key;
+    for (QString &name : keys) {
+        if (name == QStringLiteral("Ctrl"))
+            name = tr("Ctrl");
+        else if (name == QStringLiteral("Shift"))
+            name = tr("Shift");
+        else if (name == QStringLiteral("Space"))
+            name = tr("Space");
+    }
+    return keys.join(u'+');
+}
+
 namespace AppLanguage {
 
 QString Option::lproj() const

@@ -39,6 +39,10 @@ template <typename... Arguments> QString trf(const char *key, const Arguments &.
 // English (or in no language yet), otherwise the empty text.
 QString plural(qint64 count);
 
+// A shortcut in Qt's portable text ("Ctrl+Q", "Ctrl+Alt+Space", "F11") as the interface shows it: the
+// names of the keys in the interface language ("Strg+Q" in German), the keys' order and characters kept.
+QString shortcutText(const QString &portable);
+
 // The languages the application offers, the user's choice among them, and the one in effect.
 namespace AppLanguage {
 

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "DesktopEntries.h"
+#include "Log.h"
 #include "SitePages.h"
 #include "WindowSystem.h"
 
@@ -63,15 +64,43 @@ void Blocker::start()
     if (m_started)
         return;
     m_started = true;
+    // Without another app's windows to see (a Wayland session) the guard page says so; the log says it once.
+    if (!m_windows.isAvailable())
+        Log::write(u"app blocking unavailable"_s);
     // Apps are enforced when they become active, never by polling.
     connect(&m_windows, &WindowSystem::activated, this, [this](const RunningApp &app) {
         enforceApp(app);
         enforceSite();
     });
+    // The page in front is looked at again and again only while a site is blocked: with none, the poll rests.
     m_timer = m_clock.createTimer();
     m_timer->setSingleShot(false);
-    connect(m_timer.get(), &Timer::timeout, this, &Blocker::enforceSite);
-    m_timer->start(kPagePoll);
+    connect(m_timer.get(), &Timer::timeout, this, [this] {
+        enforceSite();
+        followPagePoll();
+    });
+    connect(this, &Blocker::listsSaved, this, &Blocker::followPagePoll);
+    followPagePoll();
+}
+
+bool Blocker::blocksSites() const
+{
+    return !sites.isEmpty() || !activeCategories().isEmpty();
+}
+
+bool Blocker::pollsPages() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+void Blocker::followPagePoll()
+{
+    if (!m_timer)
+        return;
+    if (!blocksSites())
+        m_timer->stop();
+    else if (!m_timer->isActive())
+        m_timer->start(kPagePoll);
 }
 
 bool Blocker::canEnforceApps() const

@@ -45,8 +45,13 @@ public:
     std::optional<QDateTime> sessionUntil;
     QSet<QString> deniedBrowsers;
 
-    // Watches activations and starts the page poll. Call once, after its signals are connected.
+    // Watches activations and starts the page poll, which runs while a site is blocked. Call once, after its
+    // signals are connected.
     void start();
+    // Whether a site or an active category's site is blocked.
+    bool blocksSites() const;
+    // Whether the page in front is being polled.
+    bool pollsPages() const;
     bool isStarted() const { return m_started; }
     // False where other apps' windows can be neither seen nor hidden (a Wayland session).
     bool canEnforceApps() const;
@@ -101,6 +106,7 @@ Q_SIGNALS:
     void blocked(const QString &name);
 
 private:
+    void followPagePoll();
     bool isListed(const QString &bundleID) const;
     bool isExempt(const RunningApp &app) const;
 

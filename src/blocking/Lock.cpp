@@ -10,8 +10,6 @@
 
 namespace {
 const QString untilKey = QStringLiteral("lockUntil");
-// Where earlier versions kept the end; a lock set there still holds after an update.
-const QString earlierUntilKey = QStringLiteral("lockedUntil");
 } // namespace
 
 Lock::Lock(Defaults &defaults, Clock &clock, EssenceLedger &essence, LockAgent &agent, QObject *parent)
@@ -52,11 +50,6 @@ void Lock::lock(double seconds)
 
 void Lock::resume()
 {
-    if (!m_defaults.contains(untilKey) && m_defaults.contains(earlierUntilKey)) {
-        if (const std::optional<QDateTime> earlier = m_defaults.date(earlierUntilKey))
-            m_defaults.setDate(untilKey, *earlier);
-        m_defaults.remove(earlierUntilKey);
-    }
     if (const std::optional<QDateTime> end = until()) {
         scheduleEnd(*end);
         return;

@@ -2,11 +2,20 @@
 
 #include "Clock.h"
 #include "HabitStore.h"
+#include "Streaks.h"
 
-StoreLeads::StoreLeads(const HabitStore &habits, Clock &clock)
-    : m_habits(habits)
+StoreLeads::StoreLeads(const TodayStore &today, const KeptDays &keptDays, const HabitStore &habits, Clock &clock)
+    : m_today(today)
+    , m_keptDays(keptDays)
+    , m_habits(habits)
     , m_clock(clock)
 {}
+
+GroundingLeads::Streak StoreLeads::streaks(const QDateTime &now) const
+{
+    const Streaks::Result streak = Streaks::compute(m_today, m_keptDays, now);
+    return {streak.days, streak.keptToday};
+}
 
 QStringList StoreLeads::habitStoreLeads() const
 {

@@ -4,17 +4,23 @@
 
 class Clock;
 class HabitStore;
+class KeptDays;
+class TodayStore;
 
-// The other stores' lines for the companion, from the stores that exist: the habits so far. Each store not
-// built yet keeps the base's empty lead.
+// The other stores' lines for the companion, from the stores that exist: the streak and the habits so far. Each
+// store not built yet keeps the base's empty lead.
 class StoreLeads : public GroundingLeads
 {
 public:
-    StoreLeads(const HabitStore &habits, Clock &clock);
+    // All of them outlive this.
+    StoreLeads(const TodayStore &today, const KeptDays &keptDays, const HabitStore &habits, Clock &clock);
 
+    Streak streaks(const QDateTime &now) const override;
     QStringList habitStoreLeads() const override;
 
 private:
+    const TodayStore &m_today;
+    const KeptDays &m_keptDays;
     const HabitStore &m_habits;
     Clock &m_clock;
 };

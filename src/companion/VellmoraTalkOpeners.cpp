@@ -2,6 +2,7 @@
 
 #include "IcuPattern.h"
 #include "Text.h"
+#include "TodayStore.h"
 
 #include <QLocale>
 
@@ -118,9 +119,7 @@ QString firstHello(qint64 index, const QString &spaced, const QString &comma, Da
 
 QDate dayOfKey(const QString &key)
 {
-    const QDate date = QDate::fromString(key, QStringLiteral("yyyy-MM-dd"));
-    // Only the fixed-width form is a key, so keys compare as texts.
-    return date.isValid() && date.toString(QStringLiteral("yyyy-MM-dd")) == key ? date : QDate();
+    return TodayStore::dateOfKey(key);
 }
 
 qint64 dayNumber(const QDateTime &now)

@@ -82,8 +82,35 @@ QDateTime TodayStore::now() const
 
 QString TodayStore::dayKey(const QDateTime &moment)
 {
-    const QDate date = moment.toLocalTime().date();
+    return dayKey(moment.toLocalTime().date());
+}
+
+QString TodayStore::dayKey(QDate date)
+{
     return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+}
+
+QDate TodayStore::dateOfKey(QStringView key)
+{
+    // By hand rather than through a date format: streaks parse every stored key on each read.
+    if (key.size() != 10 || key[4] != u'-' || key[7] != u'-')
+        return {};
+    const auto number = [key](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t digit = key[i].unicode();
+            if (digit < u'0' || digit > u'9')
+                return -1;
+            value = value * 10 + (digit - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return {};
+    return QDate(year, month, day);
 }
 
 QString TodayStore::visionFolder(const Paths &paths)

@@ -102,6 +102,10 @@ public:
 
     // The day key of a moment: its local calendar day as "yyyy-MM-dd".
     static QString dayKey(const QDateTime &moment);
+    // The key of a calendar day, and the day a key names: invalid for any text that is not a real day written
+    // in exactly that fixed-width form, so that keys compare as texts.
+    static QString dayKey(QDate date);
+    static QDate dateOfKey(QStringView key);
     QDateTime now() const;
     QString todayKey() const { return dayKey(now()); }
     const Clock &clock() const { return m_clock; }

@@ -41,6 +41,11 @@ QStringList LayerLoopView::tracks() const
     return names;
 }
 
+double LayerLoopView::pointsPerSecond() const
+{
+    return m_timing.pointsPerSecond(QSizeF(width(), height()), m_shadow);
+}
+
 void LayerLoopView::progressed()
 {
     setPose(holding() || !animating() ? m_timing.poses.first() : m_timing.poseAt(progress(), m_shadow));

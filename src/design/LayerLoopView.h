@@ -52,6 +52,7 @@ protected:
     double cycleSeconds() const override { return m_timing.duration; }
     double delaySeconds() const override { return m_timing.delay; }
     bool hasMotion() const override { return !m_timing.tracks(m_shadow).isEmpty(); }
+    double pointsPerSecond() const override;
     void progressed() override;
 
 private:

@@ -4,6 +4,9 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
+
 LoopLayerView::LoopLayerView(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
@@ -14,18 +17,46 @@ LoopLayerView::LoopLayerView(QQuickItem *parent)
     m_cycle->setEndValue(1.0);
     m_cycle->setLoopCount(-1);
     connect(m_cycle, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        if (m_group.state() == QAbstractAnimation::Running)
-            setProgress(value.toReal());
+        if (m_group.state() != QAbstractAnimation::Running)
+            return;
+        // Ambient motion is drawn at its own frame rate, not at every tick of the animation clock: each frame
+        // repaints the window, which the software renderer does on the processor.
+        const int frame = gridFrame() / m_gridStep;
+        if (frame == m_frame)
+            return;
+        m_frame = frame;
+        setProgress(value.toReal());
     });
     connect(&m_group, &QSequentialAnimationGroup::currentAnimationChanged, this, [this] { Q_EMIT progressChanged(); });
     connect(&m_watch, &WindowWatch::changed, this, &LoopLayerView::checkVisible);
     connect(this, &QQuickItem::windowChanged, &m_watch, &WindowWatch::follow);
     connect(this, &QQuickItem::visibleChanged, this, &LoopLayerView::checkVisible);
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+    // A new size moves the drawing by more or fewer points a second.
+    connect(this, &QQuickItem::widthChanged, this, [this] {
+        retime();
+        update();
+    });
+    connect(this, &QQuickItem::heightChanged, this, [this] {
+        retime();
+        update();
+    });
 }
 
-LoopLayerView::~LoopLayerView() = default;
+LoopLayerView::~LoopLayerView()
+{
+    if (m_holdsFrames && m_motion)
+        m_motion->frames().release();
+}
+
+int LoopLayerView::framesPerSecond(double pointsPerSecond)
+{
+    const double needed = pointsPerSecond > 0 ? pointsPerSecond / pointsPerFrame : 0;
+    for (int step : {6, 4, 3, 2}) {
+        if (gridFramesPerSecond / step >= needed)
+            return gridFramesPerSecond / step;
+    }
+    return gridFramesPerSecond;
+}
 
 std::optional<float> LoopLayerView::runSpeed(bool enabled, bool visible, bool reduceMotion, bool lowPower, bool still)
 {
@@ -113,13 +144,33 @@ void LoopLayerView::startLoop(float speed)
         return;
     m_pause->setDuration(qMax(0, qRound(delaySeconds() * 1000 / speed)));
     m_cycle->setDuration(qMax(1, qRound(cycleSeconds() * 1000 / speed)));
+    retime();
     setProgress(0);
+    if (m_motion && !m_holdsFrames) {
+        m_motion->frames().hold();
+        m_holdsFrames = true;
+    }
+    m_frame = gridFrame() / m_gridStep;
     m_group.start();
+}
+
+void LoopLayerView::retime()
+{
+    m_gridStep = gridFramesPerSecond / framesPerSecond(pointsPerSecond() * m_runningSpeed.value_or(1.0f));
+}
+
+int LoopLayerView::gridFrame() const
+{
+    const int time = m_motion ? m_motion->frames().currentLoopTime() : m_group.currentTime();
+    return int(qint64(time) * gridFramesPerSecond / 1000);
 }
 
 void LoopLayerView::stopLoop()
 {
     m_group.stop();
+    if (m_holdsFrames && m_motion)
+        m_motion->frames().release();
+    m_holdsFrames = false;
     setProgress(0);
     Q_EMIT progressChanged();
 }

@@ -17,7 +17,8 @@ class MotionState;
 // while `loopEnabled` is on, while the view is shown in a window that is on screen and while
 // Reduce motion is off, at 0.6 of its speed in Low Power Mode; `drawsMotionStill` keeps it still
 // for good. A loop that stops returns to rest; every start begins from the first keyframe, holding
-// it during the delay. Subclasses draw from `progress` (0 to 1 through one cycle).
+// it during the delay. Subclasses draw from `progress` (0 to 1 through one cycle), which moves at the
+// loop's own frame rate.
 class LoopLayerView : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -51,6 +52,16 @@ public:
     bool animating() const { return m_group.state() == QAbstractAnimation::Running; }
     // Milliseconds of one cycle at the running speed; 0 at rest.
     int period() const;
+    // Drawn frames a second of the running loop.
+    int frameRate() const { return gridFramesPerSecond / m_gridStep; }
+
+    // The lowest frame rate at which a loop still reads smooth: one that moves the drawing by at most
+    // three points a frame, on the shared grid of 24 frames a second (so every loop draws on its ticks:
+    // 24, 12, 8, 6 or 4 frames a second), never under 4 (a slow drift stays a drift). Each frame
+    // repaints the window, on the processor with the software renderer.
+    static constexpr int gridFramesPerSecond = 24;
+    static constexpr double pointsPerFrame = 3;
+    static int framesPerSecond(double pointsPerSecond);
 
     // Decides again whether the loop runs and at which speed.
     void refresh();
@@ -66,6 +77,9 @@ protected:
     // Seconds of one cycle at normal speed, and before the first cycle.
     virtual double cycleSeconds() const = 0;
     virtual double delaySeconds() const { return 0; }
+    // How fast the drawing changes at normal speed, at its fastest: points moved a second (a change
+    // of opacity counts a point for every four of its 255 steps). The frame rate follows from it.
+    virtual double pointsPerSecond() const { return gridFramesPerSecond * pointsPerFrame; }
     // Whether a started loop has anything to move.
     virtual bool hasMotion() const { return true; }
     // The drawing follows progress.
@@ -81,6 +95,8 @@ private:
     void checkVisible();
     void startLoop(float speed);
     void stopLoop();
+    void retime();
+    int gridFrame() const;
     void setProgress(qreal progress);
 
     QPointer<MotionState> m_motion;
@@ -94,4 +110,7 @@ private:
     bool m_lowPower = false;
     std::optional<float> m_runningSpeed;
     qreal m_progress = 0;
+    int m_frame = 0; // the last drawn frame of the running loop, on the shared grid
+    bool m_holdsFrames = false;
+    int m_gridStep = 1; // grid frames from one drawn frame to the next
 };

@@ -3,6 +3,8 @@
 #include <QEasingCurve>
 #include <QPointF>
 
+#include <numbers>
+
 namespace {
 qreal field(const QVariantMap &map, const char *name, qreal fallback)
 {
@@ -169,4 +171,37 @@ LoopPose LoopTiming::poseAt(qreal progress, bool withShadow) const
         setValue(result, track, a + (b - a) * eased);
     }
     return result;
+}
+
+double LoopTiming::pointsPerSecond(const QSizeF &size, bool withShadow) const
+{
+    const qsizetype count = qMin(poses.size(), times.size());
+    const qreal radius = qMax(size.width(), size.height()) / 2;
+    double fastest = 0;
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        const double seconds = (times[i + 1] - times[i]) * duration;
+        if (!(seconds > 0))
+            continue;
+        double points = 0;
+        for (Track track : tracks(withShadow)) {
+            const qreal change = qAbs(valueOf(poses[i + 1], track) - valueOf(poses[i], track));
+            switch (track) {
+            case Track::Scale:
+                points = qMax(points, change * radius);
+                break;
+            case Track::Turn:
+                points = qMax(points, change * 2 * std::numbers::pi * radius);
+                break;
+            case Track::Opacity:
+                points = qMax(points, change * 255 / 4);
+                break;
+            case Track::OffsetY:
+            case Track::ShadowRadius:
+                points = qMax(points, change);
+                break;
+            }
+        }
+        fastest = qMax(fastest, points / seconds * (curve == Curve::EaseInOut ? 2 : 1));
+    }
+    return fastest;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -52,4 +53,10 @@ struct LoopTiming
     // The pose at a point of one cycle (0 to 1): each tracked property interpolated between the
     // keyframes around it with the segment's curve; untracked ones keep the rest pose's value.
     LoopPose poseAt(qreal progress, bool withShadow) const;
+
+    // How fast a drawing of that size changes at its fastest, in points a second at normal speed: for
+    // each segment, the largest move of a tracked property in points (scale and turn at the drawing's
+    // edge, a point for every four of opacity's 255 steps) over the segment's seconds, twice that on
+    // an eased segment (its speed peaks at about twice its mean).
+    double pointsPerSecond(const QSizeF &size, bool withShadow) const;
 };

@@ -3,6 +3,8 @@
 #include "MotionState.h"
 #include "TracksWindowVisibility.h"
 
+#include <QQuickItem>
+
 Looping::Looping(QObject *parent)
     : QObject(parent)
 {
@@ -37,11 +39,20 @@ void Looping::componentComplete()
         restart();
     });
     m_tracker = TracksWindowVisibility::enclosing(this);
-    if (m_tracker)
+    if (m_tracker) {
         connect(m_tracker, &TracksWindowVisibility::windowVisibleChanged, this, [this] {
             Q_EMIT windowVisibleChanged();
             update();
         });
+    } else {
+        // A loop in a panel of its own has no tracker: it follows that panel's window, so a hidden panel's loop
+        // does not tick all day.
+        QObject *up = parent();
+        while (up && !qobject_cast<QQuickItem *>(up))
+            up = up->parent();
+        if (up)
+            followOwnWindow(static_cast<QQuickItem *>(up));
+    }
     m_complete = true;
     m_active = runSpeed(m_enabled, windowVisible(), m_motion->reduceMotion(), m_motion->lowPower()).has_value();
     if (m_active)
@@ -49,9 +60,34 @@ void Looping::componentComplete()
     apply();
 }
 
+void Looping::followOwnWindow(QQuickItem *item)
+{
+    m_item = item;
+    m_followsOwnWindow = true;
+    m_ownWindowVisible = WindowWatch::isVisible(item->window());
+    connect(item, &QQuickItem::windowChanged, &m_watch, &WindowWatch::follow);
+    connect(&m_watch, &WindowWatch::changed, this, [this] {
+        // Read on a later turn, after the window system has finished the change.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const bool visible = m_item && WindowWatch::isVisible(m_item->window());
+                if (visible == m_ownWindowVisible)
+                    return;
+                m_ownWindowVisible = visible;
+                Q_EMIT windowVisibleChanged();
+                update();
+            },
+            Qt::QueuedConnection);
+    });
+    m_watch.follow(item->window());
+}
+
 bool Looping::windowVisible() const
 {
-    return m_tracker ? m_tracker->windowVisible() : true;
+    if (m_tracker)
+        return m_tracker->windowVisible();
+    return m_followsOwnWindow ? m_ownWindowVisible : true;
 }
 
 qreal Looping::speed() const

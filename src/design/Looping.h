@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowWatch.h"
+
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
@@ -10,10 +12,12 @@
 #include <optional>
 
 class MotionState;
+class QQuickItem;
 class TracksWindowVisibility;
 
 // Drives one repeating animation under the motion policy: it runs only while enabled, while its
-// window is on screen (the enclosing TracksWindowVisibility; visible when there is none) and while
+// window is on screen (the enclosing TracksWindowVisibility; without one, the window of the item it
+// sits in; visible only when it sits in no item at all) and while
 // Reduce motion is off, at 0.6 of its speed in Low Power Mode. `value` goes from 0 (rest) to 1
 // (the far end of the loop) and the view draws from it. A loop that stops jumps back to rest; every
 // start begins a new cycle from rest.
@@ -77,9 +81,14 @@ private:
     void rest();
     void setValue(qreal value);
     void onProgress(const QVariant &progress);
+    void followOwnWindow(QQuickItem *item);
 
     QPointer<MotionState> m_motion;
     QPointer<TracksWindowVisibility> m_tracker;
+    QPointer<QQuickItem> m_item; // the item it sits in, when no tracker encloses it
+    bool m_followsOwnWindow = false;
+    WindowWatch m_watch;
+    bool m_ownWindowVisible = false;
     QVariantAnimation m_animation;
     bool m_complete = false;
     bool m_enabled = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AmbientFrameClock.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,6 +26,8 @@ public:
 
     bool lowPower() const { return m_lowPower; }
     bool reduceMotion() const { return m_reduceMotion; }
+    // The frame grid the decorative loops share.
+    AmbientFrameClock &frames() { return m_frames; }
 
     static MotionState *shared();
     static void setShared(MotionState *state);
@@ -37,4 +41,5 @@ private:
     MotionSettings &m_settings;
     bool m_lowPower = false;
     bool m_reduceMotion = false;
+    AmbientFrameClock m_frames;
 };

@@ -59,6 +59,13 @@ void OutlineLightView::setDuration(double seconds)
     restartLoop();
 }
 
+double OutlineLightView::pointsPerSecond() const
+{
+    if (!m_shape || !(m_duration > 0))
+        return 0;
+    return m_shape->path(QRectF(0, 0, width(), height())).length() * m_lap / m_duration;
+}
+
 QPainterPath OutlineLightView::dashPath() const
 {
     if (!m_shape)

@@ -52,6 +52,8 @@ Q_SIGNALS:
 
 protected:
     double cycleSeconds() const override { return m_duration; }
+    // The dash runs `lap` of the outline's length in one cycle.
+    double pointsPerSecond() const override;
 
 private:
     QPointer<OutlineShape> m_shape;

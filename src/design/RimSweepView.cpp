@@ -38,6 +38,13 @@ void RimSweepView::setColors(const QVariantList &colors)
     update(); // the rotation goes on
 }
 
+double RimSweepView::pointsPerSecond() const
+{
+    if (!(m_duration > 0))
+        return 0;
+    return rimPath(QRectF(0, 0, width(), height()), m_lineWidth).length() / m_duration;
+}
+
 QPainterPath RimSweepView::rimPath(const QRectF &bounds, qreal lineWidth)
 {
     const qreal half = lineWidth / 2;

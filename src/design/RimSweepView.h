@@ -44,6 +44,8 @@ Q_SIGNALS:
 
 protected:
     double cycleSeconds() const override { return m_duration; }
+    // The colours travel once around the rim in one cycle.
+    double pointsPerSecond() const override;
 
 private:
     qreal m_lineWidth = 1.2;

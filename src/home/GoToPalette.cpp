@@ -2,6 +2,7 @@
 
 #include "GoToActions.h"
 #include "Navigation.h"
+#include "PageTable.h"
 #include "ShortcutKeys.h"
 #include "Space.h"
 
@@ -31,12 +32,12 @@ QList<GoToItem> GoToPalette::allItems()
 {
     QList<GoToItem> items;
     for (Space::Id space : Space::all()) {
-        for (Page::Id page : Space::pages(space)) {
+        for (Page::Id page : PageTable::pages(space)) {
             GoToItem item;
             item.id = QStringLiteral("page:") + Page::raw(page);
-            item.title = Page::sidebarLabel(page);
+            item.title = PageTable::sidebarLabel(page);
             item.detail = Space::title(space);
-            item.symbol = Page::symbol(page);
+            item.symbol = PageTable::symbol(page);
             item.page = page;
             items << item;
         }

@@ -99,7 +99,7 @@ QMap<Space::Id, Page::Id> Navigation::lastPages() const
 
 Page::Id Navigation::entryPage(Space::Id space) const
 {
-    return lastPages().value(space, Space::pages(space).constFirst());
+    return lastPages().value(space, PageTable::pages(space).constFirst());
 }
 
 QList<Space::Id> Navigation::orderedSpaces() const
@@ -130,21 +130,21 @@ void Navigation::setClassic(bool classic)
 
 bool Navigation::showsTabs() const
 {
-    return !classic() && Space::pages(currentSpace()).size() >= 2;
+    return !classic() && PageTable::pages(currentSpace()).size() >= 2;
 }
 
 bool Navigation::fillsColumn() const
 {
-    return current() == Page::Id::Chat || current() == Page::Id::Minds;
+    return PageTable::fillsColumn(current());
 }
 
 PageEntry Navigation::entry(Page::Id page) const
 {
     PageEntry entry;
     entry.page = page;
-    entry.title = Page::title(page);
-    entry.label = Page::sidebarLabel(page);
-    entry.symbol = Page::symbol(page);
+    entry.title = PageTable::title(page);
+    entry.label = PageTable::sidebarLabel(page);
+    entry.symbol = PageTable::symbol(page);
     entry.selected = page == current();
     entry.pinned = isPinned(page);
     return entry;
@@ -163,7 +163,7 @@ QList<SpaceEntry> Navigation::spaces() const
         entry.symbol = Space::symbol(space);
         entry.payload = NavFormat::spacePayload(space);
         // A pinned page's own row carries the selection, not its space.
-        entry.selected = Space::of(shown) == space && !shownIsPinned;
+        entry.selected = PageTable::space(shown) == space && !shownIsPinned;
         list << entry;
     }
     return list;
@@ -172,7 +172,7 @@ QList<SpaceEntry> Navigation::spaces() const
 QList<PageEntry> Navigation::tabs() const
 {
     QList<PageEntry> list;
-    for (Page::Id page : Space::pages(currentSpace()))
+    for (Page::Id page : PageTable::pages(currentSpace()))
         list << entry(page);
     return list;
 }
@@ -193,6 +193,11 @@ QList<PageEntry> Navigation::suggestions() const
     return {entry(Page::Id::Habits), entry(Page::Id::Vision), entry(Page::Id::Chat)};
 }
 
+QString Navigation::pinHeading() const
+{
+    return QString::fromUtf8(pinnedPages().isEmpty() ? QT_TRID_NOOP("Pin a page") : QT_TRID_NOOP("Pinned"));
+}
+
 QList<PageEntry> Navigation::sidebarPages() const
 {
     QList<PageEntry> list;
@@ -204,7 +209,7 @@ QList<PageEntry> Navigation::sidebarPages() const
 void Navigation::show(Page::Id page)
 {
     QMap<Space::Id, Page::Id> last = lastPages();
-    last.insert(Space::of(page), page);
+    last.insert(PageTable::space(page), page);
     m_defaults.setText(NavFormat::homePageKey, Page::raw(page));
     m_defaults.setText(NavFormat::lastPagesKey, NavFormat::lastPagesText(last));
 }
@@ -216,7 +221,7 @@ void Navigation::showSpace(Space::Id space)
 
 void Navigation::stepTab(int delta)
 {
-    const QList<Page::Id> tabs = Space::pages(currentSpace());
+    const QList<Page::Id> tabs = PageTable::pages(currentSpace());
     const qsizetype at = tabs.indexOf(current());
     if (at < 0) {
         show(tabs.constFirst());

@@ -3,6 +3,7 @@
 #include "NavHistory.h"
 #include "Page.h"
 #include "PageEntry.h"
+#include "PageTable.h"
 #include "Space.h"
 #include "SpaceEntry.h"
 
@@ -33,6 +34,8 @@ class Navigation : public QObject
     Q_PROPERTY(QVariantList spaces READ spacesValue NOTIFY spacesChanged)
     Q_PROPERTY(QVariantList tabs READ tabsValue NOTIFY tabsChanged)
     Q_PROPERTY(QVariantList pinned READ pinnedValue NOTIFY pinnedChanged)
+    // The English heading over the pins, translated where shown: "Pinned", or "Pin a page" over the suggestions.
+    Q_PROPERTY(QString pinHeading READ pinHeading NOTIFY pinnedChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestionsValue NOTIFY suggestionsChanged)
     Q_PROPERTY(QVariantList sidebarPages READ sidebarPagesValue NOTIFY sidebarPagesChanged)
     Q_PROPERTY(QVariantList sidebarPlaces READ sidebarPlacesValue NOTIFY sidebarPlacesChanged)
@@ -51,7 +54,7 @@ public:
     // The page shown: the stored one, or Today when the stored text names no page.
     Page::Id current() const;
     PageEntry currentEntry() const;
-    Space::Id currentSpace() const { return Space::of(current()); }
+    Space::Id currentSpace() const { return PageTable::space(current()); }
     QMap<Space::Id, Page::Id> lastPages() const;
     // The space's last page, else its first page.
     Page::Id entryPage(Space::Id space) const;
@@ -63,7 +66,7 @@ public:
     void setClassic(bool classic);
     // The space tabs sit over the page only with the spaces sidebar and a space of two pages or more.
     bool showsTabs() const;
-    // The chat and minds pages fill the detail column themselves: no scrolling and no talk bar.
+    // The current page fills the detail column itself (the chat and minds pages): no scrolling and no talk bar.
     bool fillsColumn() const;
     bool showsTalkBar() const { return !fillsColumn(); }
     // The account row of the sidebars is highlighted while its page shows.
@@ -73,6 +76,7 @@ public:
     QList<PageEntry> tabs() const;
     QList<PageEntry> pinned() const;
     QList<PageEntry> suggestions() const;
+    QString pinHeading() const;
     QList<PageEntry> sidebarPages() const;
     PageEntry entry(Page::Id page) const;
     const NavHistory &history() const { return m_history; }

@@ -4,11 +4,6 @@ PageViews::PageViews(QObject *parent)
     : QObject(parent)
 {}
 
-void PageViews::add(Page::Id page, View view)
-{
-    m_views.insert(int(page), std::move(view));
-}
-
 QVariantList PageViews::viewPages() const
 {
     QVariantList pages;
@@ -26,5 +21,12 @@ QUrl PageViews::source(int page) const
 
 QVariantMap PageViews::properties(int page) const
 {
-    return m_views.value(page).properties;
+    return m_views.value(page).properties();
+}
+
+QVariantMap PageViews::View::properties() const
+{
+    if (!viewModel)
+        return {};
+    return {{viewModelProperty, QVariant::fromValue(viewModel.data())}};
 }

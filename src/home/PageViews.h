@@ -1,73 +1,104 @@
 #pragma once
 
 #include "Page.h"
+#include "PageView.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <utility>
-
-// The views of the pages that subsystems draw, by page. The composition root adds each page's view with the
-// objects it is built with; the root view shows that view, and a quiet placeholder for a page with none.
+// The views of the pages that subsystems draw, by page, each with its one view model. The composition root adds
+// each page's view with the view model it is built with; the root view shows that view, and a quiet placeholder for
+// a page with none. The sheets the home window shows over its pages come the same way.
 class PageViews : public QObject
 {
     Q_OBJECT
 
 public:
-    struct View
-    {
-        QUrl source;
-        QVariantMap properties; // the view's required properties, by name
-    };
+    // The name under which every view here receives its view model.
+    static inline const QString viewModelProperty = QStringLiteral("viewModel");
 
     explicit PageViews(QObject *parent = nullptr);
 
-    // Adds or replaces the view of page.
-    void add(Page::Id page, View view);
+    // Adds or replaces the view of page, built with viewModel. A view and a view model of different types, or a
+    // view without its view model, do not build.
+    template <class ViewModel> void add(Page::Id page, const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_views.insert(int(page), {view.source, &viewModel});
+    }
 
     // The pages that have a view, in page order.
     Q_INVOKABLE QVariantList viewPages() const;
 
     // The address of page's view; empty for a page that has none.
     Q_INVOKABLE QUrl source(int page) const;
-    // The objects page's view is built with.
+    // The view model page's view is built with, as its required property; empty for a page that has none.
     Q_INVOKABLE QVariantMap properties(int page) const;
 
     // The plan picker's view, shown as a sheet over the window while the model asks for the plans.
-    void setPlans(View view) { m_plans = std::move(view); }
+    template <class ViewModel> void setPlans(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_plans = {view.source, &viewModel};
+    }
     Q_INVOKABLE QUrl plansSource() const { return m_plans.source; }
-    Q_INVOKABLE QVariantMap plansProperties() const { return m_plans.properties; }
+    Q_INVOKABLE QVariantMap plansProperties() const { return m_plans.properties(); }
 
     // The sidebar's gems, loaded by each sidebar with `chip` and `bare` of its own.
-    void setGems(View view) { m_gems = std::move(view); }
+    template <class ViewModel> void setGems(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_gems = {view.source, &viewModel};
+    }
     Q_INVOKABLE QUrl gemsSource() const { return m_gems.source; }
-    Q_INVOKABLE QVariantMap gemsProperties() const { return m_gems.properties; }
+    Q_INVOKABLE QVariantMap gemsProperties() const { return m_gems.properties(); }
 
     // The talk bar, placed by the root view under every page that does not fill the column.
-    void setTalkBar(View view) { m_talkBar = std::move(view); }
+    template <class ViewModel> void setTalkBar(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_talkBar = {view.source, &viewModel};
+    }
     Q_INVOKABLE QUrl talkBarSource() const { return m_talkBar.source; }
-    Q_INVOKABLE QVariantMap talkBarProperties() const { return m_talkBar.properties; }
+    Q_INVOKABLE QVariantMap talkBarProperties() const { return m_talkBar.properties(); }
 
-    // The detail of a stat inside its sheet, built with its properties and the stat's `kind` and `range`; the sheet
+    // The detail of a stat inside its sheet, built with its view model and the stat's `kind` and `range`; the sheet
     // shows a quiet line without one.
-    void setStatDetail(View view) { m_statDetail = std::move(view); }
+    template <class ViewModel> void setStatDetail(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_statDetail = {view.source, &viewModel};
+    }
     Q_INVOKABLE QUrl statDetailSource() const { return m_statDetail.source; }
-    Q_INVOKABLE QVariantMap statDetailProperties() const { return m_statDetail.properties; }
+    Q_INVOKABLE QVariantMap statDetailProperties() const { return m_statDetail.properties(); }
 
     // The body of the rank sheet, under its title; the sheet shows a quiet line without one.
-    void setRankSheet(View view) { m_rankSheet = std::move(view); }
+    template <class ViewModel> void setRankSheet(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_rankSheet = {view.source, &viewModel};
+    }
     Q_INVOKABLE QUrl rankSheetSource() const { return m_rankSheet.source; }
-    Q_INVOKABLE QVariantMap rankSheetProperties() const { return m_rankSheet.properties; }
+    Q_INVOKABLE QVariantMap rankSheetProperties() const { return m_rankSheet.properties(); }
 
-    // The figure chooser, built with its `picker`, shown as a sheet when the sidebar's companion is clicked.
-    void setFigurePicker(View view) { m_figurePicker = std::move(view); }
+    // The figure chooser, shown as a sheet when the sidebar's companion is clicked; the sheet sizes itself by its
+    // view model.
+    template <class ViewModel> void setFigurePicker(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_figurePicker = {view.source, &viewModel};
+    }
     Q_INVOKABLE QUrl figurePickerSource() const { return m_figurePicker.source; }
-    Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties; }
+    Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties(); }
 
 private:
+    struct View
+    {
+        QUrl source;
+        QPointer<QObject> viewModel;
+
+        // The view's one required property; none without a view model.
+        QVariantMap properties() const;
+    };
+
     QHash<int, View> m_views;
     View m_plans;
     View m_gems;

@@ -63,29 +63,3 @@ QString Space::symbol(Id space)
 {
     return entry(space).symbol.toString();
 }
-
-QList<Page::Id> Space::pages(Id space)
-{
-    using P = Page::Id;
-    switch (space) {
-    case Id::Today:
-        return {P::Today, P::Journal, P::Habits};
-    case Id::Vellmora:
-        return {P::Chat, P::Ask};
-    case Id::Library:
-        return {P::Wisdom, P::Prayers, P::Breathe, P::Minds, P::Guides};
-    case Id::You:
-        return {P::Values,         P::Goals,   P::Dharma,    P::Season,  P::Vision,
-                P::Accountability, P::Reviews, P::GuardPage, P::Account, P::Settings};
-    }
-    return {};
-}
-
-Space::Id Space::of(Page::Id page)
-{
-    for (Id space : all()) {
-        if (pages(space).contains(page))
-            return space;
-    }
-    return Id::Today;
-}

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Page.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <optional>
 
-// The four spaces that group the home window's pages, in their standard order. Each page belongs to exactly one.
+// The four spaces that group the home window's pages, in their standard order. Each page belongs to exactly one
+// (PageTable::space).
 namespace Space {
 Q_NAMESPACE
 
@@ -30,9 +29,5 @@ std::optional<Id> fromRaw(const QString &raw);
 QString title(Id space);
 QString subtitle(Id space);
 QString symbol(Id space);
-// The pages of the space, in tab order.
-QList<Page::Id> pages(Id space);
-// The space that lists the page.
-Id of(Page::Id page);
 
 } // namespace Space

@@ -2,32 +2,16 @@
 
 #include "Clock.h"
 #include "EssenceLedger.h"
+#include "Momentum.h"
+#include "Streaks.h"
 #include "TodayStore.h"
 
 #include <cmath>
 
-namespace {
-
-// The phase words of a zovoz score.
-QString statFactsPhase(std::optional<int> score)
-{
-    if (!score)
-        return QStringLiteral("No read yet");
-    if (*score >= 80)
-        return QStringLiteral("In flow");
-    if (*score >= 66)
-        return QStringLiteral("Building momentum");
-    if (*score >= 50)
-        return QStringLiteral("Finding rhythm");
-    if (*score >= 30)
-        return QStringLiteral("Recalibrating");
-    return QStringLiteral("Starting out");
-}
-
-} // namespace
-
-StatFacts::StatFacts(const TodayStore &today, const EssenceLedger &essence, const Clock &clock)
+StatFacts::StatFacts(const TodayStore &today, const KeptDays &keptDays, const EssenceLedger &essence,
+                     const Clock &clock)
     : m_today(today)
+    , m_keptDays(keptDays)
     , m_essence(essence)
     , m_clock(clock)
 {}
@@ -38,17 +22,11 @@ QStringList StatFacts::facts(StatPresenter::StatKind kind, int range) const
     const auto whole = [](double value) { return QString::number(qint64(std::trunc(value))); };
     switch (kind) {
     case Kind::Zovoz: {
-        // The scores of the last `range` local days, today included.
-        const QDateTime now = m_clock.now().toLocalTime();
         qint64 sum = 0;
         int rated = 0;
-        for (int daysBack = range - 1; daysBack >= 0; --daysBack) {
-            const QDateTime date = now.addDays(-daysBack);
-            const auto record = m_today.days().constFind(TodayStore::dayKey(date));
-            const std::optional<TodayStore::Day> day =
-                record == m_today.days().cend() ? std::nullopt : std::optional(*record);
-            if (const std::optional<int> score = m_today.zovozScore(day, date)) {
-                sum += *score;
+        for (const Momentum::ScoredDay &day : Momentum::scores(range, 0, m_today)) {
+            if (day.score) {
+                sum += *day.score;
                 ++rated;
             }
         }
@@ -57,7 +35,7 @@ QStringList StatFacts::facts(StatPresenter::StatKind kind, int range) const
         return {QStringLiteral("Ridid over the last %1 days: %2 rated days, average %3 (%4).")
                     .arg(range)
                     .arg(rated)
-                    .arg(average ? QString::number(*average) : QStringLiteral("none"), statFactsPhase(average)),
+                    .arg(average ? QString::number(*average) : QStringLiteral("none"), Momentum::phase(average)),
                 QStringLiteral("Today: %1.").arg(today ? QString::number(*today) : QStringLiteral("not rated yet"))};
     }
     case Kind::Essence:
@@ -79,10 +57,30 @@ QStringList StatFacts::facts(StatPresenter::StatKind kind, int range) const
         return {QStringLiteral("Authenticity today: %1.")
                     .arg(rating ? QStringLiteral("%1/5").arg(*rating) : QStringLiteral("not rated"))};
     }
-    case Kind::Streak:
-    case Kind::Momentum:
-        // Their sentences come with the streak and momentum reads; until then the title alone goes.
-        return {};
+    case Kind::Streak: {
+        const Streaks::Result streak = Streaks::compute(m_today, m_keptDays, m_clock.now());
+        return {QStringLiteral("Streak %1 days, best %2, %3 shields. Today %4.")
+                    .arg(streak.days)
+                    .arg(streak.best)
+                    .arg(streak.shields)
+                    .arg(streak.keptToday ? QStringLiteral("kept") : QStringLiteral("still open"))};
+    }
+    case Kind::Momentum: {
+        QStringList sentences;
+        for (const Momentum::Period period : {Momentum::Period::Day, Momentum::Period::Week, Momentum::Period::Month}) {
+            const Momentum::Read read = Momentum::read(period, m_today);
+            QString sentence = QStringLiteral("%1: %2 of %3 days kept (%4 before)")
+                                   .arg(Momentum::name(period))
+                                   .arg(read.kept)
+                                   .arg(read.span)
+                                   .arg(read.keptBefore);
+            if (read.delta)
+                sentence += QStringLiteral(", Ridid ") + (*read.delta >= 0 ? QStringLiteral("+") : QString()) +
+                            QString::number(*read.delta);
+            sentences.append(sentence + u'.');
+        }
+        return sentences;
+    }
     }
     return {};
 }

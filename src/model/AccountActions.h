@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountError.h"
+
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -11,14 +13,14 @@
 class AccountActions
 {
 public:
-    using ErrorText = std::optional<QString>; // none on success, else a message for the user
+    using Failure = std::optional<AccountError>; // none on success, or when the user cancelled
 
     virtual ~AccountActions() = default;
 
-    virtual QCoro::Task<ErrorText> signInWith(QString provider) = 0;
-    virtual QCoro::Task<ErrorText> sendCode(QString email) = 0;
-    virtual QCoro::Task<ErrorText> registerWithEmail(QString email) = 0;
-    virtual QCoro::Task<ErrorText> verifyCode(QString email, QString code) = 0;
+    virtual QCoro::Task<Failure> signInWith(QString provider) = 0;
+    virtual QCoro::Task<Failure> sendCode(QString email) = 0;
+    virtual QCoro::Task<Failure> registerWithEmail(QString email) = 0;
+    virtual QCoro::Task<Failure> verifyCode(QString email, QString code) = 0;
     virtual QCoro::Task<> requestMicAndSpeech() = 0;
     virtual void signOut() = 0;
     // Asks for the change; the model's openAtLogin records the resulting state.

@@ -28,43 +28,13 @@ template <typename T> QVariant optionalValue(const std::optional<T> &value)
     return value ? QVariant::fromValue(*value) : QVariant();
 }
 
-// Views read the neighbours' records as maps keyed by their field names.
-QVariantMap forViews(const BlockedApp &app)
-{
-    return {{QStringLiteral("bundleID"), app.bundleID}, {QStringLiteral("name"), app.name}};
-}
-
-QVariantMap forViews(const InstalledApp &app)
-{
-    return {{QStringLiteral("bundleID"), app.bundleID},
-            {QStringLiteral("name"), app.name},
-            {QStringLiteral("url"), app.url},
-            {QStringLiteral("icon"), app.icon}};
-}
-
-QVariantMap forViews(const SpeakerMode &mode)
-{
-    QString kind;
-    switch (mode.kind) {
-    case SpeakerMode::Kind::System:
-        kind = QStringLiteral("system");
-        break;
-    case SpeakerMode::Kind::Vellmora:
-        kind = QStringLiteral("vellmora");
-        break;
-    case SpeakerMode::Kind::Offline:
-        kind = QStringLiteral("offline");
-        break;
-    }
-    return {{QStringLiteral("kind"), kind}, {QStringLiteral("reason"), mode.reason}};
-}
-
+// Views read the neighbours' records field by field: each is a gadget.
 template <typename T> QVariantList variantList(const QList<T> &items)
 {
     QVariantList list;
     list.reserve(items.size());
     for (const auto &item : items)
-        list.append(forViews(item));
+        list.append(QVariant::fromValue(item));
     return list;
 }
 
@@ -92,20 +62,18 @@ struct AppModel::BuiltIns final : AccountActions,
                                   ReflectionActions,
                                   SpeechOutput
 {
-    using ErrorText = AppModel::ErrorText;
-
-    QCoro::Task<ErrorText> signInWith(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> sendCode(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> registerWithEmail(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> verifyCode(QString, QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> signInWith(QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> sendCode(QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> registerWithEmail(QString) override { co_return std::nullopt; }
+    QCoro::Task<AccountActions::Failure> verifyCode(QString, QString) override { co_return std::nullopt; }
     QCoro::Task<> requestMicAndSpeech() override { co_return; }
     void signOut() override {}
     void setOpenAtLogin(bool) override {}
 
-    QCoro::Task<ErrorText> buyCredits(QString) override { co_return std::nullopt; }
+    QCoro::Task<CreditActions::Failure> buyCredits(QString) override { co_return std::nullopt; }
     void refreshCredits() override {}
-    QCoro::Task<ErrorText> choosePlan(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> managePlan() override { co_return std::nullopt; }
+    QCoro::Task<CreditActions::Failure> choosePlan(QString) override { co_return std::nullopt; }
+    QCoro::Task<CreditActions::Failure> managePlan() override { co_return std::nullopt; }
 
     void unblockApp(BlockedApp) override {}
     void unblockSite(QString) override {}
@@ -135,11 +103,11 @@ struct AppModel::BuiltIns final : AccountActions,
     // Billing whose implementation has gone says so rather than seeming to have opened.
     struct GoneCredits final : CreditActions
     {
-        QCoro::Task<ErrorText> buyCredits(QString) override { co_return notReady(); }
+        QCoro::Task<Failure> buyCredits(QString) override { co_return notReady(); }
         void refreshCredits() override {}
-        QCoro::Task<ErrorText> choosePlan(QString) override { co_return notReady(); }
-        QCoro::Task<ErrorText> managePlan() override { co_return notReady(); }
-        static QString notReady() { return QStringLiteral("Not ready."); }
+        QCoro::Task<Failure> choosePlan(QString) override { co_return notReady(); }
+        QCoro::Task<Failure> managePlan() override { co_return notReady(); }
+        static BillingError notReady() { return BillingError::of(BillingError::Kind::NotReady); }
     } goneCredits;
 };
 
@@ -393,7 +361,7 @@ QVariant AppModel::serverOKValue() const
 
 QVariant AppModel::voiceValue() const
 {
-    return m_voice ? QVariant(forViews(*m_voice)) : QVariant();
+    return optionalValue(m_voice);
 }
 
 QVariantList AppModel::blockedAppsValue() const

@@ -39,8 +39,7 @@ class Defaults;
 // Lives on the GUI thread.
 //
 // Values that may be absent are typed std::optional in C++ and read as undefined in QML until set. Views
-// read the speaker's mode as {kind: "system"|"vellmora"|"offline", reason} and the apps as
-// {bundleID, name[, url]}.
+// read the records (the speaker's mode, the apps, the plans) field by field: each is a gadget.
 class AppModel : public QObject
 {
     Q_OBJECT
@@ -81,7 +80,6 @@ class AppModel : public QObject
     Q_PROPERTY(QStringList figures READ figureNames CONSTANT)
 
 public:
-    using ErrorText = std::optional<QString>; // none on success, else a message for the user
     using QuestionAnswer = ::QuestionAnswer;
     using ReflectResult = ::ReflectResult;
 
@@ -155,7 +153,7 @@ public:
     // The subsystems that do the work views ask for, installed once by the composition root; until then,
     // and once an installed one that is a QObject is destroyed, a harmless built-in answers: it does nothing,
     // blockSite answers false, reflect fails with "Not ready." and speech completes at once; billing whose
-    // implementation was destroyed answers "Not ready.".
+    // implementation was destroyed answers that it is not ready (BillingError::Kind::NotReady).
     // Unset members of Actions keep what is installed.
     struct Actions
     {

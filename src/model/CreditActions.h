@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BillingError.h"
+
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -11,12 +13,12 @@
 class CreditActions
 {
 public:
-    using ErrorText = std::optional<QString>; // none on success, else a message for the user
+    using Failure = std::optional<BillingError>; // none when the page opened
 
     virtual ~CreditActions() = default;
 
-    virtual QCoro::Task<ErrorText> buyCredits(QString pack) = 0;
+    virtual QCoro::Task<Failure> buyCredits(QString pack) = 0;
     virtual void refreshCredits() = 0;
-    virtual QCoro::Task<ErrorText> choosePlan(QString tier) = 0;
-    virtual QCoro::Task<ErrorText> managePlan() = 0;
+    virtual QCoro::Task<Failure> choosePlan(QString tier) = 0;
+    virtual QCoro::Task<Failure> managePlan() = 0;
 };

@@ -31,7 +31,7 @@ QString ScreenAccessHelper::text() const
 {
     if (m_unavailableReason) {
         if (const std::optional<QString> reason = m_unavailableReason())
-            return *reason;
+            return tr(*reason);
     }
     return tr("The display refused the screen capture. Allow Ostrelle OS to capture the screen in your desktop's "
               "settings, then relaunch.");

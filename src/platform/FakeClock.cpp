@@ -5,8 +5,7 @@ class FakeTimer : public Timer
 public:
     explicit FakeTimer(FakeClock *clock)
         : m_clock(clock)
-    {
-    }
+    {}
 
     void start(std::chrono::milliseconds interval) override
     {
@@ -41,8 +40,7 @@ private:
 
 FakeClock::FakeClock(QDateTime start)
     : m_now(std::move(start))
-{
-}
+{}
 
 FakeClock::~FakeClock() = default;
 
@@ -67,13 +65,15 @@ void FakeClock::advanceTo(const QDateTime &moment)
             auto *fake = static_cast<FakeTimer *>(timer.data());
             if (!fake || !fake->isActive() || fake->due() > moment)
                 continue;
-            if (!next || fake->due() < next->due() || (fake->due() == next->due() && fake->sequence() < next->sequence()))
+            if (!next || fake->due() < next->due() ||
+                (fake->due() == next->due() && fake->sequence() < next->sequence()))
                 next = fake;
         }
         if (!next)
             break;
         if (next->due() > m_now)
             m_now = next->due();
+        ++m_fired;
         next->fire();
     }
     if (moment > m_now)

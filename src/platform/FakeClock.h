@@ -22,9 +22,12 @@ public:
     void setNow(const QDateTime &moment) { m_now = moment; }
     // Timers that are running now.
     int activeTimers() const;
+    // Timeouts fired so far, by every timer of this clock.
+    int firedTimeouts() const { return m_fired; }
 
 private:
     friend class FakeTimer;
     QDateTime m_now;
     QList<QPointer<Timer>> m_timers;
+    int m_fired = 0;
 };

@@ -99,11 +99,11 @@ const QStringList &LocalData::keys()
     return list;
 }
 
-QJsonObject LocalData::exportObject(const Defaults &defaults, const QDateTime &at)
+QJsonObject LocalData::exportObject(const Defaults &defaults, const QDateTime &at, const QStringList &records)
 {
     QJsonObject object;
     object.insert(QStringLiteral("exportedAt"), isoText(at));
-    for (const QString &key : keys()) {
+    for (const QString &key : keys() + records) {
         if (const auto stored = defaults.read(key))
             object.insert(key, exportValue(*stored));
     }
@@ -118,7 +118,8 @@ void LocalData::exportData()
         return;
 
     // QJsonObject keeps its keys sorted, so the file lists them in order.
-    const QByteArray bytes = QJsonDocument(exportObject(m_defaults, m_clock.now())).toJson(QJsonDocument::Indented);
+    const QByteArray bytes =
+        QJsonDocument(exportObject(m_defaults, m_clock.now(), m_registry.records())).toJson(QJsonDocument::Indented);
     if (bytes.isEmpty()) {
         tellExportFailed(::tr("Your data could not be put into JSON."));
         return;

@@ -39,9 +39,10 @@ public:
     // The 16 settings that hold the user's records and main choices: the export's list, and erased first.
     static const QStringList &keys();
 
-    // The export's object: "exportedAt" plus every key of keys() that has a stored value. Data that is JSON
-    // is written decoded; data that is not is written as a base64 "data:" text, a date as ISO 8601 text.
-    static QJsonObject exportObject(const Defaults &defaults, const QDateTime &at);
+    // The export's object: "exportedAt" plus every key of keys() and of the registry's records that has a stored
+    // value. Data that is JSON is written decoded; data that is not is written as a base64 "data:" text, a date as
+    // ISO 8601 text.
+    static QJsonObject exportObject(const Defaults &defaults, const QDateTime &at, const QStringList &records = {});
 
     // Asks where to save, writes the export there and shows the file in the file manager; a failure to
     // write is told to the user and shows nothing.

@@ -14,6 +14,13 @@ void LocalDataRegistry::addSettings(const QStringList &keys)
         addSetting(key);
 }
 
+void LocalDataRegistry::addRecord(const QString &key)
+{
+    addSetting(key);
+    if (!key.isEmpty() && !m_records.contains(key))
+        m_records.append(key);
+}
+
 void LocalDataRegistry::addKeychainItem(const QString &service, const QString &account)
 {
     const KeychainItem item{service, account};

@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "LiveIsland.h"
 #include "Log.h"
+#include "TimeText.h"
 #include "TodayStore.h"
 #include "WakeEvents.h"
 
@@ -57,13 +58,17 @@ void DayRhythm::start()
     connect(&m_parts.wake, &WakeEvents::woke, this, [this] { check(m_parts.clock.now()); });
 
     m_timer = m_parts.clock.createTimer();
-    m_timer->setSingleShot(false);
-    connect(m_timer.get(), &Timer::timeout, this, [this] { check(m_parts.clock.now()); });
-    m_timer->start(std::chrono::seconds(checkSeconds));
+    connect(m_timer.get(), &Timer::timeout, this, &DayRhythm::recheck);
+    schedule();
 
-    // Only later changes count; each re-syncs the island once the change is complete.
+    // Only later changes count; each re-syncs the island and decides again once the change is complete.
     connect(
-        &m_parts.today, &TodayStore::daysChanged, this, [this] { syncIsland(); }, Qt::QueuedConnection);
+        &m_parts.today, &TodayStore::daysChanged, this,
+        [this] {
+            syncIsland();
+            recheck();
+        },
+        Qt::QueuedConnection);
 
     syncIsland();
     m_parts.clock.singleShot(std::chrono::seconds(launchDelaySeconds), this, [this] { checkArguments(); });
@@ -105,6 +110,8 @@ void DayRhythm::setDawnOn(bool on)
         return;
     m_dawnOn = on;
     Q_EMIT dawnOnChanged();
+    if (m_started)
+        recheck();
 }
 
 void DayRhythm::setEveningOn(bool on)
@@ -115,6 +122,8 @@ void DayRhythm::setEveningOn(bool on)
     syncIsland();
     if (changed)
         Q_EMIT eveningOnChanged();
+    if (changed && m_started)
+        recheck();
 }
 
 void DayRhythm::setEveningMinutes(int minutes)
@@ -126,6 +135,8 @@ void DayRhythm::setEveningMinutes(int minutes)
     // The evening reminder listens to this and reschedules itself.
     if (changed)
         Q_EMIT eveningMinutesChanged();
+    if (changed && m_started)
+        recheck();
 }
 
 QDateTime DayRhythm::eveningTime(const QDateTime &moment) const
@@ -135,7 +146,7 @@ QDateTime DayRhythm::eveningTime(const QDateTime &moment) const
 
 QString DayRhythm::eveningLabel() const
 {
-    return QLocale().toString(eveningTime(m_parts.clock.now()).toLocalTime().time(), QLocale::ShortFormat);
+    return TimeText::hoursAndMinutes(eveningTime(m_parts.clock.now()).toLocalTime().time());
 }
 
 QString DayRhythm::todayKey() const
@@ -154,6 +165,40 @@ void DayRhythm::skipToday(Panel kind)
 }
 
 void DayRhythm::check(const QDateTime &now)
+{
+    decide(now);
+    schedule();
+}
+
+void DayRhythm::recheck()
+{
+    check(m_parts.clock.now());
+}
+
+QDateTime DayRhythm::nextCheck(const QDateTime &now) const
+{
+    const QDateTime dayStart = startOfDay(now);
+    QDateTime next = dayStart.addDays(1);
+    const auto consider = [&](const QDateTime &moment) {
+        if (moment.isValid() && moment > now && moment < next)
+            next = moment;
+    };
+    consider(dayStart.addSecs(4 * 3600));
+    consider(eveningTime(now));
+    consider(m_dawnSnoozedUntil);
+    consider(m_eveningSnoozedUntil);
+    return next;
+}
+
+void DayRhythm::schedule()
+{
+    if (!m_timer)
+        return;
+    const QDateTime now = m_parts.clock.now();
+    m_timer->start(std::chrono::milliseconds(std::max<qint64>(1000, now.msecsTo(nextCheck(now)))));
+}
+
+void DayRhythm::decide(const QDateTime &now)
 {
     const bool onboarded = m_parts.onboarded && m_parts.onboarded();
     if (m_panel != Panel::None || !onboarded || (m_parts.callActive && m_parts.callActive()))
@@ -227,6 +272,8 @@ void DayRhythm::closePanel()
     m_panel = Panel::None;
     Q_EMIT panelChanged();
     syncIsland();
+    // A snooze or a skip moves the next moment that counts.
+    schedule();
 }
 
 void DayRhythm::syncIsland()

@@ -49,7 +49,6 @@ public:
         std::function<bool()> onboarded = {};
     };
 
-    static constexpr int checkSeconds = 60;
     static constexpr int launchDelaySeconds = 3;
     static constexpr int snoozeSeconds = 1800;
 
@@ -57,7 +56,7 @@ public:
     DayRhythm(Parts parts, QStringList arguments, QObject *parent = nullptr);
     ~DayRhythm() override;
 
-    // Starts the periodic check, the wake check and the launch-argument check 3 s from now.
+    // Starts the timed checks, the wake check and the launch-argument check 3 s from now.
     void start();
     bool isStarted() const { return m_started; }
 
@@ -75,8 +74,16 @@ public:
 
     Panel panel() const { return m_panel; }
 
-    // Decides whether a panel is due at the moment and presents it.
+    // Decides whether a panel is due at the moment and presents it; once started, the next check is timed for
+    // nextCheck() from the clock's now.
     void check(const QDateTime &now);
+    // Checks at once: something the decision reads without a signal changed (a call ended, the welcome was
+    // finished).
+    void recheck();
+    // The next moment after `now` at which the time alone can make a panel due: the day's 4:00 (dawn opens), its
+    // evening time, the end of a snooze, or the next midnight (a new day's record; skips lapse). Between those only
+    // a change of state can, and each change checks at once: nothing polls.
+    QDateTime nextCheck(const QDateTime &now) const;
     // Show a panel at once, ignoring schedule, snoozes and skips; nothing happens while one is shown.
     // The evening panel falls back to the dawn panel on a day without an intention.
     Q_INVOKABLE void presentDawn();
@@ -102,6 +109,8 @@ Q_SIGNALS:
 
 private:
     void checkArguments();
+    void decide(const QDateTime &now);
+    void schedule();
     void skipToday(Panel kind);
     void show(Panel kind);
     void closePanel();

@@ -12,13 +12,6 @@
 
 using namespace std::chrono_literals;
 
-const QString Listener::permissionText =
-    QStringLiteral("Microphone or Speech Recognition is off. Turn them on in Settings → Permissions.");
-const QString Listener::unavailableText = QStringLiteral("Speech recognition isn't available right now. Type instead.");
-const QString Listener::microphoneText = QStringLiteral("Couldn't start the microphone. Type instead.");
-const QString Listener::nothingHeardText = QStringLiteral("I didn't catch anything. Tap the mic and try again.");
-const QString Listener::notWorkingText = QStringLiteral("Speech recognition isn't working right now. Type instead.");
-
 Listener::Listener(Services services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
@@ -62,18 +55,18 @@ void Listener::run()
     m_services.hints.vocabulary();
     // On Linux nothing grants or withholds the microphone; without an input device there is none to use.
     if (!m_services.input || !m_services.input->hasDevice()) {
-        giveUp(permissionText);
+        giveUp(DictationProblem::Permission);
         return;
     }
     SpeechRecognizer *engine = recognizer();
     if (!engine || !engine->isAvailable()) {
-        giveUp(unavailableText);
+        giveUp(DictationProblem::Unavailable);
         return;
     }
     m_triedServer = false;
     if (begin(*engine, true)) {
         stop();
-        giveUp(microphoneText);
+        giveUp(DictationProblem::Microphone);
     }
 }
 
@@ -147,7 +140,7 @@ std::optional<QString> Listener::begin(SpeechRecognizer &engine, bool onDevice)
         m_idleTimer->setSingleShot(true);
         connect(m_idleTimer.get(), &Timer::timeout, this, [this] {
             if (m_listening && m_transcript.isEmpty())
-                giveUp(nothingHeardText);
+                giveUp(DictationProblem::NothingHeard);
         });
         m_idleTimer->start(std::chrono::milliseconds(qint64(*giveUpAfter * 1000)));
     }
@@ -193,9 +186,9 @@ void Listener::resultArrived(quint64 session, const RecognitionTask::Result &res
         if (engine) {
             m_triedServer = true;
             if (begin(*engine, false))
-                giveUp(microphoneText);
+                giveUp(DictationProblem::Microphone);
         } else {
-            giveUp(notWorkingText);
+            giveUp(DictationProblem::NotWorking);
         }
     }
 }
@@ -237,12 +230,12 @@ void Listener::deliver()
     Q_EMIT finished(text);
 }
 
-void Listener::giveUp(const QString &reason)
+void Listener::giveUp(DictationProblem reason)
 {
     if (m_listening)
         stop();
     setUnavailableReason(reason);
-    Log::write(QStringLiteral("listener stopped: ") + reason);
+    Log::write(QStringLiteral("listener stopped: ") + dictationProblemName(reason));
     Q_EMIT gaveUp(reason);
 }
 
@@ -294,7 +287,7 @@ void Listener::setLevel(float level)
     Q_EMIT levelChanged();
 }
 
-void Listener::setUnavailableReason(const std::optional<QString> &reason)
+void Listener::setUnavailableReason(std::optional<DictationProblem> reason)
 {
     if (reason == m_unavailableReason)
         return;

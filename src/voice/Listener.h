@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DictationProblem.h"
 #include "EnergyGate.h"
 #include "SpeechRecognizer.h"
 
@@ -26,7 +27,6 @@ class Listener : public QObject
     Q_OBJECT
     Q_PROPERTY(QString transcript READ transcript NOTIFY transcriptChanged)
     Q_PROPERTY(bool listening READ listening NOTIFY listeningChanged)
-    Q_PROPERTY(QString unavailableReason READ unavailableReasonText NOTIFY unavailableReasonChanged)
     Q_PROPERTY(float level READ level NOTIFY levelChanged)
 
 public:
@@ -42,19 +42,13 @@ public:
         DictationHints &hints;                 // the hint words; outlives the listener
     };
 
-    static const QString permissionText;
-    static const QString unavailableText;
-    static const QString microphoneText;
-    static const QString nothingHeardText;
-    static const QString notWorkingText;
-
     explicit Listener(Services services, QObject *parent = nullptr);
     ~Listener() override;
 
     QString transcript() const { return m_transcript; }
     bool listening() const { return m_listening; }
-    std::optional<QString> unavailableReason() const { return m_unavailableReason; }
-    QString unavailableReasonText() const { return m_unavailableReason.value_or(QString()); }
+    // Why the last dictation gave up; none once a new one begins.
+    std::optional<DictationProblem> unavailableReason() const { return m_unavailableReason; }
     float level() const { return m_level; }
 
     // Give up when no word was recognised this many seconds after the start.
@@ -76,7 +70,7 @@ Q_SIGNALS:
     // The final text of a dictation, once per dictation.
     void finished(const QString &text);
     // The listener gave up, with the reason.
-    void gaveUp(const std::optional<QString> &reason);
+    void gaveUp(DictationProblem reason);
     void transcriptChanged();
     void listeningChanged();
     void unavailableReasonChanged();
@@ -91,16 +85,16 @@ private:
     void armSilenceTimer();
     void finish();
     void deliver();
-    void giveUp(const QString &reason);
+    void giveUp(DictationProblem reason);
     void setTranscript(const QString &text);
     void setListening(bool listening);
     void setLevel(float level);
-    void setUnavailableReason(const std::optional<QString> &reason);
+    void setUnavailableReason(std::optional<DictationProblem> reason);
 
     Services m_services;
     QString m_transcript;
     bool m_listening = false;
-    std::optional<QString> m_unavailableReason;
+    std::optional<DictationProblem> m_unavailableReason;
     float m_level = 0;
     std::unique_ptr<Timer> m_idleTimer;
     std::unique_ptr<Timer> m_silenceTimer;

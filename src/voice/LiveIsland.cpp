@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Language.h"
 #include "Log.h"
+#include "TimeText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -415,7 +416,7 @@ QList<LiveIsland::MenuEntry> LiveIsland::menu()
             entries.append(MenuEntry{MenuEntry::Kind::Separator, {}, 0});
         entries.append(MenuEntry{MenuEntry::Kind::Label, activity.title, 0});
         if (activity.endsLabel && !activity.openEnded()) {
-            const QString at = QLocale().toString(activity.ends.toLocalTime().time(), QLocale::ShortFormat);
+            const QString at = TimeText::hoursAndMinutes(activity.ends.toLocalTime().time());
             entries.append(MenuEntry{MenuEntry::Kind::Label,
                                      ::tr("%1 at %2, in %3").arg(*activity.endsLabel, at, timeLeft(activity.ends, now)),
                                      0});

@@ -36,6 +36,22 @@ VellmoraPresence::Mood VellmoraPresence::mood(const QDateTime &now) const
     return Mood::Calm;
 }
 
+QDateTime VellmoraPresence::nextChange(const QDateTime &now) const
+{
+    const QDateTime dayStart = now.toLocalTime().date().startOfDay();
+    QDateTime next = dayStart.addDays(1);
+    const auto consider = [&](const QDateTime &moment) {
+        if (moment.isValid() && moment > now && moment < next)
+            next = moment;
+    };
+    if (const auto earned = m_facts.lastEarning())
+        consider(earned->addSecs(brightSeconds));
+    for (int hour : {5, 12, 21})
+        consider(dayStart.addSecs(hour * 3600));
+    consider(dayStart.addSecs(qint64(m_facts.eveningMinutes()) * 60));
+    return next;
+}
+
 QString VellmoraPresence::moodName(Mood mood)
 {
     switch (mood) {

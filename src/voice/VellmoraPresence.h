@@ -30,6 +30,9 @@ public:
     // The mood at a moment, by the first rule that holds: speaking or in a call, sending, a recent earning, the
     // night hours or the evening time, a morning without an intention, else calm. Hours are the local ones.
     Mood mood(const QDateTime &now) const;
+    // The next moment after `now` at which the time alone can change the mood: the end of an earning's glow, the
+    // local 5:00, 12:00 and 21:00, the evening time, or midnight. Between those only a change of the facts can.
+    QDateTime nextChange(const QDateTime &now) const;
     const PresenceFacts &facts() const { return m_facts; }
 
     // The mood's name as a loop key: "speaking", "thinking", "bright", "night", "morning" or "calm".

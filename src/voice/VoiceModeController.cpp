@@ -1,5 +1,6 @@
 #include "VoiceModeController.h"
 
+#include "DictationProblem.h"
 #include "Language.h"
 #include "Listener.h"
 #include "SpeechOutput.h"
@@ -173,7 +174,7 @@ QString VoiceModeController::failureText(const VoiceSession::Failure &failure)
     if (failure.chat)
         return chatErrorText(*failure.chat);
     if (failure.dictation)
-        return ::tr(*failure.dictation);
+        return dictationProblemText(*failure.dictation);
     return ::tr("Your Vellmora couldn't answer. Tap to try again.");
 }
 

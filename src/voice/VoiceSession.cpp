@@ -39,7 +39,7 @@ void VoiceSession::listen()
     m_listener->start();
     // Each turn's check looks at the state and the reason as they are when it fires.
     m_clock.singleShot(availabilityCheck, this, [this] {
-        const std::optional<QString> reason = m_listener->unavailableReason();
+        const std::optional<DictationProblem> reason = m_listener->unavailableReason();
         if (reason && m_state == State::Listening)
             setState(State::Error, Failure{*reason, std::nullopt});
     });

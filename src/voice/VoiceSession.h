@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChatError.h"
+#include "DictationProblem.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -30,11 +31,11 @@ public:
     enum class State { Starting, Listening, Thinking, Speaking, Paused, Error };
     Q_ENUM(State)
 
-    // Why the session is in its error state: the dictation's reason (as the listener words it), the chat's error,
-    // or neither when a turn simply got no answer. The view chooses the words.
+    // Why the session is in its error state: the dictation's problem, the chat's error, or neither when a turn
+    // simply got no answer. The view chooses the words.
     struct Failure
     {
-        std::optional<QString> dictation;
+        std::optional<DictationProblem> dictation;
         std::optional<Chat::Error> chat;
 
         bool operator==(const Failure &other) const = default;

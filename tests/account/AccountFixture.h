@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Account.h"
+#include "AccountErrorText.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "Keychain.h"
@@ -130,7 +131,7 @@ struct AccountFixture
     {
         server.enqueue("POST", QStringLiteral("/auth/v1/verify"), FakeHttpServer::Reply::json(200, reply));
         const auto error = await(account->verify(QStringLiteral("a@b.c"), QStringLiteral("123456")));
-        QVERIFY2(!error, qPrintable(error ? error->description() : QString()));
+        QVERIFY2(!error, qPrintable(error ? accountErrorText(*error) : QString()));
     }
 
     TempHome home;

@@ -1,3 +1,4 @@
+#include "AccountErrorText.h"
 #include "AccountFixture.h"
 #include "HttpExchange.h"
 #include "Pkce.h"
@@ -9,11 +10,13 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using Reply = FakeHttpServer::Reply;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(Reply)
+Q_DECLARE_METATYPE(AccountError)
 
 namespace {
 
@@ -22,9 +25,10 @@ const QString notConfiguredText = QStringLiteral("Sign-in isn't included in this
 const QString staleLinkText =
     QStringLiteral("That link is from another device or an older email. Send a new one from this computer.");
 
+// The words the views show for an error, none for no error.
 QString describe(const std::optional<AccountError> &error)
 {
-    return error ? error->description() : QString();
+    return error ? accountErrorText(*error) : QString();
 }
 
 QUrl callback(const QString &query)
@@ -102,7 +106,28 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, message);
         QFETCH(int, status);
         QFETCH(QString, expected);
-        QCOMPARE(Account::friendly(message, status), expected);
+        QCOMPARE(accountErrorText(Account::friendly(message, status)), expected);
+    }
+
+    // An error holds no words of ours; the views show these for it, and the service's or network's own.
+    void errorWords_data()
+    {
+        QTest::addColumn<AccountError>("error");
+        QTest::addColumn<QString>("words");
+        using enum AccountError::Kind;
+        QTest::newRow("not configured") << AccountError::notConfigured() << notConfiguredText;
+        QTest::newRow("connection") << AccountError::connection(u"Host not found"_s) << u"Host not found"_s;
+        QTest::newRow("refused") << AccountError::refused(u"Email link is invalid"_s) << u"Email link is invalid"_s;
+        QTest::newRow("no session") << AccountError::of(NoSession) << u"Sign-in didn't return a session."_s;
+        QTest::newRow("stale link") << AccountError::of(LinkFromElsewhere) << staleLinkText;
+        QTest::newRow("short code") << AccountError::of(ShortCode) << u"Enter the 6-digit code from the email."_s;
+        QTest::newRow("sync") << AccountError::failed(SyncFailed, 503) << u"Sync failed (HTTP 503)."_s;
+    }
+    void errorWords()
+    {
+        QFETCH(AccountError, error);
+        QFETCH(QString, words);
+        QCOMPARE(accountErrorText(error), words);
     }
 
     // The message comes from the first of "msg", "error_description", "message" present in the reply.
@@ -349,7 +374,7 @@ private Q_SLOTS:
             f.server.on("POST", QStringLiteral("/auth/v1/verify"), Reply::redirect(status, landing));
             const auto error = await(f.account->verify(QStringLiteral("a@b.c"), QStringLiteral("123456")));
             QCOMPARE(describe(error), QStringLiteral("Sign-in failed (HTTP %1).").arg(status));
-            QCOMPARE(error->kind, AccountError::Kind::Server);
+            QCOMPARE(error->kind, AccountError::Kind::Failed);
             QVERIFY(!f.account->signedIn());
         } else if (call == QLatin1String("refresh")) {
             f.signIn(AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), 30));

@@ -13,6 +13,7 @@ using Calendar = PermissionProbe::CalendarAccess;
 Q_DECLARE_METATYPE(Status)
 Q_DECLARE_METATYPE(Calendar)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<AccountError>)
 
 namespace {
 
@@ -56,8 +57,8 @@ private Q_SLOTS:
         auto signIn = f.model.account().signInWith(QStringLiteral("google"));
         QCOMPARE(f.browser.opened.size(), 1);
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=abc")))),
-                 std::optional<QString>());
-        QCOMPARE(await(std::move(signIn)), std::optional<QString>());
+                 std::optional<AccountError>());
+        QCOMPARE(await(std::move(signIn)), std::optional<AccountError>());
         QVERIFY(f.home.logText().contains(QStringLiteral("account signed in method=google")));
         QVERIFY(!f.home.logText().contains(QStringLiteral("ada@example.com")));
         QVERIFY(f.model.signedIn());
@@ -144,15 +145,16 @@ private Q_SLOTS:
     void signInHookOutcomes_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<std::optional<QString>>("expected");
-        QTest::newRow("cancelled is silent") << QStringLiteral("cancel") << std::optional<QString>();
+        QTest::addColumn<std::optional<AccountError>>("expected");
+        QTest::newRow("cancelled is silent") << QStringLiteral("cancel") << std::optional<AccountError>();
         QTest::newRow("refused") << QStringLiteral("error_description=Unverified+email")
-                                 << std::optional<QString>(QStringLiteral("Unverified+email"));
+                                 << std::optional<AccountError>(
+                                        AccountError::refused(QStringLiteral("Unverified+email")));
     }
     void signInHookOutcomes()
     {
         QFETCH(QString, how);
-        QFETCH(std::optional<QString>, expected);
+        QFETCH(std::optional<AccountError>, expected);
         HooksFixture f;
         auto task = f.model.account().signInWith(QStringLiteral("apple"));
         if (how == QLatin1String("cancel"))
@@ -167,23 +169,23 @@ private Q_SLOTS:
     {
         HooksFixture f;
         f.server.on("POST", QStringLiteral("/auth/v1/otp"), Reply::json(200, QJsonObject{}));
-        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
-        QCOMPARE(await(f.model.account().registerWithEmail(QStringLiteral("a@b.c"))), std::optional<QString>());
+        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<AccountError>());
+        QCOMPARE(await(f.model.account().registerWithEmail(QStringLiteral("a@b.c"))), std::optional<AccountError>());
         const auto sent = f.server.requestsTo(QStringLiteral("/auth/v1/otp"));
         QCOMPARE(sent.value(0).json()[QStringLiteral("create_user")], QJsonValue(false));
         QCOMPARE(sent.value(1).json()[QStringLiteral("create_user")], QJsonValue(true));
 
         QCOMPARE(await(f.model.account().verifyCode(QStringLiteral("a@b.c"), QStringLiteral("12"))),
-                 std::optional<QString>(QStringLiteral("Enter the 6-digit code from the email.")));
+                 std::optional<AccountError>(AccountError::of(AccountError::Kind::ShortCode)));
         f.server.enqueue("POST", QStringLiteral("/auth/v1/verify"),
                          Reply::json(200, AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"))));
         QCOMPARE(await(f.model.account().verifyCode(QStringLiteral("a@b.c"), QStringLiteral("123456"))),
-                 std::optional<QString>());
+                 std::optional<AccountError>());
         QVERIFY(f.home.logText().contains(QStringLiteral("account signed in method=email")));
         QVERIFY(f.model.signedIn());
 
         f.hooks.reset();
-        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
+        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<AccountError>());
         f.model.account().signOut(); // does nothing once the actions are gone
         QVERIFY(f.account->signedIn());
     }
@@ -194,17 +196,16 @@ private Q_SLOTS:
         HooksFixture f;
         // Nothing waits: an e-mail link, refused here because this computer sent none.
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=c")))),
-                 std::optional<QString>(QStringLiteral(
-                     "That link is from another device or an older email. Send a new one from this computer.")));
+                 std::optional<AccountError>(AccountError::of(AccountError::Kind::LinkFromElsewhere)));
         QVERIFY(f.server.requests().isEmpty());
 
         // A link sent from here completes.
         f.server.on("POST", QStringLiteral("/auth/v1/otp"), Reply::json(200, QJsonObject{}));
-        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<QString>());
+        QCOMPARE(await(f.model.account().sendCode(QStringLiteral("a@b.c"))), std::optional<AccountError>());
         f.server.enqueue("POST", tokenPath,
                          Reply::json(200, AccountFixture::session(QStringLiteral("A"), QStringLiteral("R"))));
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=c")))),
-                 std::optional<QString>());
+                 std::optional<AccountError>());
         QVERIFY(f.model.signedIn());
         f.model.account().signOut();
 
@@ -213,8 +214,8 @@ private Q_SLOTS:
                          Reply::json(200, AccountFixture::session(QStringLiteral("B"), QStringLiteral("S"))));
         auto signIn = f.model.account().signInWith(QStringLiteral("google"));
         QCOMPARE(await(f.hooks->handleCallback(QUrl(QStringLiteral("torvanelquibra://auth-callback?code=p")))),
-                 std::optional<QString>());
-        QCOMPARE(await(std::move(signIn)), std::optional<QString>());
+                 std::optional<AccountError>());
+        QCOMPARE(await(std::move(signIn)), std::optional<AccountError>());
         QCOMPARE(f.server.requestsTo(tokenPath).last().json()[QStringLiteral("auth_code")].toString(),
                  QStringLiteral("p"));
         QVERIFY(f.model.signedIn());

@@ -1,5 +1,7 @@
 #include "AccountCardModel.h"
+#include "AccountPages.h"
 #include "AppModel.h"
+#include "BillingErrorText.h"
 #include "GemsModel.h"
 #include "PlanPickerModel.h"
 
@@ -8,6 +10,7 @@
 #include "FakeMotionSettings.h"
 #include "HooksFixture.h"
 #include "MemoryDefaults.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "ScriptedActions.h"
 #include "SteppedAnimations.h"
@@ -21,7 +24,9 @@
 
 using namespace Qt::StringLiterals;
 using Arrangement = AccountCardModel::Arrangement;
-using ErrorText = std::optional<QString>;
+using ErrorText = AccountActions::Failure;
+
+Q_DECLARE_METATYPE(BillingError)
 
 namespace {
 
@@ -131,7 +136,7 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(&rig.card, words[0].toLatin1().constData()));
             if (words.size() > 1) {
                 QVERIFY(rig.card.busy());
-                rig.actions.answer(words[1] == u"ok"_s ? ErrorText() : ErrorText(u"No."_s));
+                rig.actions.answer(words[1] == u"ok"_s ? ErrorText() : ErrorText(AccountError::refused(u"No."_s)));
                 QVERIFY(!rig.card.busy());
                 QCOMPARE(rig.card.error(), words[1] == u"ok"_s ? QString() : u"No."_s);
             }
@@ -158,8 +163,8 @@ private Q_SLOTS:
         QCOMPARE(rig.card.arrangement(), Arrangement::Choosing);
 
         rig.card.provider(u"apple"_s);
-        rig.actions.answer(u"Not ready."_s);
-        QCOMPARE(rig.card.error(), u"Not ready."_s);
+        rig.actions.answer(AccountError::refused(u"The service is resting."_s));
+        QCOMPARE(rig.card.error(), u"The service is resting."_s);
         rig.card.chooseEmail();
         QCOMPARE(rig.card.error(), QString());
 
@@ -168,7 +173,7 @@ private Q_SLOTS:
         rig.actions.answer(std::nullopt);
         rig.card.setCode(u"12"_s);
         rig.card.verify(); // Return in the code field: sent even when short
-        rig.actions.answer(u"Enter the 6-digit code from the email."_s);
+        rig.actions.answer(AccountError::of(AccountError::Kind::ShortCode));
         QCOMPARE(rig.card.error(), u"Enter the 6-digit code from the email."_s);
         rig.card.signOut();
         QCOMPARE(rig.actions.calls, (QStringList{u"signInWith google"_s, u"signInWith apple"_s, u"sendCode ada@"_s,
@@ -226,7 +231,7 @@ private Q_SLOTS:
         rig.card.reset();
         QCOMPARE(rig.card.arrangement(), Arrangement::Choosing);
         QVERIFY(!rig.card.busy());
-        rig.actions.answer(u"No."_s);
+        rig.actions.answer(AccountError::refused(u"No."_s));
         QCOMPARE(rig.card.error(), QString());
         QCOMPARE(rig.card.email(), QString());
         QVERIFY(!rig.card.codeSent());
@@ -309,7 +314,7 @@ private Q_SLOTS:
         QSignalSpy bought(&rig.gems, &GemsModel::bought);
         rig.gems.buy(u"60"_s);
         QCOMPARE(rig.gems.busyPack(), u"60"_s);
-        rig.actions.answer(u"Gem purchases aren't open yet. Try again soon."_s);
+        rig.actions.answer(BillingError::of(BillingError::Kind::GemsClosed));
         QCOMPARE(rig.gems.busyPack(), QString());
         QCOMPARE(rig.gems.error(), u"Gem purchases aren't open yet. Try again soon."_s);
         QCOMPARE(bought.count(), 0);
@@ -439,7 +444,7 @@ private Q_SLOTS:
         QVERIFY(cards[2].toMap()[u"busy"_s].toBool());
         QVERIFY(!cards[2].toMap()[u"enabled"_s].toBool());
         QVERIFY(cards[1].toMap()[u"enabled"_s].toBool());
-        rig.actions.answer(u"Plans aren't open yet. Try again soon."_s);
+        rig.actions.answer(BillingError::of(BillingError::Kind::PlansClosed));
         QCOMPARE(rig.picker.busy(), QString());
         QCOMPARE(rig.picker.error(), u"Plans aren't open yet. Try again soon."_s);
 
@@ -455,7 +460,7 @@ private Q_SLOTS:
         rig.model.setMacPlan(std::nullopt);
         rig.picker.choose(u"vantor"_s);
         rig.picker.reset();
-        rig.actions.answer(u"No."_s);
+        rig.actions.answer(BillingError::refused(u"No."_s));
         QCOMPARE(rig.picker.error(), QString());
         QCOMPARE(rig.picker.busy(), QString());
         rig.model.setShowPlans(true);
@@ -465,6 +470,31 @@ private Q_SLOTS:
         rig.model.setSignedIn(false);
         rig.picker.choose(u"vantor"_s);
         QCOMPARE(rig.actions.calls.size(), 4);
+    }
+
+    // A billing failure holds no words of ours; the gems card and the plan picker show these, and the server's own
+    // where it gave them.
+    void billingErrorWords_data()
+    {
+        QTest::addColumn<BillingError>("error");
+        QTest::addColumn<QString>("words");
+        using enum BillingError::Kind;
+        QTest::newRow("not ready") << BillingError::of(NotReady) << u"Not ready."_s;
+        QTest::newRow("signed out") << BillingError::of(SignedOut) << u"Sign in first."_s;
+        QTest::newRow("unreachable") << BillingError::of(Unreachable) << u"Can't reach the Torvanel server."_s;
+        QTest::newRow("gems closed") << BillingError::of(GemsClosed)
+                                     << u"Gem purchases aren't open yet. Try again soon."_s;
+        QTest::newRow("plans closed") << BillingError::of(PlansClosed) << u"Plans aren't open yet. Try again soon."_s;
+        QTest::newRow("portal closed") << BillingError::of(PortalClosed) << u"Billing isn't open yet."_s;
+        QTest::newRow("the server's words") << BillingError::refused(u"Not for you"_s) << u"Not for you"_s;
+        QTest::newRow("other status") << BillingError::unavailable(402)
+                                      << u"Checkout is unavailable right now (HTTP 402)."_s;
+    }
+    void billingErrorWords()
+    {
+        QFETCH(BillingError, error);
+        QFETCH(QString, words);
+        QCOMPARE(billingErrorText(error), words);
     }
 
     void pickerWidth()
@@ -558,16 +588,13 @@ private Q_SLOTS:
             rig.model.setCreditBalance(240);
         }
 
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        AccountPageParts parts(rig.model, rig.card, rig.gems);
+        PageViews views;
+        views.add(Page::Id::Account, AccountPages::page(), parts);
         QmlHarness harness;
-        QObject *root = harness.loadText(
-            "import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
-            "Item {\n id: root\n width: 760; height: 820\n"
-            " required property QtObject model\n required property AccountCardModel account\n"
-            " required property GemsModel gems\n SpaceBackdrop {}\n"
-            " AccountPage { anchors.fill: parent; model: root.model; account: root.account; gems: root.gems }\n}\n",
-            {{u"model"_s, QVariant::fromValue(&rig.model)},
-             {u"account"_s, QVariant::fromValue(&rig.card)},
-             {u"gems"_s, QVariant::fromValue(&rig.gems)}});
+        QObject *root =
+            harness.loadPage(AccountPages::page().source, views.properties(int(Page::Id::Account)), {760, 820});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -651,15 +678,15 @@ private Q_SLOTS:
         const auto seen = [&harness](const QString &name) {
             return shownItem(harness.window() ? harness.window()->contentItem() : nullptr, name);
         };
-        QObject *root = harness.loadText(
-            u"import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
-            "Rectangle {\n id: root\n width: 580; height: 560\n color: Appearance.ink\n"
-            " required property GemsModel gems\n"
-            " Rectangle { width: 240; height: parent.height; color: Appearance.cardDeep }\n"
-            " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; gems: root.gems; chip: %1; bare: %1 }\n}\n"_s
-                .arg(chip ? u"true"_s : u"false"_s)
-                .toUtf8(),
-            {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
+        QObject *root =
+            harness.loadText(u"import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
+                             "Rectangle {\n id: root\n width: 580; height: 560\n color: Appearance.ink\n"
+                             " required property GemsModel gems\n"
+                             " Rectangle { width: 240; height: parent.height; color: Appearance.cardDeep }\n"
+                             " SidebarGems { x: 16; y: parent.height - height - 16; width: 208; viewModel: root.gems;\n"
+                             "  chip: %1; bare: %1 }\n}\n"_s.arg(chip ? u"true"_s : u"false"_s)
+                                 .toUtf8(),
+                             {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -701,7 +728,7 @@ private Q_SLOTS:
         QObject *root =
             harness.loadText("import QtQuick\nimport VellmoraQuibra.Account\n"
                              "Item {\n id: root\n width: 580; height: 560\n required property GemsModel gems\n"
-                             " SidebarGems { x: 16; y: 480; width: 208; gems: root.gems }\n}\n",
+                             " SidebarGems { x: 16; y: 480; width: 208; viewModel: root.gems }\n}\n",
                              {{u"gems"_s, QVariant::fromValue(&rig.gems)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QQuickWindow *window = harness.window();
@@ -723,9 +750,9 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.actions.calls.contains(u"buyCredits 60"_s));
         for (const QString &pack : GemsModel::packs())
             QVERIFY(!seen(u"popoverPack"_s + pack)->isEnabled());
-        rig.actions.answer(u"Server unreachable."_s);
+        rig.actions.answer(BillingError::of(BillingError::Kind::Unreachable));
         QTRY_VERIFY(seen(u"gemsError"_s)->isVisible());
-        QCOMPARE(seen(u"gemsError"_s)->property("text").toString(), u"Server unreachable."_s);
+        QCOMPARE(seen(u"gemsError"_s)->property("text").toString(), u"Can't reach the Torvanel server."_s);
         QVERIFY(popoverOpen());
         QVERIFY(seen(u"popoverPack20"_s)->isEnabled());
 
@@ -767,7 +794,7 @@ private Q_SLOTS:
         QObject *root =
             harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Account\n"
                              "Item {\n id: root\n width: 900; height: 820\n required property PlanPickerModel picker\n"
-                             " PlansView { width: 900; picker: root.picker }\n}\n",
+                             " PlansView { width: 900; viewModel: root.picker }\n}\n",
                              {{u"picker"_s, QVariant::fromValue(&rig.picker)}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());

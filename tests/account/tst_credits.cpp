@@ -6,6 +6,7 @@ using Reply = FakeHttpServer::Reply;
 
 Q_DECLARE_METATYPE(Reply)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(BillingError::Kind)
 Q_DECLARE_METATYPE(std::optional<MacPlan>)
 Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
@@ -255,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(f.browser.opened, opens ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
         QCOMPARE(f.home.logText().contains(QStringLiteral("billing opened path=api/credits/checkout")), opens);
         if (!opens)
-            QCOMPARE(*error, QStringLiteral("Checkout is unavailable right now (HTTP %1).").arg(status));
+            QCOMPARE(*error, (BillingError::unavailable(status)));
     }
 
     void billingRequests_data()
@@ -263,22 +264,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hook");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonObject>("body");
-        QTest::addColumn<QString>("unavailable");
+        QTest::addColumn<BillingError::Kind>("closed");
         QTest::newRow("gems") << QStringLiteral("buy") << QStringLiteral("/api/credits/checkout")
                               << QJsonObject{{QStringLiteral("pack"), QStringLiteral("150")}}
-                              << QStringLiteral("Gem purchases aren't open yet. Try again soon.");
+                              << BillingError::Kind::GemsClosed;
         QTest::newRow("plan") << QStringLiteral("choose") << QStringLiteral("/api/vellmora/mac-plan/checkout")
                               << QJsonObject{{QStringLiteral("tier"), QStringLiteral("vantor")}}
-                              << QStringLiteral("Plans aren't open yet. Try again soon.");
+                              << BillingError::Kind::PlansClosed;
         QTest::newRow("portal") << QStringLiteral("manage") << QStringLiteral("/api/vellmora/mac-plan/portal")
-                                << QJsonObject{} << QStringLiteral("Billing isn't open yet.");
+                                << QJsonObject{} << BillingError::Kind::PortalClosed;
     }
     void billingRequests()
     {
         QFETCH(QString, hook);
         QFETCH(QString, path);
         QFETCH(QJsonObject, body);
-        QFETCH(QString, unavailable);
+        QFETCH(BillingError::Kind, closed);
+        using Kind = BillingError::Kind;
+        using Failure = CreditActions::Failure;
         HooksFixture f;
         const auto call = [&]() {
             if (hook == QLatin1String("buy"))
@@ -287,12 +290,12 @@ private Q_SLOTS:
                 return await(f.model.credits().choosePlan(QStringLiteral("vantor")));
             return await(f.model.credits().managePlan());
         };
-        QCOMPARE(call(), std::optional<QString>(QStringLiteral("Sign in first.")));
+        QCOMPARE(call(), Failure(BillingError::of(Kind::SignedOut)));
         QVERIFY(f.server.requestsTo(path).isEmpty());
 
         f.signIn(AccountFixture::session(QStringLiteral("TOKEN"), QStringLiteral("R")));
         f.server.enqueue("POST", path, Reply::json(404, QJsonObject{}));
-        QCOMPARE(call(), std::optional<QString>(unavailable));
+        QCOMPARE(call(), Failure(BillingError::of(closed)));
         const auto request = f.server.requestsTo(path).value(0);
         QCOMPARE(request.header("authorization"), QByteArray("Bearer TOKEN"));
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
@@ -301,15 +304,15 @@ private Q_SLOTS:
 
         f.server.enqueue("POST", path,
                          Reply::json(404, QJsonObject{{QStringLiteral("error"), QStringLiteral("Not for you")}}));
-        QCOMPARE(call(), std::optional<QString>(QStringLiteral("Not for you")));
+        QCOMPARE(call(), Failure(BillingError::refused(QStringLiteral("Not for you"))));
         f.server.enqueue("POST", path, Reply::json(402, QJsonObject{{QStringLiteral("error"), 5}}));
-        QCOMPARE(call(), std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP 402).")));
+        QCOMPARE(call(), Failure(BillingError::unavailable(402)));
         f.server.on("POST", path, Reply::dropped());
-        QCOMPARE(call(), std::optional<QString>(QStringLiteral("Can't reach the Torvanel server.")));
+        QCOMPARE(call(), Failure(BillingError::of(Kind::Unreachable)));
         QVERIFY(f.browser.opened.isEmpty());
 
         f.hooks.reset();
-        QCOMPARE(call(), std::optional<QString>(QStringLiteral("Not ready.")));
+        QCOMPARE(call(), Failure(BillingError::of(Kind::NotReady)));
     }
 
     // A redirect is a failed answer: the credits stay as they were, a billing request names its status, and
@@ -343,9 +346,8 @@ private Q_SLOTS:
 
         if (billing) {
             f.server.on("POST", QStringLiteral("/api/credits/checkout"), Reply::redirect(status, landing));
-            QCOMPARE(
-                await(f.model.credits().buyCredits(QStringLiteral("60"))),
-                std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP %1).").arg(status)));
+            QCOMPARE(await(f.model.credits().buyCredits(QStringLiteral("60"))),
+                     CreditActions::Failure(BillingError::unavailable(status)));
             QVERIFY(f.browser.opened.isEmpty());
         } else {
             f.server.on("GET", creditsPath, Reply::redirect(status, landing));
@@ -386,8 +388,7 @@ private Q_SLOTS:
             f.server.on("POST", QStringLiteral("/api/credits/checkout"), reply);
             auto task = f.model.credits().buyCredits(QStringLiteral("60"));
             QTRY_VERIFY(task.isReady()); // without the clock's time-out
-            QCOMPARE(await(std::move(task)),
-                     std::optional<QString>(QStringLiteral("Checkout is unavailable right now (HTTP 502).")));
+            QCOMPARE(await(std::move(task)), CreditActions::Failure(BillingError::unavailable(502)));
             QVERIFY(f.browser.opened.isEmpty());
         } else {
             f.server.on("GET", creditsPath, reply);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using AppLanguage::Option;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -271,6 +272,32 @@ private Q_SLOTS:
         AppLanguage::setChoice(defaults, QStringLiteral("auto"));
         AppLanguage::loadInterface(defaults, tables);
         QCOMPARE(::tr("Speak as"), QStringLiteral("Speak as"));
+    }
+
+    // Shortcuts show the key names of the interface language, keys and their order kept.
+    void shortcutsShowTheInterfaceKeyNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("portable");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en") << u"en"_s << u"Ctrl+Q"_s << u"Ctrl+Q"_s;
+        QTest::newRow("de") << u"de"_s << u"Ctrl+Q"_s << u"Strg+Q"_s;
+        QTest::newRow("de, every name") << u"de"_s << u"Ctrl+Alt+Shift+Space"_s << u"Strg+Alt+Umschalt+Leertaste"_s;
+        QTest::newRow("de, plus as the key") << u"de"_s << u"Ctrl++"_s << u"Strg++"_s;
+        QTest::newRow("de, comma") << u"de"_s << u"Ctrl+,"_s << u"Strg+,"_s;
+        QTest::newRow("fr") << u"fr"_s << u"Ctrl+Alt+Space"_s << u"Ctrl+Alt+Espace"_s;
+        QTest::newRow("a function key") << u"de"_s << u"F11"_s << u"F11"_s;
+        QTest::newRow("none") << u"de"_s << QString() << QString();
+    }
+    void shortcutsShowTheInterfaceKeyNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, portable);
+        QFETCH(QString, shown);
+        MemoryDefaults defaults;
+        AppLanguage::setChoice(defaults, language);
+        AppLanguage::loadInterface(defaults);
+        QCOMPARE(shortcutText(portable), shown);
     }
 
     void emptyKeyIsReturnedUnchanged()

@@ -1,5 +1,6 @@
 #include "Blocker.h"
 #include "FakeClock.h"
+#include "SitePages.h"
 #include "FakeWindowSystem.h"
 #include "MemoryDefaults.h"
 
@@ -122,6 +123,46 @@ private Q_SLOTS:
         rig.blocker.start(); // a second start adds no second watch
         rig.windows.activate(app(u"org.example.Game.desktop"_s, u"Game"_s));
         QCOMPARE(rig.reported, QStringList{u"Game"_s});
+    }
+
+    void thePagePollRunsOnlyWhileASiteIsBlocked()
+    {
+        // The page in front is read every few seconds only while there is a site to send away.
+        struct CountingPages : SitePages
+        {
+            int looks = 0;
+            void enforceSite() override { ++looks; }
+            std::optional<QString> frontPage() override { return std::nullopt; }
+        } pages;
+        Rig rig;
+        rig.blocker.setSitePages(pages);
+        rig.blocker.start();
+        QVERIFY(!rig.blocker.pollsPages());
+        rig.clock.advance(std::chrono::hours(1));
+        QCOMPARE(pages.looks, 0);
+        QCOMPARE(rig.clock.activeTimers(), 0);
+
+        rig.blocker.sites = QStringList{u"example.com"_s};
+        rig.blocker.save();
+        QVERIFY(rig.blocker.pollsPages());
+        rig.clock.advance(std::chrono::seconds(10));
+        QCOMPARE(pages.looks, 4);
+
+        // The last site unblocked: the poll rests again.
+        rig.blocker.sites.clear();
+        rig.blocker.save();
+        QVERIFY(!rig.blocker.pollsPages());
+        const int fired = rig.clock.firedTimeouts();
+        rig.clock.advance(std::chrono::hours(1));
+        QCOMPARE(rig.clock.firedTimeouts(), fired);
+
+        // A focus session's categories poll until the session ends, and the poll then finds it over and rests.
+        rig.blocker.sessionCategories = {u"video"_s};
+        rig.blocker.sessionUntil = rig.clock.now().addSecs(60);
+        rig.blocker.save();
+        QVERIFY(rig.blocker.pollsPages());
+        rig.clock.advance(std::chrono::seconds(65));
+        QVERIFY(!rig.blocker.pollsPages());
     }
 
     void focusSessionCountsUntilItEnds_data()

@@ -1,10 +1,12 @@
 #include "AppModel.h"
 #include "Appearance.h"
+#include "BlockingPages.h"
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "GuardPageModel.h"
 #include "MemoryDefaults.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "ScriptedAlertPresenter.h"
 #include "SteppedAnimations.h"
@@ -12,6 +14,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 
@@ -74,6 +77,17 @@ QSet<QString> categories(int n)
     return QSet<QString>(ids.cbegin(), ids.cbegin() + n);
 }
 
+// A tapped row: the faith guards, the user's own list, or a category with its id.
+using RowTap = std::pair<GuardPageModel::Row, QString>;
+
+void tap(GuardPageModel &guard, const RowTap &row)
+{
+    if (row.first == GuardPageModel::Row::Category)
+        guard.toggleCategory(row.second);
+    else
+        guard.toggleRow(row.first);
+}
+
 } // namespace
 
 class TestGuardPage : public QObject
@@ -90,14 +104,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("siteCount");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("ownStatus");
-        QTest::addColumn<QString>("card");
+        QTest::addColumn<GuardFocusCard::Kind>("card");
 
-        QTest::newRow("nothing") << 0 << 0 << 0 << u"0 guards on"_s << u"empty"_s << u"start"_s;
-        QTest::newRow("two apps") << 0 << 2 << 0 << u"0 guards on \u00b7 2 apps"_s << u"2 apps"_s << u"lock"_s;
+        using K = GuardFocusCard::Kind;
+        QTest::newRow("nothing") << 0 << 0 << 0 << u"0 guards on"_s << u"empty"_s << K::Start;
+        QTest::newRow("two apps") << 0 << 2 << 0 << u"0 guards on \u00b7 2 apps"_s << u"2 apps"_s << K::Lock;
         QTest::newRow("one of each") << 1 << 1 << 1 << u"1 guard on \u00b7 1 app \u00b7 1 site"_s
-                                     << u"1 app \u00b7 1 site"_s << u"lock"_s;
-        QTest::newRow("sites only") << 3 << 0 << 2 << u"3 guards on \u00b7 2 sites"_s << u"2 sites"_s << u"lock"_s;
-        QTest::newRow("a category only") << 1 << 0 << 0 << u"1 guard on"_s << u"empty"_s << u"lock"_s;
+                                     << u"1 app \u00b7 1 site"_s << K::Lock;
+        QTest::newRow("sites only") << 3 << 0 << 2 << u"3 guards on \u00b7 2 sites"_s << u"2 sites"_s << K::Lock;
+        QTest::newRow("a category only") << 1 << 0 << 0 << u"1 guard on"_s << u"empty"_s << K::Lock;
     }
     void summaryAndOwnStatus()
     {
@@ -106,20 +121,20 @@ private Q_SLOTS:
         QFETCH(int, siteCount);
         QFETCH(QString, summary);
         QFETCH(QString, ownStatus);
-        QFETCH(QString, card);
+        QFETCH(GuardFocusCard::Kind, card);
         Rig rig;
         rig.model.setCategories(categories(categoryCount));
         rig.model.setBlockedApps(apps(appCount));
         rig.model.setBlockedSites(sites(siteCount));
         QCOMPARE(rig.guard.summary(), summary);
         QCOMPARE(rig.guard.ownStatus(), ownStatus);
-        QCOMPARE(rig.guard.anythingOn(), card != u"start"_s);
-        QCOMPARE(rig.guard.focusCard().value(u"kind"_s).toString(), card);
+        QCOMPARE(rig.guard.anythingOn(), card != GuardFocusCard::Kind::Start);
+        QCOMPARE(rig.guard.focusCard().kind, card);
 
         // A running lock wins over everything.
         rig.model.setLockedUntil(rig.clock.now().addSecs(3600));
-        QCOMPARE(rig.guard.focusCard().value(u"kind"_s).toString(), u"locked"_s);
-        QVERIFY(rig.guard.focusCard().value(u"headline"_s).toString().startsWith(u"Locked until "_s));
+        QCOMPARE(rig.guard.focusCard().kind, GuardFocusCard::Kind::Locked);
+        QVERIFY(rig.guard.focusCard().headline.startsWith(u"Locked until "_s));
     }
 
     void tillMorningIsSevenOfTheNextDay_data()
@@ -142,20 +157,33 @@ private Q_SLOTS:
 
     void openRowKeepsOneUnfolded_data()
     {
-        QTest::addColumn<QString>("open");
-        QTest::addColumn<QString>("tapped");
-        QTest::addColumn<QString>("after");
+        using R = GuardPageModel::Row;
+        QTest::addColumn<QList<RowTap>>("taps");
+        QTest::addColumn<RowTap>("after");
 
-        QTest::newRow("unfold") << QString() << u"own"_s << u"own"_s;
-        QTest::newRow("fold the unfolded") << u"own"_s << u"own"_s << QString();
-        QTest::newRow("move to another") << u"social"_s << u"own"_s << u"own"_s;
+        QTest::newRow("all folded") << QList<RowTap>{} << RowTap{R::None, {}};
+        QTest::newRow("unfold") << QList<RowTap>{{R::Own, {}}} << RowTap{R::Own, {}};
+        QTest::newRow("fold the unfolded") << QList<RowTap>{{R::Own, {}}, {R::Own, {}}} << RowTap{R::None, {}};
+        QTest::newRow("move to another") << QList<RowTap>{{R::Category, u"social"_s}, {R::Faith, {}}}
+                                         << RowTap{R::Faith, {}};
+        QTest::newRow("a category") << QList<RowTap>{{R::Own, {}}, {R::Category, u"social"_s}}
+                                    << RowTap{R::Category, u"social"_s};
+        QTest::newRow("another category") << QList<RowTap>{{R::Category, u"social"_s}, {R::Category, u"video"_s}}
+                                          << RowTap{R::Category, u"video"_s};
+        QTest::newRow("fold the category") << QList<RowTap>{{R::Category, u"social"_s}, {R::Category, u"social"_s}}
+                                           << RowTap{R::None, {}};
     }
     void openRowKeepsOneUnfolded()
     {
-        QFETCH(QString, open);
-        QFETCH(QString, tapped);
-        QFETCH(QString, after);
-        QCOMPARE(GuardPageModel::openRow(open, tapped), after);
+        QFETCH(QList<RowTap>, taps);
+        QFETCH(RowTap, after);
+        Rig rig;
+        QSignalSpy changed(&rig.guard, &GuardPageModel::openRowChanged);
+        for (const RowTap &row : taps)
+            tap(rig.guard, row);
+        QCOMPARE(rig.guard.openRow(), after.first);
+        QCOMPARE(rig.guard.openCategory(), after.second);
+        QCOMPARE(changed.size(), taps.size());
     }
 
     void faithChoiceIsStoredAndToggles()
@@ -343,26 +371,24 @@ private Q_SLOTS:
         if (state == u"faith"_s)
             rig.guard.chooseTradition(u"judaism"_s);
 
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        PageViews views;
+        views.add(Page::Id::GuardPage, BlockingPages::guard(), state == u"wayland"_s ? noX11 : rig.guard);
         QmlHarness harness;
-        QObject *root =
-            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Blocking\n"
-                             "Item {\n id: root\n width: 760; height: 1500\n"
-                             " required property QtObject model\n required property GuardPageModel guard\n"
-                             " SpaceBackdrop {}\n"
-                             " GuardPage { anchors.fill: parent; model: root.model; guard: root.guard }\n}\n",
-                             {{u"model"_s, QVariant::fromValue(&rig.model)},
-                              {u"guard"_s, QVariant::fromValue(state == u"wayland"_s ? &noX11 : &rig.guard)}});
+        QObject *root = harness.loadPage(BlockingPages::guard().source, views.properties(int(Page::Id::GuardPage)),
+                                         {760, 1500});
         QVERIFY2(root, qPrintable(harness.warningText()));
         // The page lives in the home window, which follows the user's appearance.
         Appearance::setDark(*harness.window(), dark);
         QQuickItem *page = harness.item(u"guardPage"_s);
         QVERIFY(page);
+        GuardPageModel &shown = state == u"wayland"_s ? noX11 : rig.guard;
         if (state == u"own"_s)
-            page->setProperty("open", u"own"_s);
+            shown.toggleRow(GuardPageModel::Row::Own);
         if (state == u"locked"_s)
-            page->setProperty("open", u"social"_s);
+            shown.toggleCategory(u"social"_s);
         if (state == u"faith"_s)
-            page->setProperty("open", u"faith"_s);
+            shown.toggleRow(GuardPageModel::Row::Faith);
         if (state == u"picker"_s)
             page->setProperty("showApps", true);
         QTRY_VERIFY(harness.window()->isExposed());

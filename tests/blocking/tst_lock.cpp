@@ -164,16 +164,16 @@ private Q_SLOTS:
         QCOMPARE(rig.clock.activeTimers(), 0);
     }
 
-    void aLockKeptUnderTheEarlierKeyStillHolds()
+    void onlyTheLockKeyHoldsALock()
     {
         Rig rig;
         const QDateTime end = rig.clock.now().addSecs(600);
         rig.defaults.setDate(u"lockedUntil"_s, end);
         Lock lock(rig.defaults, rig.clock, rig.essence, rig.agent);
         lock.resume();
-        QVERIFY(lock.isLocked());
-        QCOMPARE(rig.defaults.date(u"lockUntil"_s), std::optional<QDateTime>(end));
-        QVERIFY(!rig.defaults.contains(u"lockedUntil"_s));
+        QVERIFY(!lock.isLocked());
+        QVERIFY(!rig.defaults.contains(u"lockUntil"_s));
+        QCOMPARE(rig.clock.activeTimers(), 0);
     }
 
     void aValueThatIsNoDateIsNoLock()

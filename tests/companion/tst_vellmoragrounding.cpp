@@ -4,6 +4,7 @@
 #include "FakeHttpServer.h"
 #include "GroundingLeads.h"
 #include "HabitStore.h"
+#include "KeptDays.h"
 #include "StoreLeads.h"
 #include "TodayStore.h"
 #include "VellmoraGrounding.h"
@@ -396,7 +397,8 @@ private Q_SLOTS:
                                                                         {u"2026-03-09"_s, QJsonObject{{id, 1}}}})
                                                   .toJson());
         HabitStore habits(rig.defaults, rig.clock);
-        StoreLeads stores(habits, rig.clock);
+        KeptDays keptDays(rig.defaults, rig.clock, rig.today);
+        StoreLeads stores(rig.today, keptDays, habits, rig.clock);
         VellmoraGrounding grounding = rig.grounding(stores);
         const QStringList lines = contents(grounding.leads({}));
         const QString habitLine =
@@ -408,6 +410,29 @@ private Q_SLOTS:
                                          lines.cbegin();
             QCOMPARE(lines.indexOf(habitLine), practiceAt + 1);
         }
+    }
+
+    // The streak line reads the kept days of the day store: a journal text yesterday and a done task today.
+    void streakLineFromTheStore()
+    {
+        GroundRig rig;
+        HabitStore habits(rig.defaults, rig.clock);
+        KeptDays keptDays(rig.defaults, rig.clock, rig.today);
+        StoreLeads stores(rig.today, keptDays, habits, rig.clock);
+        const auto streakLine = [&] {
+            const QStringList lines = rig.grounding(stores).practiceLead(base).split(u'\n');
+            const auto found = std::find_if(lines.cbegin(), lines.cend(),
+                                            [](const QString &line) { return line.startsWith(u"- My streak"_s); });
+            return found == lines.cend() ? QString() : *found;
+        };
+        QCOMPARE(streakLine(), QString());
+        rig.clock.setNow(base.addDays(-1));
+        rig.today.setJournal(true, u"A quiet evening."_s);
+        rig.clock.setNow(base);
+        QCOMPARE(streakLine(), u"- My streak: 1 day."_s);
+        rig.today.setTask(0, u"Write"_s);
+        rig.today.toggleTask(0);
+        QCOMPARE(streakLine(), u"- My streak: 2 days, kept today."_s);
     }
 
     void callLeadsEndWithTheFirstCallLineUntilACallEnded()
@@ -425,12 +450,16 @@ private Q_SLOTS:
         QCOMPARE(contents(rig.store->callLeads()), QStringList{u"LEAD"_s});
     }
 
-    // A chat request after a day with a journal entry and a memory note carries both, as the server records it.
+    // A chat request after a day with a journal entry and a memory note carries both, and the streak that entry
+    // keeps, as the server records it.
     void requestCarriesJournalAndMemory()
     {
         GroundRig ground;
         ground.journal(0, {u"Slept badly, but the walk helped."_s});
-        VellmoraGrounding grounding = ground.grounding(ground.none);
+        HabitStore habits(ground.defaults, ground.clock);
+        KeptDays keptDays(ground.defaults, ground.clock, ground.today);
+        StoreLeads stores(ground.today, keptDays, habits, ground.clock);
+        VellmoraGrounding grounding = ground.grounding(stores);
 
         FakeHttpServer server;
         QVERIFY(server.start());
@@ -475,7 +504,8 @@ private Q_SLOTS:
                  "landlord.\n\n"_s +
                  memoryTail),
             user(briefingHead + u"2026-03-10 (evening): Slept badly, but the walk helped."_s),
-            user(practiceHead + u"- I haven't checked in on Ridid today."_s + practiceTail),
+            user(practiceHead + u"- I haven't checked in on Ridid today.\n- My streak: 1 day, kept today."_s +
+                 practiceTail),
         };
         for (const QString &line : DayScore(ground.today, nullptr).leads())
             messages.append(user(line));

@@ -17,6 +17,29 @@ class TestTodayStore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A day key is a real day written exactly "yyyy-MM-dd"; the key of a day reads back as that day.
+    void dayKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("a day") << QStringLiteral("2026-03-09") << QDate(2026, 3, 9);
+        QTest::newRow("a leap day") << QStringLiteral("2024-02-29") << QDate(2024, 2, 29);
+        QTest::newRow("no such day") << QStringLiteral("2026-02-30") << QDate();
+        QTest::newRow("without leading zeros") << QStringLiteral("2026-3-9") << QDate();
+        QTest::newRow("a sign in the year") << QStringLiteral("+026-03-09") << QDate();
+        QTest::newRow("other separators") << QStringLiteral("2026/03/09") << QDate();
+        QTest::newRow("a trailing space") << QStringLiteral("2026-03-09 ") << QDate();
+        QTest::newRow("empty") << QString() << QDate();
+    }
+    void dayKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QDate, date);
+        QCOMPARE(TodayStore::dateOfKey(key), date);
+        if (date.isValid())
+            QCOMPARE(TodayStore::dayKey(date), key);
+    }
+
     void startsEmptyAndWritesNothingUntilAChange()
     {
         DayFixture f;

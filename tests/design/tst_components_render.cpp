@@ -7,6 +7,7 @@
 #include "TextSize.h"
 #include "Typography.h"
 
+#include "InterfaceLanguage.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
 
@@ -98,14 +99,7 @@ void TstComponentsRender::rendersEveryComponent()
     QFETCH(QString, language);
     MemoryDefaults defaults;
     defaults.setText(TextSize::key, textSize);
-    // The interface loads the chosen language's table, as at a start; English again afterwards.
-    AppLanguage::setChoice(defaults, language);
-    AppLanguage::loadInterface(defaults);
-    const auto english = qScopeGuard([] {
-        MemoryDefaults defaults;
-        AppLanguage::setChoice(defaults, QStringLiteral("en"));
-        AppLanguage::loadInterface(defaults);
-    });
+    const InterfaceLanguage speaking(defaults, language);
     FakeMotionSettings motion;
     DesignSystem design(defaults, motion);
 

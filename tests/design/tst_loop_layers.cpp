@@ -2,6 +2,8 @@
 #include "FakeMotionSettings.h"
 #include "LayerLoopView.h"
 #include "LoopLayerView.h"
+#include "LoopTiming.h"
+#include "MotionState.h"
 #include "MemoryDefaults.h"
 #include "OutlineLightView.h"
 #include "RimSweepView.h"
@@ -11,7 +13,12 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
 
 // The layer loops under the motion policy: when they run, at which speed, and that every start
 // begins from the first keyframe.
@@ -33,6 +40,11 @@ private Q_SLOTS:
     void nothingToMovePlaysNothing();
     void rimRestartsOnlyForDuration();
     void outlineLightDash();
+    void frameRate_data();
+    void frameRate();
+    void loopPointsPerSecond_data();
+    void loopPointsPerSecond();
+    void loopsDrawOnTheSharedGridAtTheirRate();
 
 private:
     QQuickItem *load(const QByteArray &body);
@@ -292,6 +304,104 @@ void TstLoopLayers::outlineLightDash()
     light->setShape(nullptr);
     QVERIFY(light->dashPath().isEmpty());
     QVERIFY(light->running());
+}
+
+void TstLoopLayers::frameRate_data()
+{
+    QTest::addColumn<double>("pointsPerSecond");
+    QTest::addColumn<int>("framesPerSecond");
+    // At most three points a frame, on the grid of 24 frames a second, never under 4.
+    QTest::newRow("still") << 0.0 << 4;
+    QTest::newRow("a slow drift") << 4.4 << 4;
+    QTest::newRow("just over four frames' worth") << 12.5 << 6;
+    QTest::newRow("eight") << 24.0 << 8;
+    QTest::newRow("the sidebar's mark light") << 30.5 << 12;
+    QTest::newRow("twelve exactly") << 36.0 << 12;
+    QTest::newRow("the welcome's mark light") << 57.0 << 24;
+    QTest::newRow("faster than the grid") << 500.0 << 24;
+}
+
+void TstLoopLayers::frameRate()
+{
+    QFETCH(double, pointsPerSecond);
+    QFETCH(int, framesPerSecond);
+    QCOMPARE(LoopLayerView::framesPerSecond(pointsPerSecond), framesPerSecond);
+}
+
+void TstLoopLayers::loopPointsPerSecond_data()
+{
+    QTest::addColumn<QVariantMap>("timing");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<double>("pointsPerSecond");
+    const auto pose = [](const char *name, double value) { return QVariantMap{{QString::fromLatin1(name), value}}; };
+    // The figure's float: 7 points over 3.2 s, eased (peaking at twice the mean).
+    QTest::newRow("float") << QVariantMap{{u"poses"_s,
+                                           QVariantList{pose("offsetY", 3), pose("offsetY", -4), pose("offsetY", 3)}},
+                                          {u"times"_s, QVariantList{0, 0.5, 1}},
+                                          {u"duration"_s, 6.4}}
+                           << QSizeF(80, 80) << 4.375;
+    // Scale moves the edge: 0.2 of a 50-point radius in 1 s, linear.
+    QTest::newRow("scale") << QVariantMap{{u"poses"_s, QVariantList{pose("scale", 1), pose("scale", 1.2)}},
+                                          {u"times"_s, QVariantList{0, 1}},
+                                          {u"duration"_s, 1},
+                                          {u"curve"_s, u"linear"_s}}
+                           << QSizeF(100, 60) << 10.0;
+    // Opacity: a point for every four of its 255 steps; the faster segment counts.
+    QTest::newRow("opacity") << QVariantMap{{u"poses"_s, QVariantList{pose("opacity", 0), pose("opacity", 1),
+                                                                      pose("opacity", 0.8)}},
+                                            {u"times"_s, QVariantList{0, 0.25, 1}},
+                                            {u"duration"_s, 4},
+                                            {u"curve"_s, u"linear"_s}}
+                             << QSizeF(10, 10) << 63.75;
+    QTest::newRow("nothing moves") << QVariantMap{{u"poses"_s, QVariantList{pose("scale", 1), pose("scale", 1)}},
+                                                  {u"times"_s, QVariantList{0, 1}}}
+                                   << QSizeF(100, 100) << 0.0;
+}
+
+void TstLoopLayers::loopPointsPerSecond()
+{
+    QFETCH(QVariantMap, timing);
+    QFETCH(QSizeF, size);
+    QFETCH(double, pointsPerSecond);
+    QCOMPARE(LoopTiming::fromVariant(timing).pointsPerSecond(size, false), pointsPerSecond);
+}
+
+void TstLoopLayers::loopsDrawOnTheSharedGridAtTheirRate()
+{
+    // A slow float (4 frames a second) and a rim whose colours run fast around it (24 a second).
+    QVERIFY(load("LayerLoopView { objectName: 'loop'; width: 80; height: 80; timing: ({poses: [{offsetY: 3}, "
+                 "{offsetY: -4}, {offsetY: 3}], times: [0, 0.5, 1], duration: 6.4}) }\n"
+                 "RimSweepView { objectName: 'rim'; width: 120; height: 40; duration: 4 }"));
+    auto *slow = view<LayerLoopView>();
+    auto *fast = m_harness->find<RimSweepView>(QStringLiteral("rim"));
+    QVERIFY(fast);
+    QTRY_VERIFY(slow->running() && fast->running());
+    QCOMPARE(slow->frameRate(), 4);
+    QCOMPARE(fast->frameRate(), 24);
+
+    SteppedAnimations time;
+    QSignalSpy slowFrames(slow, &LoopLayerView::progressChanged);
+    QSignalSpy fastFrames(fast, &LoopLayerView::progressChanged);
+    // Each loop's frames, by the stepped time they were drawn at.
+    std::set<qint64> slowAt;
+    std::set<qint64> fastAt;
+    connect(slow, &LoopLayerView::progressChanged, this, [&] { slowAt.insert(time.elapsed()); });
+    connect(fast, &LoopLayerView::progressChanged, this, [&] { fastAt.insert(time.elapsed()); });
+    time.step(std::chrono::milliseconds(3000));
+    // The animation clock ticks sixty times a second; a loop draws only at its own rate.
+    QVERIFY2(slowFrames.count() >= 11 && slowFrames.count() <= 13, qPrintable(QString::number(slowFrames.count())));
+    QVERIFY2(fastFrames.count() >= 71 && fastFrames.count() <= 73, qPrintable(QString::number(fastFrames.count())));
+    // The slow loop draws on ticks the fast one draws on too, so the window repaints once for both.
+    for (qint64 at : slowAt)
+        QVERIFY2(fastAt.count(at), qPrintable(QString::number(at)));
+
+    // Stopped loops let the shared grid stop too: no animation keeps ticking for them.
+    AmbientFrameClock &grid = MotionState::shared()->frames();
+    QCOMPARE(grid.holders(), 2);
+    slow->setLoopEnabled(false);
+    fast->setLoopEnabled(false);
+    QCOMPARE(grid.holders(), 0);
+    QCOMPARE(grid.state(), QAbstractAnimation::Stopped);
 }
 
 QTEST_MAIN(TstLoopLayers)

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void lowPowerWhileAtRestWaitsForTheNextStart();
     void anUnchangedPowerReportDoesNotRestart();
     void windowVisibilityFollowsTheWindow();
+    void loopInAPanelWithoutTrackerFollowsThePanel();
     void portalAndPowerDaemonOverDBus();
     void dbusRules_data();
     void dbusRules();
@@ -290,6 +291,33 @@ void TstMotion::windowVisibilityFollowsTheWindow()
     tracker->setParentItem(nullptr);
     QTRY_VERIFY(!tracker->windowVisible());
     QVERIFY(!TracksWindowVisibility::isWindowVisible(nullptr));
+}
+
+void TstMotion::loopInAPanelWithoutTrackerFollowsThePanel()
+{
+    // A panel of its own (the look's halo, its thinking bubble) wraps nothing in a tracker: its loops follow its
+    // window, so a hidden panel's loop does not tick all day.
+    QQuickWindow panel;
+    auto *content = new QQuickItem(panel.contentItem());
+    auto loop = makeLoop(content);
+    QVERIFY(!loop->windowVisible());
+    QVERIFY(!loop->active());
+    QCOMPARE(loop->period(), 0);
+
+    panel.show();
+    QTRY_VERIFY(loop->active());
+    QVERIFY(loop->windowVisible());
+    QTRY_VERIFY(loop->value() > 0.0);
+
+    panel.hide();
+    QTRY_VERIFY(!loop->active());
+    QCOMPARE(loop->value(), 0.0);
+    QCOMPARE(loop->period(), 0);
+
+    panel.show();
+    QTRY_VERIFY(loop->active());
+    panel.showMinimized();
+    QTRY_VERIFY(!loop->active());
 }
 
 void TstMotion::portalAndPowerDaemonOverDBus()

@@ -65,9 +65,7 @@ class ChatEndToEnd : public QObject
 
     QString diagnosis() const
     {
-        const QStringList log = m_home->logText().split(u'\n');
-        QString text = u"\n--- app "_s + (m_app.state() == QProcess::Running ? u"running"_s : u"ended"_s) +
-                       u"\n--- log tail:\n"_s + log.mid(qMax(0, log.size() - 20)).join(u'\n') + u"\n--- requests:"_s;
+        QString text = ChildProcess::appState(m_app, m_home->logText()) + u"\n--- requests:"_s;
         for (const FakeHttpServer::Request &request : m_server.requests())
             text += u' ' + QString::fromLatin1(request.method) + u' ' + request.path;
         return text;

@@ -57,12 +57,7 @@ class IntentsEndToEnd : public QObject
     QProcess m_app;
     QProcessEnvironment m_session;
 
-    QString diagnosis() const
-    {
-        const QStringList log = m_home->logText().split(u'\n');
-        return u"\n--- app "_s + (m_app.state() == QProcess::Running ? u"running"_s : u"ended"_s) +
-               u"\n--- log tail:\n"_s + log.mid(qMax(0, log.size() - 20)).join(u'\n');
-    }
+    QString diagnosis() const { return ChildProcess::appState(m_app, m_home->logText()); }
 
     // Runs a program in the app's session to its end, answering the test's own bus meanwhile; its output, or none
     // when it failed.

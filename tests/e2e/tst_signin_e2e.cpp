@@ -55,12 +55,7 @@ class SignInEndToEnd : public QObject
     QProcess m_app;
     QProcessEnvironment m_session;
 
-    QString diagnosis() const
-    {
-        const QStringList log = m_home->logText().split(u'\n');
-        return u"\n--- app "_s + (m_app.state() == QProcess::Running ? u"running"_s : u"ended"_s) +
-               u"\n--- log tail:\n"_s + log.mid(qMax(0, log.size() - 20)).join(u'\n');
-    }
+    QString diagnosis() const { return ChildProcess::appState(m_app, m_home->logText()); }
 
     static std::optional<QString> keychainItem(const QString &account)
     {

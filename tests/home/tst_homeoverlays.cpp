@@ -3,7 +3,9 @@
 #include "Celebrations.h"
 #include "EssenceLedger.h"
 #include "FakeClock.h"
+#include "InterfaceLanguage.h"
 #include "Journey.h"
+#include "KeptDays.h"
 #include "Language.h"
 #include "MemoryDefaults.h"
 #include "RankPresenter.h"
@@ -12,7 +14,6 @@
 #include "TempHome.h"
 #include "TodayStore.h"
 
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,7 +45,8 @@ class TestHomeOverlays : public QObject
         EssenceLedger essence{defaults, clock};
         TempHome home;
         TodayStore today{defaults, clock, home.paths(), essence};
-        StatFacts facts{today, essence, clock};
+        KeptDays keptDays{defaults, clock, today};
+        StatFacts facts{today, keptDays, essence, clock};
         RecordingTalk talk;
         HomeOverlays overlays{{stats, ranks, celebrations, essence, facts, talk}};
     };
@@ -142,13 +144,7 @@ private Q_SLOTS:
     void momentsAreShownInTheChosenLanguage()
     {
         Rig rig;
-        AppLanguage::setChoice(rig.defaults, u"de"_s);
-        AppLanguage::loadInterface(rig.defaults);
-        const auto english = qScopeGuard([] {
-            MemoryDefaults defaults;
-            AppLanguage::setChoice(defaults, u"en"_s);
-            AppLanguage::loadInterface(defaults);
-        });
+        const InterfaceLanguage german(rig.defaults, u"de"_s);
         rig.celebrations.dayClosed(74, 62);
         const QVariantMap moment = rig.overlays.moment();
         QCOMPARE(moment.value(u"title"_s).toString(), u"Dein Tag: 74"_s);
@@ -209,28 +205,58 @@ private Q_SLOTS:
     void statFacts_data()
     {
         QTest::addColumn<QString>("stat");
-        QTest::addColumn<bool>("filled"); // a check-in, a questionnaire and a rating today
+        QTest::addColumn<bool>("filled");         // a questionnaire and a rating today
+        QTest::addColumn<QList<int>>("checkIns"); // days back with the same check-in, a Ridid score of 56
         QTest::addColumn<QStringList>("facts");
+        const QList<int> none;
+        // Eight days ending today, after a run of two that broke.
+        const QList<int> run{0, 1, 2, 3, 4, 5, 6, 7, 10, 11};
         QTest::newRow("zovoz, nothing yet")
-            << u"zovoz"_s << false
+            << u"zovoz"_s << false << none
             << QStringList{u"Ridid over the last 30 days: 0 rated days, average none (No read yet)."_s,
                            u"Today: not rated yet."_s};
-        QTest::newRow("essence, fresh") << u"essence"_s << false
+        QTest::newRow("zovoz, rated days")
+            << u"zovoz"_s << false << run
+            << QStringList{u"Ridid over the last 30 days: 10 rated days, average 56 (Finding rhythm)."_s,
+                           u"Today: 56."_s};
+        QTest::newRow("essence, fresh") << u"essence"_s << false << none
                                         << QStringList{u"Essence 0, 100% balanced between human self (0) and higher "
                                                        "self (0)."_s};
-        QTest::newRow("inner, none") << u"inner"_s << false << QStringList{u"No inner-world check yet."_s};
-        QTest::newRow("inner") << u"inner"_s << true
+        QTest::newRow("inner, none") << u"inner"_s << false << none << QStringList{u"No inner-world check yet."_s};
+        QTest::newRow("inner") << u"inner"_s << true << none
                                << QStringList{u"Latest inner world (SPANE): positive 24/30, negative 6/30, "
                                               "balance 18."_s};
         QTest::newRow("authenticity, none")
-            << u"authenticity"_s << false << QStringList{u"Authenticity today: not rated."_s};
-        QTest::newRow("authenticity") << u"authenticity"_s << true << QStringList{u"Authenticity today: 4/5."_s};
+            << u"authenticity"_s << false << none << QStringList{u"Authenticity today: not rated."_s};
+        QTest::newRow("authenticity") << u"authenticity"_s << true << none
+                                      << QStringList{u"Authenticity today: 4/5."_s};
+        QTest::newRow("streak, none") << u"streak"_s << false << none
+                                      << QStringList{u"Streak 0 days, best 0, 0 shields. Today still open."_s};
+        QTest::newRow("streak") << u"streak"_s << false << run
+                                << QStringList{u"Streak 8 days, best 8, 1 shields. Today kept."_s};
+        QTest::newRow("momentum, none") << u"momentum"_s << false << none
+                                        << QStringList{u"Daily: 0 of 1 days kept (0 before)."_s,
+                                                       u"Weekly: 0 of 7 days kept (0 before)."_s,
+                                                       u"Monthly: 0 of 30 days kept (0 before)."_s};
+        QTest::newRow("momentum, a change of zero is signed")
+            << u"momentum"_s << false << run
+            << QStringList{u"Daily: 1 of 1 days kept (1 before), Ridid +0."_s,
+                           u"Weekly: 7 of 7 days kept (3 before), Ridid +0."_s,
+                           u"Monthly: 10 of 30 days kept (0 before), Ridid +0."_s};
     }
+
     void statFacts()
     {
         QFETCH(QString, stat);
         QFETCH(bool, filled);
+        QFETCH(QList<int>, checkIns);
         Rig rig;
+        const QDateTime now = rig.clock.now();
+        for (const int back : checkIns) {
+            rig.clock.setNow(now.addDays(-back));
+            rig.today.checkIn({{u"stability"_s, 4}, {u"execution"_s, 3}});
+        }
+        rig.clock.setNow(now);
         if (filled) {
             QMap<QString, int> answers;
             for (const QString &item : TodayStore::spanePositive())

@@ -29,14 +29,15 @@ private Q_SLOTS:
     {
         QList<P> listed;
         for (S space : Space::all())
-            listed << Space::pages(space);
+            listed << PageTable::pages(space);
         QCOMPARE(listed.size(), Page::all().size());
         for (P page : Page::all()) {
             QCOMPARE(listed.count(page), 1);
-            QVERIFY(Space::pages(Space::of(page)).contains(page));
+            QVERIFY(PageTable::pages(PageTable::space(page)).contains(page));
         }
     }
 
+    // Each page's row in the home's table.
     void names_data()
     {
         QTest::addColumn<P>("page");
@@ -44,17 +45,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("symbol");
-        QTest::newRow("today") << P::Today << S::Today << u"Today"_s << u"Today"_s << u"sun.horizon"_s;
+        QTest::addColumn<bool>("fills");
+        QTest::newRow("today") << P::Today << S::Today << u"Today"_s << u"Today"_s << u"sun.horizon"_s << false;
         QTest::newRow("chat") << P::Chat << S::Vellmora << u"Vellmora"_s << u"Talk"_s
-                              << u"bubble.left.and.text.bubble.right"_s;
-        QTest::newRow("ask") << P::Ask << S::Vellmora << u"Quibra"_s << u"Quibra"_s << u"sparkle"_s;
-        QTest::newRow("wisdom") << P::Wisdom << S::Library << u"Wisdom Scroll"_s << u"Wisdom Scroll"_s << u"scroll"_s;
+                              << u"bubble.left.and.text.bubble.right"_s << true;
+        QTest::newRow("ask") << P::Ask << S::Vellmora << u"Quibra"_s << u"Quibra"_s << u"sparkle"_s << false;
+        QTest::newRow("wisdom") << P::Wisdom << S::Library << u"Wisdom Scroll"_s << u"Wisdom Scroll"_s
+                                << u"scroll"_s << false;
+        QTest::newRow("minds") << P::Minds << S::Library << u"Minds"_s << u"Minds"_s << u"text.book.closed"_s
+                               << true;
         QTest::newRow("accountability") << P::Accountability << S::You << u"Accountability"_s << u"People"_s
-                                        << u"person.2"_s;
+                                        << u"person.2"_s << false;
         QTest::newRow("guard") << P::GuardPage << S::You << u"Guard"_s << u"Boundaries"_s
-                               << u"shield.lefthalf.filled"_s;
+                               << u"shield.lefthalf.filled"_s << false;
         QTest::newRow("settings") << P::Settings << S::You << u"Settings"_s << u"Settings"_s
-                                  << u"slider.horizontal.3"_s;
+                                  << u"slider.horizontal.3"_s << false;
     }
     void names()
     {
@@ -63,10 +68,31 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, label);
         QFETCH(QString, symbol);
-        QCOMPARE(Space::of(page), space);
-        QCOMPARE(Page::title(page), title);
-        QCOMPARE(Page::sidebarLabel(page), label);
-        QCOMPARE(Page::symbol(page), symbol);
+        QFETCH(bool, fills);
+        QCOMPARE(PageTable::space(page), space);
+        QCOMPARE(PageTable::title(page), title);
+        QCOMPARE(PageTable::sidebarLabel(page), label);
+        QCOMPARE(PageTable::symbol(page), symbol);
+        QCOMPARE(PageTable::fillsColumn(page), fills);
+    }
+
+    // The tabs of a space are its pages in the order of Page::Id.
+    void tabOrder_data()
+    {
+        QTest::addColumn<S>("space");
+        QTest::addColumn<QList<P>>("pages");
+        QTest::newRow("today") << S::Today << QList<P>{P::Today, P::Journal, P::Habits};
+        QTest::newRow("vellmora") << S::Vellmora << QList<P>{P::Chat, P::Ask};
+        QTest::newRow("library") << S::Library << QList<P>{P::Wisdom, P::Prayers, P::Breathe, P::Minds, P::Guides};
+        QTest::newRow("you") << S::You
+                             << QList<P>{P::Values,         P::Goals,   P::Dharma,    P::Season,  P::Vision,
+                                         P::Accountability, P::Reviews, P::GuardPage, P::Account, P::Settings};
+    }
+    void tabOrder()
+    {
+        QFETCH(S, space);
+        QFETCH(QList<P>, pages);
+        QCOMPARE(PageTable::pages(space), pages);
     }
 
     void spaceTexts_data()
@@ -238,7 +264,7 @@ private Q_SLOTS:
         Navigation nav(defaults);
         nav.stepTab(delta);
         QCOMPARE(nav.current(), to);
-        QVERIFY(NavFormat::lastPages(*defaults.text(NavFormat::lastPagesKey)).value(Space::of(to)) == to);
+        QVERIFY(NavFormat::lastPages(*defaults.text(NavFormat::lastPagesKey)).value(PageTable::space(to)) == to);
     }
 
     void stepSpace_data()
@@ -376,6 +402,20 @@ private Q_SLOTS:
         nav.togglePin(toggled);
         QCOMPARE(defaults.text(NavFormat::pinnedKey), after);
         QCOMPARE(lists.size(), 1);
+    }
+
+    // The heading over the pins says what is under it: the pins, or the pages it suggests pinning.
+    void pinHeadingFollowsThePins()
+    {
+        MemoryDefaults defaults;
+        Navigation nav(defaults);
+        QCOMPARE(nav.pinHeading(), u"Pin a page"_s);
+        QSignalSpy pinned(&nav, &Navigation::pinnedChanged);
+        nav.togglePin(P::Habits);
+        QCOMPARE(pinned.size(), 1);
+        QCOMPARE(nav.pinHeading(), u"Pinned"_s);
+        nav.togglePin(P::Habits);
+        QCOMPARE(nav.pinHeading(), u"Pin a page"_s);
     }
 
     // A switch tells only the lists that came out different, so the views keep the rows of the others; storing the
@@ -566,7 +606,7 @@ private Q_SLOTS:
         QList<P> listed;
         for (const PageEntry &tab : nav.tabs())
             listed << tab.page;
-        QCOMPARE(listed, Space::pages(Space::of(shown)));
+        QCOMPARE(listed, PageTable::pages(PageTable::space(shown)));
     }
 
     void sidebarOrder_data()

@@ -1,12 +1,12 @@
 #include "PageViews.h"
 #include "RootModel.h"
 
-#include "GoToActions.h"
 #include "GoToPalette.h"
 #include "HomeEvents.h"
 #include "MemoryDefaults.h"
 #include "NavFormat.h"
 #include "Navigation.h"
+#include "NoGoToActions.h"
 #include "ShortcutKeys.h"
 
 #include <QSignalSpy>
@@ -17,22 +17,11 @@ using C = HomeKey::Command;
 
 namespace {
 
-class NoActions : public GoToActions
-{
-public:
-    void rudizOv() override {}
-    void setIntention() override {}
-    void closeDay() override {}
-    void callVellmora() override {}
-    void lookAtScreen() override {}
-    void showRank() override {}
-};
-
 struct Rig
 {
     MemoryDefaults defaults;
     Navigation navigation{defaults};
-    NoActions actions;
+    NoGoToActions actions;
     GoToPalette palette{navigation, actions};
     HomeEvents events;
     PageViews pages;

@@ -3,7 +3,9 @@
 #include "AskPageModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
+#include "LookPages.h"
 #include "MemoryDefaults.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "SteppedAnimations.h"
 #include "Typography.h"
@@ -93,12 +95,13 @@ private Q_SLOTS:
     void rowsAndActions()
     {
         Rig rig;
-        rig.page.openRow(u"voice"_s);
-        QCOMPARE(rig.page.open(), u"voice"_s);
-        rig.page.openRow(u"keys"_s); // unfolding one folds the other
-        QCOMPARE(rig.page.open(), u"keys"_s);
-        rig.page.openRow(u"keys"_s);
-        QCOMPARE(rig.page.open(), QString());
+        using Row = AskPageModel::Row;
+        rig.page.openRow(Row::Voice);
+        QCOMPARE(rig.page.open(), Row::Voice);
+        rig.page.openRow(Row::Keys); // unfolding one folds the other
+        QCOMPARE(rig.page.open(), Row::Keys);
+        rig.page.openRow(Row::Keys);
+        QCOMPARE(rig.page.open(), Row::None);
         rig.page.ask();
         QCOMPARE(rig.look.asks, 1);
         rig.page.setFigure(AppModel::figures.last());
@@ -109,40 +112,40 @@ private Q_SLOTS:
 
     void renders_data()
     {
-        QTest::addColumn<QString>("open");
+        using Row = AskPageModel::Row;
+        QTest::addColumn<Row>("open");
         QTest::addColumn<bool>("dark");
-        QTest::newRow("folded") << QString() << true;
-        QTest::newRow("voice, light") << u"voice"_s << false;
-        QTest::newRow("shortcuts") << u"keys"_s << true;
+        QTest::newRow("folded") << Row::None << true;
+        QTest::newRow("voice, light") << Row::Voice << false;
+        QTest::newRow("shortcuts") << Row::Keys << true;
     }
     void renders()
     {
-        QFETCH(QString, open);
+        using Row = AskPageModel::Row;
+        QFETCH(Row, open);
         QFETCH(bool, dark);
         MemoryDefaults designDefaults;
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
         Rig rig;
         rig.model.setSignedIn(true);
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        PageViews views;
+        views.add(Page::Id::Ask, LookPages::ask(), rig.page);
         QmlHarness harness;
-        QObject *root = harness.loadText(
-            "import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Look\n"
-            "Item {\n id: root\n width: 760; height: 900\n required property QtObject model\n"
-            " required property AskPageModel ask\n SpaceBackdrop {}\n"
-            " AskPage { anchors.fill: parent; model: root.model; ask: root.ask }\n}\n",
-            {{u"model"_s, QVariant::fromValue(&rig.model)}, {u"ask"_s, QVariant::fromValue(&rig.page)}});
+        QObject *root = harness.loadPage(LookPages::ask().source, views.properties(int(Page::Id::Ask)), {760, 900});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         SteppedAnimations time;
-        if (!open.isEmpty())
+        if (open != Row::None)
             rig.page.openRow(open);
         time.step(std::chrono::milliseconds(300));
-        QCOMPARE(harness.item(u"voiceDetail"_s)->isVisible(), open == u"voice"_s);
-        QCOMPARE(harness.item(u"keysDetail"_s)->isVisible(), open == u"keys"_s);
+        QCOMPARE(harness.item(u"voiceDetail"_s)->isVisible(), open == Row::Voice);
+        QCOMPARE(harness.item(u"keysDetail"_s)->isVisible(), open == Row::Keys);
         // The unfolded detail has faded in.
-        if (!open.isEmpty())
-            QTRY_COMPARE(harness.item(open == u"voice"_s ? u"voiceDetail"_s : u"keysDetail"_s)->opacity(), 1.0);
+        if (open != Row::None)
+            QTRY_COMPARE(harness.item(open == Row::Voice ? u"voiceDetail"_s : u"keysDetail"_s)->opacity(), 1.0);
         QMetaObject::invokeMethod(harness.item(u"quibraNow"_s), "clicked");
         QCOMPARE(rig.look.asks, 1);
         const QString name =

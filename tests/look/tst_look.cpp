@@ -29,6 +29,8 @@
 
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(CaptureError)
+
 namespace {
 
 // Holds a fake step until the test lets it go.
@@ -601,19 +603,27 @@ private Q_SLOTS:
         QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Hidden);
     }
 
-    void aRefusedCaptureOpensTheGuideWithoutABubble()
+    // A refusal, and a session that offers no capture at all (Wayland, where no panel bears a bubble), open the guide.
+    void aCaptureThatCannotBeOpensTheGuideWithoutABubble_data()
     {
+        QTest::addColumn<CaptureError>("error");
+        QTest::newRow("refused") << CaptureError::of(CaptureError::Kind::permission);
+        QTest::newRow("no capture in this session")
+            << CaptureError{CaptureError::Kind::unavailable, QStringLiteral("Screen capture isn't available here.")};
+    }
+    void aCaptureThatCannotBeOpensTheGuideWithoutABubble()
+    {
+        QFETCH(CaptureError, error);
         Rig rig;
         rig.model.setScreenRecording(true);
-        rig.capture = CaptureResult{std::nullopt, CaptureError::of(CaptureError::Kind::permission)};
+        rig.capture = CaptureResult{std::nullopt, error};
         rig.tap();
         QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Hidden);
         QVERIFY(!rig.overlay.askOpen());
         QVERIFY(!rig.model.screenRecording());
         QCOMPARE(rig.guides, 1);
         QVERIFY(!rig.look->lookInProgress());
-        QVERIFY(
-            newLog().contains(QStringLiteral("error ") + CaptureError::of(CaptureError::Kind::permission).description));
+        QVERIFY(newLog().contains(QStringLiteral("error ") + error.description));
     }
 
     void rudizOvInTheQuestionStartsIt_data()

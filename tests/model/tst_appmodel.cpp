@@ -44,23 +44,28 @@ class RecordingActions : public QObject,
                          public SpeechOutput
 {
 public:
-    static std::optional<QString> error() { return u"recorded"_s; }
+    static AccountActions::Failure error() { return AccountError::refused(u"recorded"_s); }
+    static CreditActions::Failure billingError() { return BillingError::refused(u"recorded"_s); }
 
-    QCoro::Task<std::optional<QString>> signInWith(QString provider) override
+    QCoro::Task<AccountActions::Failure> signInWith(QString provider) override
     {
-        co_return record(u"account signInWith "_s + provider);
+        record(u"account signInWith "_s + provider);
+        co_return error();
     }
-    QCoro::Task<std::optional<QString>> sendCode(QString email) override
+    QCoro::Task<AccountActions::Failure> sendCode(QString email) override
     {
-        co_return record(u"account sendCode "_s + email);
+        record(u"account sendCode "_s + email);
+        co_return error();
     }
-    QCoro::Task<std::optional<QString>> registerWithEmail(QString email) override
+    QCoro::Task<AccountActions::Failure> registerWithEmail(QString email) override
     {
-        co_return record(u"account registerWithEmail "_s + email);
+        record(u"account registerWithEmail "_s + email);
+        co_return error();
     }
-    QCoro::Task<std::optional<QString>> verifyCode(QString email, QString code) override
+    QCoro::Task<AccountActions::Failure> verifyCode(QString email, QString code) override
     {
-        co_return record(u"account verifyCode "_s + email + u' ' + code);
+        record(u"account verifyCode "_s + email + u' ' + code);
+        co_return error();
     }
     QCoro::Task<> requestMicAndSpeech() override
     {
@@ -70,16 +75,22 @@ public:
     void signOut() override { calls << u"account signOut"_s; }
     void setOpenAtLogin(bool on) override { calls << u"account setOpenAtLogin %1"_s.arg(int(on)); }
 
-    QCoro::Task<std::optional<QString>> buyCredits(QString pack) override
+    QCoro::Task<CreditActions::Failure> buyCredits(QString pack) override
     {
-        co_return record(u"credits buyCredits "_s + pack);
+        record(u"credits buyCredits "_s + pack);
+        co_return billingError();
     }
     void refreshCredits() override { calls << u"credits refreshCredits"_s; }
-    QCoro::Task<std::optional<QString>> choosePlan(QString tier) override
+    QCoro::Task<CreditActions::Failure> choosePlan(QString tier) override
     {
-        co_return record(u"credits choosePlan "_s + tier);
+        record(u"credits choosePlan "_s + tier);
+        co_return billingError();
     }
-    QCoro::Task<std::optional<QString>> managePlan() override { co_return record(u"credits managePlan"_s); }
+    QCoro::Task<CreditActions::Failure> managePlan() override
+    {
+        record(u"credits managePlan"_s);
+        co_return billingError();
+    }
 
     void unblockApp(BlockedApp app) override { calls << u"blocking unblockApp "_s + app.bundleID + u'/' + app.name; }
     void unblockSite(QString host) override { calls << u"blocking unblockSite "_s + host; }
@@ -110,7 +121,7 @@ public:
         calls << u"reflection reflect %1 %2 %3 %4 %5"_s.arg(int(evening))
                      .arg(answered.join(u','), QString::number(inARow), QString::number(thisWeek))
                      .arg(int(firstEver));
-        co_return ReflectResult::failure(*error());
+        co_return ReflectResult::failure(u"recorded"_s);
     }
 
     void speak(const QString &text, std::function<void()>) override { calls << u"speech speak "_s + text; }
@@ -119,11 +130,7 @@ public:
     QStringList calls;
 
 private:
-    std::optional<QString> record(const QString &call)
-    {
-        calls << call;
-        return error();
-    }
+    void record(const QString &call) { calls << call; }
 };
 
 } // namespace
@@ -352,7 +359,7 @@ private Q_SLOTS:
         row("filled.macPlan.tierRawValue", u"zephra"_s);
         row("filled.macPlan.talkPerMonth === undefined", true);
         row("filled.macPlans.zephraDollars", 19);
-        row("filled.voice.kind", u"system"_s);
+        row("filled.voice.kind", int(SpeakerMode::Kind::System));
         row("filled.voice.reason", u"No connection"_s);
         row("filled.blockedApps[0].bundleID", u"org.gnome.Nautilus.desktop"_s);
         row("filled.installedApps[0].url.toString()", u"file:///usr/share/applications/a.desktop"_s);
@@ -376,7 +383,7 @@ private Q_SLOTS:
         filled.setMacPlans(MacPlanCatalog{9, 19, 300, 600, 40, 200, 5, 3});
         filled.setVoice(SpeakerMode::system(u"No connection"_s));
         filled.setBlockedApps({{u"org.gnome.Nautilus.desktop"_s, u"Files"_s}});
-        filled.setInstalledApps({{u"a.desktop"_s, u"A"_s, QUrl(u"file:///usr/share/applications/a.desktop"_s)}});
+        filled.setInstalledApps({{u"a.desktop"_s, u"A"_s, QUrl(u"file:///usr/share/applications/a.desktop"_s), {}}});
         filled.setDeniedBrowsers({u"b.desktop"_s, u"a.desktop"_s});
 
         QQmlEngine engine;
@@ -420,16 +427,20 @@ private Q_SLOTS:
         model.speechOutput().speak(u"hello"_s, [&] { completed = true; });
         QVERIFY(completed); // at once, not later
 
-        const QList<std::pair<const char *, std::function<QCoro::Task<AppModel::ErrorText>()>>> errorActions = {
+        const QList<std::pair<const char *, std::function<QCoro::Task<AccountActions::Failure>()>>> errorActions = {
             {"signInWith", [&] { return model.account().signInWith(u"google"_s); }},
             {"sendCode", [&] { return model.account().sendCode(u"a@b.c"_s); }},
             {"registerWithEmail", [&] { return model.account().registerWithEmail(u"a@b.c"_s); }},
             {"verifyCode", [&] { return model.account().verifyCode(u"a@b.c"_s, u"123456"_s); }},
+        };
+        for (const auto &[name, call] : errorActions)
+            QVERIFY2(QCoro::waitFor(call()) == std::nullopt, name);
+        const QList<std::pair<const char *, std::function<QCoro::Task<CreditActions::Failure>()>>> billingActions = {
             {"buyCredits", [&] { return model.credits().buyCredits(u"small"_s); }},
             {"choosePlan", [&] { return model.credits().choosePlan(u"vantor"_s); }},
             {"managePlan", [&] { return model.credits().managePlan(); }},
         };
-        for (const auto &[name, call] : errorActions)
+        for (const auto &[name, call] : billingActions)
             QVERIFY2(QCoro::waitFor(call()) == std::nullopt, name);
         QCoro::waitFor(model.account().requestMicAndSpeech());
 
@@ -530,11 +541,15 @@ private Q_SLOTS:
              }},
             {u"requestMicAndSpeech"_s, [&] { QCoro::waitFor(model.account().requestMicAndSpeech()); }},
             {u"buyCredits"_s,
-             [&] { QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), RecordingActions::error()); }},
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), RecordingActions::billingError());
+             }},
             {u"choosePlan"_s,
-             [&] { QCOMPARE(QCoro::waitFor(model.credits().choosePlan(u"vantor"_s)), RecordingActions::error()); }},
+             [&] {
+                 QCOMPARE(QCoro::waitFor(model.credits().choosePlan(u"vantor"_s)), RecordingActions::billingError());
+             }},
             {u"managePlan"_s,
-             [&] { QCOMPARE(QCoro::waitFor(model.credits().managePlan()), RecordingActions::error()); }},
+             [&] { QCOMPARE(QCoro::waitFor(model.credits().managePlan()), RecordingActions::billingError()); }},
             {u"reflect"_s,
              [&] {
                  QCOMPARE(QCoro::waitFor(model.reflection().reflect(true, {{u"q"_s, u"a"_s}}, 3, 4, false)),
@@ -568,7 +583,8 @@ private Q_SLOTS:
         const auto reflected = QCoro::waitFor(model.reflection().reflect(false, {}, 0, 0, true));
         QCOMPARE(reflected, AppModel::ReflectResult::failure(u"Not ready."_s));
         // Billing says it is not ready rather than seeming to have opened.
-        QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)), std::optional<QString>(u"Not ready."_s));
+        QCOMPARE(QCoro::waitFor(model.credits().buyCredits(u"small"_s)),
+                 CreditActions::Failure(BillingError::of(BillingError::Kind::NotReady)));
     }
 
     void figuresAreTheCompanionThenTheSages()

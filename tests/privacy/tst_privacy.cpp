@@ -19,6 +19,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDir>
+#include <QJsonArray>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -407,6 +408,28 @@ private Q_SLOTS:
         QCOMPARE(LocalData::exportObject(defaults, exportMoment).keys(),
                  (QStringList{QStringLiteral("exportedAt"), QStringLiteral("homePage"), QStringLiteral("voiceOn")}));
         QCOMPARE(LocalData::keys().size(), 16);
+    }
+
+    // A record registered beside the listed keys is exported with them, decoded, and erased with them.
+    void registeredRecordsAreExportedAndErased()
+    {
+        TempHome home;
+        Fixture f;
+        f.registry.addRecord(QStringLiteral("keptDaysV1"));
+        f.defaults.setData(QStringLiteral("keptDaysV1"), QByteArray(R"(["2025-01-02"])"));
+        f.defaults.setText(QStringLiteral("partnerName"), QStringLiteral("Ada"));
+        const QString path = home.root() + QStringLiteral("/Ostrelle OS data.json");
+        f.savePanel.answer = path;
+        f.localData->exportData();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(written.keys(), (QStringList{QStringLiteral("exportedAt"), QStringLiteral("keptDaysV1")}));
+        QCOMPARE(written.value(QStringLiteral("keptDaysV1")), QJsonValue(QJsonArray{QStringLiteral("2025-01-02")}));
+
+        f.alerts.answers = {0};
+        await(f.localData->eraseAndQuit([] {}));
+        QVERIFY(!f.defaults.contains(QStringLiteral("keptDaysV1")));
     }
 
     void exportWritesTheFileAndShowsIt()

@@ -264,9 +264,68 @@ private Q_SLOTS:
         rig.clock.advance(3s);
         rig.clock.advance(60s);
         QCOMPARE(rhythm.panel(), DayRhythm::Panel::None);
+        // The end of the call is told (the root connects voice mode's close): the panel comes at once.
         rig.callActive = false;
-        rig.clock.advance(60s);
+        rhythm.recheck();
         QCOMPARE(rhythm.panel(), DayRhythm::Panel::Dawn);
+    }
+
+    void nextCheck_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<int>("snoozeMinutes"); // of the evening panel, from `at`; -1 none
+        QTest::addColumn<QDateTime>("next");
+        QTest::newRow("night: dawn opens at 4") << winter(1, 30) << -1 << winter(4, 0);
+        QTest::newRow("morning: the evening") << winter(9, 0) << -1 << winter(22, 0);
+        QTest::newRow("the evening itself: midnight") << winter(22, 0) << -1 << local(2026, 1, 16, 0, 0);
+        QTest::newRow("late: midnight") << winter(23, 30) << -1 << local(2026, 1, 16, 0, 0);
+        QTest::newRow("a snooze ends first") << winter(22, 10) << 30 << winter(22, 40);
+        QTest::newRow("a snooze past midnight") << winter(23, 50) << 30 << local(2026, 1, 16, 0, 0);
+    }
+    void nextCheck()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(int, snoozeMinutes);
+        QFETCH(QDateTime, next);
+        Rig rig(at);
+        rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
+        DayRhythm &rhythm = rig.make();
+        if (snoozeMinutes >= 0) {
+            rhythm.presentEvening();
+            rig.clock.setNow(at.addSecs(qint64(snoozeMinutes - 30) * 60));
+            rhythm.closeEvening(DayRhythm::EveningResult::Later);
+            rig.clock.setNow(at);
+        }
+        QCOMPARE(rhythm.nextCheck(at), next);
+    }
+
+    void aDayOfWaitingFiresOnlyAtTheMomentsThatCount()
+    {
+        // From just after midnight the dawn opens at 4 and the user leaves it be; the evening and the next midnight
+        // come and go. A check each minute would fire 1,440 times.
+        Rig rig(winter(0, 30));
+        DayRhythm &rhythm = rig.started();
+        rig.clock.advance(3s);
+        QCOMPARE(rhythm.panel(), DayRhythm::Panel::None);
+        const int before = rig.clock.firedTimeouts();
+        rig.clock.advanceTo(winter(4, 0));
+        QCOMPARE(rhythm.panel(), DayRhythm::Panel::Dawn);
+        rhythm.closeDawn(true);
+        rig.clock.advanceTo(local(2026, 1, 16, 0, 30));
+        // 4:00, 22:00 and midnight.
+        QCOMPARE(rig.clock.firedTimeouts() - before, 3);
+        QCOMPARE(rig.clock.activeTimers(), 1);
+    }
+
+    void aChangeOfTheDayDecidesAgainAtOnce()
+    {
+        // Past the evening without an intention nothing is due; setting one makes the evening due, with no wait.
+        Rig rig(winter(22, 30));
+        DayRhythm &rhythm = rig.started();
+        rig.clock.advance(3s);
+        QCOMPARE(rhythm.panel(), DayRhythm::Panel::None);
+        rig.today.setIntention(u"Finish the draft"_s, std::nullopt);
+        QTRY_COMPARE(rhythm.panel(), DayRhythm::Panel::Evening);
     }
 
     void panelsNeverStack()

@@ -95,6 +95,8 @@ private Q_SLOTS:
         QVERIFY(!harness.item(u"setButton"_s)->isEnabled());
         QCOMPARE(harness.item(u"hint"_s)->property("text").toString(), u"Write one line above to set it."_s);
         QCOMPARE(pointsOf(harness.item(u"greeting"_s)), serifPoints(58));
+        QCOMPARE(harness.item(u"closeMoment"_s)->property("help").toString(),
+                 u"Close for now (Esc). I'll ask again later."_s);
 
         model.setText(u"Write the hard email"_s);
         model.toggleServes(u"Care"_s);
@@ -121,6 +123,8 @@ private Q_SLOTS:
             qPrintable(harness.warningText()));
         QCOMPARE(harness.item(u"intention"_s)->property("text").toString(), u"Write the hard email"_s);
         QCOMPARE(pointsOf(harness.item(u"intention"_s)), serifPoints(28));
+        QCOMPARE(harness.item(u"closeMoment"_s)->property("help").toString(),
+                 u"Close for now (Esc). I'll ask again later."_s);
         QVERIFY(!harness.item(u"reason"_s)->isVisible());
         QVERIFY(!harness.item(u"workQuestion"_s)->isVisible());
         QVERIFY(!harness.item(u"closeDay"_s)->isEnabled());

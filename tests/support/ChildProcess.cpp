@@ -25,6 +25,14 @@ void stop(QProcess &process)
     }
 }
 
+QString appState(const QProcess &app, const QString &log, qsizetype lines)
+{
+    const QStringList all = log.split(QLatin1Char('\n'));
+    return QStringLiteral("\n--- app ") +
+           (app.state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("ended")) +
+           QStringLiteral("\n--- log tail:\n") + all.mid(qMax(0, all.size() - lines)).join(QLatin1Char('\n'));
+}
+
 std::optional<QString> missingProgram(std::initializer_list<const char *> programs)
 {
     for (const char *program : programs) {

@@ -16,6 +16,8 @@ namespace ChildProcess {
 void endsWithTest(QProcess &process);
 // Asks the child to end and waits for it; kills it when it does not.
 void stop(QProcess &process);
+// For a failing check's message: whether the application still runs, and the last lines of its log.
+QString appState(const QProcess &app, const QString &log, qsizetype lines = 20);
 
 // Why a test cannot run without these programs: the first one not on the path, named with where it comes from.
 std::optional<QString> missingProgram(std::initializer_list<const char *> programs);

@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 QmlHarness::QmlHarness()
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -27,28 +29,47 @@ void QmlHarness::unload()
 QObject *QmlHarness::load(const QUrl &url, const QVariantMap &properties)
 {
     QQmlComponent component(&m_engine, url);
-    if (component.isError()) {
-        m_warnings += component.errors();
-        return nullptr;
-    }
-    QObject *created = component.createWithInitialProperties(properties);
-    if (!created)
-        m_warnings += component.errors();
-    return finish(created);
+    return create(component, properties);
 }
 
 QObject *QmlHarness::loadText(const QByteArray &qml, const QVariantMap &properties)
 {
     QQmlComponent component(&m_engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/fixture.qml")));
+    return create(component, properties);
+}
+
+QObject *QmlHarness::loadPage(const QUrl &source, const QVariantMap &properties, QSize size)
+{
+    const QByteArray qml = "import QtQuick\nimport VellmoraQuibra.Design\n"
+                           "Item {\n id: root\n width: " +
+                           QByteArray::number(size.width()) + "; height: " + QByteArray::number(size.height()) +
+                           "\n required property url source\n required property var properties\n"
+                           " SpaceBackdrop {}\n"
+                           " Loader {\n objectName: \"pageView\"\n anchors.fill: parent\n"
+                           "  Component.onCompleted: setSource(root.source, root.properties)\n }\n}\n";
+    return loadText(qml, {{QStringLiteral("source"), source}, {QStringLiteral("properties"), properties}});
+}
+
+QObject *QmlHarness::create(QQmlComponent &component, const QVariantMap &properties)
+{
     if (component.isError()) {
         m_warnings += component.errors();
-        return nullptr;
+        return finish(nullptr);
     }
-    QObject *created = component.createWithInitialProperties(properties);
-    if (!created)
+    // Made in steps so that the object is ours from the start: Qt 6.4's createWithInitialProperties returns null for
+    // a view with a required property left unset and leaves the object it made to nobody. A view that cannot take
+    // every property it is handed, or that misses one it requires, is not built.
+    std::unique_ptr<QObject> created(component.beginCreate(m_engine.rootContext()));
+    if (created) {
+        component.setInitialProperties(created.get(), properties);
+        component.completeCreate();
+    }
+    if (!created || component.isError()) {
         m_warnings += component.errors();
-    return finish(created);
+        return finish(nullptr);
+    }
+    return finish(created.release());
 }
 
 QObject *QmlHarness::finish(QObject *created)
@@ -81,6 +102,19 @@ QQuickItem *QmlHarness::item(const QString &objectName) const
     if (auto *window = qobject_cast<QQuickWindow *>(m_root.get()))
         return window->contentItem()->findChild<QQuickItem *>(objectName);
     return m_root->findChild<QQuickItem *>(objectName);
+}
+
+QQuickItem *QmlHarness::visualItem(QQuickItem *from, const QString &objectName)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == objectName)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = visualItem(child, objectName))
+            return found;
+    }
+    return nullptr;
 }
 
 QImage QmlHarness::snapshot(const QString &fileName) const

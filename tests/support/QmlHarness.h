@@ -5,11 +5,13 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QSize>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <memory>
 
+class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
 
@@ -31,6 +33,10 @@ public:
     QObject *load(const QUrl &url, const QVariantMap &properties = {});
     // Creates a component from QML text, for small fixtures.
     QObject *loadText(const QByteArray &qml, const QVariantMap &properties = {});
+    // Builds a page's view as the home window's root view does: from its address, with the properties the page
+    // registry hands it (PageViews::properties), filling an item of this size over the space backdrop. Returns that
+    // item, or null with the errors in warnings(); a view that could not be built leaves its warnings there.
+    QObject *loadPage(const QUrl &source, const QVariantMap &properties, QSize size);
 
     QObject *root() const { return m_root.get(); }
     // Destroys the loaded view, for a test whose stores go before the harness does.
@@ -41,6 +47,9 @@ public:
         return m_root ? m_root->findChild<T *>(objectName) : nullptr;
     }
     QQuickItem *item(const QString &objectName) const;
+    // The first item with that object name in the visual tree from `from` down, itself included: the delegates of
+    // repeaters and the items of popups are found too, which the object tree does not hold. Null when none is.
+    static QQuickItem *visualItem(QQuickItem *from, const QString &objectName);
 
     // Grabs the window and saves it as fileName beside the test program, for people to look at.
     // Returns the picture; a null one when nothing could be grabbed or saved.
@@ -51,6 +60,7 @@ public:
     QString warningText() const;
 
 private:
+    QObject *create(QQmlComponent &component, const QVariantMap &properties);
     QObject *finish(QObject *created);
 
     QQmlEngine m_engine;

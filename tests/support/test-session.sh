@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# test-session.sh [--display] COMMAND [ARGS…]: runs one test in a session of its own, as ctest runs every test: a
-# temporary home with its own XDG folders and runtime folder, a session bus of its own, and with --display a
-# virtual X display of its own (otherwise none); its temporary files go in the same folder, removed at its end. Tests that run side by side then never meet: not on a bus name,
-# a socket, a settings file, a service the bus starts, or a window.
+# test-session.sh [--display] [--wayland] COMMAND [ARGS…]: runs one test in a session of its own, as ctest runs every
+# test: a temporary home with its own XDG folders and runtime folder, a session bus of its own, with --display a
+# virtual X display of its own and with --wayland a headless Wayland compositor (Weston) on a socket in the test's
+# runtime folder (otherwise neither); its temporary files go in the same folder, removed at its end. Tests that run
+# side by side then never meet: not on a bus name, a socket, a settings file, a service the bus starts, or a window.
+# Without Weston installed, --wayland starts no compositor and leaves WAYLAND_DISPLAY unset: the test skips.
 set -uo pipefail
 
 own_display=false
-if [ "${1:-}" = "--display" ]; then
-    own_display=true
+own_wayland=false
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --display) own_display=true ;;
+    --wayland) own_wayland=true ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 
 root="$(mktemp -d "${TMPDIR:-/tmp}/vq-test.XXXXXX")" || exit 1
 server=""
+compositor=""
 bus=""
 cleanup() {
     [ -n "$bus" ] && kill "$bus" 2>/dev/null && wait "$bus" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -31,11 +40,12 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRE
 # Support code refuses to start the application or a helper program outside such a session.
 export VQ_TEST_SESSION="$root"
 
-# Waits for a server to write its address to a file: 0 when it did, 1 when it ended or took over 10 s.
-await_address() {
-    local file="$1" pid="$2"
+# Waits for a server's file: `await_file -s FILE PID` until it wrote its address there, `-S` until it made its socket
+# there. 0 when it did, 1 when the server ended or took over 10 s.
+await_file() {
+    local check="$1" file="$2" pid="$3"
     for _ in $(seq 200); do
-        [ -s "$file" ] && return 0
+        test "$check" "$file" && return 0
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.05
     done
@@ -44,7 +54,7 @@ await_address() {
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$root/bus" 2>/dev/null &
 bus=$!
-if ! await_address "$root/bus" "$bus"; then
+if ! await_file -s "$root/bus" "$bus"; then
     echo "test-session: dbus-daemon did not start" >&2
     exit 1
 fi
@@ -54,11 +64,25 @@ export DBUS_SESSION_BUS_ADDRESS
 if $own_display; then
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$root/display" 2>/dev/null &
     server=$!
-    if ! await_address "$root/display" "$server"; then
+    if ! await_file -s "$root/display" "$server"; then
         echo "test-session: Xvfb did not start" >&2
         exit 1
     fi
     export DISPLAY=":$(head -1 "$root/display")"
+fi
+
+if $own_wayland && command -v weston >/dev/null 2>&1; then
+    # The headless backend has no input devices: the compositor offers no seat, as a desktop may for a moment.
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --log="$root/weston.log" \
+        >/dev/null 2>&1 &
+    compositor=$!
+    if ! await_file -S "$XDG_RUNTIME_DIR/wayland-test" "$compositor"; then
+        echo "test-session: weston did not start:" >&2
+        cat "$root/weston.log" >&2 2>/dev/null
+        exit 1
+    fi
+    # By its full path: a client that moves its runtime folder (a test's temporary home) still finds it.
+    export WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/wayland-test"
 fi
 
 "$@" &

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(listener->listening());
         QCOMPARE(int(engine->requests.size()), 1);
-        QCOMPARE(listener->unavailableReasonText(), QString());
+        QCOMPARE(listener->unavailableReason(), std::nullopt);
     }
 
     void theDefaultRecognizerIsTheOneOnThisComputer()

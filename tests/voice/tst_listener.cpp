@@ -14,6 +14,7 @@
 #include <chrono>
 #include <vector>
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -31,7 +32,7 @@ struct Rig
     DictationHints hints{{}, [] { return QStringList{QStringLiteral("Marcus Aurelius")}; }};
     std::unique_ptr<Listener> listener;
     QStringList finished;
-    QList<std::optional<QString>> stopped;
+    QList<DictationProblem> stopped;
 
     Rig()
     {
@@ -42,7 +43,7 @@ struct Rig
         QObject::connect(listener.get(), &Listener::finished, listener.get(),
                          [this](const QString &text) { finished << text; });
         QObject::connect(listener.get(), &Listener::gaveUp, listener.get(),
-                         [this](const std::optional<QString> &reason) { stopped << reason; });
+                         [this](DictationProblem reason) { stopped << reason; });
     }
 
     void start()
@@ -200,25 +201,45 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("device");
         QTest::addColumn<bool>("available");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no input device") << false << true << Listener::permissionText;
-        QTest::newRow("model missing") << true << false << Listener::unavailableText;
+        QTest::addColumn<DictationProblem>("reason");
+        QTest::newRow("no input device") << false << true << DictationProblem::Permission;
+        QTest::newRow("model missing") << true << false << DictationProblem::Unavailable;
     }
     void givingUp()
     {
         QFETCH(bool, device);
         QFETCH(bool, available);
-        QFETCH(QString, reason);
+        QFETCH(DictationProblem, reason);
         Rig rig;
         rig.input->setHasDevice(device);
         rig.recognizer.available = available;
         QSignalSpy reasons(rig.listener.get(), &Listener::unavailableReasonChanged);
         rig.start();
-        QCOMPARE(rig.listener->unavailableReason(), std::optional<QString>(reason));
-        QCOMPARE(rig.stopped, QList<std::optional<QString>>{reason});
+        QCOMPARE(rig.listener->unavailableReason(), reason);
+        QCOMPARE(rig.stopped, QList<DictationProblem>{reason});
         QCOMPARE(reasons.size(), 1);
         QVERIFY(!rig.listener->listening());
         QVERIFY(rig.recognizer.requests.isEmpty());
+    }
+
+    // A problem holds no words; the views show these for it.
+    void problemWords_data()
+    {
+        QTest::addColumn<DictationProblem>("problem");
+        QTest::addColumn<QString>("words");
+        using enum DictationProblem;
+        QTest::newRow("permission")
+            << Permission << u"Microphone or Speech Recognition is off. Turn them on in Settings → Permissions."_s;
+        QTest::newRow("unavailable") << Unavailable << u"Speech recognition isn't available right now. Type instead."_s;
+        QTest::newRow("microphone") << Microphone << u"Couldn't start the microphone. Type instead."_s;
+        QTest::newRow("nothing heard") << NothingHeard << u"I didn't catch anything. Tap the mic and try again."_s;
+        QTest::newRow("not working") << NotWorking << u"Speech recognition isn't working right now. Type instead."_s;
+    }
+    void problemWords()
+    {
+        QFETCH(DictationProblem, problem);
+        QFETCH(QString, words);
+        QCOMPARE(dictationProblemText(problem), words);
     }
 
     void nothingHeardGivesUpAfterTheIdleTime()
@@ -229,7 +250,7 @@ private Q_SLOTS:
         rig.clock.advance(11900ms);
         QVERIFY(rig.listener->listening());
         rig.clock.advance(100ms);
-        QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::nothingHeardText});
+        QCOMPARE(rig.stopped, QList<DictationProblem>{DictationProblem::NothingHeard});
         QVERIFY(!rig.input->hasTap());
         // A new dictation clears the reason.
         rig.start();
@@ -241,7 +262,7 @@ private Q_SLOTS:
         Rig rig;
         rig.input->failNextStart();
         rig.start();
-        QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::microphoneText});
+        QCOMPARE(rig.stopped, QList<DictationProblem>{DictationProblem::Microphone});
         QVERIFY(!rig.input->hasTap());
         rig.start();
         QVERIFY(rig.listener->listening());
@@ -269,7 +290,7 @@ private Q_SLOTS:
 
         rig.recognizer.send({}, false, true);
         QCOMPARE(rig.recognizer.requests.size(), 2);
-        QCOMPARE(rig.stopped, QList<std::optional<QString>>{Listener::notWorkingText});
+        QCOMPARE(rig.stopped, QList<DictationProblem>{DictationProblem::NotWorking});
     }
 
     // Each set of hints keeps its own words: the council's names as its first dictation found them, and the

@@ -4,6 +4,7 @@
 #include "FakeIslandScreens.h"
 #include "FakeWindowList.h"
 #include "TempHome.h"
+#include "TimeText.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -334,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(rig.island.traySymbol(), u"timer"_s);
 
         using Kind = LiveIsland::MenuEntry::Kind;
-        const QString at = QLocale().toString(now.addSecs(247).toLocalTime().time(), QLocale::ShortFormat);
+        const QString at = TimeText::hoursAndMinutes(now.addSecs(247).toLocalTime().time());
         const QList<LiveIsland::MenuEntry> expected{
             {Kind::Label, u"Writing letters home"_s, 0},
             {Kind::Label, u"Ends at "_s + at + u", in 4:07"_s, 0},

@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!model.haloPulses());
     }
 
-    // The figure follows the presence at once, and the time of day at least every 30 s.
+    // The figure follows the presence at once, and the time of day at the moment it turns.
     void followsPresenceAndTime()
     {
         FakePresenceFacts facts;
@@ -227,13 +227,56 @@ private Q_SLOTS:
         facts.sending = false;
         presence.factsChanged();
 
-        // Noon passes without any other change: the next look, at most 30 s later, ends the morning.
+        // Noon passes without any other change: the timer waiting for it ends the morning at noon.
         changed.clear();
-        clock.advance(29s);
+        clock.advanceTo(localAt(11, 59, 59).toUTC());
         QCOMPARE(model.mood(), VellmoraPresence::Mood::Morning);
         clock.advance(1s);
         QCOMPARE(model.mood(), VellmoraPresence::Mood::Calm);
         QCOMPARE(changed.count(), 1);
+    }
+
+    void nextChange_data()
+    {
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<int>("earnedSecondsAgo"); // -1: no earning
+        QTest::addColumn<QDateTime>("next");
+        QTest::newRow("night: 5:00") << localAt(2, 0) << -1 << localAt(5, 0);
+        QTest::newRow("morning: noon") << localAt(9, 30) << -1 << localAt(12, 0);
+        QTest::newRow("afternoon: 21:00") << localAt(14, 0) << -1 << localAt(21, 0);
+        QTest::newRow("an earning's glow ends first") << localAt(14, 0) << 60 << localAt(14, 4);
+        QTest::newRow("an old earning counts no more") << localAt(14, 0) << 3600 << localAt(21, 0);
+        QTest::newRow("late: midnight") << localAt(23, 0) << -1 << QDateTime(QDate(2026, 3, 12), QTime(0, 0));
+    }
+    void nextChange()
+    {
+        QFETCH(QDateTime, at);
+        QFETCH(int, earnedSecondsAgo);
+        QFETCH(QDateTime, next);
+        FakePresenceFacts facts;
+        facts.evening = 22 * 60;
+        if (earnedSecondsAgo >= 0)
+            facts.earned = at.addSecs(-earnedSecondsAgo);
+        VellmoraPresence presence(facts);
+        QCOMPARE(presence.nextChange(at), next);
+        // The mood holds until that moment.
+        QCOMPARE(presence.mood(next.addMSecs(-1)), presence.mood(at));
+    }
+
+    void aQuietDayWakesTheFigureOnlyWhenItsMoodCanTurn()
+    {
+        FakePresenceFacts facts;
+        facts.evening = 20 * 60;
+        FakeClock clock(localAt(0, 30).toUTC());
+        VellmoraPresence presence(facts);
+        MemoryDefaults defaults;
+        Vellmoras vellmoras(defaults, [] { return 0.0; });
+        VellmoraFigureModel model(presence, clock, defaults, vellmoras);
+        const int before = clock.firedTimeouts();
+        clock.advanceTo(QDateTime(QDate(2026, 3, 12), QTime(0, 30), Qt::LocalTime).toUTC());
+        // 5:00, noon, the evening at 20:00, 21:00 and midnight; a look every 30 s would be 2,880.
+        QCOMPARE(clock.firedTimeouts() - before, 5);
+        QCOMPARE(model.mood(), VellmoraPresence::Mood::Night);
     }
 
     void pictureAndName()

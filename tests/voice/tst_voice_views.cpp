@@ -175,8 +175,17 @@ private Q_SLOTS:
                  u"what should I focus on this afternoon"_s);
         QVERIFY(!harness.snapshot(u"voice-mode-panel.png"_s).isNull());
 
-        // The end button closes voice mode.
-        mode.close();
+        // The header's buttons tuck the panel away and end voice mode.
+        const auto tap = [&harness, rootItem](const QString &name) {
+            QQuickItem *button = findItem(rootItem, name);
+            QVERIFY2(button, qPrintable(name));
+            QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        };
+        tap(u"tuckButton"_s);
+        QVERIFY(mode.isOpen());
+        QVERIFY(!mode.panelShown());
+        tap(u"closeButton"_s);
         QVERIFY(!mode.isOpen());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         VERIFY_NO_QML_WARNINGS(harness);

@@ -212,8 +212,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("words");
         using Kind = Chat::Error::Kind;
         QTest::newRow("no answer") << VoiceSession::Failure{} << u"Your Vellmora couldn't answer. Tap to try again."_s;
-        QTest::newRow("dictation") << VoiceSession::Failure{Listener::unavailableText, std::nullopt}
-                                   << Listener::unavailableText;
+        QTest::newRow("dictation") << VoiceSession::Failure{DictationProblem::Unavailable, std::nullopt}
+                                   << u"Speech recognition isn't available right now. Type instead."_s;
         QTest::newRow("sign-in") << VoiceSession::Failure{std::nullopt, Chat::Error{Kind::SignInNeeded, std::nullopt}}
                                  << u"Sign in under Account to talk with your Vellmora."_s;
         QTest::newRow("the server's words")

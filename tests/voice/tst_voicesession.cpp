@@ -69,7 +69,7 @@ QString shown(const std::optional<VoiceSession::Failure> &failure)
         return {};
     if (failure->chat)
         return failure->chat->given.value_or(u"chat"_s);
-    return failure->dictation.value_or(u"no answer"_s);
+    return failure->dictation ? dictationProblemText(*failure->dictation) : u"no answer"_s;
 }
 
 struct Rig
@@ -243,8 +243,9 @@ private Q_SLOTS:
             << S::Speaking << QString() << hello << u"two"_s << QStringList{hello, hello} << steps({"one", "two"}) << 1
             << 2 << 0;
         QTest::newRow("dictation unavailable becomes an error")
-            << steps({"noRecognizer", "listen", "wait:400"}) << S::Error << Listener::unavailableText << QString()
-            << QString() << QStringList() << QStringList() << 0 << 0 << 0;
+            << steps({"noRecognizer", "listen", "wait:400"}) << S::Error
+            << dictationProblemText(DictationProblem::Unavailable) << QString() << QString() << QStringList()
+            << QStringList() << 0 << 0 << 0;
         QTest::newRow("the availability check waits its time")
             << steps({"noRecognizer", "listen", "wait:399"}) << S::Listening << QString() << QString() << QString()
             << QStringList() << QStringList() << 0 << 0 << 0;
@@ -253,7 +254,8 @@ private Q_SLOTS:
             << QString() << QStringList() << QStringList() << 0 << 0 << 0;
         QTest::newRow("an earlier turn's check tests the current turn")
             << steps({"listen", "wait:200", "tap", "noRecognizer", "tap", "wait:200"}) << S::Error
-            << Listener::unavailableText << QString() << QString() << QStringList() << QStringList() << 0 << 1 << 0;
+            << dictationProblemText(DictationProblem::Unavailable) << QString() << QString() << QStringList()
+            << QStringList() << 0 << 1 << 0;
         QTest::newRow("a dictation of an earlier turn is dropped")
             << steps({"listen", "tap", "tap", "lateFinal:old words"}) << S::Listening << QString() << QString()
             << QString() << QStringList() << QStringList() << 0 << 2 << 0;

@@ -13,7 +13,6 @@
 namespace {
 
 const QString askedScreenRecordingKey = QStringLiteral("askedScreenRecording");
-const QString notReady = QStringLiteral("Not ready.");
 
 QString programFile(const QString &executable)
 {
@@ -53,22 +52,22 @@ void AccountHooks::readLoginItem()
 
 // The actions run their work as coroutines that hold this object weakly, so they end quietly when it goes
 // while they wait.
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::signInWith(QString provider)
+QCoro::Task<AccountActions::Failure> AccountHooks::signInWith(QString provider)
 {
     return signInFor(this, std::move(provider));
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::sendCode(QString email)
+QCoro::Task<AccountActions::Failure> AccountHooks::sendCode(QString email)
 {
     return sendCodeFor(this, std::move(email), false);
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::registerWithEmail(QString email)
+QCoro::Task<AccountActions::Failure> AccountHooks::registerWithEmail(QString email)
 {
     return sendCodeFor(this, std::move(email), true);
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::verifyCode(QString email, QString code)
+QCoro::Task<AccountActions::Failure> AccountHooks::verifyCode(QString email, QString code)
 {
     return verifyCodeFor(this, std::move(email), std::move(code));
 }
@@ -88,25 +87,25 @@ void AccountHooks::refreshCredits()
     loadCredits(); // runs to its end on its own
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::buyCredits(QString pack)
+QCoro::Task<CreditActions::Failure> AccountHooks::buyCredits(QString pack)
 {
     return openBilling(this, QStringLiteral("api/credits/checkout"), {{QStringLiteral("pack"), pack}},
-                       QStringLiteral("Gem purchases aren't open yet. Try again soon."));
+                       BillingError::Kind::GemsClosed);
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::choosePlan(QString tier)
+QCoro::Task<CreditActions::Failure> AccountHooks::choosePlan(QString tier)
 {
     return openBilling(this, QStringLiteral("api/vellmora/mac-plan/checkout"), {{QStringLiteral("tier"), tier}},
-                       QStringLiteral("Plans aren't open yet. Try again soon."));
+                       BillingError::Kind::PlansClosed);
 }
 
-QCoro::Task<AccountHooks::ErrorText> AccountHooks::managePlan()
+QCoro::Task<CreditActions::Failure> AccountHooks::managePlan()
 {
     return openBilling(this, QStringLiteral("api/vellmora/mac-plan/portal"), QJsonObject(),
-                       QStringLiteral("Billing isn't open yet."));
+                       BillingError::Kind::PortalClosed);
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::signInFor(QPointer<AccountHooks> self, QString provider)
+QCoro::Task<AccountActions::Failure> AccountHooks::signInFor(QPointer<AccountHooks> self, QString provider)
 {
     if (!self)
         co_return std::nullopt;
@@ -117,25 +116,24 @@ QCoro::Task<std::optional<QString>> AccountHooks::signInFor(QPointer<AccountHook
     }
     if (error->kind == AccountError::Kind::Cancelled)
         co_return std::nullopt; // the user chose to stop; nothing to show
-    co_return error->description();
+    co_return error;
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::sendCodeFor(QPointer<AccountHooks> self, QString email, bool create)
+QCoro::Task<AccountActions::Failure> AccountHooks::sendCodeFor(QPointer<AccountHooks> self, QString email, bool create)
 {
     if (!self)
         co_return std::nullopt;
-    const std::optional<AccountError> error = co_await self->m_account.sendCode(email, create);
-    co_return error ? std::optional<QString>(error->description()) : std::nullopt;
+    co_return co_await self->m_account.sendCode(email, create);
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::verifyCodeFor(QPointer<AccountHooks> self, QString email,
-                                                                QString code)
+QCoro::Task<AccountActions::Failure> AccountHooks::verifyCodeFor(QPointer<AccountHooks> self, QString email,
+                                                                 QString code)
 {
     if (!self)
         co_return std::nullopt;
     const std::optional<AccountError> error = co_await self->m_account.verify(email, code);
     if (error)
-        co_return error->description();
+        co_return error;
     Log::write(QStringLiteral("account signed in method=email"));
     co_return std::nullopt;
 }
@@ -154,12 +152,12 @@ QCoro::Task<> AccountHooks::requestMicAndSpeechFor(QPointer<AccountHooks> self)
         self->refreshPermissions();
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::openBilling(QPointer<AccountHooks> self, QString path,
-                                                              QJsonObject body, QString unavailable)
+QCoro::Task<CreditActions::Failure> AccountHooks::openBilling(QPointer<AccountHooks> self, QString path,
+                                                              QJsonObject body, BillingError::Kind closed)
 {
     if (!self)
-        co_return notReady;
-    co_return co_await self->m_credits.openBilling(self->m_model.serverURL(), path, body, unavailable);
+        co_return BillingError::of(BillingError::Kind::NotReady);
+    co_return co_await self->m_credits.openBilling(self->m_model.serverURL(), path, body, closed);
 }
 
 QCoro::Task<> AccountHooks::restoreAndSync()
@@ -252,12 +250,11 @@ void AccountHooks::setOpenAtLogin(bool on)
     m_model.setOpenAtLoginStatus(m_autostart.isEnabled());
 }
 
-QCoro::Task<std::optional<QString>> AccountHooks::handleCallback(QUrl url)
+QCoro::Task<std::optional<AccountError>> AccountHooks::handleCallback(QUrl url)
 {
     if (!Account::isCallback(url))
-        co_return QStringLiteral("That link didn't carry a sign-in. Send a new one from this computer.");
+        co_return AccountError::of(AccountError::Kind::LinkWithoutCode);
     if (m_account.deliverCallback(url))
         co_return std::nullopt;
-    const std::optional<AccountError> error = co_await m_account.completeEmailLink(url);
-    co_return error ? std::optional<QString>(error->description()) : std::nullopt;
+    co_return co_await m_account.completeEmailLink(url);
 }

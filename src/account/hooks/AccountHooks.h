@@ -26,14 +26,12 @@ class RequestAuthoriser;
 // The model's account and credit actions, and the mirror of the account into the model. The composition
 // root makes one, installs it in the model and connects the account's changes to syncAccount(); the application
 // delegate reads the login item at launch. Work in flight holds this object weakly and ends quietly (or answers
-// "Not ready." for billing) once it is gone.
+// that billing is not ready) once it is gone.
 class AccountHooks : public QObject, public AccountActions, public CreditActions
 {
     Q_OBJECT
 
 public:
-    using ErrorText = std::optional<QString>;
-
     static QString appID() { return QStringLiteral("app.torvanel.vellmora-quibra"); }
 
     // executable: the program the autostart entry starts (this process's own file when empty).
@@ -55,39 +53,38 @@ public:
     // Asks the screen-capture status once at launch and requests access the first time it is missing.
     void screenRecordingPreflight();
 
-    QCoro::Task<ErrorText> signInWith(QString provider) override;
-    QCoro::Task<ErrorText> sendCode(QString email) override;
-    QCoro::Task<ErrorText> registerWithEmail(QString email) override;
-    QCoro::Task<ErrorText> verifyCode(QString email, QString code) override;
+    QCoro::Task<AccountActions::Failure> signInWith(QString provider) override;
+    QCoro::Task<AccountActions::Failure> sendCode(QString email) override;
+    QCoro::Task<AccountActions::Failure> registerWithEmail(QString email) override;
+    QCoro::Task<AccountActions::Failure> verifyCode(QString email, QString code) override;
     QCoro::Task<> requestMicAndSpeech() override;
     void signOut() override;
     void setOpenAtLogin(bool on) override;
 
-    QCoro::Task<ErrorText> buyCredits(QString pack) override;
+    QCoro::Task<CreditActions::Failure> buyCredits(QString pack) override;
     void refreshCredits() override;
-    QCoro::Task<ErrorText> choosePlan(QString tier) override;
-    QCoro::Task<ErrorText> managePlan() override;
+    QCoro::Task<CreditActions::Failure> choosePlan(QString tier) override;
+    QCoro::Task<CreditActions::Failure> managePlan() override;
 
     // Reads the gem balance and plans into the model.
     QCoro::Task<> loadCredits();
     bool signedIn() const;
 
     // A "torvanelquibra://auth-callback" address: handed to the waiting provider sign-in (which reports
-    // its own outcome to its caller), else completed as an e-mail link. None on success, else the
-    // text to show.
-    QCoro::Task<std::optional<QString>> handleCallback(QUrl url);
+    // its own outcome to its caller), else completed as an e-mail link. None on success, else why not.
+    QCoro::Task<std::optional<AccountError>> handleCallback(QUrl url);
 
 Q_SIGNALS:
     // The account sync found the user signed in; the credits load beside what follows it (the phone sync).
     void syncedSignedIn();
 
 private:
-    static QCoro::Task<std::optional<QString>> signInFor(QPointer<AccountHooks> self, QString provider);
-    static QCoro::Task<std::optional<QString>> sendCodeFor(QPointer<AccountHooks> self, QString email, bool create);
-    static QCoro::Task<std::optional<QString>> verifyCodeFor(QPointer<AccountHooks> self, QString email, QString code);
+    static QCoro::Task<AccountActions::Failure> signInFor(QPointer<AccountHooks> self, QString provider);
+    static QCoro::Task<AccountActions::Failure> sendCodeFor(QPointer<AccountHooks> self, QString email, bool create);
+    static QCoro::Task<AccountActions::Failure> verifyCodeFor(QPointer<AccountHooks> self, QString email, QString code);
     static QCoro::Task<> requestMicAndSpeechFor(QPointer<AccountHooks> self);
-    static QCoro::Task<std::optional<QString>> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
-                                                           QString unavailable);
+    static QCoro::Task<CreditActions::Failure> openBilling(QPointer<AccountHooks> self, QString path, QJsonObject body,
+                                                           BillingError::Kind closed);
     // Signed out: no balance and no plans.
     void clearCredits();
 

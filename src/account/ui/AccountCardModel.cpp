@@ -1,5 +1,6 @@
 #include "AccountCardModel.h"
 
+#include "AccountErrorText.h"
 #include "AppModel.h"
 #include "Language.h"
 
@@ -43,7 +44,7 @@ void AccountCardModel::setCode(const QString &code)
 
 QString AccountCardModel::error() const
 {
-    return m_error ? ::tr(*m_error) : QString();
+    return m_error ? accountErrorText(*m_error) : QString();
 }
 
 QString AccountCardModel::signedInName() const
@@ -126,7 +127,7 @@ void AccountCardModel::signOut()
     m_model.account().signOut();
 }
 
-void AccountCardModel::setError(std::optional<QString> error)
+void AccountCardModel::setError(std::optional<AccountError> error)
 {
     m_error = std::move(error);
     Q_EMIT changed();
@@ -139,7 +140,7 @@ QCoro::Task<> AccountCardModel::run(Request request, QString argument)
     const quint64 card = m_card;
     const QPointer<AccountCardModel> self(this);
     AccountActions &account = m_model.account();
-    const auto start = [&]() -> QCoro::Task<std::optional<QString>> {
+    const auto start = [&]() -> QCoro::Task<AccountActions::Failure> {
         switch (request) {
         case Request::Provider:
             return account.signInWith(std::move(argument));
@@ -150,7 +151,7 @@ QCoro::Task<> AccountCardModel::run(Request request, QString argument)
         }
         return account.verifyCode(m_email, std::move(argument));
     };
-    std::optional<QString> error = co_await start();
+    AccountActions::Failure error = co_await start();
     if (!self || self->m_card != card)
         co_return;
     if (request == Request::Send && !error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountError.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -76,7 +78,7 @@ Q_SIGNALS:
 private:
     enum class Request { Provider, Send, Verify };
     QCoro::Task<> run(Request request, QString argument);
-    void setError(std::optional<QString> error);
+    void setError(std::optional<AccountError> error);
 
     AppModel &m_model;
     QString m_email;
@@ -84,6 +86,6 @@ private:
     bool m_useEmail = false;
     bool m_codeSent = false;
     bool m_busy = false;
-    std::optional<QString> m_error;
+    std::optional<AccountError> m_error;
     quint64 m_card = 0; // which card a request writes into
 };

@@ -10,13 +10,12 @@ Item {
     id: page
     objectName: "accountPage"
 
-    required property QtObject model // the central model: signedIn decides whether the gems card shows
-    required property AccountCardModel account
-    required property GemsModel gems
+    // The central model (signedIn decides whether the gems card shows), the account card's and the gems card's rules.
+    required property AccountPageParts viewModel
 
     Component.onCompleted: {
-        page.account.reset()
-        page.gems.reset()
+        page.viewModel.account.reset()
+        page.viewModel.gems.reset()
     }
 
     Flickable {
@@ -40,15 +39,15 @@ Item {
             }
             AccountCard {
                 width: parent.width
-                account: page.account
+                account: page.viewModel.account
             }
             Loader {
                 objectName: "creditsLoader"
                 width: parent.width
-                active: page.model.signedIn
+                active: page.viewModel.model.signedIn
                 sourceComponent: CreditsCard {
                     width: parent ? parent.width : 0
-                    gems: page.gems
+                    gems: page.viewModel.gems
                 }
             }
         }

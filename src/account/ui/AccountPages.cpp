@@ -1,18 +1,18 @@
 #include "AccountPages.h"
 
-std::optional<QUrl> AccountPages::view(Page::Id page)
+using namespace Qt::StringLiterals;
+
+PageView<AccountPageParts> AccountPages::page()
 {
-    if (page == Page::Id::Account)
-        return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Account/AccountPage.qml"));
-    return std::nullopt;
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Account/AccountPage.qml"_s)};
 }
 
-QUrl AccountPages::plans()
+PageView<PlanPickerModel> AccountPages::plans()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Account/PlansView.qml"));
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Account/PlansView.qml"_s)};
 }
 
-QUrl AccountPages::sidebarGems()
+PageView<GemsModel> AccountPages::sidebarGems()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Account/SidebarGems.qml"));
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Account/SidebarGems.qml"_s)};
 }

@@ -1,6 +1,7 @@
 #include "GemsModel.h"
 
 #include "AppModel.h"
+#include "BillingErrorText.h"
 #include "Language.h"
 
 #include <QPointer>
@@ -36,7 +37,7 @@ QString GemsModel::rowCount() const
 
 QString GemsModel::error() const
 {
-    return m_error ? ::tr(*m_error) : QString();
+    return m_error ? billingErrorText(*m_error) : QString();
 }
 
 QString GemsModel::macPlanLine() const
@@ -117,7 +118,7 @@ QCoro::Task<> GemsModel::request(QString pack)
     Q_EMIT changed();
     const quint64 view = m_view;
     const QPointer<GemsModel> self(this);
-    std::optional<QString> error = co_await m_model.credits().buyCredits(std::move(pack));
+    std::optional<BillingError> error = co_await m_model.credits().buyCredits(std::move(pack));
     if (!self || self->m_view != view)
         co_return;
     self->m_busy.reset();

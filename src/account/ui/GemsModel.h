@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BillingError.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -78,6 +80,6 @@ private:
 
     AppModel &m_model;
     std::optional<QString> m_busy;
-    std::optional<QString> m_error;
+    std::optional<BillingError> m_error;
     quint64 m_view = 0;
 };

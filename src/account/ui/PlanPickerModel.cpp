@@ -1,6 +1,7 @@
 #include "PlanPickerModel.h"
 
 #include "AppModel.h"
+#include "BillingErrorText.h"
 #include "Language.h"
 
 #include <QLocale>
@@ -126,7 +127,7 @@ QString PlanPickerModel::status() const
 
 QString PlanPickerModel::error() const
 {
-    return m_error ? ::tr(*m_error) : QString();
+    return m_error ? billingErrorText(*m_error) : QString();
 }
 
 QString PlanPickerModel::note() const
@@ -170,9 +171,9 @@ QCoro::Task<> PlanPickerModel::request(QString tier)
     const QPointer<PlanPickerModel> self(this);
     CreditActions &credits = m_model.credits();
     // With a plan of either edition, both paid buttons lead to the billing portal.
-    QCoro::Task<std::optional<QString>> task =
+    QCoro::Task<CreditActions::Failure> task =
         m_model.macPlan() ? credits.managePlan() : credits.choosePlan(std::move(tier));
-    std::optional<QString> error = co_await std::move(task);
+    CreditActions::Failure error = co_await std::move(task);
     if (!self || self->m_sheet != sheet)
         co_return;
     self->m_busy.reset();

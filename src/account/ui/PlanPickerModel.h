@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BillingError.h"
 #include "MacPlan.h"
 #include "MacPlanCatalog.h"
 
@@ -64,6 +65,6 @@ private:
 
     AppModel &m_model;
     std::optional<QString> m_busy;
-    std::optional<QString> m_error;
+    std::optional<BillingError> m_error;
     quint64 m_sheet = 0;
 };

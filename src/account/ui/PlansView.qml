@@ -10,17 +10,17 @@ FocusScope {
     id: view
     objectName: "plansView"
 
-    required property PlanPickerModel picker
+    required property PlanPickerModel viewModel
 
-    implicitWidth: view.picker.sheetWidth(ScreenFit.visible().width)
+    implicitWidth: view.viewModel.sheetWidth(ScreenFit.visible().width)
     implicitHeight: column.implicitHeight + 56
     focus: true
 
     Component.onCompleted: {
-        view.picker.reset()
-        view.picker.refresh()
+        view.viewModel.reset()
+        view.viewModel.refresh()
     }
-    Keys.onEscapePressed: view.picker.close()
+    Keys.onEscapePressed: view.viewModel.close()
 
     SpaceBackdrop {}
 
@@ -53,7 +53,7 @@ FocusScope {
                 objectName: "closePlans"
                 anchors.right: parent.right
                 symbol: "xmark"
-                onClicked: view.picker.close()
+                onClicked: view.viewModel.close()
             }
         }
 
@@ -63,14 +63,14 @@ FocusScope {
             spacing: 18
 
             Repeater {
-                model: view.picker.cards
+                model: view.viewModel.cards
                 delegate: PlanCard {
                     required property var modelData
                     required property int index
                     objectName: "planCard" + index
                     width: (cards.width - 2 * cards.spacing) / 3
                     card: modelData
-                    onChosen: view.picker.choose(modelData.tier)
+                    onChosen: view.viewModel.choose(modelData.tier)
                 }
             }
         }
@@ -84,7 +84,7 @@ FocusScope {
                 visible: text.length > 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.picker.status
+                text: view.viewModel.status
                 font: Font.sans(12, Font.Medium)
                 color: Appearance.goldSoft
                 wrapMode: Text.Wrap
@@ -94,7 +94,7 @@ FocusScope {
                 visible: text.length > 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.picker.error
+                text: view.viewModel.error
                 font: Font.sans(12)
                 color: "orange"
                 wrapMode: Text.Wrap
@@ -103,7 +103,7 @@ FocusScope {
                 objectName: "planNote"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.picker.note
+                text: view.viewModel.note
                 font: Font.sans(11)
                 color: Calm.label(3, Appearance.dark)
                 wrapMode: Text.Wrap

@@ -12,7 +12,7 @@ T.AbstractButton {
     id: root
     objectName: "sidebarGems"
 
-    required property GemsModel gems
+    required property GemsModel viewModel
     property bool chip: true
     property bool bare: true
 
@@ -27,11 +27,11 @@ T.AbstractButton {
     ToolTip.delay: 600
     ToolTip.text: Texts.tr("Gems: voice minutes, SI pictures and extra screen reads. Click to get more.")
 
-    Component.onCompleted: root.gems.refreshIfSignedIn()
+    Component.onCompleted: root.viewModel.refreshIfSignedIn()
     onClicked: popover.open()
 
     Connections {
-        target: root.gems
+        target: root.viewModel
         function onBought() { popover.close() }
     }
 
@@ -70,7 +70,7 @@ T.AbstractButton {
                 }
                 Text {
                     objectName: "chipBalance"
-                    text: Texts.tr(root.gems.chipBalance)
+                    text: Texts.tr(root.viewModel.chipBalance)
                     font: Font.mono(16, Font.Semibold)
                     color: Appearance.goldSoft
                 }
@@ -99,7 +99,7 @@ T.AbstractButton {
                 anchors.right: more.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.gems.rowCount
+                text: root.viewModel.rowCount
                 font: Font.sans(12, Font.Medium)
                 color: Calm.label(1, Appearance.dark)
                 elide: Text.ElideRight
@@ -122,7 +122,7 @@ T.AbstractButton {
         y: Math.min(0, (root.parent ? root.parent.height : 0) - root.y - height)
         width: 300
         padding: 18
-        onAboutToShow: root.gems.reset()
+        onAboutToShow: root.viewModel.reset()
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
         background: Rectangle {
@@ -139,7 +139,7 @@ T.AbstractButton {
             Eyebrow { text: "Gems" }
             Text {
                 objectName: "gemsSignIn"
-                visible: !root.gems.signedIn
+                visible: !root.viewModel.signedIn
                 width: parent.width
                 text: Texts.tr("Sign in under Account to buy gems.")
                 font: Font.sans(13)
@@ -147,7 +147,7 @@ T.AbstractButton {
                 wrapMode: Text.Wrap
             }
             Text {
-                visible: root.gems.signedIn
+                visible: root.viewModel.signedIn
                 width: parent.width
                 text: Texts.tr("1 gem is a minute of voice, a vision picture, or a screen read past today's free ones. Shared with your iPhone.")
                 font: Font.sans(12)
@@ -156,24 +156,24 @@ T.AbstractButton {
             }
             T.AbstractButton {
                 objectName: "gemPlanRow"
-                visible: root.gems.signedIn && root.gems.gemPlanLine.length > 0
-                enabled: root.gems.gemPlanIsLink
+                visible: root.viewModel.signedIn && root.viewModel.gemPlanLine.length > 0
+                enabled: root.viewModel.gemPlanIsLink
                 width: parent.width
                 implicitHeight: gemPlan.implicitHeight
-                onClicked: Qt.openUrlExternally(root.gems.gemPlanPage)
+                onClicked: Qt.openUrlExternally(root.viewModel.gemPlanPage)
                 contentItem: Item {}
                 background: Row {
                     id: gemPlan
                     spacing: 6
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: root.gems.gemPlanIsLink ? "arrow.up.right" : "checkmark.seal.fill"
+                        name: root.viewModel.gemPlanIsLink ? "arrow.up.right" : "checkmark.seal.fill"
                         size: 11
                         color: Appearance.goldSoft
                     }
                     Text {
                         width: 264 - 17
-                        text: root.gems.gemPlanLine
+                        text: root.viewModel.gemPlanLine
                         font: Font.sans(12, Font.Medium)
                         color: Appearance.goldSoft
                         wrapMode: Text.Wrap
@@ -183,13 +183,13 @@ T.AbstractButton {
             T.AbstractButton {
                 id: macPlanButton
                 objectName: "macPlanRow"
-                visible: root.gems.signedIn
+                visible: root.viewModel.signedIn
                 width: parent.width
                 implicitHeight: macPlan.implicitHeight
                 hoverEnabled: true
                 onClicked: {
                     popover.close()
-                    root.gems.showPlans()
+                    root.viewModel.showPlans()
                 }
                 contentItem: Item {}
                 background: Row {
@@ -197,13 +197,13 @@ T.AbstractButton {
                     spacing: 6
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: root.gems.macPlanSymbol
+                        name: root.viewModel.macPlanSymbol
                         size: 11
                         color: macPlanButton.hovered ? Appearance.goldSoft : Appearance.gold
                     }
                     Text {
                         width: 264 - 17
-                        text: root.gems.macPlanLine
+                        text: root.viewModel.macPlanLine
                         font: Font.sans(12, Font.Medium)
                         color: macPlanButton.hovered ? Appearance.goldSoft : Appearance.gold
                         wrapMode: Text.Wrap
@@ -212,27 +212,27 @@ T.AbstractButton {
             }
             Row {
                 id: tiles
-                visible: root.gems.signedIn
+                visible: root.viewModel.signedIn
                 width: parent.width
                 spacing: 8
 
                 Repeater {
-                    model: root.gems.packs
+                    model: root.viewModel.packs
                     delegate: PackTile {
                         required property string modelData
                         objectName: "popoverPack" + modelData
                         width: (tiles.width - 2 * tiles.spacing) / 3
                         compact: true
                         pack: modelData
-                        strong: modelData === root.gems.highlightedPack
-                        busy: root.gems.busyPack === modelData
-                        enabled: root.gems.busyPack.length === 0
-                        onClicked: root.gems.buy(modelData)
+                        strong: modelData === root.viewModel.highlightedPack
+                        busy: root.viewModel.busyPack === modelData
+                        enabled: root.viewModel.busyPack.length === 0
+                        onClicked: root.viewModel.buy(modelData)
                     }
                 }
             }
             Text {
-                visible: root.gems.signedIn
+                visible: root.viewModel.signedIn
                 width: parent.width
                 text: Texts.tr("Opens secure checkout in your browser.")
                 font: Font.sans(11)
@@ -243,7 +243,7 @@ T.AbstractButton {
                 objectName: "gemsError"
                 visible: text.length > 0
                 width: parent.width
-                text: root.gems.error
+                text: root.viewModel.error
                 font: Font.sans(12)
                 color: "orange"
                 wrapMode: Text.Wrap

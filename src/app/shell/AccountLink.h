@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountError.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -22,6 +24,6 @@ public:
     virtual void refreshPermissions() = 0;
     virtual bool signedIn() const = 0;
     virtual QCoro::Task<> loadCredits() = 0;
-    // The sign-in callback address: none on success, else the error text.
-    virtual QCoro::Task<std::optional<QString>> handleCallback(QUrl url) = 0;
+    // The sign-in callback address: none on success, else why not.
+    virtual QCoro::Task<std::optional<AccountError>> handleCallback(QUrl url) = 0;
 };

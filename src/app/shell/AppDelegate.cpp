@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "AccountErrorText.h"
 #include "AccountLink.h"
 #include "AlertPresenter.h"
 #include "AppModel.h"
@@ -207,7 +208,7 @@ void AppDelegate::open(const QList<QUrl> &urls)
 QCoro::Task<> AppDelegate::signInFromCallback(QUrl url)
 {
     QPointer<AppDelegate> self(this);
-    const std::optional<QString> error = co_await m_accountLink.handleCallback(url);
+    const std::optional<AccountError> error = co_await m_accountLink.handleCallback(url);
     if (!self)
         co_return;
     if (!error) {
@@ -218,7 +219,7 @@ QCoro::Task<> AppDelegate::signInFromCallback(QUrl url)
     Log::write(QStringLiteral("account email link failed"));
     Alert alert;
     alert.title = ::tr("Couldn't sign you in");
-    alert.text = *error;
+    alert.text = accountErrorText(*error);
     m_services.alerts.present(alert);
 }
 

@@ -1,8 +1,8 @@
 #include "BlockingPages.h"
 
-std::optional<QUrl> BlockingPages::view(Page::Id page)
+using namespace Qt::StringLiterals;
+
+PageView<GuardPageModel> BlockingPages::guard()
 {
-    if (page == Page::Id::GuardPage)
-        return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Blocking/GuardPage.qml"));
-    return std::nullopt;
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Blocking/GuardPage.qml"_s)};
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Page.h"
+#include "GuardPageModel.h"
+#include "PageView.h"
 
-#include <QUrl>
-
-#include <optional>
-
-// The home-window pages this subsystem draws, by page: the root view loads the view at the address with
-// the central model as `model` and the guard page model as `guard`.
+// The home-window page this subsystem draws, with the view model it is built with.
 namespace BlockingPages {
 
-// The guard page's view for Page::Id::GuardPage; none for the other pages.
-std::optional<QUrl> view(Page::Id page);
+// The guard page, for Page::Id::GuardPage.
+PageView<GuardPageModel> guard();
 
 } // namespace BlockingPages

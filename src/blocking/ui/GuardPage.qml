@@ -11,10 +11,9 @@ Item {
     id: page
     objectName: "guardPage"
 
-    required property QtObject model // the central model: its lists are what the page shows
-    required property GuardPageModel guard
+    // The page's rules, and through them the central model, whose lists are what the page shows.
+    required property GuardPageModel viewModel
 
-    property string open: ""
     property bool showApps: false
 
     Flickable {
@@ -38,9 +37,9 @@ Item {
             }
             Text {
                 objectName: "unavailableNote"
-                visible: !page.guard.appsEnforceable
+                visible: !page.viewModel.appsEnforceable
                 width: parent.width
-                text: page.guard.unavailableNote
+                text: page.viewModel.unavailableNote
                 font: Font.sans(12)
                 color: "orange"
                 wrapMode: Text.WordWrap
@@ -49,37 +48,36 @@ Item {
                 id: focus
                 objectName: "guardFocus"
                 width: parent.width
-                eyebrow: page.guard.focusCard.eyebrow
-                headline: page.guard.focusCard.headline
-                hint: page.guard.focusCard.hint
-                symbol: page.guard.focusCard.symbol
-                readonly property string kind: page.guard.focusCard.kind
+                eyebrow: page.viewModel.focusCard.eyebrow
+                headline: page.viewModel.focusCard.headline
+                hint: page.viewModel.focusCard.hint
+                symbol: page.viewModel.focusCard.symbol
 
                 PrimaryButtonStyle {
                     objectName: "tillMorning"
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     large: true
                     text: Texts.tr("Till morning")
-                    onClicked: page.guard.lockFor(page.guard.untilMorning())
+                    onClicked: page.viewModel.lockFor(page.viewModel.untilMorning())
                 }
                 SecondaryButtonStyle {
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     text: Texts.trf("%lldh", [1])
-                    onClicked: page.guard.lockFor(3600)
+                    onClicked: page.viewModel.lockFor(3600)
                 }
                 SecondaryButtonStyle {
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     text: Texts.trf("%lldh", [4])
-                    onClicked: page.guard.lockFor(14400)
+                    onClicked: page.viewModel.lockFor(14400)
                 }
                 SecondaryButtonStyle {
-                    visible: focus.kind === "lock"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Lock
                     text: Texts.trf("%lldh", [8])
-                    onClicked: page.guard.lockFor(28800)
+                    onClicked: page.viewModel.lockFor(28800)
                 }
                 PrimaryButtonStyle {
                     objectName: "blockAnApp"
-                    visible: focus.kind === "start"
+                    visible: page.viewModel.focusCard.kind === GuardFocusCard.Start
                     large: true
                     icon.name: "square.grid.2x2"
                     text: Texts.tr("Block an app…")
@@ -88,8 +86,8 @@ Item {
             }
             Text {
                 objectName: "guardSummary"
-                visible: page.guard.anythingOn
-                text: page.guard.summary
+                visible: page.viewModel.anythingOn
+                text: page.viewModel.summary
                 font: Font.sans(12)
                 color: Calm.label(2, Appearance.dark)
             }
@@ -101,21 +99,21 @@ Item {
                     width: parent.width
                     symbol: "sparkles"
                     title: Texts.tr("Faith guards")
-                    status: page.guard.faithStatus
+                    status: page.viewModel.faithStatus
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.open === "faith"
-                    onToggle: page.open = page.guard.openRow(page.open, "faith")
+                    open: page.viewModel.openRow === GuardPageModel.Faith
+                    onToggle: page.viewModel.toggleRow(GuardPageModel.Faith)
                 }
                 RowDetail {
-                    visible: page.open === "faith"
+                    visible: page.viewModel.openRow === GuardPageModel.Faith
                     width: parent.width
                     FaithGuardsCard {
                         width: parent.width
-                        guard: page.guard
+                        guard: page.viewModel
                     }
                 }
                 Repeater {
-                    model: page.guard.categories
+                    model: page.viewModel.categories
                     delegate: Column {
                         id: categoryRow
                         required property var modelData
@@ -128,19 +126,19 @@ Item {
                             title: categoryRow.modelData.title
                             status: categoryRow.modelData.vice
                             tint: categoryRow.modelData.on ? Appearance.gold : Calm.label(2, Appearance.dark)
-                            open: page.open === categoryRow.modelData.id
-                            onToggle: page.open = page.guard.openRow(page.open, categoryRow.modelData.id)
+                            open: page.viewModel.openCategory === categoryRow.modelData.id
+                            onToggle: page.viewModel.toggleCategory(categoryRow.modelData.id)
                             GuardSwitch {
                                 objectName: "categorySwitch_" + categoryRow.modelData.id
                                 checked: categoryRow.modelData.on
                                 onChanged: on => {
-                                    page.guard.setCategory(categoryRow.modelData.id, on)
+                                    page.viewModel.setCategory(categoryRow.modelData.id, on)
                                     checked = Qt.binding(() => categoryRow.modelData.on)
                                 }
                             }
                         }
                         RowDetail {
-                            visible: page.open === categoryRow.modelData.id
+                            visible: page.viewModel.openCategory === categoryRow.modelData.id
                             width: parent.width
                             Text {
                                 width: parent.width
@@ -165,13 +163,13 @@ Item {
                     width: parent.width
                     symbol: "list.bullet"
                     title: Texts.tr("Your own list")
-                    status: page.guard.ownStatus
+                    status: page.viewModel.ownStatus
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.open === "own"
-                    onToggle: page.open = page.guard.openRow(page.open, "own")
+                    open: page.viewModel.openRow === GuardPageModel.Own
+                    onToggle: page.viewModel.toggleRow(GuardPageModel.Own)
                 }
                 RowDetail {
-                    visible: page.open === "own"
+                    visible: page.viewModel.openRow === GuardPageModel.Own
                     width: parent.width
                     Column {
                         width: parent.width
@@ -214,7 +212,7 @@ Item {
                                 width: parent.width - blockButton.width - 8
                                 placeholderText: Texts.trf("Add a site, e.g. %@", ["youtube.com"])
                                 onAccepted: {
-                                    if (page.guard.submitSite(text))
+                                    if (page.viewModel.submitSite(text))
                                         text = ""
                                 }
                             }
@@ -222,36 +220,36 @@ Item {
                                 id: blockButton
                                 objectName: "blockSite"
                                 text: Texts.tr("Block")
-                                enabled: page.guard.siteButtonEnabled(siteField.text)
+                                enabled: page.viewModel.siteButtonEnabled(siteField.text)
                                 onClicked: siteField.accepted()
                             }
                         }
                         Repeater {
-                            model: page.model.blockedApps
+                            model: page.viewModel.model.blockedApps
                             delegate: BlockRow {
                                 required property var modelData
                                 width: parent.width
                                 icon: "app.dashed"
                                 name: modelData.name
-                                locked: page.guard.locked
-                                onUnblock: page.guard.unblockApp(modelData.bundleID, modelData.name)
+                                locked: page.viewModel.locked
+                                onUnblock: page.viewModel.unblockApp(modelData.bundleID, modelData.name)
                             }
                         }
                         Repeater {
-                            model: page.model.blockedSites
+                            model: page.viewModel.model.blockedSites
                             delegate: BlockRow {
                                 required property string modelData
                                 width: parent.width
                                 icon: "globe"
                                 name: modelData
-                                locked: page.guard.locked
-                                onUnblock: page.guard.unblockSite(modelData)
+                                locked: page.viewModel.locked
+                                onUnblock: page.viewModel.unblockSite(modelData)
                             }
                         }
                         Text {
-                            visible: page.guard.browserNoteShown
+                            visible: page.viewModel.browserNoteShown
                             width: parent.width
-                            text: page.guard.browserNote
+                            text: page.viewModel.browserNote
                             font: Font.sans(12)
                             color: "orange"
                             wrapMode: Text.WordWrap
@@ -275,7 +273,7 @@ Item {
             height: Math.min(page.height - 72, 560)
             sourceComponent: Component {
                 AppPicker {
-                    guard: page.guard
+                    guard: page.viewModel
                     onDone: page.showApps = false
                 }
             }

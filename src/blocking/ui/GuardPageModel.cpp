@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "TimeText.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -190,30 +191,26 @@ bool GuardPageModel::isLocked() const
     return m_model.lockedUntil().has_value();
 }
 
-QVariantMap GuardPageModel::focusCard() const
+GuardFocusCard GuardPageModel::focusCard() const
 {
+    using Kind = GuardFocusCard::Kind;
     // A running lock wins over everything.
     if (const std::optional<QDateTime> until = m_model.lockedUntil()) {
-        return {{u"kind"_s, u"locked"_s},
-                {u"eyebrow"_s, ::tr("Lock")},
-                {u"headline"_s,
-                 trf("Locked until %@", QLocale().toString(until->toLocalTime().time(), QLocale::ShortFormat))},
-                {u"hint"_s, ::tr("No unblocking or quitting until then. Keep it and earn Essence.")},
-                {u"symbol"_s, u"lock.fill"_s}};
+        return {{::tr("Lock"),
+                 trf("Locked until %@", TimeText::hoursAndMinutes(until->toLocalTime().time())),
+                 ::tr("No unblocking or quitting until then. Keep it and earn Essence."), u"lock.fill"_s},
+                Kind::Locked};
     }
     if (anythingOn()) {
-        return {{u"kind"_s, u"lock"_s},
-                {u"eyebrow"_s, ::tr("Lock")},
-                {u"headline"_s, ::tr("Lock your blocks")},
-                {u"hint"_s, ::tr("No unblocking or quitting until the time's up. Keep it and earn Essence.")},
-                {u"symbol"_s, u"lock"_s}};
+        return {{::tr("Lock"), ::tr("Lock your blocks"),
+                 ::tr("No unblocking or quitting until the time's up. Keep it and earn Essence."), u"lock"_s},
+                Kind::Lock};
     }
-    return {{u"kind"_s, u"start"_s},
-            {u"eyebrow"_s, ::tr("Start here")},
-            {u"headline"_s, ::tr("Turn on your first guard")},
-            {u"hint"_s, ::tr("Pick what pulls you off course: switch on a guard below, or block an app. Every guard "
-                             "stays your choice.")},
-            {u"symbol"_s, u"shield"_s}};
+    return {{::tr("Start here"), ::tr("Turn on your first guard"),
+             ::tr("Pick what pulls you off course: switch on a guard below, or block an app. Every guard "
+                  "stays your choice."),
+             u"shield"_s},
+            Kind::Start};
 }
 
 bool GuardPageModel::browserNoteShown() const
@@ -345,9 +342,26 @@ void GuardPageModel::keepRestDay()
     m_model.callLockFor(seconds);
 }
 
-QString GuardPageModel::openRow(const QString &open, const QString &row)
+void GuardPageModel::toggleRow(Row row)
 {
-    return open == row ? QString() : row;
+    unfold(row == m_openRow ? Row::None : row, {});
+}
+
+void GuardPageModel::toggleCategory(const QString &id)
+{
+    if (m_openRow == Row::Category && m_openCategory == id)
+        unfold(Row::None, {});
+    else
+        unfold(Row::Category, id);
+}
+
+void GuardPageModel::unfold(Row row, const QString &category)
+{
+    if (row == m_openRow && category == m_openCategory)
+        return;
+    m_openRow = row;
+    m_openCategory = category;
+    Q_EMIT openRowChanged();
 }
 
 void GuardPageModel::setSearch(const QString &search)

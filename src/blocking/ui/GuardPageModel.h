@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppPickerEntry.h"
+#include "GuardFocusCard.h"
 
 #include <QObject>
 #include <QString>
@@ -12,6 +13,8 @@ class AlertPresenter;
 class AppModel;
 class Clock;
 class Defaults;
+
+Q_MOC_INCLUDE("AppModel.h")
 
 // The rules behind the guard page, the app picker and the faith guards card: every text choice and
 // computed value the views show, and the actions they take through the central model's hooks. It keeps
@@ -26,6 +29,8 @@ class GuardPageModel : public QObject
     // The built-in categories in catalogue order: id, title, detail, symbol, vice, viceMeaning (translated)
     // and on.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY listsChanged)
+    // The central model, whose lists the page shows.
+    Q_PROPERTY(AppModel *model READ model CONSTANT)
     // The traditions in order: id, tradition, symbol, intro, items (category, title, symbol, why, on,
     // enabled), hasRestDay, selected.
     Q_PROPERTY(QVariantList traditions READ traditions NOTIFY chosenStateChanged)
@@ -40,8 +45,7 @@ class GuardPageModel : public QObject
     Q_PROPERTY(QString summary READ summary NOTIFY listsChanged)
     Q_PROPERTY(QString ownStatus READ ownStatus NOTIFY listsChanged)
     Q_PROPERTY(bool locked READ isLocked NOTIFY listsChanged)
-    // The focus card: kind ("locked", "lock" or "start"), eyebrow, headline, hint, symbol.
-    Q_PROPERTY(QVariantMap focusCard READ focusCard NOTIFY listsChanged)
+    Q_PROPERTY(GuardFocusCard focusCard READ focusCard NOTIFY listsChanged)
     Q_PROPERTY(bool browserNoteShown READ browserNoteShown NOTIFY listsChanged)
     // What to do when a browser in front has not got our extension, and where the extension is.
     Q_PROPERTY(QString browserNote READ browserNote CONSTANT)
@@ -61,11 +65,18 @@ class GuardPageModel : public QObject
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(QVariantList shownApps READ shownApps NOTIFY shownAppsChanged)
 
+    // The one unfolded row of the page: the faith guards, a category (openCategory, its id) or the user's own list.
+    Q_PROPERTY(Row openRow READ openRow NOTIFY openRowChanged)
+    Q_PROPERTY(QString openCategory READ openCategory NOTIFY openRowChanged)
+
     // False where other apps' windows cannot be hidden (a Wayland session): the page then says so.
     Q_PROPERTY(bool appsEnforceable READ appsEnforceable CONSTANT)
     Q_PROPERTY(QString unavailableNote READ unavailableNote CONSTANT)
 
 public:
+    enum class Row { None, Faith, Category, Own };
+    Q_ENUM(Row)
+
     static const QString faithKey; // "faithGuard"
 
     // extensionFolder: where our browser extension's files are, for the browser note.
@@ -73,6 +84,7 @@ public:
                    QString extensionFolder = {}, QObject *parent = nullptr);
 
     QVariantList categories() const;
+    AppModel *model() const { return &m_model; }
     QVariantList traditions() const;
     QString faith() const;
     void setFaith(const QString &id);
@@ -88,7 +100,9 @@ public:
     QString summary() const;
     QString ownStatus() const;
     bool isLocked() const;
-    QVariantMap focusCard() const;
+    GuardFocusCard focusCard() const;
+    Row openRow() const { return m_openRow; }
+    QString openCategory() const { return m_openCategory; }
     bool browserNoteShown() const;
     QString browserNote() const;
 
@@ -117,8 +131,9 @@ public:
     // The rest-day button: asks, and on "Lock" switches social and video on and then asks for the lock of
     // the rest day's length.
     Q_INVOKABLE void keepRestDay();
-    // The one unfolded row after a row is tapped: tapping the unfolded row folds it.
-    Q_INVOKABLE static QString openRow(const QString &open, const QString &row);
+    // A tapped row unfolds and folds the one unfolded before; tapping the unfolded row folds it.
+    Q_INVOKABLE void toggleRow(GuardPageModel::Row row);
+    Q_INVOKABLE void toggleCategory(const QString &id);
 
     // The site field: "Block" is enabled once the text has a dot; submitting hands the text on as typed.
     Q_INVOKABLE bool siteButtonEnabled(const QString &text) const;
@@ -138,6 +153,7 @@ Q_SIGNALS:
     void chosenStateChanged();
     void searchChanged();
     void shownAppsChanged();
+    void openRowChanged();
 
 private:
     AppModel &m_model;
@@ -147,4 +163,8 @@ private:
     bool m_appsEnforceable;
     QString m_extensionFolder;
     QString m_search;
+    Row m_openRow = Row::None;
+    QString m_openCategory;
+
+    void unfold(Row row, const QString &category);
 };

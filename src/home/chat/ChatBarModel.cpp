@@ -18,6 +18,7 @@ ChatBarModel::ChatBarModel(Services services, QObject *parent)
     , m_callActive(std::move(services.callActive))
     , m_startCall(std::move(services.startCall))
     , m_endCall(std::move(services.endCall))
+    , m_prepareCall(std::move(services.prepareCall))
     , m_dictation(this, std::move(services.newListener), giveUpSeconds,
                   {.listening =
                        [this](bool on) {
@@ -29,7 +30,7 @@ ChatBarModel::ChatBarModel(Services services, QObject *parent)
                        },
                    .heard = [this](const QString &heard) { setText(heard); },
                    .finished = [this](const QString &heard) { sendText(heard); },
-                   .stopped = [this](const std::optional<QString> &reason) { setMicNote(reason); }})
+                   .stopped = [this](DictationProblem reason) { setMicNote(reason); }})
 {
     connect(&m_chat, &ChatStore::sendingChanged, this, [this] {
         Q_EMIT sendingChanged();
@@ -56,7 +57,7 @@ QString ChatBarModel::placeholder() const
     if (listening())
         return ::tr("Listening…");
     if (m_micNote)
-        return ::tr(*m_micNote);
+        return dictationProblemText(*m_micNote);
     return ::tr("Talk to your Vellmora…");
 }
 
@@ -138,6 +139,12 @@ QCoro::Task<> ChatBarModel::exchange(QString text)
         m_speak(*reply);
 }
 
+void ChatBarModel::callHovered(bool hovered)
+{
+    if (hovered && !callActive() && m_prepareCall)
+        m_prepareCall();
+}
+
 void ChatBarModel::toggleCall()
 {
     if (callActive()) {
@@ -148,12 +155,10 @@ void ChatBarModel::toggleCall()
     }
 }
 
-void ChatBarModel::setMicNote(std::optional<QString> note)
+void ChatBarModel::setMicNote(std::optional<DictationProblem> note)
 {
-    if (note && note->isEmpty())
-        note.reset();
     if (m_micNote == note)
         return;
-    m_micNote = std::move(note);
+    m_micNote = note;
     Q_EMIT placeholderChanged();
 }

@@ -43,6 +43,7 @@ public:
         std::function<bool()> callActive;                       // the live call is connecting or live
         std::function<void()> startCall;                        // none hides the call button
         std::function<void()> endCall;
+        std::function<void()> prepareCall = {}; // the pointer rests on the call button: the call may start soon
     };
 
     // Dictation that hears no word for this long gives up.
@@ -75,6 +76,8 @@ public:
     Q_INVOKABLE bool send();
     // The call button: ends a call that is connecting or live, else starts one.
     Q_INVOKABLE void toggleCall();
+    // The pointer came onto the call button (or left it): a call that may start soon is readied.
+    Q_INVOKABLE void callHovered(bool hovered);
     // The dictation running, for tests and the view's level; null while none runs.
 
 Q_SIGNALS:
@@ -89,7 +92,7 @@ Q_SIGNALS:
 private:
     bool sendText(const QString &text);
     QCoro::Task<> exchange(QString text);
-    void setMicNote(std::optional<QString> note);
+    void setMicNote(std::optional<DictationProblem> note);
 
     ChatStore &m_chat;
     std::function<void()> m_openChat;
@@ -97,10 +100,11 @@ private:
     std::function<bool()> m_callActive;
     std::function<void()> m_startCall;
     std::function<void()> m_endCall;
+    std::function<void()> m_prepareCall;
 
     FieldDictation m_dictation;
     QString m_text;
-    std::optional<QString> m_micNote;
+    std::optional<DictationProblem> m_micNote;
     bool m_hovering = false;
     bool m_focused = false;
 };

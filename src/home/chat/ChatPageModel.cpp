@@ -45,6 +45,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_showPlans(std::move(services.showPlans))
     , m_speak(std::move(services.speak))
     , m_startCall(std::move(services.startCall))
+    , m_prepareCall(std::move(services.prepareCall))
     , m_startVoiceMode(std::move(services.startVoiceMode))
     , m_meet(std::move(services.meet))
     , m_support(services.clock, services.localeName, std::move(services.copy))
@@ -66,7 +67,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
                            Q_EMIT focusFieldRequested();
                        },
                    .stopped =
-                       [this](const std::optional<QString> &reason) {
+                       [this](DictationProblem reason) {
                            m_dictationError = reason;
                            Q_EMIT errorChanged();
                        }})
@@ -213,7 +214,7 @@ QString ChatPageModel::errorText() const
 {
     if (const std::optional<Chat::Error> error = m_chat.error())
         return chatErrorText(*error);
-    return m_dictationError ? ::tr(*m_dictationError) : QString();
+    return m_dictationError ? dictationProblemText(*m_dictationError) : QString();
 }
 
 QString ChatPageModel::dictationHelp() const
@@ -392,6 +393,12 @@ void ChatPageModel::takeFocusAsk(bool replace)
 QString ChatPageModel::greeting() const
 {
     return trf("Hi, I'm %@. What should I call you?", companionName());
+}
+
+void ChatPageModel::callHovered(bool hovered)
+{
+    if (hovered && m_prepareCall)
+        m_prepareCall();
 }
 
 void ChatPageModel::startCall()

@@ -83,6 +83,7 @@ public:
         QString localeName;                                     // for the help lines of the user's region
         std::function<void(const QString &)> copy;              // puts a text on the clipboard (a help line's number)
         std::function<std::unique_ptr<Listener>()> newListener; // dictation into the draft; none hides the mic
+        std::function<void()> prepareCall = {}; // the pointer rests on the call button: the call may start soon
     };
 
     // Where the composer's field gets a key: what the page does with it.
@@ -116,6 +117,8 @@ public:
     SupportCardModel *support() { return &m_support; }
 
     Q_INVOKABLE void startCall();
+    // The pointer came onto the call button (or left it): a call that may start soon is readied.
+    Q_INVOKABLE void callHovered(bool hovered);
     Q_INVOKABLE void startVoiceMode();
     // The header's Library: the minds of the library, each answering from its own words.
     Q_INVOKABLE void openLibrary();
@@ -192,6 +195,7 @@ private:
     std::function<void()> m_showPlans;
     std::function<void(const QString &)> m_speak;
     std::function<void()> m_startCall;
+    std::function<void()> m_prepareCall;
     std::function<void()> m_startVoiceMode;
     std::function<void(const QString &)> m_meet;
     SupportCardModel m_support;
@@ -202,5 +206,6 @@ private:
     bool m_shown = false;
     bool m_awaitingCouncil = false; // the reply awaited is the Council's
     FieldDictation m_dictation;
-    std::optional<QString> m_dictationError; // why the last dictation gave up, shown until the next one or send
+    std::optional<DictationProblem>
+        m_dictationError; // why the last dictation gave up, shown until the next one or send
 };

@@ -36,7 +36,7 @@ void FieldDictation::toggle()
             setListening(false);
             m_hooks.finished(heard);
         });
-        QObject::connect(m_listener.get(), &Listener::gaveUp, m_owner, [this](const std::optional<QString> &reason) {
+        QObject::connect(m_listener.get(), &Listener::gaveUp, m_owner, [this](DictationProblem reason) {
             setListening(false);
             m_hooks.stopped(reason);
         });

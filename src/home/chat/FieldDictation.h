@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DictationProblem.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,10 +19,10 @@ class FieldDictation
 public:
     struct Hooks
     {
-        std::function<void(bool)> listening;                         // it started or stopped listening
-        std::function<void(const QString &)> heard;                  // the transcript so far, while listening
-        std::function<void(const QString &)> finished;               // the speaker finished with these words
-        std::function<void(const std::optional<QString> &)> stopped; // it gave up, with the reason if any
+        std::function<void(bool)> listening;           // it started or stopped listening
+        std::function<void(const QString &)> heard;    // the transcript so far, while listening
+        std::function<void(const QString &)> finished; // the speaker finished with these words
+        std::function<void(DictationProblem)> stopped; // it gave up, with the reason
     };
 
     // owner: what the listener's signals are delivered to; none for newListener hides dictation.

@@ -21,8 +21,22 @@ SupportCardModel::SupportCardModel(Clock &clock, QString localeName, std::functi
 
 SupportCardModel::~SupportCardModel() = default;
 
-void SupportCardModel::setKind(const QString &kind)
+void SupportCardModel::setKind(const QString &raw)
 {
+    Kind kind = Kind::None;
+    if (const std::optional<VellmoraTalk::Support> support = VellmoraTalk::supportFromRaw(raw)) {
+        switch (*support) {
+        case VellmoraTalk::Support::Crisis:
+            kind = Kind::Crisis;
+            break;
+        case VellmoraTalk::Support::Urge:
+            kind = Kind::Urge;
+            break;
+        case VellmoraTalk::Support::Distress:
+            kind = Kind::Distress;
+            break;
+        }
+    }
     if (m_kind == kind)
         return;
     m_kind = kind;
@@ -47,28 +61,31 @@ qint64 SupportCardModel::remaining() const
     return std::max<qint64>(0, m_clock.now().msecsTo(*m_urgeEnds) / 1000);
 }
 
-QString SupportCardModel::urgeState() const
+SupportCardModel::UrgeState SupportCardModel::urgeState() const
 {
     if (m_through)
-        return u"through"_s;
+        return UrgeState::Through;
     if (!m_urgeEnds)
-        return u"idle"_s;
-    return remaining() >= 1 ? u"running"_s : u"up"_s;
+        return UrgeState::Idle;
+    return remaining() >= 1 ? UrgeState::Running : UrgeState::Up;
 }
 
 QString SupportCardModel::headline() const
 {
-    if (m_kind == u"crisis"_s)
+    if (m_kind == Kind::Crisis)
         return ::tr("Let’s take one slow breath together.");
-    if (m_kind != u"urge"_s)
+    if (m_kind != Kind::Urge)
         return {};
-    const QString state = urgeState();
-    if (state == u"through"_s)
+    switch (urgeState()) {
+    case UrgeState::Through:
         return ::tr("You rode it out.");
-    if (state == u"idle"_s)
+    case UrgeState::Idle:
         return ::tr("Give it 20 minutes.");
-    if (state == u"running"_s)
+    case UrgeState::Running:
         return ::tr("Stay with it. It peaks, then it eases.");
+    case UrgeState::Up:
+        break;
+    }
     return ::tr("Your 20 minutes are up. How are you doing?");
 }
 

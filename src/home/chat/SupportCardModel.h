@@ -18,8 +18,8 @@ class Timer;
 class SupportCardModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
-    Q_PROPERTY(QString urgeState READ urgeState NOTIFY urgeChanged) // "through", "idle", "running" or "up"
+    Q_PROPERTY(Kind kind READ kind NOTIFY kindChanged)
+    Q_PROPERTY(UrgeState urgeState READ urgeState NOTIFY urgeChanged)
     Q_PROPERTY(QString headline READ headline NOTIFY urgeChanged)
     Q_PROPERTY(QString countdown READ countdown NOTIFY urgeChanged) // "19:59"; empty when no time is left
     Q_PROPERTY(bool linesShown READ linesShown NOTIFY linesShownChanged)
@@ -30,6 +30,13 @@ class SupportCardModel : public QObject
     Q_PROPERTY(bool canCopy READ canCopy CONSTANT)
 
 public:
+    // The thread's support kind; None shows no card.
+    enum class Kind { None, Crisis, Urge, Distress };
+    Q_ENUM(Kind)
+    // The urge timer: not started, counting, its time up, or the user through the urge.
+    enum class UrgeState { Idle, Running, Up, Through };
+    Q_ENUM(UrgeState)
+
     static constexpr int urgeSeconds = 1200;
 
     // copy puts a plain text on the desktop's clipboard; none leaves the help lines without their Copy button.
@@ -37,16 +44,17 @@ public:
                      QObject *parent = nullptr);
     ~SupportCardModel() override;
 
-    QString kind() const { return m_kind; }
-    void setKind(const QString &kind);
+    Kind kind() const { return m_kind; }
+    // The kind a thread's stored text names ("crisis", "urge", "distress"); any other text is None.
+    void setKind(const QString &raw);
     // A card of another thread: everything starts afresh.
     void reset();
-    QString urgeState() const;
+    UrgeState urgeState() const;
     QString headline() const;
     QString countdown() const;
     // Whole seconds to the timer's end, never below 0; 0 when it has not started.
     qint64 remaining() const;
-    bool linesShown() const { return m_linesShown || m_kind == QLatin1String("crisis"); }
+    bool linesShown() const { return m_linesShown || m_kind == Kind::Crisis; }
     QString linesToggleTitle() const;
     QVariantList lines() const;
     bool emergencyNoteShown() const;
@@ -72,7 +80,7 @@ private:
     Clock &m_clock;
     QString m_localeName;
     std::function<void(const QString &)> m_copy;
-    QString m_kind;
+    Kind m_kind = Kind::None;
     std::optional<QDateTime> m_urgeEnds;
     bool m_through = false;
     bool m_linesShown = false;

@@ -49,25 +49,24 @@ QVariantList AboutSettings::columns() const
     {
         const char *glyph;
         const char *title;
-        const char *tone;
+        AboutColumn::Tone tone;
         const char *line;
     };
+    using enum AboutColumn::Tone;
     static constexpr Column table[] = {
-        {"dusa", QT_TRID_NOOP("Human Self (Outer World)"), "gold",
+        {"dusa", QT_TRID_NOOP("Human Self (Outer World)"), Gold,
          QT_TRID_NOOP("Your thoughts, habits, emotions, needs, relationships, choices, actions, and lived human "
                       "experience.")},
-        {"orlin", QT_TRID_NOOP("Higher Self (Inner World)"), "violet",
+        {"orlin", QT_TRID_NOOP("Higher Self (Inner World)"), Violet,
          QT_TRID_NOOP("Your wisdom, intuition, values, purpose, perspective, presence, and who you know you can be.")},
-        {"\u221e", QT_TRID_NOOP("Revivovud"), "goldSoft",
+        {"\u221e", QT_TRID_NOOP("Revivovud"), GoldSoft,
          QT_TRID_NOOP("Your Ridid Score is your daily read of how in sync the two are. Not your worth, just your "
                       "current signal.")},
     };
     QVariantList list;
     for (const Column &column : table)
-        list.append(QVariantMap{{QStringLiteral("glyph"), ::tr(column.glyph)},
-                                {QStringLiteral("title"), ::tr(column.title).toUpper()},
-                                {QStringLiteral("tone"), QString::fromLatin1(column.tone)},
-                                {QStringLiteral("line"), ::tr(column.line)}});
+        list.append(QVariant::fromValue(
+            AboutColumn{::tr(column.glyph), ::tr(column.title).toUpper(), ::tr(column.line), column.tone}));
     return list;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AboutColumn.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -21,7 +23,7 @@ class AboutSettings : public QObject
     Q_PROPERTY(QString serverText READ serverText NOTIFY serverChanged)
     Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
     Q_PROPERTY(QString siteHost READ siteHost CONSTANT)
-    // Each: glyph, title (in capitals), line, tone ("gold", "violet" or "goldSoft").
+    // Each an AboutColumn.
     Q_PROPERTY(QVariantList columns READ columns CONSTANT)
 
 public:

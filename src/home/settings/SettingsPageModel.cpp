@@ -245,6 +245,12 @@ QVariantList SettingsPageModel::permissions() const
     return list;
 }
 
+QString SettingsPageModel::shortcutsNote() const
+{
+    // The session's own text, in the interface's language where the tables have it.
+    return ::tr(m_parts.shortcutsUnavailable);
+}
+
 void SettingsPageModel::openPermission(int index)
 {
     QString note;
@@ -274,31 +280,34 @@ void SettingsPageModel::openPermission(int index)
     setNote(m_permissionNote, note, &SettingsPageModel::permissionNoteChanged);
 }
 
-QVariantMap SettingsPageModel::focusCard() const
+SettingsFocusCard SettingsPageModel::focusCard() const
 {
-    if (!m_parts.model.signedIn())
-        return {{QStringLiteral("kind"), QStringLiteral("signIn")},
-                {QStringLiteral("eyebrow"), ::tr("Account")},
-                {QStringLiteral("headline"), ::tr("Sign in to keep it all together")},
-                {QStringLiteral("hint"),
-                 ::tr("Your plan, gems and your Vellmora's voice come with your Torvanel account.")},
-                {QStringLiteral("symbol"), QStringLiteral("person.crop.circle")},
-                {QStringLiteral("progress"), QString()}};
+    SettingsFocusCard card;
+    if (!m_parts.model.signedIn()) {
+        card.kind = SettingsFocusCard::Kind::SignIn;
+        card.eyebrow = ::tr("Account");
+        card.headline = ::tr("Sign in to keep it all together");
+        card.hint = ::tr("Your plan, gems and your Vellmora's voice come with your Torvanel account.");
+        card.symbol = QStringLiteral("person.crop.circle");
+        return card;
+    }
     const QList<Permission> all = permissionList();
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (all[i].ok)
             continue;
-        return {{QStringLiteral("kind"), QStringLiteral("permission")},
-                {QStringLiteral("eyebrow"), ::tr("Permissions")},
-                {QStringLiteral("headline"), ::trf("Allow %@", ::tr(all[i].title))},
-                {QStringLiteral("hint"), ::tr(all[i].why)},
-                {QStringLiteral("symbol"), QStringLiteral("checkmark.shield")},
-                {QStringLiteral("progress"), ::trf("%lld of %lld allowed", qint64(grantedCount()), qint64(all.size()))},
-                {QStringLiteral("permission"), int(i)}};
+        card.kind = SettingsFocusCard::Kind::Permission;
+        card.eyebrow = ::tr("Permissions");
+        card.headline = ::trf("Allow %@", ::tr(all[i].title));
+        card.hint = ::tr(all[i].why);
+        card.symbol = QStringLiteral("checkmark.shield");
+        card.progress = ::trf("%lld of %lld allowed", qint64(grantedCount()), qint64(all.size()));
+        card.permission = int(i);
+        return card;
     }
-    return {{QStringLiteral("kind"), QStringLiteral("allSet")},
-            {QStringLiteral("headline"), ::tr("Everything's set. Your Vellmora has what it needs.")},
-            {QStringLiteral("symbol"), QStringLiteral("checkmark.seal.fill")}};
+    card.kind = SettingsFocusCard::Kind::AllSet;
+    card.headline = ::tr("Everything's set. Your Vellmora has what it needs.");
+    card.symbol = QStringLiteral("checkmark.seal.fill");
+    return card;
 }
 
 QString SettingsPageModel::accountText() const

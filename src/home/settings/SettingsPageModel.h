@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsFocusCard.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,7 @@ class SettingsPageModel : public QObject
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
     Q_PROPERTY(QStringList sectionIds READ sectionIds CONSTANT)
     Q_PROPERTY(QString open READ open WRITE setOpen NOTIFY openChanged)
-    // kind ("signIn", "allSet" or "permission"), eyebrow, headline, hint, symbol, progress, permission (index).
-    Q_PROPERTY(QVariantMap focusCard READ focusCard NOTIFY changed)
+    Q_PROPERTY(SettingsFocusCard focusCard READ focusCard NOTIFY changed)
     // Each: ok, title, why, inDesktopSettings (whether "Open" opens a panel of the desktop's settings).
     Q_PROPERTY(QVariantList permissions READ permissions NOTIFY changed)
     // What the last "Open" of a permission could not do in the desktop's settings, in words.
@@ -86,7 +87,7 @@ public:
     // The section open when the page is made: the text size section right after a text size change in it.
     Q_INVOKABLE static QString initialOpen(bool textSizeChangedInSettings);
 
-    QVariantMap focusCard() const;
+    SettingsFocusCard focusCard() const;
     QVariantList permissions() const;
     QString permissionNote() const { return m_permissionNote; }
     // Opens the permission's place in the desktop's settings, or says in words where there is none.
@@ -122,7 +123,7 @@ public:
 
     bool openAtLogin() const;
     Q_INVOKABLE void setOpenAtLogin(bool on);
-    QString shortcutsNote() const { return m_parts.shortcutsUnavailable; }
+    QString shortcutsNote() const;
 
     // The number of things the companion remembers from other AI apps; the composition root keeps it current.
     void setMemoryCount(int count);

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home
 
 // The single list of all twenty pages in the user's order: press a row a moment, then drag it to its place.
 Rectangle {
@@ -13,6 +14,7 @@ Rectangle {
     required property QtObject navigation
     property QtObject pages: null
     required property QtObject day
+    required property SidebarStatus status
     // Where a click on a figure opens its detail.
     property QtObject overlays: null
 
@@ -213,12 +215,11 @@ Rectangle {
                     width: 7
                     height: 7
                     radius: 3.5
-                    color: root.model.lockedUntil === undefined ? "#34c759" : Appearance.gold
+                    color: root.status.locked ? Appearance.gold : "#34c759"
                 }
                 Text {
-                    text: root.model.lockedUntil === undefined
-                          ? Texts.tr("Vellmora on · Ctrl+Alt+Space")
-                          : Texts.trf("Locked until %@", [Qt.formatTime(root.model.lockedUntil, Locale.ShortFormat)])
+                    objectName: "sidebarStatus"
+                    text: root.status.classicLine
                     font: Font.sans(11)
                     color: Calm.label(2, Appearance.dark)
                 }

@@ -41,9 +41,9 @@ Popup {
             Item {
                 Layout.fillWidth: true
             }
-            Button {
+            PrimaryButtonStyle {
                 objectName: "doneButton"
-                text: Texts.tr("Done")
+                text: QT_TRID_NOOP("Done")
                 onClicked: root.close()
                 Keys.onReturnPressed: root.close()
             }

@@ -14,7 +14,7 @@ Popup {
     signal finished
 
     readonly property url viewSource: pages ? pages.figurePickerSource() : ""
-    readonly property QtObject picker: pages ? pages.figurePickerProperties().picker || null : null
+    readonly property QtObject picker: pages ? pages.figurePickerProperties().viewModel || null : null
     readonly property size sheet: picker && parent
                                   ? picker.sheetSize(Qt.size(parent.width, parent.height),
                                                      Qt.size(Screen.desktopAvailableWidth,

@@ -13,7 +13,7 @@ HoverRow {
     implicitHeight: 36
     ToolTipArea {
         anchors.fill: parent
-        tip: Texts.trf("Pin %@ to the sidebar", [root.entry.label])
+        tip: Texts.trf("Pin %@ to the sidebar", [Texts.tr(root.entry.label)])
         hovering: root.hovering
     }
 

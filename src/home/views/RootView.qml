@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home
 
 // The home window's content: the first-run steps until they are done, then the shell with its sidebar, the
 // page, the overlays over it, the go-to palette, the shortcuts sheet, the plans sheet and the window's hidden keys.
@@ -15,6 +16,7 @@ Rectangle {
     required property QtObject day
     required property QtObject companion
     required property QtObject overlays
+    required property SidebarStatus status
 
     readonly property QtObject navigation: home ? home.navigation : null
     readonly property QtObject palette: home ? home.palette : null
@@ -189,6 +191,7 @@ Rectangle {
             day: root.day
             companion: root.companion
             overlays: root.overlays
+            status: root.status
         }
     }
     Component {
@@ -199,6 +202,7 @@ Rectangle {
             pages: root.home ? root.home.pages : null
             day: root.day
             overlays: root.overlays
+            status: root.status
         }
     }
 }

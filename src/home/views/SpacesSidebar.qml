@@ -17,6 +17,7 @@ Rectangle {
     required property QtObject home
     required property QtObject day
     required property QtObject companion
+    required property SidebarStatus status
     // Where a click on a figure opens its detail.
     property QtObject overlays: null
 
@@ -111,8 +112,9 @@ Rectangle {
             spacing: 8
             Accessible.name: "Ostrelle OS"
 
+            // The row lays its items out at their implicit height: a plain height was stretched back to 28.
             TorvanelMark {
-                height: 10
+                implicitHeight: 10
             }
             Text {
                 text: "OSTRELLE OS"
@@ -199,7 +201,7 @@ Rectangle {
         }
 
         SidebarHeading {
-            label: root.navigation.pinned.length > 0 ? "Pinned" : "Pin a page"
+            label: root.navigation.pinHeading
             Layout.topMargin: 14
         }
 
@@ -289,19 +291,18 @@ Rectangle {
                     width: 7
                     height: 7
                     radius: 3.5
-                    color: root.model.lockedUntil === undefined ? "#34c759" : Appearance.gold
+                    color: root.status.locked ? Appearance.gold : "#34c759"
                 }
                 Text {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: root.model.lockedUntil === undefined
-                          ? Texts.tr("Quibra")
-                          : Texts.trf("Locked until %@", [Qt.formatTime(root.model.lockedUntil, Locale.ShortFormat)])
+                    objectName: "sidebarStatus"
+                    text: root.status.spacesLine
                     font: Font.sans(11)
                     color: Calm.label(2, Appearance.dark)
                 }
                 SidebarKeycap {
-                    visible: root.model.lockedUntil === undefined
+                    visible: !root.status.locked
                     text: "Ctrl+Alt Space"
                 }
                 ToolCircle {

@@ -156,7 +156,11 @@ QCoro::Task<> LookRun::look(Look look)
         }
         if (!captured.shot) {
             const CaptureError error = captured.error.value_or(CaptureError::of(CaptureError::Kind::platform));
-            failed(generation, stop, {error.description, false, error.kind == CaptureError::Kind::permission, {}});
+            // A session that cannot capture at all (Wayland) has no panels over other applications to bear a bubble:
+            // the guide, where there is one, says why, as it does for a refusal.
+            const bool guide = error.kind == CaptureError::Kind::permission ||
+                               (error.kind == CaptureError::Kind::unavailable && m_s.outside.showScreenAccess);
+            failed(generation, stop, {error.description, false, guide, {}});
         } else {
             failed(generation, stop, {QString(), true, false, {}});
         }
@@ -299,7 +303,7 @@ void LookRun::failed(quint64 generation, const std::stop_token &stop, const Fail
     }
     m_s.halo.hide();
     Log::write(QStringLiteral("error ") + failure.description);
-    if (failure.permission) {
+    if (failure.guide) {
         m_s.model.setScreenRecording(false);
         if (m_s.outside.showScreenAccess)
             m_s.outside.showScreenAccess(m_s.model);

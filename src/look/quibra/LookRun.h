@@ -97,7 +97,8 @@ private:
     {
         QString description;
         bool cancellation = false;
-        bool permission = false;
+        // The capture cannot be had (refused, or no capture in this session): the guide says why, without a bubble.
+        bool guide = false;
         std::optional<QPointF> cursor;
     };
 

@@ -11,14 +11,14 @@ Item {
     id: page
     objectName: "askPage"
 
-    required property QtObject model // the central model: the figure and spoken answers
-    required property AskPageModel ask
+    // The page's rules, and through them the central model: the figure and spoken answers.
+    required property AskPageModel viewModel
 
     // The key chips share one minimum width at the user's text size (the sans size is scaled by it), wide enough
     // for the longest written-out key, so the descriptions stay aligned.
     readonly property int keyWidth: Math.round(Font.pixels(Font.sans(200)))
 
-    Component.onCompleted: page.ask.reset()
+    Component.onCompleted: page.viewModel.reset()
 
     Flickable {
         id: scroller
@@ -51,7 +51,7 @@ Item {
                     large: true
                     text: Texts.tr("Quibra now")
                     icon.name: "eye"
-                    onClicked: page.ask.ask()
+                    onClicked: page.viewModel.ask()
                 }
                 Keycap {
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -66,22 +66,22 @@ Item {
                     width: parent.width
                     symbol: "waveform"
                     title: Texts.tr("Voice")
-                    status: page.ask.voiceStatus
+                    status: page.viewModel.voiceStatus
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.ask.open === "voice"
-                    onToggle: page.ask.openRow("voice")
+                    open: page.viewModel.open === AskPageModel.Voice
+                    onToggle: page.viewModel.openRow(AskPageModel.Voice)
                 }
                 RowDetail {
                     objectName: "voiceDetail"
-                    visible: page.ask.open === "voice"
+                    visible: page.viewModel.open === AskPageModel.Voice
                     width: parent.width
                     GlassPicker {
                         width: Math.min(implicitWidth, 280)
                         title: Texts.tr("Speak as")
-                        options: page.ask.figures.map(name => ({ value: name, label: name }))
-                        selection: page.model.figure
-                        current: page.model.figure
-                        onChosen: (value) => page.ask.setFigure(value)
+                        options: page.viewModel.figures.map(name => ({ value: name, label: name }))
+                        selection: page.viewModel.model.figure
+                        current: page.viewModel.model.figure
+                        onChosen: (value) => page.viewModel.setFigure(value)
                     }
                     Row {
                         spacing: 10
@@ -94,14 +94,14 @@ Item {
                         AskSwitch {
                             objectName: "voiceOn"
                             anchors.verticalCenter: parent.verticalCenter
-                            checked: page.model.voiceOn
-                            onToggled: page.ask.setVoiceOn(checked)
+                            checked: page.viewModel.model.voiceOn
+                            onToggled: page.viewModel.setVoiceOn(checked)
                         }
                     }
                     Text {
                         objectName: "voiceLine"
                         width: parent.width
-                        text: page.ask.voiceLine
+                        text: page.viewModel.voiceLine
                         font: Font.sans(12)
                         color: Calm.label(2, Appearance.dark)
                         wrapMode: Text.Wrap
@@ -115,15 +115,15 @@ Item {
                     title: Texts.tr("Shortcuts, anywhere")
                     status: "5"
                     tint: Calm.label(2, Appearance.dark)
-                    open: page.ask.open === "keys"
-                    onToggle: page.ask.openRow("keys")
+                    open: page.viewModel.open === AskPageModel.Keys
+                    onToggle: page.viewModel.openRow(AskPageModel.Keys)
                 }
                 RowDetail {
                     objectName: "keysDetail"
-                    visible: page.ask.open === "keys"
+                    visible: page.viewModel.open === AskPageModel.Keys
                     width: parent.width
                     Repeater {
-                        model: page.ask.shortcuts
+                        model: page.viewModel.shortcuts
                         delegate: Row {
                             required property var modelData
                             spacing: 12

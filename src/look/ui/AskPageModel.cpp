@@ -61,15 +61,15 @@ QStringList AskPageModel::figures() const
     return AppModel::figures;
 }
 
-void AskPageModel::openRow(const QString &row)
+void AskPageModel::openRow(Row row)
 {
-    m_open = m_open == row ? QString() : row;
+    m_open = m_open == row ? Row::None : row;
     Q_EMIT openChanged();
 }
 
 void AskPageModel::reset()
 {
-    m_open.clear();
+    m_open = Row::None;
     Q_EMIT openChanged();
 }
 

@@ -7,6 +7,8 @@
 
 class AppModel;
 
+Q_MOC_INCLUDE("AppModel.h")
+
 // The rules of the home window's ask page: the voice row's status and explanation, which row is unfolded,
 // the global shortcuts it lists, and the look it starts from the app.
 class AskPageModel : public QObject
@@ -15,25 +17,32 @@ class AskPageModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition root")
 
+    // The central model: the chosen figure and whether answers are spoken.
+    Q_PROPERTY(AppModel *model READ model CONSTANT)
     Q_PROPERTY(QString voiceStatus READ voiceStatus NOTIFY voiceChanged)
     Q_PROPERTY(QString voiceLine READ voiceLine NOTIFY voiceChanged)
-    // "voice", "keys" or empty: at most one row is unfolded.
-    Q_PROPERTY(QString open READ open NOTIFY openChanged)
+    // At most one row is unfolded.
+    Q_PROPERTY(Row open READ open NOTIFY openChanged)
     // The shortcut rows: keys and what, both translated.
     Q_PROPERTY(QVariantList shortcuts READ shortcuts CONSTANT)
     Q_PROPERTY(QStringList figures READ figures CONSTANT)
 
 public:
+    // The voice row, the shortcuts row, or neither.
+    enum class Row { None, Voice, Keys };
+    Q_ENUM(Row)
+
     explicit AskPageModel(AppModel &model, QObject *parent = nullptr);
 
+    AppModel *model() const { return &m_model; }
     QString voiceStatus() const;
     QString voiceLine() const;
-    QString open() const { return m_open; }
+    Row open() const { return m_open; }
     static QVariantList shortcuts();
     QStringList figures() const;
 
     // Folds the row when it is unfolded, else unfolds it and folds the other.
-    Q_INVOKABLE void openRow(const QString &row);
+    Q_INVOKABLE void openRow(AskPageModel::Row row);
     // A fresh page: both rows folded.
     Q_INVOKABLE void reset();
     // Starts a look from the app, which hides itself first.
@@ -47,5 +56,5 @@ Q_SIGNALS:
 
 private:
     AppModel &m_model;
-    QString m_open;
+    Row m_open = Row::None;
 };

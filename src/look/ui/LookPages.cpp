@@ -1,8 +1,8 @@
 #include "LookPages.h"
 
-std::optional<QUrl> LookPages::view(Page::Id page)
+using namespace Qt::StringLiterals;
+
+PageView<AskPageModel> LookPages::ask()
 {
-    if (page == Page::Id::Ask)
-        return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Look/AskPage.qml"));
-    return std::nullopt;
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Look/AskPage.qml"_s)};
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "Page.h"
+#include "AskPageModel.h"
+#include "PageView.h"
 
-#include <QUrl>
-
-#include <optional>
-
-// The home-window pages the look draws: the ask page, loaded with the central model as `model` and its rules
-// as `ask`.
+// The home-window page the look draws, with the view model it is built with.
 namespace LookPages {
 
-// The ask page's view for Page::Id::Ask; none for the other pages.
-std::optional<QUrl> view(Page::Id page);
+// The ask page, for Page::Id::Ask.
+PageView<AskPageModel> ask();
 
 } // namespace LookPages

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QUrl>
 
 // An application offered for blocking; url is the address of its desktop entry file.
 struct InstalledApp
 {
+    Q_GADGET
+    Q_PROPERTY(QString bundleID MEMBER bundleID)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QUrl url MEMBER url)
+    Q_PROPERTY(QString icon MEMBER icon)
+
+public:
     QString bundleID;
     QString name;
     QUrl url;
@@ -13,3 +21,4 @@ struct InstalledApp
 
     bool operator==(const InstalledApp &other) const = default;
 };
+Q_DECLARE_METATYPE(InstalledApp)

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // The speaker's current output: the system voice (with a text saying why), the server voice, or offline.
 struct SpeakerMode
 {
+    Q_GADGET
+    Q_PROPERTY(Kind kind MEMBER kind)
+    Q_PROPERTY(QString reason MEMBER reason)
+
+public:
     enum class Kind { System, Vellmora, Offline };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::Offline;
     QString reason; // only the system voice carries one
@@ -19,3 +26,4 @@ struct SpeakerMode
         return kind == other.kind && (kind != Kind::System || reason == other.reason);
     }
 };
+Q_DECLARE_METATYPE(SpeakerMode)

@@ -543,8 +543,10 @@ std::optional<QString> X11ScreenCapture::unavailableReason() const
 {
     if (m_environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland") ||
         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return QStringLiteral("Screen capture isn't available under Wayland. Log in with an X11 session to let "
-                              "Ostrelle OS see your screen.");
+        // Translated where it is shown.
+        return QString::fromUtf8(
+            QT_TRID_NOOP("Screen capture isn't available under Wayland. Log in with an X11 session "
+                         "to let Ostrelle OS see your screen."));
     }
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return QStringLiteral("Screen capture needs an X11 display, and this session has none.");

@@ -2,7 +2,8 @@
 
 #include "AlertPresenter.h"
 
-// The real alert: a Qt message box, run modally (the one nested event loop the application allows).
+// The stock alert: a Qt message box, run modally. It asks only when the app's own alert view cannot be made, so that a
+// question is never lost.
 class DialogAlertPresenter : public AlertPresenter
 {
 public:

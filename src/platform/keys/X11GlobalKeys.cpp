@@ -24,8 +24,9 @@ constexpr xcb_keysym_t keysymSuperL = 0xffeb;
 
 QString waylandReason()
 {
-    return QStringLiteral("Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 session; "
-                          "they are unavailable under Wayland.");
+    // Translated where it is shown.
+    return QString::fromUtf8(QT_TRID_NOOP("Global shortcuts (Ctrl+Alt+Space, Ctrl+Alt+B and Ctrl+Alt+A) need an X11 "
+                                          "session; they are unavailable under Wayland."));
 }
 
 QString noDisplayReason()

@@ -147,7 +147,12 @@ Item {
 
     Row {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
-        CloseMoment { id: closeButton; onClicked: root.dawn.closeForNow() }
+        CloseMoment {
+            id: closeButton
+            objectName: "closeMoment"
+            help: QT_TRID_NOOP("Close for now (Esc). I'll ask again later.")
+            onClicked: root.dawn.closeForNow()
+        }
         Item { width: parent.width - closeButton.width - notToday.width; height: 1 }
         QuietButtonStyle { id: notToday; text: "Not today"; onClicked: root.dawn.notToday() }
     }

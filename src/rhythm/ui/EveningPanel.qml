@@ -156,7 +156,12 @@ Item {
         opacity: root.evening.closed ? 0 : 1
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: root.closing; easing.type: Easing.InOutQuad } }
-        CloseMoment { id: closeButton; onClicked: root.evening.later() }
+        CloseMoment {
+            id: closeButton
+            objectName: "closeMoment"
+            help: QT_TRID_NOOP("Close for now (Esc). I'll ask again later.")
+            onClicked: root.evening.later()
+        }
         Item { width: parent.width - closeButton.width - later.width - skip.width - 3 * parent.spacing; height: 1 }
         QuietButtonStyle { id: later; text: "Later"; onClicked: root.evening.later() }
         QuietButtonStyle { id: skip; text: "Skip tonight"; onClicked: root.evening.skip() }

@@ -103,7 +103,7 @@ QString CallFace::failure() const
     return m_call.failure();
 }
 
-QString CallFace::speaker(const QString &role) const
+QString CallFace::speaker(CallCaption::Side side) const
 {
-    return role == QLatin1String("user") ? ::tr("You") : name();
+    return side == CallCaption::Side::User ? ::tr("You") : name();
 }

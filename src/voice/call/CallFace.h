@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CallCaption.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -47,7 +49,7 @@ public:
     bool canSignIn() const;
     QString failure() const;
     // "You" for the user's lines, the companion's name for the others.
-    Q_INVOKABLE QString speaker(const QString &role) const;
+    Q_INVOKABLE QString speaker(CallCaption::Side side) const;
 
 Q_SIGNALS:
     void changed();

@@ -115,6 +115,11 @@ QJsonObject hangupCommand()
     return wireCommand("hangup");
 }
 
+QJsonObject beginCommand()
+{
+    return wireCommand("begin");
+}
+
 QJsonObject releaseCommand()
 {
     return wireCommand("release");
@@ -139,6 +144,8 @@ std::optional<QString> pageScript(const QByteArray &line)
             return std::nullopt;
         return on.toBool() ? QStringLiteral("mute(true)") : QStringLiteral("mute(false)");
     }
+    if (command == QLatin1String("begin"))
+        return QStringLiteral("begin()");
     if (command == QLatin1String("hangup"))
         return QStringLiteral("hangup()");
     if (command == QLatin1String("release"))

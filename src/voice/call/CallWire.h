@@ -8,7 +8,7 @@
 
 // The lines between the app and the call's helper process, which carries the page: one compact JSON object per
 // line. Up, the page's messages as the page posts them (member "t"); down, the controller's commands (member
-// "c": "answer" with "sdp", "mute" with "on", "hangup", "release"). Each side reads the other as untrusted:
+// "c": "begin", "answer" with "sdp", "mute" with "on", "hangup", "release"). Each side reads the other as untrusted:
 // lines have a size limit and every message a fixed shape.
 namespace CallWire {
 
@@ -23,6 +23,8 @@ QByteArray line(const QJsonObject &object);
 // controller reads its default). None for anything else.
 std::optional<QJsonObject> readPageMessage(const QByteArray &line);
 
+// Opens the microphone and makes the offer: the page loads idle, so a helper can be started ahead of the call.
+QJsonObject beginCommand();
 QJsonObject answerCommand(const QString &sdp);
 QJsonObject muteCommand(bool on);
 QJsonObject hangupCommand();

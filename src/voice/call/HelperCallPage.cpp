@@ -1,5 +1,6 @@
 #include "HelperCallPage.h"
 
+#include "Clock.h"
 #include "Log.h"
 #include "ProcessLauncher.h"
 
@@ -15,13 +16,22 @@ HelperCallPage::~HelperCallPage()
 {
     // Dropped during a call (the app quitting): the helper is asked to hang up before its input closes, so it
     // ends the call itself in its grace.
-    if (m_helper && !m_hungUp)
+    if (m_helper && m_begun && !m_hungUp)
         send(CallWire::hangupCommand());
 }
 
 void HelperCallPage::load()
 {
-    if (m_helper)
+    if (m_begun)
+        return;
+    m_begun = true;
+    ready();
+    send(CallWire::beginCommand());
+}
+
+void HelperCallPage::ready()
+{
+    if (m_helper || m_lost)
         return;
     m_helper = m_launcher.launch(m_program, {});
     connect(m_helper.get(), &PipedProcess::received, this, &HelperCallPage::read);
@@ -81,22 +91,55 @@ void HelperCallPage::lose()
 {
     if (!m_helper)
         return;
+    m_lost = true;
     m_helper->disconnect(this);
     // Possibly in the middle of one of the helper's own signals.
     m_helper.release()->deleteLater();
     Q_EMIT lost();
 }
 
-HelperCallPages::HelperCallPages(ProcessLauncher &launcher, QString program)
+HelperCallPages::HelperCallPages(ProcessLauncher &launcher, Clock &clock, QString program)
     : m_launcher(launcher)
     , m_program(std::move(program))
-{}
+    , m_letGo(clock.createTimer())
+{
+    QObject::connect(m_letGo.get(), &Timer::timeout, m_letGo.get(), [this] {
+        Log::write(QStringLiteral("call helper let go unused"));
+        m_ready.reset();
+    });
+}
+
+HelperCallPages::~HelperCallPages() = default;
+
+bool HelperCallPages::installed() const
+{
+    return QFileInfo(m_program).isExecutable();
+}
 
 std::unique_ptr<CallPage> HelperCallPages::make()
 {
-    if (!QFileInfo(m_program).isExecutable()) {
+    m_letGo->stop();
+    // A readied helper that ended meanwhile is of no use: a fresh one starts.
+    if (m_ready && m_ready->running())
+        return std::move(m_ready);
+    m_ready.reset();
+    if (!installed()) {
         Log::write(QStringLiteral("call helper missing"));
         return nullptr;
     }
     return std::make_unique<HelperCallPage>(m_launcher, m_program);
+}
+
+void HelperCallPages::prepare()
+{
+    if (m_ready && !m_ready->running())
+        m_ready.reset();
+    if (!m_ready) {
+        if (!installed())
+            return;
+        m_ready = std::make_unique<HelperCallPage>(m_launcher, m_program);
+        m_ready->ready();
+    }
+    // Every sign of intent keeps it a while longer.
+    m_letGo->start(readyFor);
 }

@@ -66,7 +66,7 @@ QVariantList VellmoraCall::captionItems() const
     QVariantList items;
     items.reserve(m_captions.size());
     for (const CallCaption &caption : m_captions)
-        items.append(QVariantMap{{QStringLiteral("role"), caption.role}, {QStringLiteral("text"), caption.text}});
+        items.append(QVariant::fromValue(caption));
     return items;
 }
 
@@ -105,6 +105,12 @@ void VellmoraCall::start()
     retryPendingEnds();
     m_panel.show();
     loadMedia();
+}
+
+void VellmoraCall::prepare()
+{
+    if (!active())
+        m_pages.prepare();
 }
 
 void VellmoraCall::loadMedia()

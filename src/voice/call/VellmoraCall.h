@@ -102,6 +102,9 @@ public:
 
     // Begins a call, or brings the running call's window to the front.
     Q_INVOKABLE void start();
+    // The user showed the intent to call (the pointer on a call button): the next call's page is readied, so the
+    // call starts without waiting for its web engine. Nothing during a call.
+    Q_INVOKABLE void prepare();
     // Hangs up; a call that was live is recorded and settled. Nothing while idle.
     Q_INVOKABLE void end();
     // The application is quitting: as end(), but no request can finish any more, so the end of a call the

@@ -21,9 +21,8 @@ VellmoraFigureModel::VellmoraFigureModel(VellmoraPresence &presence, Clock &cloc
     , m_vellmoras(vellmoras)
     , m_timer(clock.createTimer())
 {
-    m_timer->setSingleShot(false);
+    // The mood follows the time of day: the timer waits for the next moment that can change it, not a poll.
     connect(m_timer.get(), &Timer::timeout, this, &VellmoraFigureModel::refresh);
-    m_timer->start(std::chrono::seconds(refreshSeconds));
     connect(&m_presence, &VellmoraPresence::changed, this, &VellmoraFigureModel::refresh);
     connect(&m_defaults, &Defaults::changed, this, [this](const QString &key) {
         if (key == guideKey || key == QStringLiteral("vellmoraNickname"))
@@ -36,7 +35,9 @@ VellmoraFigureModel::~VellmoraFigureModel() = default;
 
 void VellmoraFigureModel::refresh()
 {
-    const VellmoraPresence::Mood mood = m_presence.mood(m_clock.now());
+    const QDateTime now = m_clock.now();
+    m_timer->start(std::chrono::milliseconds(std::max<qint64>(1000, now.msecsTo(m_presence.nextChange(now)))));
+    const VellmoraPresence::Mood mood = m_presence.mood(now);
     const bool callActive = m_presence.facts().callActive();
     const double callLevel = callActive ? m_presence.facts().callLevel() : 0;
     const QString figureId = m_defaults.text(guideKey).value_or(QStringLiteral("lamp"));

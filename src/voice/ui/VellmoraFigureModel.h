@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -24,6 +25,8 @@ class Vellmoras;
 class VellmoraFigureModel : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the composition root")
     Q_PROPERTY(int mood READ moodValue NOTIFY changed)
     Q_PROPERTY(QString moodName READ moodName NOTIFY changed)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY changed)
@@ -45,7 +48,6 @@ class VellmoraFigureModel : public QObject
 
 public:
     static const QString guideKey; // "vellmoraGuide"
-    static constexpr int refreshSeconds = 30;
 
     VellmoraFigureModel(VellmoraPresence &presence, Clock &clock, Defaults &defaults, Vellmoras &vellmoras,
                         QObject *parent = nullptr);

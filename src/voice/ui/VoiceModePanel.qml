@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Shapes
 import VellmoraQuibra.Language
+import VellmoraQuibra.Voice
 
 // Voice mode's panel: the companion's name, the orb that shows the conversation's state and takes taps, the
 // status line, the words heard or the reply being spoken, and the buttons to open the chat or end.
@@ -51,14 +52,15 @@ Item {
             }
             Repeater {
                 model: [
-                    { symbol: "minus", action: "tuck" },
+                    { symbol: "minus", action: VoiceHeaderButton.Tuck, name: "tuckButton" },
                     { symbol: root.large ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right",
-                      action: "size" },
-                    { symbol: "xmark", action: "close" }
+                      action: VoiceHeaderButton.Size, name: "sizeButton" },
+                    { symbol: "xmark", action: VoiceHeaderButton.Close, name: "closeButton" }
                 ]
                 delegate: Rectangle {
                     id: headerButton
                     required property var modelData
+                    objectName: modelData.name
                     width: 28
                     height: 28
                     radius: 14
@@ -72,11 +74,11 @@ Item {
                     HoverHandler { id: hover }
                     TapHandler {
                         onTapped: {
-                            if (headerButton.modelData.action === "tuck")
+                            if (headerButton.modelData.action === VoiceHeaderButton.Tuck)
                                 root.mode.tuck()
-                            else if (headerButton.modelData.action === "size" && root.panel)
+                            else if (headerButton.modelData.action === VoiceHeaderButton.Size && root.panel)
                                 root.panel.toggleSize()
-                            else if (headerButton.modelData.action === "close")
+                            else if (headerButton.modelData.action === VoiceHeaderButton.Close)
                                 root.mode.close()
                         }
                     }

@@ -157,14 +157,14 @@ public:
         m_trace.add(u"account.credits"_s);
         co_return;
     }
-    QCoro::Task<std::optional<QString>> handleCallback(QUrl url) override
+    QCoro::Task<std::optional<AccountError>> handleCallback(QUrl url) override
     {
         callbacks << url;
         co_return callbackError;
     }
     bool signedInNow = false;
     QList<QUrl> callbacks;
-    std::optional<QString> callbackError;
+    std::optional<AccountError> callbackError;
 
 private:
     Trace &m_trace;
@@ -599,11 +599,12 @@ private Q_SLOTS:
         Rig rig;
         rig.delegate.didFinishLaunching();
         rig.trace.lines.clear();
-        rig.account.callbackError = u"That link has expired."_s;
+        rig.account.callbackError = AccountError::of(AccountError::Kind::LinkWithoutCode);
         rig.delegate.handleForwarded({u"torvanelquibra://auth-callback?code=9"_s});
         QCOMPARE(rig.alerts.shown.size(), 1);
         QCOMPARE(rig.alerts.shown.first().title, u"Couldn't sign you in"_s);
-        QCOMPARE(rig.alerts.shown.first().text, u"That link has expired."_s);
+        QCOMPARE(rig.alerts.shown.first().text,
+                 u"That link didn't carry a sign-in. Send a new one from this computer."_s);
         QVERIFY(rig.trace.lines.filter(u"home.show"_s).isEmpty());
         QVERIFY(rig.home.logText().contains(u"account email link failed"_s));
     }

@@ -18,6 +18,7 @@
 #include "LockAgent.h"
 #include "ScriptedAlertPresenter.h"
 #include "TempHome.h"
+#include "TimeText.h"
 #include "TodayStore.h"
 
 #include <QCoroSignal>
@@ -113,7 +114,7 @@ struct Rig
 
 QString shortTime(const QDateTime &moment)
 {
-    return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
+    return TimeText::hoursAndMinutes(moment.toLocalTime().time());
 }
 
 } // namespace

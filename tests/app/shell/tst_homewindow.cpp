@@ -14,7 +14,9 @@
 #include "FakeWakeEvents.h"
 #include "HomeEvents.h"
 #include "HomeWindowController.h"
+#include "Language.h"
 #include "Immersive.h"
+#include "KeptDays.h"
 #include "LiveIsland.h"
 #include "MainMenuModel.h"
 #include "MemoryDefaults.h"
@@ -29,6 +31,7 @@
 #include "ShellMenus.h"
 #include "SettingsPages.h"
 #include "SidebarDay.h"
+#include "SidebarStatus.h"
 #include "StatFacts.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
@@ -39,6 +42,7 @@
 #include "Vellmoras.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QFontInfo>
 #include <QDBusConnection>
 #include <QDBusVariant>
@@ -97,6 +101,7 @@ class TestHomeWindow : public QObject
         FakeClock clock{QDateTime(QDate(2026, 1, 15), QTime(12, 0))};
         EssenceLedger essence{defaults, clock};
         TodayStore today{defaults, clock, home.paths(), essence};
+        KeptDays keptDays{defaults, clock, today};
         LiveIsland island{clock};
         FakeWakeEvents wake;
         DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
@@ -106,7 +111,7 @@ class TestHomeWindow : public QObject
         VellmoraPickerModel figures{model};
         Vellmoras vellmoras{defaults, [] { return 0.0; }};
         CompanionHeader companion{vellmoras, defaults};
-        StatFacts statFacts{today, essence, clock};
+        StatFacts statFacts{today, keptDays, essence, clock};
         HandedStats talk;
         QmlHarness harness;
         HomeWindowController controller{{harness.engine(), model, defaults, system, events, stats, ranks, menu, pages,
@@ -118,18 +123,21 @@ class TestHomeWindow : public QObject
         // The home window's view over this rig's model, menu bar and events; null when it did not load.
         QObject *loadView() { return harness.load(HomeWindowController::viewUrl(), controller.viewProperties()); }
 
-        // Gives the guard page a view of the test's own, written into the folder: it needs this rig's model and a
-        // word. False when the file could not be written.
+        // The view models the probe views below are built with.
+        QObject guardProbe;
+        QObject barProbe;
+        QObject plansProbe;
+
+        // Gives the guard page a view of the test's own, written into the folder, built with guardProbe. False when
+        // the file could not be written.
         bool giveTheGuardPageAProbe(const QTemporaryDir &folder)
         {
             QFile file(folder.filePath(u"ProbePage.qml"_s));
             if (!file.open(QIODevice::WriteOnly))
                 return false;
-            file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject model; "
-                       "required property string word }\n");
+            file.write("import QtQuick\nItem { objectName: \"probePage\"; required property QtObject viewModel }\n");
             file.close();
-            pages.add(Page::Id::GuardPage, {QUrl::fromLocalFile(file.fileName()),
-                                            {{u"model"_s, QVariant::fromValue(&model)}, {u"word"_s, u"guard"_s}}});
+            pages.add(Page::Id::GuardPage, PageView<QObject>{QUrl::fromLocalFile(file.fileName())}, guardProbe);
             return true;
         }
     };
@@ -171,6 +179,84 @@ private Q_SLOTS:
             }
         }
         VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The menu bar speaks the interface language, shows each item's shortcut with that language's key names,
+    // and marks no title once its menu is closed with Esc.
+    void menuBarInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("appearance");
+        QTest::newRow("dark") << u"dark"_s;
+        QTest::newRow("light") << u"light"_s;
+    }
+    void menuBarInTheInterfaceLanguage()
+    {
+        QFETCH(QString, appearance);
+        MemoryDefaults language;
+        AppLanguage::setChoice(language, u"de"_s);
+        AppLanguage::loadInterface(language);
+        const auto english = qScopeGuard([] {
+            MemoryDefaults defaults;
+            AppLanguage::setChoice(defaults, u"en"_s);
+            AppLanguage::loadInterface(defaults);
+        });
+        Rig rig;
+        rig.model.setAppearance(appearance);
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        QList<QQuickItem *> titles;
+        QTRY_COMPARE((titles = window->findChildren<QQuickItem *>(u"menuBarItem"_s)).size(), 5);
+        std::sort(titles.begin(), titles.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        QCOMPARE(titles.at(1)->property("text").toString(), u"Bearbeiten"_s);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, titles.first()->mapToScene(QPointF(10, 8)).toPoint());
+        QTRY_VERIFY(titles.first()->property("marked").toBool());
+        QStringList shortcuts;
+        QTRY_VERIFY([&] {
+            shortcuts.clear();
+            for (QQuickItem *text : window->findChildren<QQuickItem *>(u"menuShortcut"_s)) {
+                if (text->isVisible() && !text->property("text").toString().isEmpty())
+                    shortcuts << text->property("text").toString();
+            }
+            return shortcuts.contains(u"Strg+Q"_s);
+        }());
+        QVERIFY2(shortcuts.contains(u"Strg+,"_s), qPrintable(shortcuts.join(u' ')));
+        const QImage image = window->grabWindow();
+        QVERIFY(image.save(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(u"homewindow-%1-menu-de.png"_s.arg(appearance))));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!titles.first()->property("marked").toBool());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // Showing the window again (the Settings command, the tray, a notification) keeps a maximised window maximised
+    // and brings a minimised one back as it was.
+    void showingAgainKeepsTheWindowsSize_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("before");
+        QTest::addColumn<Qt::WindowStates>("after");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised from maximised")
+            << (Qt::WindowMaximized | Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowNoState);
+    }
+    void showingAgainKeepsTheWindowsSize()
+    {
+        QFETCH(Qt::WindowStates, before);
+        QFETCH(Qt::WindowStates, after);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.controller.show();
+        QQuickWindow *window = rig.controller.window();
+        QTRY_VERIFY(window->isExposed());
+        window->setWindowStates(before);
+        QTRY_COMPARE(window->windowStates(), before);
+        rig.controller.show();
+        QTRY_COMPARE(window->windowStates(), after);
+        QVERIFY(window->isVisible());
     }
 
     // The Edit menu's commands reach the focused text field as its own editing keys would.
@@ -290,14 +376,14 @@ private Q_SLOTS:
         QVERIFY(!rig.harness.find(classic ? u"spacesSidebar"_s : u"classicSidebar"_s));
         QObject *title = rig.harness.find(u"pageTitle"_s);
         QVERIFY(title);
-        QCOMPARE(title->property("text").toString(), Page::title(page));
+        QCOMPARE(title->property("text").toString(), PageTable::title(page));
         QQuickItem *tabs = rig.harness.find<QQuickItem>(u"spaceTabs"_s);
         QVERIFY(tabs);
         QCOMPARE(tabs->isVisible(), !classic);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // A page a subsystem draws shows its view, built with the objects given for it, instead of the placeholder;
+    // A page a subsystem draws shows its view, built with the view model given for it, instead of the placeholder;
     // another page shows its placeholder again, and coming back builds the view anew.
     void aPageWithAViewShowsIt()
     {
@@ -310,8 +396,7 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QObject *probe = rig.harness.find(u"probePage"_s);
         QVERIFY(probe);
-        QCOMPARE(probe->property("word").toString(), u"guard"_s);
-        QCOMPARE(probe->property("model").value<QObject *>(), &rig.model);
+        QCOMPARE(probe->property("viewModel").value<QObject *>(), &rig.guardProbe);
         QTRY_VERIFY(!rig.harness.find(u"pagePlaceholder"_s));
 
         // Switching away hides the view and keeps it; switching back shows the same one again.
@@ -327,7 +412,7 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // A view first built by a switch to its page gets the objects the composition root gave it, like one shown at
+    // A view first built by a switch to its page gets the view model the composition root gave it, like one shown at
     // the start.
     void aViewFirstShownByASwitchHasItsProperties()
     {
@@ -343,8 +428,7 @@ private Q_SLOTS:
         Page::show(rig.defaults, Page::Id::GuardPage);
         QTRY_VERIFY(rig.harness.find(u"probePage"_s));
         QObject *probe = rig.harness.find(u"probePage"_s);
-        QCOMPARE(probe->property("word").toString(), u"guard"_s);
-        QCOMPARE(probe->property("model").value<QObject *>(), &rig.model);
+        QCOMPARE(probe->property("viewModel").value<QObject *>(), &rig.guardProbe);
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -355,13 +439,14 @@ private Q_SLOTS:
         const auto probe = [&folder](const QString &name) {
             QFile file(folder.filePath(name + u".qml"_s));
             file.open(QIODevice::WriteOnly);
-            file.write("import QtQuick\nItem { objectName: \"" + name.toUtf8() + "\" }\n");
+            file.write("import QtQuick\nItem { objectName: \"" + name.toUtf8() +
+                       "\"; required property QtObject viewModel }\n");
             return QUrl::fromLocalFile(file.fileName());
         };
         Rig rig;
         rig.model.setOnboarded(true);
-        rig.pages.add(Page::Id::GuardPage, {probe(u"guardProbe"_s), {}});
-        rig.pages.add(Page::Id::Ask, {probe(u"askProbe"_s), {}});
+        rig.pages.add(Page::Id::GuardPage, PageView<QObject>{probe(u"guardProbe"_s)}, rig.guardProbe);
+        rig.pages.add(Page::Id::Ask, PageView<QObject>{probe(u"askProbe"_s)}, rig.guardProbe);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QVERIFY(QTest::qWaitForWindowExposed(rig.harness.window()));
@@ -376,20 +461,21 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // The talk bar sits under every page but those that fill the column, built with its objects and the
+    // The talk bar sits under every page but those that fill the column, built with its view model and the
     // microphone's size; the window's talk key moves keyboard focus into its field.
     void talkBarUnderThePages()
     {
         QTemporaryDir folder;
         QFile file(folder.filePath(u"ProbeBar.qml"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nItem { objectName: \"probeBar\"; required property string word; property real mic\n"
+        file.write("import QtQuick\nItem { objectName: \"probeBar\"; required property QtObject viewModel;\n"
+                   " property real mic\n"
                    " function focusField() { field.forceActiveFocus() }\n"
                    " TextInput { id: field; objectName: \"probeField\"; width: 100; height: 20 } }\n");
         file.close();
         Rig rig;
         rig.model.setOnboarded(true);
-        rig.pages.setTalkBar({QUrl::fromLocalFile(file.fileName()), {{u"word"_s, u"bar"_s}}});
+        rig.pages.setTalkBar(PageView<QObject>{QUrl::fromLocalFile(file.fileName())}, rig.barProbe);
         Page::show(rig.defaults, Page::Id::Journal);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
@@ -397,7 +483,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(rig.harness.find(u"probeBar"_s));
         QObject *bar = rig.harness.find(u"probeBar"_s);
-        QCOMPARE(bar->property("word").toString(), u"bar"_s);
+        QCOMPARE(bar->property("viewModel").value<QObject *>(), &rig.barProbe);
         QCOMPARE(bar->property("mic").toReal(), 46.0);
 
         auto *field = rig.harness.find<QQuickItem>(u"probeField"_s);
@@ -414,7 +500,7 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // While the model asks for the plans the picker shows as a sheet over the window, built with its objects.
+    // While the model asks for the plans the picker shows as a sheet over the window, built with its view model.
     // Escape and the picker's own closing both clear the request, and the next request builds the picker anew.
     void plansShowAsASheet()
     {
@@ -422,11 +508,11 @@ private Q_SLOTS:
         QFile file(folder.filePath(u"ProbePlans.qml"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("import QtQuick\nItem { objectName: \"probePlans\"; implicitWidth: 600; implicitHeight: 400; "
-                   "required property string word; property int touched: 0 }\n");
+                   "required property QtObject viewModel; property int touched: 0 }\n");
         file.close();
         Rig rig;
         rig.model.setOnboarded(true);
-        rig.pages.setPlans({QUrl::fromLocalFile(file.fileName()), {{u"word"_s, u"plans"_s}}});
+        rig.pages.setPlans(PageView<QObject>{QUrl::fromLocalFile(file.fileName())}, rig.plansProbe);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QQuickWindow *window = rig.harness.window();
@@ -436,7 +522,7 @@ private Q_SLOTS:
         rig.model.setShowPlans(true);
         QTRY_VERIFY(rig.harness.find(u"probePlans"_s));
         QObject *probe = rig.harness.find(u"probePlans"_s);
-        QCOMPARE(probe->property("word").toString(), u"plans"_s);
+        QCOMPARE(probe->property("viewModel").value<QObject *>(), &rig.plansProbe);
         QQuickItem *sheet = rig.harness.find<QQuickItem>(u"plansScroll"_s);
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->isVisible() && sheet->width() >= 600 && sheet->height() >= 400);
@@ -451,6 +537,33 @@ private Q_SLOTS:
         QCOMPARE(rig.harness.find(u"probePlans"_s)->property("touched").toInt(), 0);
         rig.model.setShowPlans(false);
         QTRY_VERIFY(!rig.harness.find(u"probePlans"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // The foot of each sidebar shows the look's line until a lock runs, then when the lock ends.
+    void sidebarStatusFollowsTheLock_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QString>("idle");
+        QTest::newRow("spaces") << false << u"Quibra"_s;
+        QTest::newRow("classic") << true << u"Vellmora on \u00b7 Ctrl+Alt+Space"_s;
+    }
+    void sidebarStatusFollowsTheLock()
+    {
+        QFETCH(bool, classic);
+        QFETCH(QString, idle);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QTRY_VERIFY(rig.harness.find(u"sidebarStatus"_s));
+        QObject *line = rig.harness.find(u"sidebarStatus"_s);
+        QCOMPARE(line->property("text").toString(), idle);
+        const QDateTime until = rig.clock.now().addSecs(3600);
+        rig.model.setLockedUntil(until);
+        QCOMPARE(line->property("text").toString(), SidebarStatus::lockLine(until).value());
+        QVERIFY(line->property("text").toString().startsWith(u"Locked until "_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
@@ -469,7 +582,7 @@ private Q_SLOTS:
         rig.model.setSignedIn(true);
         rig.model.setCreditBalance(75);
         rig.defaults.setBoolean(NavFormat::classicKey, classic);
-        rig.pages.setGems({AccountPages::sidebarGems(), {{u"gems"_s, QVariant::fromValue(&rig.gems)}}});
+        rig.pages.setGems(AccountPages::sidebarGems(), rig.gems);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QObject *gems = rig.harness.find(u"sidebarGems"_s);
@@ -796,10 +909,10 @@ private Q_SLOTS:
         rig.today.setIntention(u"Listen before answering"_s, std::nullopt);
         rig.today.checkIn({{u"stability"_s, 4}, {u"execution"_s, 3}});
         Page::show(rig.defaults, Page::Id::Journal);
-        rig.pages.setGems({AccountPages::sidebarGems(), {{u"gems"_s, QVariant::fromValue(&rig.gems)}}});
+        rig.pages.setGems(AccountPages::sidebarGems(), rig.gems);
         // The composition root gives the plan picker before the window exists.
         if (overlay == u"plans"_s)
-            rig.pages.setPlans({AccountPages::plans(), {{u"picker"_s, QVariant::fromValue(&rig.picker)}}});
+            rig.pages.setPlans(AccountPages::plans(), rig.picker);
         rig.controller.show();
         QQuickWindow *window = rig.controller.window();
         QTRY_VERIFY(window->isExposed());
@@ -1061,7 +1174,7 @@ private Q_SLOTS:
     {
         Rig rig;
         rig.model.setOnboarded(true);
-        rig.pages.setFigurePicker({SettingsPages::figurePicker(), {{u"picker"_s, QVariant::fromValue(&rig.figures)}}});
+        rig.pages.setFigurePicker(SettingsPages::figurePicker(), rig.figures);
         rig.controller.show();
         QQuickWindow *window = rig.controller.window();
         QTRY_VERIFY(window->isExposed());

@@ -1,4 +1,5 @@
 #include "QuitDecision.h"
+#include "TimeText.h"
 
 #include "Language.h"
 #include "MemoryDefaults.h"
@@ -56,7 +57,21 @@ private Q_SLOTS:
         AppLanguage::setChoice(defaults, language);
         AppLanguage::loadInterface(defaults);
         const QDateTime end(QDate(2026, 1, 15), QTime(22, 30), Qt::LocalTime);
-        QCOMPARE(QuitDecision::lockedUntilText(end), words + QLocale().toString(QTime(22, 30), QLocale::ShortFormat));
+        QCOMPARE(QuitDecision::lockedUntilText(end), words + TimeText::hoursAndMinutes(QTime(22, 30)));
+    }
+
+    // A locale whose short time carries seconds (the C locale's "HH:mm:ss") still shows hours and minutes.
+    void titleShowsNoSecondsUnderTheCLocale()
+    {
+        MemoryDefaults defaults;
+        AppLanguage::setChoice(defaults, u"en"_s);
+        AppLanguage::loadInterface(defaults);
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const QDateTime end(QDate(2026, 1, 15), QTime(22, 0), Qt::LocalTime);
+        const QString title = QuitDecision::lockedUntilText(end);
+        QLocale::setDefault(before);
+        QCOMPARE(title, u"Locked until 22:00"_s);
     }
 
     // The day is named whenever the end is not today, so a lock asked for after midnight never runs a day
@@ -70,7 +85,7 @@ private Q_SLOTS:
             return QDateTime(QDate(2026, 1, day), QTime(hour, minute), Qt::LocalTime);
         };
         const auto time = [](int hour, int minute) {
-            return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat);
+            return TimeText::hoursAndMinutes(QTime(hour, minute));
         };
         QTest::newRow("later today") << at(15, 14, 0) << at(15, 16, 0) << u"Lock until "_s + time(16, 0) + u"?"_s;
         QTest::newRow("till morning, asked in the evening")

@@ -72,11 +72,12 @@ private Q_SLOTS:
         QTest::newRow("quit") << u"status"_s << u"Quitter Ostrelle OS"_s;
         // A figure's name is shown as it is.
         QTest::newRow("figure") << u"status"_s << u"Vellmora"_s;
-        // The main menu's titles are fixed English texts.
-        QTest::newRow("edit") << u"main"_s << u"Edit"_s;
-        QTest::newRow("window") << u"main"_s << u"Window"_s;
-        QTest::newRow("help") << u"main"_s << u"Help"_s;
-        QTest::newRow("main quit") << u"main"_s << u"Quit Ostrelle OS"_s;
+        // So do the main menu's.
+        QTest::newRow("edit") << u"main"_s << u"Édition"_s;
+        QTest::newRow("window") << u"main"_s << u"Fenêtre"_s;
+        QTest::newRow("help") << u"main"_s << u"Aide"_s;
+        QTest::newRow("main quit") << u"main"_s << u"Quitter Ostrelle OS"_s;
+        QTest::newRow("settings") << u"main"_s << u"Réglages…"_s;
     }
     void menuTitlesAfterTheRelaunch()
     {
@@ -85,10 +86,12 @@ private Q_SLOTS:
         QVERIFY2(m_titles.contains(menu + u'\t' + title), qPrintable(m_titles.join(u'\n')));
     }
 
-    void noEnglishStatusTitleRemains()
+    void noEnglishTitleRemains()
     {
         for (const QString &english : {u"Voice mode"_s, u"Speak as"_s, u"Quit Ostrelle OS"_s})
             QVERIFY2(!m_titles.contains(u"status\t"_s + english), qPrintable(english));
+        for (const QString &english : {u"Edit"_s, u"View"_s, u"Window"_s, u"Help"_s, u"Quit Ostrelle OS"_s})
+            QVERIFY2(!m_titles.contains(u"main\t"_s + english), qPrintable(english));
     }
 
 private:

@@ -101,7 +101,7 @@ struct BarRig : PageRig
                                        [] { return QStringLiteral("en-US"); }, hints});
             },
             [this] { return callActive; }, [this] { callSteps << QStringLiteral("start"); },
-            [this] { callSteps << QStringLiteral("end"); }});
+            [this] { callSteps << QStringLiteral("end"); }, [this] { callSteps << QStringLiteral("prepare"); }});
     }
 
     // Presses the microphone and lets the dictation begin.

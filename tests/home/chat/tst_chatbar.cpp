@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(rig.bar->listening());
         rig.clock.advance(std::chrono::milliseconds(200));
         QVERIFY(!rig.bar->listening());
-        QCOMPARE(rig.bar->placeholder(), Listener::nothingHeardText);
+        QCOMPARE(rig.bar->placeholder(), u"I didn't catch anything. Tap the mic and try again."_s);
         QCOMPARE(rig.server.count(chatPath), 0);
         rig.bar->setText(u"x"_s);
         QCOMPARE(rig.bar->placeholder(), u"Talk to your Vellmora…"_s);
@@ -180,6 +180,12 @@ private Q_SLOTS:
         QCOMPARE(rig.bar->callHelp(), help);
         rig.bar->toggleCall();
         QCOMPARE(rig.callSteps, QStringList{step});
+
+        // The pointer resting on the button readies a call, not one that runs; leaving it readies nothing.
+        rig.callSteps.clear();
+        rig.bar->callHovered(true);
+        rig.bar->callHovered(false);
+        QCOMPARE(rig.callSteps, active ? QStringList() : QStringList{u"prepare"_s});
     }
 };
 

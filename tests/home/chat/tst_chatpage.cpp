@@ -232,7 +232,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("stopped by the microphone") << u"stop"_s << u"call my"_s << QString();
         QTest::newRow("finished by a pause") << u"final"_s << u"call my sister"_s << QString();
-        QTest::newRow("nothing heard") << u"silence"_s << u"kept words"_s << Listener::nothingHeardText;
+        QTest::newRow("nothing heard") << u"silence"_s << u"kept words"_s
+                                       << u"I didn't catch anything. Tap the mic and try again."_s;
     }
     void composerDictation()
     {
@@ -552,11 +553,11 @@ private Q_SLOTS:
         FakeClock clock;
         SupportCardModel card(clock, u"en_US"_s);
         card.setKind(u"urge"_s);
-        QCOMPARE(card.urgeState(), u"idle"_s);
+        QCOMPARE(card.urgeState(), SupportCardModel::UrgeState::Idle);
         QCOMPARE(card.headline(), u"Give it 20 minutes."_s);
         QVERIFY(!card.ticking());
         card.anotherTwenty(); // not offered before a start
-        QCOMPARE(card.urgeState(), u"idle"_s);
+        QCOMPARE(card.urgeState(), SupportCardModel::UrgeState::Idle);
         card.startUrge();
         QVERIFY(card.ticking());
         QSignalSpy redrawn(&card, &SupportCardModel::urgeChanged);
@@ -570,19 +571,42 @@ private Q_SLOTS:
         clock.advance(std::chrono::seconds(2));
         QCOMPARE(card.countdown(), u"0:59"_s);
         clock.advance(std::chrono::seconds(59));
-        QCOMPARE(card.urgeState(), u"up"_s);
+        QCOMPARE(card.urgeState(), SupportCardModel::UrgeState::Up);
         QCOMPARE(card.countdown(), QString());
         card.anotherTwenty();
         QCOMPARE(card.countdown(), u"20:00"_s);
         card.markThrough();
-        QCOMPARE(card.urgeState(), u"through"_s);
+        QCOMPARE(card.urgeState(), SupportCardModel::UrgeState::Through);
         QCOMPARE(card.headline(), u"You rode it out."_s);
         QVERIFY(!card.ticking());
         card.startUrge(); // nothing brings the timer back
-        QCOMPARE(card.urgeState(), u"through"_s);
+        QCOMPARE(card.urgeState(), SupportCardModel::UrgeState::Through);
         card.setKind(u"distress"_s); // another card starts afresh
         card.setKind(u"urge"_s);
-        QCOMPARE(card.urgeState(), u"idle"_s);
+        QCOMPARE(card.urgeState(), SupportCardModel::UrgeState::Idle);
+    }
+
+    // The card's kind is the one the thread's stored text names; any other text shows no card.
+    void supportKindFromTheThread_data()
+    {
+        using K = SupportCardModel::Kind;
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<K>("kind");
+        QTest::newRow("crisis") << u"crisis"_s << K::Crisis;
+        QTest::newRow("urge") << u"urge"_s << K::Urge;
+        QTest::newRow("distress") << u"distress"_s << K::Distress;
+        QTest::newRow("none") << QString() << K::None;
+        QTest::newRow("other case") << u"Crisis"_s << K::None;
+    }
+    void supportKindFromTheThread()
+    {
+        QFETCH(QString, raw);
+        QFETCH(SupportCardModel::Kind, kind);
+        FakeClock clock;
+        SupportCardModel card(clock, u"en_US"_s);
+        card.setKind(u"urge"_s);
+        card.setKind(raw);
+        QCOMPARE(card.kind(), kind);
     }
 
     void supportLines_data()

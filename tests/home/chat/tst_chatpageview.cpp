@@ -1,11 +1,13 @@
 #include "Appearance.h"
 #include "ChatPageFixture.h"
+#include "ChatPages.h"
 #include "CouncilPickerModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
 #include "FakePresenceFacts.h"
 #include "Font.h"
 #include "MemorySheetModel.h"
+#include "PageViews.h"
 #include "QmlHarness.h"
 #include "ReplySources.h"
 #include "SteppedAnimations.h"
@@ -187,25 +189,12 @@ private Q_SLOTS:
             QVERIFY(page.listening());
         }
 
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure});
+        PageViews views;
+        views.add(Page::Id::Chat, ChatPages::page(), viewModel);
         QmlHarness harness;
-        QObject *root =
-            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Home.Chat\n"
-                             "Item {\n id: root\n width: " +
-                                 QByteArray::number(width) +
-                                 "; height: 820\n"
-                                 " required property QtObject chat\n required property QtObject threads\n"
-                                 " required property QtObject transcript\n required property QtObject picker\n"
-                                 " required property QtObject memory\n required property QtObject figure\n"
-                                 " SpaceBackdrop {}\n"
-                                 " ChatPage { anchors.fill: parent; chat: root.chat; threads: root.threads; "
-                                 "transcript: root.transcript;\n"
-                                 "            picker: root.picker; memory: root.memory; figure: root.figure }\n}\n",
-                             {{u"chat"_s, QVariant::fromValue(&page)},
-                              {u"threads"_s, QVariant::fromValue(&threads)},
-                              {u"transcript"_s, QVariant::fromValue(&transcript)},
-                              {u"picker"_s, QVariant::fromValue(&picker)},
-                              {u"memory"_s, QVariant::fromValue(&memory)},
-                              {u"figure"_s, QVariant::fromValue(&figure)}});
+        QObject *root = harness.loadPage(ChatPages::page().source, views.properties(int(Page::Id::Chat)), {width, 820});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
@@ -340,8 +329,8 @@ private Q_SLOTS:
         QObject *root =
             harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Home.Chat\n"
                              "Item {\n id: root\n width: 760; height: 92\n"
-                             " required property QtObject bar\n SpaceBackdrop {}\n"
-                             " ChatBar { x: 36; width: 688; height: 72; bar: root.bar; mic: 46 }\n}\n",
+                             " required property ChatBarModel bar\n SpaceBackdrop {}\n"
+                             " ChatBar { x: 36; width: 688; height: 72; viewModel: root.bar; mic: 46 }\n}\n",
                              {{u"bar"_s, QVariant::fromValue(rig.bar.get())}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);

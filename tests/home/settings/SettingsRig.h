@@ -31,10 +31,10 @@
 // The model's account hooks, recorded.
 struct RecordingAccount : AccountActions
 {
-    QCoro::Task<ErrorText> signInWith(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> sendCode(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> registerWithEmail(QString) override { co_return std::nullopt; }
-    QCoro::Task<ErrorText> verifyCode(QString, QString) override { co_return std::nullopt; }
+    QCoro::Task<Failure> signInWith(QString) override { co_return std::nullopt; }
+    QCoro::Task<Failure> sendCode(QString) override { co_return std::nullopt; }
+    QCoro::Task<Failure> registerWithEmail(QString) override { co_return std::nullopt; }
+    QCoro::Task<Failure> verifyCode(QString, QString) override { co_return std::nullopt; }
     QCoro::Task<> requestMicAndSpeech() override { co_return; }
     void signOut() override { calls.append(QStringLiteral("signOut")); }
     void setOpenAtLogin(bool on) override

@@ -10,6 +10,8 @@
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
+#include "PageViews.h"
+#include "SettingsPages.h"
 #include "SteppedAnimations.h"
 #include "TextSize.h"
 #include "Typography.h"
@@ -111,30 +113,14 @@ private Q_SLOTS:
         rig.defaults.setDate(PhoneSync::syncedAtKey, rig.clock.now().addSecs(-5 * 60));
         CompanionRig companion;
 
+        // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        SettingsPageParts parts({rig.model, rig.settings, rig.privacy, rig.day, rig.persona, rig.about,
+                                 *companion.memoryImport, rig.sync, rig.figures});
+        PageViews views;
+        views.add(Page::Id::Settings, SettingsPages::page(), parts);
         QmlHarness harness;
         QObject *root =
-            harness.loadText("import QtQuick\nimport VellmoraQuibra.Design\nimport VellmoraQuibra.Settings\n"
-                             "import VellmoraQuibra.Companion\n"
-                             "Item {\n id: root\n width: 760; height: 980\n"
-                             " required property QtObject model\n required property SettingsPageModel settings\n"
-                             " required property PrivacySettings privacy\n required property DaySettings day\n"
-                             " required property PersonaSettings persona\n required property AboutSettings about\n"
-                             " required property MemoryImportPanels memoryImport\n"
-                             " required property SyncSettings sync\n"
-                             " required property VellmoraPickerModel figures\n"
-                             " SpaceBackdrop {}\n"
-                             " SettingsPage { anchors.fill: parent; model: root.model; settings: root.settings;"
-                             " privacy: root.privacy; day: root.day; persona: root.persona; about: root.about;"
-                             " memoryImport: root.memoryImport; sync: root.sync; figures: root.figures }\n}\n",
-                             {{u"model"_s, QVariant::fromValue(&rig.model)},
-                              {u"settings"_s, QVariant::fromValue(&rig.settings)},
-                              {u"privacy"_s, QVariant::fromValue(&rig.privacy)},
-                              {u"day"_s, QVariant::fromValue(&rig.day)},
-                              {u"persona"_s, QVariant::fromValue(&rig.persona)},
-                              {u"about"_s, QVariant::fromValue(&rig.about)},
-                              {u"memoryImport"_s, QVariant::fromValue(companion.memoryImport.get())},
-                              {u"sync"_s, QVariant::fromValue(&rig.sync)},
-                              {u"figures"_s, QVariant::fromValue(&rig.figures)}});
+            harness.loadPage(SettingsPages::page().source, views.properties(int(Page::Id::Settings)), {760, 980});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());

@@ -601,8 +601,10 @@ private Q_SLOTS:
         SettingsRig rig;
         const QVariantList columns = rig.about.columns();
         QCOMPARE(columns.size(), 3);
-        QCOMPARE(columns[0].toMap().value(u"title"_s).toString(), u"HUMAN SELF (OUTER WORLD)"_s);
-        QCOMPARE(columns[2].toMap().value(u"glyph"_s).toString(), u"\u221e"_s);
+        QCOMPARE(columns[0].value<AboutColumn>().title, u"HUMAN SELF (OUTER WORLD)"_s);
+        QCOMPARE(columns[1].value<AboutColumn>().tone, AboutColumn::Tone::Violet);
+        QCOMPARE(columns[2].value<AboutColumn>().glyph, u"\u221e"_s);
+        QCOMPARE(columns[2].value<AboutColumn>().tone, AboutColumn::Tone::GoldSoft);
     }
 };
 

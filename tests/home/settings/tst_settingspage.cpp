@@ -273,28 +273,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QList<bool>>("granted"); // screen, microphone, speech, browsers, calendars
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<SettingsFocusCard::Kind>("kind");
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("summary");
+        using K = SettingsFocusCard::Kind;
 
         const QList<bool> all{true, true, true, true, true};
-        QTest::newRow("signed out") << false << all << u"signIn"_s << u"Sign in to keep it all together"_s
+        QTest::newRow("signed out") << false << all << K::SignIn << u"Sign in to keep it all together"_s
                                     << u"5 of 5 allowed"_s;
-        QTest::newRow("all set") << true << all << u"allSet"_s
+        QTest::newRow("all set") << true << all << K::AllSet
                                  << u"Everything's set. Your Vellmora has what it needs."_s << u"5 of 5 allowed"_s;
         QTest::newRow("microphone and speech missing")
-            << true << QList<bool>{true, false, false, true, true} << u"permission"_s << u"Allow Microphone"_s
+            << true << QList<bool>{true, false, false, true, true} << K::Permission << u"Allow Microphone"_s
             << u"3 of 5 allowed"_s;
-        QTest::newRow("a browser denied") << true << QList<bool>{true, true, true, false, true} << u"permission"_s
+        QTest::newRow("a browser denied") << true << QList<bool>{true, true, true, false, true} << K::Permission
                                           << u"Allow Browser control"_s << u"4 of 5 allowed"_s;
-        QTest::newRow("nothing") << true << QList<bool>{false, false, false, false, false} << u"permission"_s
+        QTest::newRow("nothing") << true << QList<bool>{false, false, false, false, false} << K::Permission
                                  << u"Allow Screen Recording"_s << u"0 of 5 allowed"_s;
     }
     void focusAndPermissions()
     {
         QFETCH(bool, signedIn);
         QFETCH(QList<bool>, granted);
-        QFETCH(QString, kind);
+        QFETCH(SettingsFocusCard::Kind, kind);
         QFETCH(QString, headline);
         QFETCH(QString, summary);
 
@@ -306,11 +307,10 @@ private Q_SLOTS:
         rig.model.setDeniedBrowsers(granted[3] ? QSet<QString>() : QSet<QString>{u"firefox-esr.desktop"_s});
         rig.model.setCalendar(granted[4]);
 
-        const QVariantMap card = rig.settings.focusCard();
-        QCOMPARE(card.value(u"kind"_s).toString(), kind);
-        QCOMPARE(card.value(u"headline"_s).toString(), headline);
-        if (kind == u"permission"_s)
-            QCOMPARE(card.value(u"progress"_s).toString(), summary);
+        const SettingsFocusCard card = rig.settings.focusCard();
+        QCOMPARE(card.kind, kind);
+        QCOMPARE(card.headline, headline);
+        QCOMPARE(card.progress, kind == SettingsFocusCard::Kind::Permission ? summary : QString());
         QCOMPARE(statusOf(rig.settings, u"permissions"_s), summary);
         QCOMPARE(doneOf(rig.settings, u"permissions"_s), !granted.contains(false));
         const QVariantList rows = rig.settings.permissions();

@@ -4,8 +4,10 @@
 // it sends a transcription of the user, the start of its audio output, a transcript of its reply and the end
 // of its audio output. Every step is printed as a JSON line ({"step": ...}) for the test to follow.
 "use strict";
+const dgram = require("dgram");
 const readline = require("readline");
-const { RTCPeerConnection } = require("werift");
+const { RTCPeerConnection, Message, classes, methods } = require("werift");
+const { parseMessage } = require("werift-ice");
 
 function say(object) {
   process.stdout.write(JSON.stringify(object) + "\n");
@@ -19,8 +21,23 @@ const events = [
   { type: "output_audio_buffer.stopped" },
 ];
 
+// werift asks a STUN server for its outside address before it answers and, given none, looks up a public one: on
+// a machine without a name server that lookup alone waits five seconds, which the hosted service never does. The
+// stand-in answers its own STUN queries on loopback instead.
+const stunPort = new Promise((resolve) => {
+  const socket = dgram.createSocket("udp4");
+  socket.on("message", (data, from) => {
+    const request = parseMessage(data);
+    if (!request || request.messageMethod !== methods.BINDING || request.messageClass !== classes.REQUEST) return;
+    const response = new Message(methods.BINDING, classes.RESPONSE, request.transactionId);
+    response.setAttribute("XOR-MAPPED-ADDRESS", [from.address, from.port]);
+    socket.send(response.bytes, from.port, from.address);
+  });
+  socket.bind(0, "127.0.0.1", () => resolve(socket.address().port));
+});
+
 async function answer(offerSdp) {
-  const pc = new RTCPeerConnection({ iceServers: [] });
+  const pc = new RTCPeerConnection({ iceServers: [{ urls: `stun:127.0.0.1:${await stunPort}` }] });
   pc.onDataChannel.subscribe((channel) => {
     say({ step: "channel", label: channel.label });
     channel.onMessage.subscribe((data) => {

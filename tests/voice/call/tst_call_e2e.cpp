@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(peerSteps.contains(u"{\"step\":\"ready\"}"_s), 30000);
 
         SystemProcessLauncher launcher(clock);
-        HelperCallPages pages(launcher, TestSession::program("vellmora-quibra-call"));
+        HelperCallPages pages(launcher, clock, TestSession::program("vellmora-quibra-call"));
         FakeCallPanel panel;
         FakeCallChat chat;
         VellmoraCall call(VellmoraCall::Services{defaults, clock, network, authoriser, pages, panel, chat,

@@ -138,8 +138,8 @@ private Q_SLOTS:
         QCOMPARE(face.swell(), 0.4);
         pages.last()->post(callMessage("level", {{u"v"_s, 0.6}}));
         QCOMPARE(face.swell(), 1.0);
-        QCOMPARE(face.speaker(u"user"_s), u"You"_s);
-        QCOMPARE(face.speaker(u"assistant"_s), u"Liora"_s);
+        QCOMPARE(face.speaker(CallCaption::Side::User), u"You"_s);
+        QCOMPARE(face.speaker(CallCaption::Side::Companion), u"Liora"_s);
         QVERIFY(!face.canSignIn());
     }
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(face.name(), Vellmoras::guide(u"owl"_s).name);
         QCOMPARE(face.figure(), pictureOf(u"owl"_s));
         QVERIFY(QFile::exists(face.figure().mid(3)));
-        QCOMPARE(face.speaker(u"assistant"_s), face.name());
+        QCOMPARE(face.speaker(CallCaption::Side::Companion), face.name());
 
         // A nickname names the companion; the figure stays.
         defaults.setText(u"vellmoraNickname"_s, u" Pip "_s);

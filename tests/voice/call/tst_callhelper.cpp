@@ -1,6 +1,7 @@
 #include "HelperCallPage.h"
 
 #include "CallWire.h"
+#include "FakeClock.h"
 #include "RecordingProcessLauncher.h"
 #include "TempHome.h"
 
@@ -79,6 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script"); // empty: none
         QTest::newRow("mute") << CallWire::line(CallWire::muteCommand(true)) << u"mute(true)"_s;
         QTest::newRow("unmute") << CallWire::line(CallWire::muteCommand(false)) << u"mute(false)"_s;
+        QTest::newRow("begin") << CallWire::line(CallWire::beginCommand()) << u"begin()"_s;
         QTest::newRow("hangup") << CallWire::line(CallWire::hangupCommand()) << u"hangup()"_s;
         QTest::newRow("release") << CallWire::line(CallWire::releaseCommand()) << u"release()"_s;
         QTest::newRow("answer without sdp") << jsonLine({{u"c"_s, u"answer"_s}}) << QString();
@@ -148,9 +150,9 @@ private Q_SLOTS:
         page.answer(u"v=0\r\n"_s);
         page.mute(true);
         page.hangup();
-        QCOMPARE(helper->input, CallWire::line(CallWire::answerCommand(u"v=0\r\n"_s)) +
-                                    CallWire::line(CallWire::muteCommand(true)) +
-                                    CallWire::line(CallWire::hangupCommand()));
+        QCOMPARE(helper->input,
+                 CallWire::line(CallWire::beginCommand()) + CallWire::line(CallWire::answerCommand(u"v=0\r\n"_s)) +
+                     CallWire::line(CallWire::muteCommand(true)) + CallWire::line(CallWire::hangupCommand()));
 
         // Up: lines in any pieces; what is not a page message is dropped, the rest is read by its shape.
         QList<QJsonObject> posted;
@@ -219,7 +221,8 @@ private Q_SLOTS:
             page->hangup();
         page.reset();
         QVERIFY(!helper);
-        QCOMPARE(launcher.droppedInputs, QList<QByteArray>{CallWire::line(CallWire::muteCommand(true)) +
+        QCOMPARE(launcher.droppedInputs, QList<QByteArray>{CallWire::line(CallWire::beginCommand()) +
+                                                           CallWire::line(CallWire::muteCommand(true)) +
                                                            CallWire::line(CallWire::hangupCommand())});
     }
 
@@ -229,7 +232,8 @@ private Q_SLOTS:
         RecordingProcessLauncher launcher;
         QTemporaryDir folder;
         const QString program = folder.filePath(u"vellmora-quibra-call"_s);
-        HelperCallPages pages(launcher, program);
+        FakeClock clock;
+        HelperCallPages pages(launcher, clock, program);
         QVERIFY(!pages.make());
         QVERIFY(home.logText().contains(u"call helper missing"_s));
         QFile file(program);
@@ -241,6 +245,62 @@ private Q_SLOTS:
         QVERIFY(page);
         page->load();
         QCOMPARE(launcher.calls, QList<QStringList>{{program}});
+    }
+
+    // Readied at the intent to call, the helper starts with its page idle: the call that follows uses it and
+    // begins at once; one that does not follow lets it go, and with it the web engine's memory.
+    void aReadiedHelperServesTheNextCallOrIsLetGo()
+    {
+        TempHome home;
+        RecordingProcessLauncher launcher;
+        QTemporaryDir folder;
+        const QString program = folder.filePath(u"vellmora-quibra-call"_s);
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        FakeClock clock;
+        HelperCallPages pages(launcher, clock, program);
+
+        pages.prepare();
+        pages.prepare(); // the pointer comes back: still one helper
+        QCOMPARE(launcher.calls.size(), 1);
+        QPointer<RecordingPipedProcess> readied = launcher.last();
+        QVERIFY(readied->input.isEmpty()); // idle: no microphone, no offer
+        std::unique_ptr<CallPage> page = pages.make();
+        QVERIFY(!pages.hasReady());
+        page->load();
+        QCOMPARE(launcher.calls.size(), 1);
+        QCOMPARE(readied->input, CallWire::line(CallWire::beginCommand()));
+        // Used, it is the call's: the timer that lets a readied helper go has nothing to do with it.
+        clock.advance(HelperCallPages::readyFor);
+        QVERIFY(readied);
+        page.reset();
+        QVERIFY(!readied);
+
+        // Readied and not used: let go once the intent is old.
+        pages.prepare();
+        QPointer<RecordingPipedProcess> unused = launcher.last();
+        clock.advance(HelperCallPages::readyFor - std::chrono::seconds(1));
+        pages.prepare(); // each sign of intent keeps it a while longer
+        clock.advance(HelperCallPages::readyFor - std::chrono::seconds(1));
+        QVERIFY(unused);
+        clock.advance(std::chrono::seconds(1));
+        QVERIFY(!pages.hasReady());
+        QVERIFY(!unused);
+        QVERIFY(home.logText().contains(u"call helper let go unused"_s));
+        // Never begun, it is not asked to hang up: its input just closes.
+        QCOMPARE(launcher.droppedInputs.last(), QByteArray());
+
+        // A readied helper that ended meanwhile is replaced by a fresh one for the call.
+        pages.prepare();
+        QPointer<RecordingPipedProcess> ended = launcher.last();
+        ended->end();
+        QTRY_VERIFY(!ended); // let go from the event loop
+        std::unique_ptr<CallPage> fresh = pages.make();
+        fresh->load();
+        QCOMPARE(launcher.calls.size(), 4);
+        QCOMPARE(launcher.last()->input, CallWire::line(CallWire::beginCommand()));
     }
 };
 

@@ -257,7 +257,9 @@ private Q_SLOTS:
                                           {u"user"_s, u"two"_s}};
         QCOMPARE(rig.call->captions(), expected);
         QVERIFY(rig.home.logText().contains(u"call: repeated caption event"_s));
-        QCOMPARE(rig.call->captionItems().at(3).toMap().value(u"role"_s).toString(), u"user"_s);
+        // The call window reads each caption's side and text.
+        QCOMPARE(rig.call->captionItems().at(3).value<CallCaption>().side(), CallCaption::Side::User);
+        QCOMPARE(rig.call->captionItems().at(1).value<CallCaption>().side(), CallCaption::Side::Companion);
     }
 
     void onlyTheFirstOfferIsExchanged_data()

@@ -1,19 +1,20 @@
 #include "QuitDecision.h"
 
 #include "Language.h"
+#include "TimeText.h"
 
 #include <QLocale>
 
 QString QuitDecision::lockedUntilText(const QDateTime &end)
 {
-    return trf("Locked until %@", QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat));
+    return trf("Locked until %@", TimeText::hoursAndMinutes(end.toLocalTime().time()));
 }
 
 QString QuitDecision::lockQuestion(const QDateTime &end, const QDateTime &now)
 {
     const QDateTime localEnd = end.toLocalTime();
     const QDate today = now.toLocalTime().date();
-    const QString time = QLocale().toString(localEnd.time(), QLocale::ShortFormat);
+    const QString time = TimeText::hoursAndMinutes(localEnd.time());
     if (localEnd.date() == today)
         return trf("Lock until %@?", time);
     if (localEnd.date() == today.addDays(1))

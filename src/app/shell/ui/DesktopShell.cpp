@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "BuildInfo.h"
 #include "HomeWindowControl.h"
+#include "Language.h"
 #include "Log.h"
 #include "MainMenuModel.h"
 
@@ -118,8 +119,12 @@ void DesktopShell::fill(QMenu *menu, const QList<MenuEntry> &entries)
         QAction *action = menu->addAction(entry.title);
         action->setCheckable(entry.checkable);
         action->setChecked(entry.checked);
-        if (!entry.shortcut.isEmpty())
+        if (!entry.shortcut.isEmpty()) {
+            // The menu shows what follows a tab as the shortcut, in the interface language ("Strg+Q"), where
+            // the key sequence alone would show Qt's English names.
+            action->setText(entry.title + u'\t' + shortcutText(entry.shortcut));
             action->setShortcut(QKeySequence(entry.shortcut));
+        }
         if (!entry.command)
             continue;
         const MenuCommand command = *entry.command;
@@ -181,8 +186,7 @@ void DesktopShell::showAbout()
 {
     Alert alert;
     alert.title = QStringLiteral("Ostrelle OS");
-    alert.text = QStringLiteral("Version ") + BuildInfo::version() + QStringLiteral(" (") + BuildInfo::build() +
-                 QStringLiteral(")");
+    alert.text = ::trf("Version %@ (%@)", BuildInfo::version(), BuildInfo::build());
     m_alerts.present(alert);
 }
 

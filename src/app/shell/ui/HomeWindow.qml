@@ -16,6 +16,7 @@ ApplicationWindow {
     required property QtObject day
     required property QtObject companion
     required property QtObject overlays
+    required property SidebarStatus status
 
     // Whether a sheet is attached; the root view's sheets report here.
     property bool sheetOpen: home !== null && (home.showKeys || home.palette.open)
@@ -31,28 +32,79 @@ ApplicationWindow {
         id: bar
         objectName: "mainMenuBar"
 
+        // A title is marked while its menu is open or the pointer is on it; the bar's own mark stays on after
+        // a menu is closed with Esc.
+        delegate: MenuBarItem {
+            id: barItem
+            objectName: "menuBarItem"
+            readonly property bool marked: down || hovered || (menu !== null && menu.visible)
+            contentItem: Text {
+                text: barItem.text
+                font: barItem.font
+                color: barItem.marked ? barItem.palette.highlightedText : barItem.palette.buttonText
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+            }
+            background: Rectangle {
+                implicitWidth: 20
+                implicitHeight: 20
+                color: barItem.palette.highlight
+                visible: barItem.marked
+            }
+        }
+
         Instantiator {
             model: window.mainMenu.menus
             delegate: Menu {
-                id: menu
+                id: barMenu
                 required property var modelData
+                // The widest item's width, so the menu fits its titles and their shortcuts.
+                property real widestItem: 0
                 title: modelData.title
+                implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                        widestItem + leftPadding + rightPadding)
 
                 Instantiator {
-                    model: menu.modelData.items
+                    model: barMenu.modelData.items
                     delegate: MenuItem {
+                        id: menuItem
                         required property var modelData
                         text: modelData.title
                         enabled: !modelData.separator
                         height: modelData.separator ? 9 : implicitHeight
+                        onImplicitWidthChanged: barMenu.widestItem = Math.max(barMenu.widestItem, implicitWidth)
+                        // The title, and the shortcut at the right end in the interface language.
+                        contentItem: Item {
+                            implicitWidth: titleText.implicitWidth
+                                           + (keysText.text.length > 0 ? keysText.implicitWidth + 32 : 0)
+                            implicitHeight: titleText.implicitHeight
+                            Text {
+                                id: titleText
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: menuItem.text
+                                font: menuItem.font
+                                color: menuItem.highlighted ? menuItem.palette.highlightedText
+                                                            : menuItem.palette.windowText
+                            }
+                            Text {
+                                id: keysText
+                                objectName: "menuShortcut"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: menuItem.modelData.shortcutText
+                                font: menuItem.font
+                                color: titleText.color
+                                opacity: 0.65
+                            }
+                        }
                         action: Action {
                             text: modelData.title
                             shortcut: modelData.shortcut
                             onTriggered: window.mainMenu.trigger(modelData.command)
                         }
                     }
-                    onObjectAdded: (index, object) => menu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => menu.removeItem(object)
+                    onObjectAdded: (index, object) => barMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => barMenu.removeItem(object)
                 }
             }
             onObjectAdded: (index, object) => bar.insertMenu(index, object)
@@ -72,6 +124,7 @@ ApplicationWindow {
                     day: window.day
                     companion: window.companion
                     overlays: window.overlays
+                    status: window.status
                 }
             }
         }

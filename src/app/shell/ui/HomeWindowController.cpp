@@ -31,6 +31,7 @@ HomeWindowController::HomeWindowController(Parts parts, QObject *parent)
     , m_palette(m_navigation, m_goToActions)
     , m_root(m_navigation, m_palette, parts.events, parts.pages)
     , m_overlays({parts.stats, parts.ranks, parts.celebrations, parts.essence, parts.statFacts, parts.statTalk})
+    , m_status(parts.model)
 {
     connect(&m_parts.events, &HomeEvents::toggleImmersive, this, &HomeWindowController::toggleImmersive);
     connect(&m_parts.model, &AppModel::appearanceChanged, this, &HomeWindowController::applyAppearance);
@@ -62,7 +63,10 @@ void HomeWindowController::show()
         create();
     if (!m_window)
         return;
-    m_window->show();
+    // show() would make a maximised or full-screen window normal again; a window brought back keeps its size.
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->setVisible(true);
     m_window->raise();
     m_window->requestActivate();
 }
@@ -81,7 +85,8 @@ QVariantMap HomeWindowController::viewProperties()
             {QStringLiteral("home"), QVariant::fromValue(&m_root)},
             {QStringLiteral("day"), QVariant::fromValue(&m_parts.day)},
             {QStringLiteral("overlays"), QVariant::fromValue(&m_overlays)},
-            {QStringLiteral("companion"), QVariant::fromValue(&m_parts.companion)}};
+            {QStringLiteral("companion"), QVariant::fromValue(&m_parts.companion)},
+            {QStringLiteral("status"), QVariant::fromValue(&m_status)}};
 }
 
 void HomeWindowController::create()
@@ -118,6 +123,10 @@ void HomeWindowController::create()
 
     window->installEventFilter(this);
     // The window's close event arrives through the event filter.
+    // A frame drawn on the screen means the window system has put the window up (under Wayland: mapped it).
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [] { Log::write(QStringLiteral("home window shown")); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void HomeWindowController::applyAppearance()

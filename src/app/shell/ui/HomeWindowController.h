@@ -7,6 +7,7 @@
 #include "PageViews.h"
 #include "RootModel.h"
 #include "ShellGoToActions.h"
+#include "SidebarStatus.h"
 
 #include <QObject>
 #include <QPointer>
@@ -94,6 +95,7 @@ private:
     GoToPalette m_palette;
     RootModel m_root;
     HomeOverlays m_overlays;
+    SidebarStatus m_status; // the sidebars' status line
     QPointer<QQuickWindow> m_window;
     struct Restore
     {

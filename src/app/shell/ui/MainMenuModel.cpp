@@ -1,5 +1,6 @@
 #include "MainMenuModel.h"
 
+#include "Language.h"
 #include "ShellMenus.h"
 
 #include <QVariantMap>
@@ -12,6 +13,7 @@ MainMenuModel::MainMenuModel(QObject *parent)
         for (const MenuEntry &item : menu.children) {
             QVariantMap entry{{QStringLiteral("title"), item.title},
                               {QStringLiteral("shortcut"), item.shortcut},
+                              {QStringLiteral("shortcutText"), shortcutText(item.shortcut)},
                               {QStringLiteral("separator"), item.separator}};
             if (item.command)
                 entry.insert(QStringLiteral("command"), QVariant::fromValue(*item.command));

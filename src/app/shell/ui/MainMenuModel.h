@@ -13,7 +13,8 @@ class MainMenuModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the shell")
-    // [{title, items: [{title, command, shortcut, separator}]}]; a separator has no command.
+    // [{title, items: [{title, command, shortcut, shortcutText, separator}]}]: the shortcut in Qt's portable
+    // text for the key binding and as the interface language shows it; a separator has no command.
     Q_PROPERTY(QVariantList menus READ menus CONSTANT)
 
 public:

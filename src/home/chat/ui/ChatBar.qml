@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The talk bar under the pages: a capsule with the microphone, one line for the companion, the send button
 // while there is something to send, and the live call. The bar model decides what is sent and shown.
@@ -9,7 +10,7 @@ Item {
     id: root
     objectName: "chatBar"
 
-    required property QtObject bar
+    required property ChatBarModel viewModel
     property real mic: 46
 
     // Moves keyboard focus into the field (the window's talk shortcut).
@@ -31,12 +32,12 @@ Item {
             anchors.fill: parent
             radius: -1
             strokeWidth: 1
-            strokeColors: [Qt.alpha(Appearance.gold, root.bar.lit ? 0.6 : 0.4), Theme.line(0.08, Appearance.dark)]
+            strokeColors: [Qt.alpha(Appearance.gold, root.viewModel.lit ? 0.6 : 0.4), Theme.line(0.08, Appearance.dark)]
             strokeStart: Qt.point(0, 0.5)
             strokeEnd: Qt.point(1, 0.5)
         }
 
-        HoverHandler { onHoveredChanged: root.bar.hovering = hovered }
+        HoverHandler { onHoveredChanged: root.viewModel.hovering = hovered }
 
         // Left to right, 12 apart: microphone, field, spinner, send, call.
         Item {
@@ -46,9 +47,9 @@ Item {
             MicFeedback {
                 id: micButton
                 objectName: "barMic"
-                visible: root.bar.micAvailable
+                visible: root.viewModel.micAvailable
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                listening: root.bar.listening
+                listening: root.viewModel.listening
                 size: root.mic
                 GradientShape {
                     width: root.mic
@@ -58,15 +59,15 @@ Item {
                     fillColors: [Theme.brassSoft, Qt.alpha(Theme.brass, 0.6)]
                     ToolTip.visible: micHover.hovered
                     ToolTip.delay: 600
-                    ToolTip.text: root.bar.micHelp
+                    ToolTip.text: root.viewModel.micHelp
                     Symbol {
                         anchors.centerIn: parent
-                        name: root.bar.listening ? "waveform" : "mic.fill"
+                        name: root.viewModel.listening ? "waveform" : "mic.fill"
                         size: 17
                         color: Qt.rgba(0, 0, 0, 0.8)
                     }
                     HoverHandler { id: micHover }
-                    TapHandler { onTapped: root.bar.toggleVoice() }
+                    TapHandler { onTapped: root.viewModel.toggleVoice() }
                 }
             }
 
@@ -85,13 +86,13 @@ Item {
                 rightPadding: 0
                 font: Font.sans(14)
                 color: Calm.label(1, Appearance.dark)
-                placeholderText: root.bar.placeholder
+                placeholderText: root.viewModel.placeholder
                 placeholderTextColor: Calm.label(3, Appearance.dark)
                 selectionColor: Qt.alpha(Appearance.gold, 0.4)
-                text: root.bar.text
-                onTextChanged: if (text !== root.bar.text) root.bar.text = text
-                onActiveFocusChanged: root.bar.focused = activeFocus
-                onAccepted: root.bar.send()
+                text: root.viewModel.text
+                onTextChanged: if (text !== root.viewModel.text) root.viewModel.text = text
+                onActiveFocusChanged: root.viewModel.focused = activeFocus
+                onAccepted: root.viewModel.send()
             }
 
             BusyIndicator {
@@ -102,7 +103,7 @@ Item {
                     rightMargin: send.visible || call.visible ? 12 : 0
                     verticalCenter: parent.verticalCenter
                 }
-                visible: root.bar.sending
+                visible: root.viewModel.sending
                 running: visible
                 width: 20
                 height: 20
@@ -116,34 +117,37 @@ Item {
                     rightMargin: call.visible ? 12 : 0
                     verticalCenter: parent.verticalCenter
                 }
-                visible: root.bar.sendShown
-                enabled: !root.bar.sending
+                visible: root.viewModel.sendShown
+                enabled: !root.viewModel.sending
                 icon.name: "arrow.up"
-                onClicked: root.bar.send()
+                onClicked: root.viewModel.send()
             }
 
             Rectangle {
                 id: call
                 objectName: "barCall"
-                visible: root.bar.callAvailable
+                visible: root.viewModel.callAvailable
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: 38
                 height: 38
                 radius: 19
-                color: root.bar.callActive ? Qt.rgba(0.9, 0.2, 0.2, 0.85) : Theme.line(0.08, Appearance.dark)
-                border.width: root.bar.callActive ? 0 : 1
+                color: root.viewModel.callActive ? Qt.rgba(0.9, 0.2, 0.2, 0.85) : Theme.line(0.08, Appearance.dark)
+                border.width: root.viewModel.callActive ? 0 : 1
                 border.color: Qt.alpha(Appearance.gold, 0.35)
                 Symbol {
                     anchors.centerIn: parent
-                    name: root.bar.callActive ? "phone.down.fill" : "phone.fill"
+                    name: root.viewModel.callActive ? "phone.down.fill" : "phone.fill"
                     size: 15
-                    color: root.bar.callActive ? "white" : Appearance.goldSoft
+                    color: root.viewModel.callActive ? "white" : Appearance.goldSoft
                 }
                 ToolTip.visible: callHover.hovered
                 ToolTip.delay: 600
-                ToolTip.text: root.bar.callHelp
-                HoverHandler { id: callHover }
-                TapHandler { onTapped: root.bar.toggleCall() }
+                ToolTip.text: root.viewModel.callHelp
+                HoverHandler {
+                    id: callHover
+                    onHoveredChanged: root.viewModel.callHovered(hovered)
+                }
+                TapHandler { onTapped: root.viewModel.toggleCall() }
             }
         }
     }

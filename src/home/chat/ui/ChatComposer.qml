@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The message field at the foot of the chat page, with what applies above it: starter chips for an empty
 // conversation, the page context the chat was opened with, and who of the Council sits in. Return sends,
@@ -11,7 +12,7 @@ Column {
     id: root
     objectName: "chatComposer"
 
-    required property QtObject chat
+    required property ChatPageModel chat
 
     signal councilPickerAsked()
 

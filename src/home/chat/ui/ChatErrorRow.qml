@@ -1,13 +1,14 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // Why the last send failed, with the one action that helps: signing in, the plans, or sending again.
 Item {
     id: root
     objectName: "chatErrorRow"
 
-    required property QtObject chat
+    required property ChatPageModel chat
 
     implicitHeight: Math.max(message.implicitHeight, action.visible ? action.implicitHeight : 0)
 

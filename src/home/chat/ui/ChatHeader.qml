@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The top of the conversation column: the persona, the companion's name, what it is (or which specialist
 // answered last), the council switch and the call and voice buttons.
@@ -9,7 +10,7 @@ Item {
     id: root
     objectName: "chatHeader"
 
-    required property QtObject chat
+    required property ChatPageModel chat
 
     // On a narrow column the call and voice buttons keep only their symbols, leaving room for the name.
     readonly property bool compact: width < 640
@@ -74,6 +75,7 @@ Item {
                     objectName: "callButton"
                     text: root.compact ? "" : Texts.tr("Call")
                     icon.name: "phone.fill"
+                    onHoveredChanged: root.chat.callHovered(hovered)
                     onClicked: root.chat.startCall()
                 }
             }

@@ -2,6 +2,7 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The home window's chat page: the thread rail on the left; beside it the header, the transcript and the
 // composer. The page model owns the composer's draft and the council switch, shared by all three.
@@ -9,26 +10,29 @@ Item {
     id: root
     objectName: "chatPage"
 
-    required property QtObject chat       // the page's rules
-    required property QtObject threads    // the thread rail's list
-    required property QtObject transcript // the current thread's messages
-    required property QtObject picker     // the Council picker's rules
-    required property QtObject memory     // the memory sheet's rules
-    required property QtObject figure     // the companion's figure: its mood, line and picture
+    // The page's rules, the thread rail's list, the current thread's messages, the Council picker's and the memory
+    // sheet's rules, and the companion's figure: its mood, line and picture.
+    required property ChatPageParts viewModel
 
     property bool choosingCouncil: false
 
     property bool showMemory: false
 
-    onWidthChanged: if (width > 0) chat.width = width
-    Component.onCompleted: chat.appeared()
-    Component.onDestruction: chat.disappeared()
+    // The root view's loader sizes the page before it hands over the view model: the width goes over once both are
+    // there, and again on every change.
+    onWidthChanged: if (width > 0 && viewModel) viewModel.chat.width = width
+    Component.onCompleted: {
+        if (width > 0)
+            viewModel.chat.width = width
+        viewModel.chat.appeared()
+    }
+    Component.onDestruction: viewModel.chat.disappeared()
 
     ThreadRail {
         id: rail
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        width: root.chat.railWidth
-        threads: root.threads
+        width: root.viewModel.chat.railWidth
+        threads: root.viewModel.threads
         onMemoryAsked: root.showMemory = true
     }
 
@@ -38,7 +42,7 @@ Item {
         ChatHeader {
             id: header
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            chat: root.chat
+            chat: root.viewModel.chat
         }
         Rectangle {
             id: divider
@@ -48,17 +52,17 @@ Item {
         }
         ChatTranscript {
             anchors { left: parent.left; right: parent.right; top: divider.bottom; bottom: composer.top }
-            chat: root.chat
-            transcript: root.transcript
-            figure: root.figure
+            chat: root.viewModel.chat
+            transcript: root.viewModel.transcript
+            figure: root.viewModel.figure
         }
         ChatComposer {
             id: composer
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             anchors { leftMargin: 28; rightMargin: 28; bottomMargin: 20 }
-            chat: root.chat
+            chat: root.viewModel.chat
             onCouncilPickerAsked: {
-                root.picker.open()
+                root.viewModel.picker.open()
                 root.choosingCouncil = true
             }
         }
@@ -76,7 +80,7 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, root.width - 48)
                 height: Math.min(implicitHeight, root.height - 72)
-                picker: root.picker
+                picker: root.viewModel.picker
                 onClosed: root.choosingCouncil = false
                 TapHandler {} // a tap on the sheet stays on it
             }
@@ -95,7 +99,7 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, root.width - 48)
                 height: Math.min(implicitHeight, root.height - 72)
-                memory: root.memory
+                memory: root.viewModel.memory
                 onClosed: root.showMemory = false
                 TapHandler {} // a tap on the sheet stays on it
             }

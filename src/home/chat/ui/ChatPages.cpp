@@ -1,13 +1,13 @@
 #include "ChatPages.h"
 
-std::optional<QUrl> ChatPages::view(Page::Id page)
+using namespace Qt::StringLiterals;
+
+PageView<ChatPageParts> ChatPages::page()
 {
-    if (page == Page::Id::Chat)
-        return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatPage.qml"));
-    return std::nullopt;
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatPage.qml"_s)};
 }
 
-std::optional<QUrl> ChatPages::talkBar()
+PageView<ChatBarModel> ChatPages::talkBar()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatBar.qml"));
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/Chat/ChatBar.qml"_s)};
 }

@@ -2,6 +2,8 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Voice
+import VellmoraQuibra.Home.Chat
 
 // The conversation: the figure while nothing has been said, the first meeting, the messages of the current
 // thread (built only as they scroll into view), then the support card, the thinking row and the error row. It
@@ -12,9 +14,9 @@ ListView {
     id: root
     objectName: "transcript"
 
-    required property QtObject chat
-    required property QtObject transcript
-    required property QtObject figure
+    required property ChatPageModel chat
+    required property ChatTranscriptModel transcript
+    required property VellmoraFigureModel figure
 
     clip: true
     spacing: 18

@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The sheet in which the user picks who of the Council of 33 may sit in: a tick per member, at least three,
 // and the starting circle one press away. Nothing is saved before "Done".
@@ -9,7 +10,7 @@ Rectangle {
     id: root
     objectName: "councilPicker"
 
-    required property QtObject picker
+    required property CouncilPickerModel picker
 
     signal closed()
 

@@ -1,13 +1,14 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The first conversation's opening card: the companion introduces itself and asks what to call the user.
 Rectangle {
     id: root
     objectName: "firstMeeting"
 
-    required property QtObject chat
+    required property ChatPageModel chat
 
     implicitHeight: column.implicitHeight + 48
     radius: 20

@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The sheet "What your Vellmora remembers": the profile answers to rewrite, the birthday, the follow-ups to come
 // and the notes of past conversations, each with its cross, and one button that forgets everything at once.
@@ -10,7 +11,7 @@ Rectangle {
     id: root
     objectName: "memorySheet"
 
-    required property QtObject memory
+    required property MemorySheetModel memory
 
     signal closed()
 

@@ -1,6 +1,7 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The calm card under a thread marked as a crisis, an urge or distress: a slow breath, the 20-minute urge
 // timer, and the help lines to reach a person now.
@@ -8,7 +9,7 @@ Rectangle {
     id: root
     objectName: "supportCard"
 
-    required property QtObject card
+    required property SupportCardModel card
 
     implicitHeight: column.implicitHeight + 36
     radius: 16
@@ -16,8 +17,8 @@ Rectangle {
     border.width: 1
     border.color: Qt.alpha(Appearance.gold, 0.35)
 
-    readonly property bool crisis: card.kind === "crisis"
-    readonly property bool urge: card.kind === "urge"
+    readonly property bool crisis: card.kind === SupportCardModel.Crisis
+    readonly property bool urge: card.kind === SupportCardModel.Urge
 
     Column {
         id: column
@@ -43,7 +44,7 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         Text {
-            visible: root.urge && root.card.urgeState === "idle"
+            visible: root.urge && root.card.urgeState === SupportCardModel.Idle
             width: parent.width
             text: Texts.tr("Urges rise and fall. You only have to get through this one.")
             font: Font.sans(13)
@@ -58,20 +59,21 @@ Rectangle {
             color: Appearance.goldSoft
         }
         Row {
-            visible: root.urge && root.card.urgeState !== "through"
+            visible: root.urge && root.card.urgeState !== SupportCardModel.Through
             spacing: 10
             SecondaryButtonStyle {
-                visible: root.card.urgeState === "idle"
+                visible: root.card.urgeState === SupportCardModel.Idle
                 text: Texts.tr("Start 20 minutes")
                 onClicked: root.card.startUrge()
             }
             SecondaryButtonStyle {
-                visible: root.card.urgeState === "up"
+                visible: root.card.urgeState === SupportCardModel.Up
                 text: Texts.tr("Another 20 minutes")
                 onClicked: root.card.anotherTwenty()
             }
             SecondaryButtonStyle {
-                visible: root.card.urgeState === "running" || root.card.urgeState === "up"
+                visible: root.card.urgeState === SupportCardModel.Running
+                         || root.card.urgeState === SupportCardModel.Up
                 text: Texts.tr("I’m through it")
                 onClicked: root.card.markThrough()
             }

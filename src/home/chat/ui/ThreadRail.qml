@@ -1,6 +1,7 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
 
 // The chat page's left column: a new conversation, the conversations with the current one highlighted, and
 // the way into what the companion remembers.
@@ -8,7 +9,7 @@ Rectangle {
     id: root
     objectName: "threadRail"
 
-    required property QtObject threads
+    required property ThreadListModel threads
 
     signal memoryAsked()
 

@@ -60,8 +60,8 @@ Column {
                         glyph: self.modelData.glyph
                         title: self.modelData.title
                         line: self.modelData.line
-                        tone: self.modelData.tone === "violet" ? Qt.rgba(0.78, 0.60, 0.76, 1)
-                              : self.modelData.tone === "goldSoft" ? Appearance.goldSoft : Appearance.gold
+                        tone: self.modelData.tone === AboutColumn.Violet ? Qt.rgba(0.78, 0.60, 0.76, 1)
+                              : self.modelData.tone === AboutColumn.GoldSoft ? Appearance.goldSoft : Appearance.gold
                     }
                 }
             }

@@ -2,12 +2,13 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
 import VellmoraQuibra.Settings
+import VellmoraQuibra.Model
 
 // Dark, light or the desktop's own look for the home window, and the choice of sidebar.
 Column {
     id: root
 
-    required property QtObject model // the central model: it keeps the appearance
+    required property AppModel model // the central model: it keeps the appearance
     required property SettingsPageModel settings
 
     spacing: 10

@@ -11,18 +11,10 @@ Item {
     id: page
     objectName: "settingsPage"
 
-    required property QtObject model // the central model
-    required property SettingsPageModel settings
-    required property PrivacySettings privacy
-    required property DaySettings day
-    required property PersonaSettings persona
-    required property AboutSettings about
-    required property MemoryImportPanels memoryImport
-    required property SyncSettings sync
-    required property VellmoraPickerModel figures
+    // The central model and the models of the sections. The reminders' own view (for viewModel.notifications) is
+    // loaded by its address where the app hands it in; without it the notifications section keeps its switches.
+    required property SettingsPageParts viewModel
     property bool choosingFigure: false
-    // The reminders' own view, where the app hands it in; without it the section keeps its switches.
-    property QtObject notifications: null
 
     readonly property Flickable scroller: scroller
     // The detail of each section, by id.
@@ -34,9 +26,9 @@ Item {
     })
 
     Component.onCompleted: {
-        page.settings.open = page.settings.initialOpen(TextSize.changedInSettings)
+        page.viewModel.settings.open = page.viewModel.settings.initialOpen(TextSize.changedInSettings)
         TextSize.changedInSettings = false
-        page.settings.pageOpened()
+        page.viewModel.settings.pageOpened()
     }
 
     Flickable {
@@ -61,36 +53,36 @@ Item {
             FocusCard {
                 id: focus
                 objectName: "settingsFocus"
-                readonly property string kind: page.settings.focusCard.kind
-                visible: kind !== "allSet"
+                readonly property int kind: page.viewModel.settings.focusCard.kind
+                visible: kind !== SettingsFocusCard.AllSet
                 width: parent.width
-                eyebrow: page.settings.focusCard.eyebrow ?? ""
-                headline: page.settings.focusCard.headline ?? ""
-                hint: page.settings.focusCard.hint ?? ""
-                symbol: page.settings.focusCard.symbol ?? ""
-                progress: page.settings.focusCard.progress ?? ""
+                eyebrow: page.viewModel.settings.focusCard.eyebrow
+                headline: page.viewModel.settings.focusCard.headline
+                hint: page.viewModel.settings.focusCard.hint
+                symbol: page.viewModel.settings.focusCard.symbol
+                progress: page.viewModel.settings.focusCard.progress
 
                 PrimaryButtonStyle {
                     objectName: "focusSignIn"
-                    visible: focus.kind === "signIn"
+                    visible: focus.kind === SettingsFocusCard.SignIn
                     large: true
                     text: Texts.tr("Sign in")
-                    onClicked: page.settings.accountAction()
+                    onClicked: page.viewModel.settings.accountAction()
                 }
                 PrimaryButtonStyle {
                     objectName: "focusAllow"
-                    visible: focus.kind === "permission"
+                    visible: focus.kind === SettingsFocusCard.Permission
                     large: true
                     text: Texts.tr("Allow")
                     onClicked: {
-                        page.settings.openPermission(page.settings.focusCard.permission)
-                        page.settings.open = "permissions"
+                        page.viewModel.settings.openPermission(page.viewModel.settings.focusCard.permission)
+                        page.viewModel.settings.open = "permissions"
                     }
                 }
             }
             Row {
                 objectName: "allSet"
-                visible: focus.kind === "allSet"
+                visible: focus.kind === SettingsFocusCard.AllSet
                 spacing: 8
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -100,7 +92,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: page.settings.focusCard.headline ?? ""
+                    text: page.viewModel.settings.focusCard.headline
                     font: Font.sans(13, Font.Medium)
                     color: Appearance.goldSoft
                 }
@@ -109,13 +101,13 @@ Item {
                 width: parent.width
 
                 Repeater {
-                    model: page.settings.sectionIds
+                    model: page.viewModel.settings.sectionIds
                     delegate: Column {
                         id: section
                         required property string modelData
                         required property int index
-                        readonly property var entry: page.settings.sections[section.index]
-                        readonly property bool isOpen: page.settings.open === section.modelData
+                        readonly property var entry: page.viewModel.settings.sections[section.index]
+                        readonly property bool isOpen: page.viewModel.settings.open === section.modelData
                         width: parent.width
 
                         RowDivider { visible: section.index > 0 }
@@ -128,7 +120,8 @@ Item {
                             done: section.entry.done
                             tint: Calm.label(2, Appearance.dark)
                             open: section.isOpen
-                            onToggle: page.settings.open = page.settings.openRow(page.settings.open, section.modelData)
+                            onToggle: page.viewModel.settings.open =
+                                      page.viewModel.settings.openRow(page.viewModel.settings.open, section.modelData)
                         }
                         RowDetail {
                             visible: section.isOpen
@@ -148,11 +141,11 @@ Item {
 
     Component {
         id: accountDetail
-        AccountSection { settings: page.settings; about: page.about }
+        AccountSection { settings: page.viewModel.settings; about: page.viewModel.about }
     }
     Component {
         id: appearanceDetail
-        AppearanceSection { model: page.model; settings: page.settings }
+        AppearanceSection { model: page.viewModel.model; settings: page.viewModel.settings }
     }
     Component {
         id: languageDetail
@@ -164,14 +157,14 @@ Item {
     }
     Component {
         id: soundsDetail
-        SoundsSection { day: page.day }
+        SoundsSection { day: page.viewModel.day }
     }
     Component {
         id: vellmoraDetail
         VellmoraChoice {
-            persona: page.persona
+            persona: page.viewModel.persona
             onFigureSheetAsked: {
-                page.figures.appear()
+                page.viewModel.figures.appear()
                 page.choosingFigure = true
             }
         }
@@ -181,20 +174,21 @@ Item {
         // A new panel each time the row opens: it starts from the first step.
         MemoryImportView {
             id: memoryView
-            panelModel: page.memoryImport.open(memoryView)
+            panelModel: page.viewModel.memoryImport.open(memoryView)
         }
     }
     Component {
         id: dayDetail
-        DaySection { day: page.day }
+        DaySection { day: page.viewModel.day }
     }
     Component {
         id: notificationsDetail
         Loader {
             objectName: "notificationsLoader"
             Component.onCompleted: {
-                if (page.notifications)
-                    setSource("qrc:/qt/qml/VellmoraQuibra/Rhythm/NotificationSettings.qml", { notes: page.notifications })
+                if (page.viewModel.notifications)
+                    setSource("qrc:/qt/qml/VellmoraQuibra/Rhythm/NotificationSettings.qml",
+                              { notes: page.viewModel.notifications })
                 else
                     sourceComponent = notificationsSwitches
             }
@@ -202,30 +196,30 @@ Item {
     }
     Component {
         id: notificationsSwitches
-        NotificationsSection { settings: page.settings }
+        NotificationsSection { settings: page.viewModel.settings }
     }
     Component {
         id: syncDetail
-        SyncSection { sync: page.sync }
+        SyncSection { sync: page.viewModel.sync }
     }
     Component {
         id: privacyDetail
-        PrivacySection { privacy: page.privacy }
+        PrivacySection { privacy: page.viewModel.privacy }
     }
     Component {
         id: protectionDetail
-        ProtectionSection { settings: page.settings }
+        ProtectionSection { settings: page.viewModel.settings }
     }
     Component {
         id: calendarDetail
-        CalendarSection { settings: page.settings }
+        CalendarSection { settings: page.viewModel.settings }
     }
     Component {
         id: permissionsDetail
         Column {
             spacing: 12
             Repeater {
-                model: page.settings.permissions
+                model: page.viewModel.settings.permissions
                 delegate: PermissionRow {
                     required property var modelData
                     required property int index
@@ -233,23 +227,23 @@ Item {
                     ok: modelData.ok
                     title: modelData.title
                     why: modelData.why
-                    onOpenRequested: page.settings.openPermission(index)
+                    onOpenRequested: page.viewModel.settings.openPermission(index)
                 }
             }
             SettingsNote {
                 objectName: "permissionNote"
                 visible: text.length > 0
-                text: page.settings.permissionNote
+                text: page.viewModel.settings.permissionNote
             }
         }
     }
     Component {
         id: backgroundDetail
-        BackgroundSection { settings: page.settings }
+        BackgroundSection { settings: page.viewModel.settings }
     }
     Component {
         id: aboutDetail
-        AboutSection { about: page.about }
+        AboutSection { about: page.viewModel.about }
     }
 
     // The figure chooser, as a sheet over the page.
@@ -265,15 +259,16 @@ Item {
         Loader {
             anchors.centerIn: parent
             active: page.choosingFigure
-            readonly property size sheet: page.figures.sheetSize(Qt.size(page.Window.width, page.Window.height),
-                                                                 Qt.size(Screen.desktopAvailableWidth,
-                                                                         Screen.desktopAvailableHeight))
+            readonly property size sheet: page.viewModel.figures.sheetSize(
+                                              Qt.size(page.Window.width, page.Window.height),
+                                              Qt.size(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight))
             width: Math.min(sheet.width, page.width - 24)
             height: Math.min(sheet.height, page.height - 24)
             sourceComponent: VellmoraPicker {
-                picker: page.figures
+                viewModel: page.viewModel.figures
                 // The text-size factor, as the fonts apply it.
-                portrait: page.figures.portraitSide(Screen.desktopAvailableHeight, Font.sans(10).pointSize / 10)
+                portrait: page.viewModel.figures.portraitSide(Screen.desktopAvailableHeight,
+                                                              Font.sans(10).pointSize / 10)
                 onClosed: page.choosingFigure = false
                 Component.onCompleted: forceActiveFocus()
                 // A click on the sheet stays on it and never reaches the dimmer; its controls lie above.

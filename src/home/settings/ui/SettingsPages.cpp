@@ -1,13 +1,13 @@
 #include "SettingsPages.h"
 
-std::optional<QUrl> SettingsPages::view(Page::Id page)
+using namespace Qt::StringLiterals;
+
+PageView<SettingsPageParts> SettingsPages::page()
 {
-    if (page == Page::Id::Settings)
-        return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Settings/SettingsPage.qml"));
-    return std::nullopt;
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Settings/SettingsPage.qml"_s)};
 }
 
-QUrl SettingsPages::figurePicker()
+PageView<VellmoraPickerModel> SettingsPages::figurePicker()
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Settings/VellmoraPicker.qml"));
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Settings/VellmoraPicker.qml"_s)};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AboutColumn.h"
 #include "AboutSettings.h"
 #include "DaySettings.h"
 #include "PersonaSettings.h"
 #include "PrivacySettings.h"
+#include "SettingsFocusCard.h"
 #include "SettingsPageModel.h"
 #include "SyncSettings.h"
 #include "VellmoraPickerModel.h"
@@ -60,6 +62,20 @@ struct SyncSettingsForeign
     QML_NAMED_ELEMENT(SyncSettings)
     QML_UNCREATABLE("made by the composition root")
 };
+
+// The focus card's kinds, as SettingsFocusCard.SignIn.
+namespace SettingsFocusCardForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SettingsFocusCard)
+QML_NAMED_ELEMENT(SettingsFocusCard)
+} // namespace SettingsFocusCardForeign
+
+// The about section's column tones, as AboutColumn.Violet.
+namespace AboutColumnForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(AboutColumn)
+QML_NAMED_ELEMENT(AboutColumn)
+} // namespace AboutColumnForeign
 
 struct VellmoraPickerModelForeign
 {

@@ -10,7 +10,7 @@ Rectangle {
     id: root
     objectName: "vellmoraPicker"
 
-    required property VellmoraPickerModel picker
+    required property VellmoraPickerModel viewModel
     // The portrait's side; the presenter works it out from the screen and the text size.
     property real portrait: 300
 
@@ -23,11 +23,11 @@ Rectangle {
     clip: true
     focus: true
 
-    Keys.onLeftPressed: (event) => { root.picker.step(-1); event.accepted = true }
-    Keys.onRightPressed: (event) => { root.picker.step(1); event.accepted = true }
+    Keys.onLeftPressed: (event) => { root.viewModel.step(-1); event.accepted = true }
+    Keys.onRightPressed: (event) => { root.viewModel.step(1); event.accepted = true }
     Keys.onEscapePressed: root.closed()
-    Keys.onReturnPressed: root.picker.choose()
-    Keys.onEnterPressed: root.picker.choose()
+    Keys.onReturnPressed: root.viewModel.choose()
+    Keys.onEnterPressed: root.viewModel.choose()
 
     SpaceBackdrop {
         anchors.fill: parent
@@ -56,9 +56,9 @@ Rectangle {
             id: halves
             objectName: "halves"
             anchors { right: close.left; rightMargin: 12; verticalCenter: close.verticalCenter }
-            options: root.picker.halves
-            selection: root.picker.sacred
-            onChosen: (value) => root.picker.sacred = value
+            options: root.viewModel.halves
+            selection: root.viewModel.sacred
+            onChosen: (value) => root.viewModel.sacred = value
         }
         AbstractButton {
             id: close
@@ -101,7 +101,7 @@ Rectangle {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             width: 48
             height: 48
-            onClicked: root.picker.step(-1)
+            onClicked: root.viewModel.step(-1)
             background: Loader { sourceComponent: arrowLook }
             contentItem: Item { Symbol { anchors.centerIn: parent; name: "chevron.left"; size: 18; color: Appearance.goldSoft } }
         }
@@ -111,7 +111,7 @@ Rectangle {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 48
             height: 48
-            onClicked: root.picker.step(1)
+            onClicked: root.viewModel.step(1)
             background: Loader { sourceComponent: arrowLook }
             contentItem: Item { Symbol { anchors.centerIn: parent; name: "chevron.right"; size: 18; color: Appearance.goldSoft } }
         }
@@ -145,7 +145,7 @@ Rectangle {
                     anchors.centerIn: parent
                     height: card.side * 0.83
                     width: height
-                    source: root.picker.picture
+                    source: root.viewModel.picture
                     sourceSize: Qt.size(512, 512)
                     fillMode: Image.PreserveAspectFit
                     smooth: true
@@ -156,7 +156,10 @@ Rectangle {
                     onSourceChanged: slide.restart()
                     ParallelAnimation {
                         id: slide
-                        NumberAnimation { target: figure; property: "shift"; from: root.picker.forward ? 60 : -60; to: 0; duration: 300; easing.type: Easing.OutCubic }
+                        NumberAnimation {
+                            target: figure; property: "shift"; from: root.viewModel.forward ? 60 : -60; to: 0
+                            duration: 300; easing.type: Easing.OutCubic
+                        }
                         NumberAnimation { target: figure; property: "opacity"; from: 0; to: 1; duration: 300 }
                     }
                 }
@@ -169,7 +172,7 @@ Rectangle {
                     objectName: "figureName"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.picker.name
+                    text: root.viewModel.name
                     font: Font.serif(34, Font.SerifLight)
                     color: Calm.label(1, Appearance.dark)
                     elide: Text.ElideRight
@@ -177,7 +180,7 @@ Rectangle {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.picker.line
+                    text: root.viewModel.line
                     font: Font.serif(16, Font.SerifItalic)
                     color: Appearance.goldSoft
                     wrapMode: Text.Wrap
@@ -186,7 +189,7 @@ Rectangle {
                     objectName: "figurePosition"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: root.picker.position
+                    text: root.viewModel.position
                     font: Font.mono(10)
                     color: Calm.label(3, Appearance.dark)
                 }
@@ -203,16 +206,16 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             icon.name: "speaker.wave.2"
             text: Texts.tr("Hear")
-            enabled: root.picker.hearEnabled
-            onClicked: root.picker.hear()
+            enabled: root.viewModel.hearEnabled
+            onClicked: root.viewModel.hear()
         }
         PrimaryButtonStyle {
             objectName: "chooseFigure"
             anchors.verticalCenter: parent.verticalCenter
             large: true
-            text: root.picker.chooseText
-            enabled: !root.picker.chosen
-            onClicked: root.picker.choose()
+            text: root.viewModel.chooseText
+            enabled: !root.viewModel.chosen
+            onClicked: root.viewModel.choose()
         }
     }
 }

@@ -2,6 +2,7 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
 import QtQuick.Controls
+import VellmoraQuibra.Call
 
 // The call window's content: the full form (name, status, the companion's figure in rings that swell with the voice,
 // the presence word, the captions, the controls) or, while tucked, a small bar with the orb, the name, the
@@ -247,9 +248,9 @@ Item {
                             width: captionColumn.width
                             spacing: 2
                             Text {
-                                text: root.face.speaker(modelData.role).toUpperCase()
+                                text: root.face.speaker(modelData.side).toUpperCase()
                                 font: Calm.tracked(Font.mono(9, Font.Semibold), 1)
-                                color: modelData.role === "user" ? Qt.alpha("white", 0.6) : Theme.gold
+                                color: modelData.side === CallCaption.User ? Qt.alpha("white", 0.6) : Theme.gold
                             }
                             TextEdit {
                                 width: parent.width
@@ -258,7 +259,7 @@ Item {
                                 wrapMode: TextEdit.Wrap
                                 text: modelData.text
                                 font: Font.sans(13)
-                                color: modelData.role === "user" ? Qt.alpha("white", 0.6) : "white"
+                                color: modelData.side === CallCaption.User ? Qt.alpha("white", 0.6) : "white"
                             }
                         }
                     }

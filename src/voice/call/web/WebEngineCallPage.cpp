@@ -45,10 +45,27 @@ WebEngineCallPage::~WebEngineCallPage()
 
 void WebEngineCallPage::load()
 {
+    // Scripts run before the page is in would run in the empty one before it and be lost.
+    connect(m_page.get(), &QWebEnginePage::loadFinished, this, [this] {
+        if (m_loaded)
+            return;
+        m_loaded = true;
+        for (auto &[script, done] : std::exchange(m_waiting, {}))
+            runNow(script, std::move(done));
+    });
     m_page->load(CallScheme::pageUrl());
 }
 
 void WebEngineCallPage::run(const QString &script, std::function<void()> done)
+{
+    if (!m_loaded) {
+        m_waiting.append({script, std::move(done)});
+        return;
+    }
+    runNow(script, std::move(done));
+}
+
+void WebEngineCallPage::runNow(const QString &script, std::function<void()> done)
 {
     if (!done) {
         m_page->runJavaScript(script);

@@ -8,9 +8,10 @@
 
 class Defaults;
 
-// The home window's pages. The raw value of the current one is stored under "homePage"; writing a page's
-// raw value there makes the home window show that page. Every writer and reader goes through here, so the
-// stored texts stay the same wherever a page is named.
+// The home window's pages, named the same way in every layer above the model. The raw value of the current one is
+// stored under "homePage"; writing a page's raw value there makes the home window show that page. Every writer and
+// reader goes through here, so the stored texts stay the same wherever a page is named. How the home window shows a
+// page (its title, symbol, label and space) is the home's own table, PageTable (src/home).
 namespace Page {
 Q_NAMESPACE
 
@@ -49,12 +50,5 @@ QString raw(Id page);
 std::optional<Id> fromRaw(const QString &raw);
 // Makes the home window show the page.
 void show(Defaults &defaults, Id page);
-// The English title (translated where shown), e.g. "Wisdom Scroll".
-QString title(Id page);
-// The name of the page's symbol.
-QString symbol(Id page);
-// The shorter name the sidebar rows, the tabs and the go-to palette show: "Talk", "Boundaries" and "People"
-// where the title would be long or odd there, else the title.
-QString sidebarLabel(Id page);
 
 } // namespace Page

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+// Times of day as the interface shows them.
+namespace TimeText {
+
+// The time in the locale's short format without seconds or fractions: "22:00", "10:00 PM". Some locales'
+// short format (the C locale's "HH:mm:ss") carries seconds, which a time a person chose never needs.
+QString hoursAndMinutes(QTime time, const QLocale &locale = QLocale());
+
+// A time format (QLocale's pattern letters) with its seconds, fractions and their separators taken out.
+QString withoutSeconds(const QString &format);
+
+} // namespace TimeText
