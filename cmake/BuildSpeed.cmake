@@ -2,7 +2,9 @@
 # in this folder or in a fresh clone elsewhere on the machine (as CI makes), takes its objects from the cache.
 #
 # Paths below the source folder are made relative before hashing (base directory), so clones in different
-# folders share entries; the precompiled headers are hashed by content, which the sloppiness allows.
+# folders share entries; the precompiled headers are hashed by content, which the sloppiness allows. Not the depend
+# mode, though it spares a first build the preprocessor: it finds an entry by the headers' files, and the
+# precompiled headers' files differ from build to build, so a clone would find nothing.
 option(VQ_CCACHE "Compile through ccache when it is installed" ON)
 find_program(VQ_CCACHE_PROGRAM ccache)
 if(VQ_CCACHE AND VQ_CCACHE_PROGRAM)
@@ -11,7 +13,7 @@ if(VQ_CCACHE AND VQ_CCACHE_PROGRAM)
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         CCACHE_NOHASHDIR=1
-        CCACHE_MAXSIZE=20G
+        CCACHE_MAXSIZE=8G
         ${VQ_CCACHE_PROGRAM})
 endif()
 

@@ -31,13 +31,47 @@ set(VQ_PCH_HEADERS
     <vector>)
 
 # What every test executable, and the precompiled headers they share, compile with. Tests are not shipped and
-# spend their time waiting for what they test: -O1 compiles them about a quarter faster than -O2. A test includes
-# its own moc output, so the target's moc file is empty and needs no precompiled headers (loading them costs
-# about a second a test).
+# spend their time waiting for the libraries they test, which keep the build's optimisation: a test's own code
+# unoptimised compiles about a sixth faster than at -O1, and under the sanitizers about a third faster. A test
+# includes its own moc output, so the target's moc file is empty and needs no precompiled headers (loading them
+# costs about a second a test).
 function(vq_test_compile_settings target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+    target_compile_options(${target} PRIVATE -O0)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# Whether any of the targets, or what they pass on to their users, brings Qt Widgets (and QT_WIDGETS_LIB) along.
+function(vq_brings_widgets out)
+    set(seen)
+    set(pending ${ARGN})
+    while(pending)
+        list(POP_FRONT pending item)
+        if(item STREQUAL "Qt6::Widgets")
+            set(${out} ON PARENT_SCOPE)
+            return()
+        endif()
+        if(NOT TARGET ${item} OR item IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${item})
+        get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
+        if(passed)
+            list(FILTER passed EXCLUDE REGEX "^\\$<")
+            list(APPEND pending ${passed})
+        endif()
+    endwhile()
+    set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+# The tests' precompiled headers hold QTest, whose helpers differ with Qt Widgets: a test that links it compiles
+# without them (the compiler would refuse them with a warning).
+function(vq_test_precompiled_headers target)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    vq_brings_widgets(widgets ${libraries})
+    if(NOT widgets)
+        target_precompile_headers(${target} REUSE_FROM vq_test_pch)
+    endif()
 endfunction()
 
 # vq_add_test(NAME name SOURCES ... LIBS ... LABEL label [ENV var=value ...] [PROGRAMS target ...] [OWN_DISPLAY]
@@ -48,12 +82,15 @@ endfunction()
 # offscreen and has no display. PROGRAMS names the project's programs the test starts (the
 # application, a helper): they are built first and handed to the test through its environment, where
 # TestSession::program finds them, only inside such a session.
+# A test that runs for long (real processes, real time, many views) gives its usual seconds as its COST: ctest
+# starts it first, so on a fresh clone, with no times of its own yet, it does not run on alone at the end.
 function(vq_add_test)
     cmake_parse_arguments(T "OWN_DISPLAY;OWN_WAYLAND" "NAME;LABEL" "SOURCES;LIBS;ENV;ARGS;PROGRAMS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     vq_target_defaults(${T_NAME})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vq_test_support Qt6::Test)
-    target_precompile_headers(${T_NAME} REUSE_FROM vq_test_pch)
+    # Decided once the folder has added all of the test's libraries.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vq_test_precompiled_headers [[${T_NAME}]])")
     vq_test_compile_settings(${T_NAME})
     set(programs)
     foreach(program IN LISTS T_PROGRAMS)

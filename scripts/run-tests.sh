@@ -17,4 +17,6 @@ else
     bash scripts/setup.sh
 fi
 cd "${BUILD_DIR:-build}"
-exec ctest --output-on-failure --parallel "$(nproc)" "$@"
+# Twice as many tests as cores: most of a test's time is spent waiting for a program, a display or a timer, and
+# each test's session keeps it apart from the others.
+exec ctest --output-on-failure --parallel "$(($(nproc) * 2))" "$@"

@@ -6,6 +6,7 @@
 #include "TestSession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,13 +17,15 @@
 #include <memory>
 
 // The self-lock in the real application on an X display of the test's own: a lock that holds when the app starts
-// is resumed, quitting is refused while it holds, its systemd user units stay in place, and when it ends the app
-// takes them away and quits again when asked.
+// is resumed, quitting is refused while it holds, its systemd user units stay in place through the session's end,
+// and when it ends while the app runs the app takes them away and quits again when asked.
 namespace {
 
 constexpr int waitMs = 30000;
-// Long enough for a start on a busy machine, short enough to see the end within the test.
-constexpr int lockSeconds = 35;
+// The first start's lock holds well past the test; the second start's ends soon after the app is up, at least this
+// long and three times as long as the first start took, so that the end comes while the app runs.
+constexpr int shortestLockSeconds = 10;
+constexpr int lockStarts = 3;
 
 bool waitUntil(const std::function<bool()> &condition, int ms = waitMs)
 {
@@ -41,6 +44,8 @@ class LockEndToEnd : public QObject
     QProcess m_app;
     QProcessEnvironment m_session;
     QDateTime m_end;
+    qsizetype m_logStart = 0; // where the current start's lines begin in the log
+    qint64 m_firstStartMs = 0;
     std::unique_ptr<RecordingProcessRunner> m_runner;
     std::unique_ptr<LockAgent> m_agent;
 
@@ -74,16 +79,45 @@ class LockEndToEnd : public QObject
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     bool appRunning() const { return m_app.state() == QProcess::Running; }
-    // Whether the log has a line of exactly that text after its time stamp.
+    // Whether the log has a line of exactly that text after its time stamp, since the current start.
     bool logged(const QString &text) const
     {
-        for (const QString &line : m_home->logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (const QString &line : m_home->logText().mid(m_logStart).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.section(QLatin1Char(' '), 1) == text)
                 return true;
         }
         return false;
     }
     bool unitsExist() const { return QFile::exists(m_agent->servicePath()) && QFile::exists(m_agent->timerPath()); }
+    // The lock's end as the app finds it stored when it starts.
+    bool storeEnd(const QDateTime &end)
+    {
+        m_end = end;
+        SqliteDefaults defaults(m_home->paths().settingsDatabase());
+        if (!defaults.errorText().isEmpty())
+            return false;
+        defaults.setDate(QStringLiteral("lockUntil"), m_end);
+        return true;
+    }
+    // An ordinary start of the app: the home window opens, with its menu's quit, and the look's panels have shown
+    // for their one frame, so that the app's windows can be counted.
+    void startApp()
+    {
+        m_logStart = m_home->logText().size();
+        m_app.start(TestSession::program("vellmora-quibra"), {});
+        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
+        QVERIFY2(waitUntil([&] {
+                     return m_home->logText().mid(m_logStart).contains(QStringLiteral("launch finished")) ||
+                            !appRunning();
+                 }) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
+        QVERIFY2(waitUntil([&] { return !appWindows().isEmpty(); }),
+                 qPrintable(QStringLiteral("no window") + diagnosis()));
+        QVERIFY2(waitUntil([&] { return logged(QStringLiteral("look panels ready")) || !appRunning(); }) &&
+                     appRunning(),
+                 qPrintable(QStringLiteral("no \"look panels ready\"") + diagnosis()));
+    }
     // Ctrl+Q in the app's home window, as a user quits from its menu. The home window by its title: the lock's pill
     // is one of the app's windows too, and goes away at the lock's end.
     bool pressQuit()
@@ -124,19 +158,18 @@ private Q_SLOTS:
 
         // A lock set before this start, as the app leaves it when it is started again while the lock holds: the end
         // stored, and the units the lock wrote when it began (written here by the same agent, with nothing run).
-        m_end = QDateTime::currentDateTimeUtc().addSecs(lockSeconds);
+        QVERIFY(storeEnd(QDateTime::currentDateTimeUtc().addSecs(3600)));
         {
             SqliteDefaults defaults(m_home->paths().settingsDatabase());
             QVERIFY2(defaults.errorText().isEmpty(), qPrintable(defaults.errorText()));
-            defaults.setDate(QStringLiteral("lockUntil"), m_end);
             defaults.setArray(
                 QStringLiteral("blockedApps"),
                 QJsonArray{QJsonObject{{QStringLiteral("bundleID"), QStringLiteral("org.example.Game.desktop")},
                                        {QStringLiteral("name"), QStringLiteral("Game")}}});
         }
         m_runner = std::make_unique<RecordingProcessRunner>();
-        m_agent =
-            std::make_unique<LockAgent>(*m_runner, m_home->paths().systemdUserDir(), TestSession::program("vellmora-quibra"));
+        m_agent = std::make_unique<LockAgent>(*m_runner, m_home->paths().systemdUserDir(),
+                                              TestSession::program("vellmora-quibra"));
         QVERIFY(m_agent->install(m_end));
         QVERIFY(unitsExist());
 
@@ -146,19 +179,12 @@ private Q_SLOTS:
 
         m_app.setProcessEnvironment(m_session);
         m_app.setProcessChannelMode(QProcess::MergedChannels);
-        // An ordinary start: the home window opens, with its menu's quit.
-        m_app.start(TestSession::program("vellmora-quibra"), {});
-        QVERIFY2(m_app.waitForStarted(10000), qPrintable(m_app.errorString()));
-        QVERIFY2(
-            waitUntil([&] { return m_home->logText().contains(QStringLiteral("launch finished")) || !appRunning(); }) &&
-                appRunning(),
-            qPrintable(QStringLiteral("no \"launch finished\"") + diagnosis()));
-        QVERIFY2(waitUntil([&] { return !appWindows().isEmpty(); }),
-                 qPrintable(QStringLiteral("no window") + diagnosis()));
-        // The look's panels show for one frame after the start: the app's windows are counted once they are gone.
-        QVERIFY2(waitUntil([&] { return logged(QStringLiteral("look panels ready")) || !appRunning(); }) &&
-                     appRunning(),
-                 qPrintable(QStringLiteral("no \"look panels ready\"") + diagnosis()));
+        QElapsedTimer start;
+        start.start();
+        startApp();
+        if (QTest::currentTestFailed())
+            return;
+        m_firstStartMs = start.elapsed();
     }
 
     void cleanupTestCase()
@@ -170,8 +196,6 @@ private Q_SLOTS:
 
     void quitIsRefusedWhileTheLockHolds()
     {
-        if (QDateTime::currentDateTimeUtc().secsTo(m_end) < 10)
-            QSKIP("the app took too long to start for the lock to still hold");
         const int before = int(appWindows().size());
         QVERIFY(pressQuit());
         // The refusal's alert comes up instead of an end.
@@ -185,12 +209,27 @@ private Q_SLOTS:
         QVERIFY(appRunning());
     }
 
+    void theSessionsEndKeepsTheLock()
+    {
+        // The session ends (SIGTERM) while the lock holds: the app goes, the lock and its units stay.
+        ChildProcess::stop(m_app);
+        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
+        QVERIFY(unitsExist());
+        SqliteDefaults stored(m_home->paths().settingsDatabase());
+        QVERIFY(stored.date(QStringLiteral("lockUntil")).value_or(QDateTime()) > QDateTime::currentDateTimeUtc());
+    }
+
     void theEndTakesTheUnitsAwayAndQuitPassesAgain()
     {
+        // The next start resumes a lock that ends soon after it, and sees it end while it runs.
+        const qint64 lockMs = qMax<qint64>(shortestLockSeconds * 1000, lockStarts * m_firstStartMs);
+        QVERIFY(storeEnd(QDateTime::currentDateTimeUtc().addMSecs(lockMs)));
+        startApp();
+
         const int left = int(qMax<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(m_end)));
         QVERIFY2(waitUntil([&] { return logged(QStringLiteral("lock ended")) || !appRunning(); }, left + waitMs) &&
                      appRunning(),
-                 qPrintable(QStringLiteral("the lock did not end") + diagnosis()));
+                 qPrintable(QStringLiteral("the lock did not end while the app ran") + diagnosis()));
         // systemctl has no user manager to talk to here, or one that does not know these units: the files go all
         // the same, and the app goes on.
         QVERIFY(!QFile::exists(m_agent->servicePath()));

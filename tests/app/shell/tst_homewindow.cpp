@@ -51,6 +51,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QDir>
