@@ -34,10 +34,11 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
+        // Below the window's own title bar and menu bar: no room is kept for buttons drawn over the sidebar.
         RowLayout {
             Layout.leftMargin: 18
             Layout.rightMargin: 18
-            Layout.topMargin: 44
+            Layout.topMargin: 18
             Layout.bottomMargin: 12
             spacing: 12
             Orb {

@@ -151,6 +151,21 @@ Rectangle {
                 emptyText: "0"
                 bare: true
             }
+            Rectangle {
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: Theme.line(0.07, Appearance.dark)
+            }
+            // The gems chip, flush in the card, from the account's views.
+            Loader {
+                objectName: "gemsLoader"
+                Layout.fillHeight: true
+                Component.onCompleted: {
+                    const source = root.pages ? root.pages.gemsSource() : ""
+                    if (source.toString() !== "")
+                        setSource(source, Object.assign({chip: true, bare: true}, root.pages.gemsProperties()))
+                }
+            }
         }
     }
 

@@ -91,6 +91,7 @@ Rectangle {
         // Everything above the foot scrolls when the window is too short for it.
         Flickable {
             id: upperScroll
+            objectName: "sidebarScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: width
@@ -103,11 +104,13 @@ Rectangle {
             width: upperScroll.width
             spacing: 0
 
+        // The window's own title bar and menu bar sit above the sidebar here, so the brand row needs no room for
+        // buttons drawn over the sidebar's top: it starts as far down as it sits in from the sides.
         RowLayout {
             objectName: "brandRow"
             Layout.leftMargin: 18
             Layout.rightMargin: 18
-            Layout.topMargin: 40
+            Layout.topMargin: 18
             Layout.bottomMargin: 12
             spacing: 8
             Accessible.name: "Ostrelle OS"
@@ -266,17 +269,6 @@ Rectangle {
             Layout.margins: 16
             spacing: 10
 
-            // The gems chip, flush in this sidebar.
-            Loader {
-                objectName: "gemsLoader"
-                Layout.fillWidth: true
-                Component.onCompleted: {
-                    const source = root.home.pages.gemsSource()
-                    if (source.toString() !== "")
-                        setSource(source, Object.assign({chip: true, bare: true}, root.home.pages.gemsProperties()))
-                }
-            }
-
             SidebarAccount {
                 Layout.fillWidth: true
                 model: root.model
@@ -284,45 +276,64 @@ Rectangle {
                 status: root.status
             }
 
-            RowLayout {
-                spacing: 6
+            // The status and the three tools share a line while both fit at their own widths; in a narrow column or
+            // at a larger text size the tools go to a line of their own, so the status is never squeezed or cut.
+            GridLayout {
+                objectName: "statusTools"
                 Layout.fillWidth: true
+                columns: statusLine.implicitWidth + toolRow.implicitWidth + columnSpacing <= width ? 2 : 1
+                columnSpacing: 6
+                rowSpacing: 10
 
-                Rectangle {
-                    width: 7
-                    height: 7
-                    radius: 3.5
-                    color: root.status.locked ? Appearance.gold : "#34c759"
-                }
-                Text {
+                RowLayout {
+                    id: statusLine
+                    spacing: 6
                     Layout.fillWidth: true
-                    elide: Text.ElideRight
-                    objectName: "sidebarStatus"
-                    text: root.status.spacesLine
-                    font: Font.sans(11)
-                    color: Calm.label(2, Appearance.dark)
+
+                    Rectangle {
+                        implicitWidth: 7
+                        implicitHeight: 7
+                        radius: 3.5
+                        color: root.status.locked ? Appearance.gold : "#34c759"
+                    }
+                    Text {
+                        objectName: "sidebarStatus"
+                        text: root.status.spacesLine
+                        font: Font.sans(11)
+                        color: Calm.label(2, Appearance.dark)
+                    }
+                    SidebarKeycap {
+                        visible: !root.status.locked
+                        text: "Ctrl+Alt Space"
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
                 }
-                SidebarKeycap {
-                    visible: !root.status.locked
-                    text: "Ctrl+Alt Space"
-                }
-                ToolCircle {
-                    objectName: "goToButton"
-                    symbol: "magnifyingglass"
-                    tip: Texts.tr("Go to any page or action (Ctrl+K)")
-                    onClicked: root.palette.open = true
-                }
-                ToolCircle {
-                    objectName: "fullScreenButton"
-                    symbol: root.home.fullScreenSymbol
-                    tip: root.home.fullScreenHelp
-                    onClicked: root.home.toggleImmersive()
-                }
-                ToolCircle {
-                    objectName: "settingsButton"
-                    symbol: "gearshape"
-                    tip: root.home.settingsHelp
-                    onClicked: root.navigation.showSettings()
+
+                RowLayout {
+                    id: toolRow
+                    spacing: 6
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+
+                    ToolCircle {
+                        objectName: "goToButton"
+                        symbol: "magnifyingglass"
+                        tip: Texts.tr("Go to any page or action (Ctrl+K)")
+                        onClicked: root.palette.open = true
+                    }
+                    ToolCircle {
+                        objectName: "fullScreenButton"
+                        symbol: root.home.fullScreenSymbol
+                        tip: root.home.fullScreenHelp
+                        onClicked: root.home.toggleImmersive()
+                    }
+                    ToolCircle {
+                        objectName: "settingsButton"
+                        symbol: "gearshape"
+                        tip: root.home.settingsHelp
+                        onClicked: root.navigation.showSettings()
+                    }
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "FakePortalSetting.h"
 #include "FakeWakeEvents.h"
 #include "HomeEvents.h"
+#include "HomeRules.h"
 #include "HomeWindowController.h"
 #include "Language.h"
 #include "Immersive.h"
@@ -37,8 +38,11 @@
 #include "StatFacts.h"
 #include "StatPresenter.h"
 #include "SystemAppearance.h"
+#include "InterfaceLanguage.h"
 #include "TempHome.h"
+#include "TextSize.h"
 #include "Theme.h"
+#include "Typography.h"
 #include "TodayStore.h"
 #include "VellmoraPickerModel.h"
 #include "Vellmoras.h"
@@ -159,6 +163,9 @@ class TestHomeWindow : public QObject
     };
 
 private Q_SLOTS:
+    // The app's own faces, so that texts take the widths and heights they take in the app.
+    void initTestCase() { Typography::registerFonts(); }
+
     void loadsWithItsMenuBar()
     {
         Rig rig;
@@ -753,18 +760,28 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // The spaces sidebar's rows fit its column at the narrowest and the usual width: texts drawn at their design
-    // size in the layout's own unit leave the rows inside the column, and no label is cut by its row.
+    // The spaces sidebar's rows fit its column at the narrowest and the usual width, at each text size and in a
+    // language with longer words: texts drawn at their design size in the layout's own unit leave the rows inside
+    // the column, and no label is cut by its row.
     void spacesSidebarFitsItsColumn_data()
     {
         QTest::addColumn<int>("windowWidth");
-        QTest::newRow("usual") << 1060;
-        QTest::newRow("narrowest window") << 760;
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("usual") << 1060 << u"standard"_s << u"en"_s;
+        QTest::newRow("narrowest window") << 760 << u"standard"_s << u"en"_s;
+        QTest::newRow("usual, larger text") << 1060 << u"larger"_s << u"en"_s;
+        QTest::newRow("narrowest, larger text, German") << 760 << u"larger"_s << u"de"_s;
+        QTest::newRow("usual, German") << 1060 << u"standard"_s << u"de"_s;
     }
     void spacesSidebarFitsItsColumn()
     {
         QFETCH(int, windowWidth);
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
         Rig rig;
+        const InterfaceLanguage speaking(rig.defaults, language);
+        rig.defaults.setText(TextSize::key, textSize);
         rig.model.setOnboarded(true);
         rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
         QObject *root = rig.loadView();
@@ -803,11 +820,45 @@ private Q_SLOTS:
         fits(u"pinnedRow"_s);
         fits(u"companionCard"_s);
         fits(u"bottomBlock"_s);
-        // The space rows' titles are drawn at their design size: the serif's 16 at its factor of 1.14, rounded.
+        // The look's status line keeps its word whole beside its key, whatever the tools beside it need.
+        auto *status = rig.harness.find<QQuickItem>(u"sidebarStatus"_s);
+        QVERIFY(status);
+        QVERIFY(status->width() >= status->implicitWidth() - 0.5);
+        // The space rows' titles are drawn at their design size: the serif's 16 at its factor of 1.14, rounded,
+        // grown by the text size's factor.
         QQuickItem *title = itemsNamed(itemsNamed(sidebar, u"spaceRow"_s).value(0), u"spaceTitle"_s).value(0);
         QVERIFY(title);
-        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), 18);
+        QCOMPARE(QFontInfo(title->property("font").value<QFont>()).pixelSize(), textSize == u"larger"_s ? 24 : 18);
+        rig.harness.snapshot(u"sidebar-%1-%2-%3.png"_s.arg(windowWidth).arg(textSize, language));
         VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
+    // At the window's first size the four spaces' names show without scrolling the sidebar: the rows keep their
+    // design sizes, and what does not fit below them scrolls.
+    void allSpacesShowAtTheFirstSize()
+    {
+        Rig rig;
+        rig.model.setOnboarded(true);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(HomeRules::defaultSize);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *sidebar = rig.harness.find<QQuickItem>(u"spacesSidebar"_s);
+        QVERIFY(sidebar);
+        auto *scroll = rig.harness.find<QQuickItem>(u"sidebarScroll"_s);
+        QVERIFY(scroll);
+        QList<QQuickItem *> rows;
+        QTRY_COMPARE((rows = itemsNamed(sidebar, u"spaceRow"_s)).size(), 4);
+        rig.harness.snapshot(u"sidebar-first-size.png"_s);
+        for (QQuickItem *row : rows) {
+            QQuickItem *title = itemsNamed(row, u"spaceTitle"_s).value(0);
+            QVERIFY(title);
+            const QRectF box = title->mapRectToItem(scroll, QRectF(0, 0, title->width(), title->height()));
+            QVERIFY2(box.bottom() <= scroll->height(),
+                     qPrintable(u"%1 ends at %2 below a visible %3"_s.arg(title->property("text").toString())
+                                    .arg(box.bottom()).arg(scroll->height())));
+        }
     }
 
     // The day card shows today's intention with the arc at the share of the day that has run and the line that
