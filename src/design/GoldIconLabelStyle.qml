@@ -2,7 +2,8 @@ import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
 
-// An icon-and-title label: the symbol in goldSoft, then the translated title, 7 points apart.
+// An icon-and-title label: the symbol in goldSoft, then the translated title, 7 points apart. Buttons whose label
+// is drawn in one ink (the light and the primary styles) give the symbol that ink too.
 Row {
     id: root
 
@@ -10,6 +11,7 @@ Row {
     property string text
     property font font
     property color color
+    property color iconColor: Appearance.goldSoft
     property real minimumScale: 1
 
     spacing: 7
@@ -20,7 +22,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         name: root.symbol
         size: Font.pixels(root.font) > 0 ? Font.pixels(root.font) : 13
-        color: Appearance.goldSoft
+        color: root.iconColor
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter

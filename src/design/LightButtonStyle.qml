@@ -26,6 +26,7 @@ T.Button {
         text: control.text
         font: control.font
         color: "black"
+        iconColor: color
     }
     background: GradientShape {
         radius: -1

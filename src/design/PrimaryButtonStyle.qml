@@ -28,6 +28,7 @@ T.Button {
         text: control.text
         font: control.font
         color: ButtonLook.darkText()
+        iconColor: color
         minimumScale: ButtonLook.minimumScale(control.style)
     }
     background: Item {

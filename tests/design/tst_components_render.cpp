@@ -1,4 +1,5 @@
 #include "Appearance.h"
+#include "ButtonLook.h"
 #include "ChosenFigure.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void pillKeepsItsSmallestCapsule();
     void capsulesFollowTheAppearance_data();
     void capsulesFollowTheAppearance();
+    void buttonIconsTakeTheirStylesInk();
     void faceDrawsItsFigureRoundOrTheSymbol();
 };
 
@@ -357,6 +359,35 @@ Rectangle {
         QVERIFY2(glass.lightnessF() < 0.3, qPrintable(glass.name()));
     else
         QVERIFY2(glass.lightnessF() > 0.8, qPrintable(glass.name()));
+    VERIFY_NO_QML_WARNINGS(harness);
+}
+
+// A label's symbol is gold on the glass of the secondary style, and in the label's own ink on the light and the
+// primary styles, whose pale and gold capsules would swallow a gold symbol.
+void TstComponentsRender::buttonIconsTakeTheirStylesInk()
+{
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    QmlHarness harness;
+    QObject *root = harness.loadText(R"(
+import VellmoraQuibra.Design
+import QtQuick
+Column {
+    readonly property color gold: Appearance.goldSoft
+    SecondaryButtonStyle { objectName: "secondary"; text: "Continue with email"; icon.name: "envelope" }
+    LightButtonStyle { objectName: "light"; text: "Continue with Apple"; icon.name: "apple.logo" }
+    PrimaryButtonStyle { objectName: "primary"; text: "Continue with Google"; icon.name: "g.circle.fill" }
+})");
+    QVERIFY2(root, qPrintable(harness.warningText()));
+    const auto ink = [root](const char *button) {
+        auto *item = root->findChild<QQuickItem *>(QLatin1String(button));
+        auto *icon = item ? item->findChild<QQuickItem *>(u"labelIcon"_s) : nullptr;
+        return icon ? icon->property("color").value<QColor>() : QColor();
+    };
+    QCOMPARE(ink("secondary"), root->property("gold").value<QColor>());
+    QCOMPARE(ink("light"), QColor(Qt::black));
+    QCOMPARE(ink("primary"), ButtonLook::darkText());
     VERIFY_NO_QML_WARNINGS(harness);
 }
 

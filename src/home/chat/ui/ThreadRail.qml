@@ -13,7 +13,9 @@ Rectangle {
 
     signal memoryAsked()
 
-    color: Qt.rgba(0, 0, 0, 0.18)
+    // A shade under the night sky; on the light page's cream a faint wash of the page's ink instead, which black
+    // at that strength would turn into a grey slab.
+    color: Appearance.dark ? Qt.rgba(0, 0, 0, 0.18) : Theme.line(0.04, false)
 
     Rectangle {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
