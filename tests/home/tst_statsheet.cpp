@@ -173,6 +173,9 @@ private Q_SLOTS:
                         ? QmlHarness::visualItem(harness.window()->contentItem(), u"statChart"_s) != nullptr
                         : QmlHarness::visualItem(harness.window()->contentItem(), u"statDetailView"_s) != nullptr);
 
+        // The sheet came in after its first showing; every picture shows it fully entered.
+        QTRY_VERIFY(harness.root()->property("shown").toBool());
+        time.step(std::chrono::milliseconds(400));
         // The sheet's kind and range reach the view model.
         QCOMPARE(rig.detail->kind(), kind);
         QCOMPARE(rig.detail->range(), range);

@@ -179,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(figureTexts(model, 1), (QStringList{u"Rated days"_s, u"3"_s, u"of 7"_s}));
         QCOMPARE(figureTexts(model, 2), (QStringList{u"Today"_s, u"4/5"_s, u"true to yourself"_s}));
         QCOMPARE(model.yTo(), 5.0);
+        QCOMPARE(model.yTicks(), 6);
         // The automatic domain runs over the rated days, whole days; each bar stands in the middle of its day.
         QCOMPARE(model.xFrom(), midnightBack(6));
         QCOMPARE(model.xTo(), midnightBack(-1));
@@ -261,6 +262,7 @@ private Q_SLOTS:
         QCOMPARE(figureTexts(model, 1), (QStringList{u"Positive"_s, u"10"_s, u"of 30"_s}));
         QCOMPARE(model.yFrom(), 6.0);
         QCOMPARE(model.yTo(), 30.0);
+        QCOMPARE(model.yTicks(), 5);
         QCOMPARE(model.note(),
                  u"SPANE (Diener et al., 2009): how often you felt each feeling over the past four weeks."_s);
     }

@@ -32,7 +32,7 @@ ChartView {
         format: root.viewModel.dayFormat
         tickCount: 5
         labelsFont: Font.sans(10)
-        labelsColor: Calm.label(3, Appearance.dark)
+        labelsColor: Calm.label(2, Appearance.dark)
         gridLineColor: Theme.line(0.06, Appearance.dark)
         color: Theme.line(0.12, Appearance.dark)
     }
@@ -40,10 +40,10 @@ ChartView {
         id: values
         min: root.viewModel.yFrom
         max: root.viewModel.yTo
-        tickCount: 5
+        tickCount: root.viewModel.yTicks
         labelFormat: "%d"
         labelsFont: Font.sans(10)
-        labelsColor: Calm.label(3, Appearance.dark)
+        labelsColor: Calm.label(2, Appearance.dark)
         gridLineColor: Theme.line(0.06, Appearance.dark)
         color: Theme.line(0.12, Appearance.dark)
     }

@@ -101,4 +101,9 @@ ColumnLayout {
         color: Calm.label(root.viewModel.noteIsFootnote ? 3 : 2, Appearance.dark)
         wrapMode: Text.Wrap
     }
+
+    // The detail keeps to the top of the space the sheet gives it.
+    Item {
+        Layout.fillHeight: true
+    }
 }

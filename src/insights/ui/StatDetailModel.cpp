@@ -149,6 +149,7 @@ QString StatDetailModel::dayFormat()
 void StatDetailModel::refresh()
 {
     m_yFrom = 0;
+    m_yTicks = 5;
     m_pointSize = 0;
     m_bars.clear();
     m_note.clear();
@@ -264,6 +265,7 @@ void StatDetailModel::showAuthenticity()
     m_xFrom = authenticity.from;
     m_xTo = authenticity.to;
     m_yTo = highest;
+    m_yTicks = highest + 1;
     m_bars = barList(StatCharts::dayBars(authenticity.rated, m_xFrom, m_xTo, m_yTo));
     m_empty = authenticity.rated.isEmpty();
 }

@@ -29,6 +29,7 @@ class StatDetailModel : public QObject
     Q_PROPERTY(QDateTime xTo READ xTo NOTIFY detailChanged)
     Q_PROPERTY(double yFrom READ yFrom NOTIFY detailChanged)
     Q_PROPERTY(double yTo READ yTo NOTIFY detailChanged)
+    Q_PROPERTY(int yTicks READ yTicks NOTIFY detailChanged)
     Q_PROPERTY(ChartPoints *points READ points CONSTANT)
     Q_PROPERTY(ChartPoints *secondPoints READ secondPoints CONSTANT)
     Q_PROPERTY(ChartPoints *rule READ rule CONSTANT)
@@ -66,6 +67,8 @@ public:
     QDateTime xTo() const { return m_xTo; }
     double yFrom() const { return m_yFrom; }
     double yTo() const { return m_yTo; }
+    // The value axis' tick marks, every step of the scale's whole steps included.
+    int yTicks() const { return m_yTicks; }
     // The Ridid scores or the positive feelings; the negative feelings; the Ridid average's rule across the chart.
     ChartPoints *points() const { return m_points; }
     ChartPoints *secondPoints() const { return m_secondPoints; }
@@ -109,6 +112,7 @@ private:
     QDateTime m_xTo;
     double m_yFrom = 0;
     double m_yTo = 1;
+    int m_yTicks = 5;
     ChartPoints *m_points;
     ChartPoints *m_secondPoints;
     ChartPoints *m_rule;
