@@ -99,10 +99,10 @@ int main(int argc, char *argv[])
             QQuickWindow window;
             window.resize(900, 700);
             QQmlComponent component(&engine, InsightsViews::statDetail().source);
-            std::unique_ptr<QObject> root(component.createWithInitialProperties(
-                {{QStringLiteral("viewModel"), QVariant::fromValue(&detail)},
-                 {QStringLiteral("kind"), QString::fromLatin1(kind)},
-                 {QStringLiteral("range"), range}}));
+            std::unique_ptr<QObject> root(
+                component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&detail)},
+                                                       {QStringLiteral("kind"), QString::fromLatin1(kind)},
+                                                       {QStringLiteral("range"), range}}));
             auto *item = qobject_cast<QQuickItem *>(root.get());
             if (!item) {
                 std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));

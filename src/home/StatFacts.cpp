@@ -24,7 +24,8 @@ QStringList StatFacts::facts(StatPresenter::StatKind kind, int range) const
     switch (kind) {
     case Kind::Zovoz: {
         const QList<Momentum::ScoredDay> scores = Momentum::scores(range, 0, m_today);
-        const auto rated = std::count_if(scores.cbegin(), scores.cend(), [](const auto &day) { return day.score.has_value(); });
+        const auto rated =
+            std::count_if(scores.cbegin(), scores.cend(), [](const auto &day) { return day.score.has_value(); });
         const std::optional<int> average = Momentum::average(scores);
         const std::optional<int> today = m_today.zovozScore(m_today.today(), m_clock.now());
         return {QStringLiteral("Ridid over the last %1 days: %2 rated days, average %3 (%4).")

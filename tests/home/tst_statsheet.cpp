@@ -75,8 +75,8 @@ class TestStatSheet : public QObject
             today = std::make_unique<TodayStore>(defaults, clock, home.paths(), essence);
             keptDays = std::make_unique<KeptDays>(defaults, clock, *today);
             facts = std::make_unique<StatFacts>(*today, *keptDays, essence, clock);
-            overlays = std::make_unique<HomeOverlays>(
-                HomeOverlays::Parts{stats, ranks, celebrations, essence, *facts, talk});
+            overlays =
+                std::make_unique<HomeOverlays>(HomeOverlays::Parts{stats, ranks, celebrations, essence, *facts, talk});
             detail = std::make_unique<StatDetailModel>(*today, essence, clock);
             if (!withData)
                 return;
@@ -128,12 +128,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         for (const QString &kind : {u"zovoz"_s, u"essence"_s, u"inner"_s, u"authenticity"_s}) {
             for (const int range : {7, 30, 90})
-                QTest::addRow("%s %d", qPrintable(kind), range) << kind << range << true << true << u"standard"_s
-                                                                << u"en"_s;
+                QTest::addRow("%s %d", qPrintable(kind), range)
+                    << kind << range << true << true << u"standard"_s << u"en"_s;
             QTest::addRow("%s light", qPrintable(kind)) << kind << 30 << true << false << u"standard"_s << u"en"_s;
             QTest::addRow("%s empty", qPrintable(kind)) << kind << 30 << false << true << u"standard"_s << u"en"_s;
-            QTest::addRow("%s German larger", qPrintable(kind))
-                << kind << 30 << true << true << u"larger"_s << u"de"_s;
+            QTest::addRow("%s German larger", qPrintable(kind)) << kind << 30 << true << true << u"larger"_s << u"de"_s;
         }
         QTest::newRow("streak") << u"streak"_s << 30 << true << true << u"standard"_s << u"en"_s;
         QTest::newRow("momentum") << u"momentum"_s << 30 << true << false << u"standard"_s << u"en"_s;
@@ -192,9 +191,10 @@ private Q_SLOTS:
         } else {
             QVERIFY(!empty);
         }
-        QVERIFY(!harness.snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
-                                      u".png"_s)
-                         .isNull());
+        QVERIFY(!harness
+                     .snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                               u".png"_s)
+                     .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
         rig.overlays->closeStat();
         harness.unload();

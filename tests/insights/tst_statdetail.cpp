@@ -196,6 +196,9 @@ private Q_SLOTS:
         QCOMPARE(figureTexts(none, 1), (QStringList{u"Rated days"_s, u"0"_s, u"of 30"_s}));
         QCOMPARE(figureTexts(none, 2).at(1), u"—"_s);
         QVERIFY(none.empty());
+        // Without a rating the domain is the whole range.
+        QCOMPARE(none.xFrom(), midnightBack(29));
+        QCOMPARE(none.xTo(), monday);
     }
 
     // Essence earned per local day: 23:59 and 00:01 are two bars; a credit exactly at the window's first midnight

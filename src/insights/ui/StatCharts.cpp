@@ -25,11 +25,12 @@ double fraction(const QDateTime &moment, const QDateTime &from, qint64 span)
 }
 
 // The domain around moments that the charts without a fixed domain use: from the first one's day to the end of
-// the last one's day.
-std::pair<QDateTime, QDateTime> aroundDays(const QDateTime &first, const QDateTime &last, const QDateTime &now)
+// the last one's day; the whole window while there are none.
+std::pair<QDateTime, QDateTime> aroundDays(const QDateTime &first, const QDateTime &last,
+                                           std::pair<QDateTime, QDateTime> window)
 {
     if (!first.isValid())
-        return {StatCharts::dayStart(now), StatCharts::dayStart(now).date().addDays(1).startOfDay()};
+        return window;
     return {StatCharts::dayStart(first), StatCharts::dayStart(last).date().addDays(1).startOfDay()};
 }
 
@@ -127,8 +128,9 @@ StatCharts::Inner StatCharts::inner(const TodayStore &store, int range)
                      [](const TodaySpaneResult &a, const TodaySpaneResult &b) { return a.at < b.at; });
     detail.latest = store.latestSpane();
     const bool none = detail.results.isEmpty();
-    std::tie(detail.from, detail.to) = aroundDays(none ? QDateTime() : detail.results.constFirst().at,
-                                                  none ? QDateTime() : detail.results.constLast().at, now);
+    std::tie(detail.from, detail.to) =
+        aroundDays(none ? QDateTime() : detail.results.constFirst().at,
+                   none ? QDateTime() : detail.results.constLast().at, {detail.windowStart, now});
     return detail;
 }
 
@@ -150,6 +152,7 @@ StatCharts::Authenticity StatCharts::authenticity(const TodayStore &store, int r
     detail.today = store.today().authenticity;
     const bool none = detail.rated.isEmpty();
     std::tie(detail.from, detail.to) =
-        aroundDays(none ? QDateTime() : detail.rated.constFirst().x, none ? QDateTime() : detail.rated.constLast().x, now);
+        aroundDays(none ? QDateTime() : detail.rated.constFirst().x, none ? QDateTime() : detail.rated.constLast().x,
+                   {now.toLocalTime().date().addDays(-(std::max(range, 1) - 1)).startOfDay(), now});
     return detail;
 }

@@ -48,12 +48,12 @@ double automaticTop(double highest);
 // The Ridid score over the last `range` days, ending today.
 struct Ridid
 {
-    QList<Point> rated;              // the rated days, oldest first, each at its day's start
-    QDateTime from;                  // the start of the first day of the range
-    QDateTime to;                    // the current moment
-    std::optional<int> average;      // the mean of the rated scores, its fraction dropped
-    std::optional<int> today;        // today's score
-    double pointArea = 0;            // the points' area in square points: smaller above 30 days
+    QList<Point> rated;         // the rated days, oldest first, each at its day's start
+    QDateTime from;             // the start of the first day of the range
+    QDateTime to;               // the current moment
+    std::optional<int> average; // the mean of the rated scores, its fraction dropped
+    std::optional<int> today;   // today's score
+    double pointArea = 0;       // the points' area in square points: smaller above 30 days
 };
 // The diameter of a round point of that area.
 double pointDiameter(double area);
@@ -72,10 +72,10 @@ Essence essence(const EssenceLedger &ledger, const QDateTime &now, int range);
 // The well-being results taken in the last `range` days (the current moment moved back, not to a day's start).
 struct Inner
 {
-    QDateTime windowStart;                   // inclusive
-    QList<TodaySpaneResult> results;         // inside the window, by time, the stored order kept for equal times
-    std::optional<TodaySpaneResult> latest;  // the newest stored result, whatever its age
-    QDateTime from;                          // the automatic x domain around the results
+    QDateTime windowStart;                  // inclusive
+    QList<TodaySpaneResult> results;        // inside the window, by time, the stored order kept for equal times
+    std::optional<TodaySpaneResult> latest; // the newest stored result, whatever its age
+    QDateTime from;                         // the automatic x domain around the results
     QDateTime to;
 };
 Inner inner(const TodayStore &store, int range);
@@ -83,11 +83,11 @@ Inner inner(const TodayStore &store, int range);
 // The authenticity ratings of the last `range` calendar days, today included.
 struct Authenticity
 {
-    QList<Point> rated;             // each rated day's start and its rating, oldest first
-    std::optional<double> average;  // their mean
-    std::optional<int> today;       // today's rating
-    QDateTime from;                 // the automatic x domain: the first rated day's start
-    QDateTime to;                   // the end of the last rated day
+    QList<Point> rated;            // each rated day's start and its rating, oldest first
+    std::optional<double> average; // their mean
+    std::optional<int> today;      // today's rating
+    QDateTime from;                // the automatic x domain: the first rated day's start
+    QDateTime to;                  // the end of the last rated day
 };
 Authenticity authenticity(const TodayStore &store, int range);
 

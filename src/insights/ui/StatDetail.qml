@@ -30,6 +30,8 @@ ColumnLayout {
     EssenceScale {
         objectName: "essenceScale"
         Layout.fillWidth: true
+        // Room for the end of the beam that rises above the scene at its full tilt.
+        Layout.topMargin: 20
         visible: root.viewModel.section === StatDetailModel.Essence
         dusa: root.viewModel.dusa
         orlin: root.viewModel.orlin

@@ -214,8 +214,7 @@ void StatDetailModel::showEssence()
     m_bars = barList(StatCharts::dayBars(essence.days, m_xFrom, m_xTo, m_yTo));
     m_empty = essence.days.isEmpty();
     if (essence.latest) {
-        m_note = ::trf("Last: %@ · +%lld · %@", ::tr(essence.latest->label),
-                       qint64(std::trunc(essence.latest->gained)),
+        m_note = ::trf("Last: %@ · +%lld · %@", ::tr(essence.latest->label), qint64(std::trunc(essence.latest->gained)),
                        RelativeAge::text(essence.latest->at, now, QLocale().name()));
     }
 }
@@ -230,10 +229,9 @@ void StatDetailModel::showInner()
         balance = (difference > 0 ? u"+"_s : QString()) + QString::number(difference);
     }
     const QString outOf = ::trf("of %lld", TodaySpaneResult::highestSum);
-    m_figures = {
-        figure(QT_TRID_NOOP("Balance"), balance, ::tr("−24 to +24")),
-        figure(QT_TRID_NOOP("Positive"), latest ? QString::number(latest->positive) : dash, outOf),
-        figure(QT_TRID_NOOP("Negative"), latest ? QString::number(latest->negative) : dash, outOf)};
+    m_figures = {figure(QT_TRID_NOOP("Balance"), balance, ::tr("−24 to +24")),
+                 figure(QT_TRID_NOOP("Positive"), latest ? QString::number(latest->positive) : dash, outOf),
+                 figure(QT_TRID_NOOP("Negative"), latest ? QString::number(latest->negative) : dash, outOf)};
     QList<StatCharts::Point> positive;
     QList<StatCharts::Point> negative;
     for (const TodaySpaneResult &result : inner.results) {
@@ -257,8 +255,8 @@ void StatDetailModel::showAuthenticity()
     const StatCharts::Authenticity authenticity = StatCharts::authenticity(m_today, m_range);
     constexpr int highest = 5;
     m_figures = {
-        figure(QT_TRID_NOOP("Average"),
-               authenticity.average ? QString::number(*authenticity.average, 'f', 1) : dash, ::trf("of %lld", highest)),
+        figure(QT_TRID_NOOP("Average"), authenticity.average ? QString::number(*authenticity.average, 'f', 1) : dash,
+               ::trf("of %lld", highest)),
         figure(QT_TRID_NOOP("Rated days"), QString::number(authenticity.rated.size()), ::trf("of %lld", m_range)),
         figure(QT_TRID_NOOP("Today"), authenticity.today ? ::trf("%lld/5", *authenticity.today) : dash,
                ::tr("true to yourself"))};
