@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>Deine gespeicherten Unterhaltungen konnten nicht gelesen werden, daher wurde ein neuer Verlauf begonnen. Die alte Datei liegt unter %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Bewerte Ridid auf Heute, und deine Linie beginnt hier.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>Essenz, die du verdienst, erscheint hier – Tag für Tag.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Prüfe deine Innenwelt auf Heute, um diese Linie zu beginnen.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Bewerte, wie treu du dir selbst warst, und es erscheint hier im Diagramm.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Bewertete Tage</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>von %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld %% ausgeglichen</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>menschliches Selbst</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>höheres Selbst</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Zuletzt: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Bilanz</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 bis +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Positiv</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Negativ</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>dir selbst treu</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid ist dein Check-in (70 %), wie treu du dir selbst warst (15 %) und deine Innenwelt der letzten vier Wochen (15 %). Nicht dein Wert, nur dein aktuelles Signal.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): wie oft du jedes Gefühl in den letzten vier Wochen empfunden hast.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>Im Gleichgewicht</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Du neigst zu deinem höheren Selbst</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Du neigst zu deinem menschlichen Selbst</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Menschliches Selbst</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Höheres Selbst</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Noch keine Einschätzung</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>Im Flow</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Schwung aufbauen</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Rhythmus finden</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Neu ausrichten</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Am Anfang</translation>
+    </message>
 </context>
 </TS>

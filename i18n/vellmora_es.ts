@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>No se pudieron leer tus conversaciones guardadas, así que se empezó un historial nuevo. El archivo anterior se conservó en %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Valora Ridid en Hoy y tu línea empieza aquí.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>La esencia que ganas aparece aquí, día a día.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Revisa tu mundo interior en Hoy para empezar esta línea.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Valora cuán fiel a ti mismo fuiste y se verá aquí en el gráfico.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Promedio</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Días valorados</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>de %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Total</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld %% equilibrado</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>yo humano</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>yo superior</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Último: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Balance</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 a +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Positivo</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Negativo</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>fiel a ti mismo</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid es tu registro (70 %), cuán fiel a ti mismo fuiste (15 %) y tu mundo interior en las últimas cuatro semanas (15 %). No es tu valor, solo tu señal actual.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): con qué frecuencia sentiste cada emoción en las últimas cuatro semanas.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>En equilibrio</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Te inclinas hacia tu Yo Superior</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Te inclinas hacia tu Yo Humano</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Yo Humano</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Yo Superior</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Aún sin lectura</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>En flujo</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Cogiendo impulso</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Encontrando el ritmo</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Reajustando</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Empezando</translation>
+    </message>
 </context>
 </TS>

@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>Vos conversations enregistrées n&apos;ont pas pu être lues, un nouvel historique a donc été commencé. L&apos;ancien fichier a été conservé ici : %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Note Ridid dans Aujourd’hui et ta courbe commence ici.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>L’essence que tu gagnes apparaît ici, jour après jour.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Fais le point sur ton monde intérieur dans Aujourd’hui pour commencer cette courbe.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Note à quel point tu as été fidèle à toi-même, et le graphique s’affiche ici.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Jours notés</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>sur %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Total</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld %% d’équilibre</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>soi humain</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>soi supérieur</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Dernier : %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Bilan</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 à +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Positif</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Négatif</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>fidèle à toi-même</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid, c’est ton bilan (70 %), ta fidélité à toi-même (15 %) et ton monde intérieur sur les quatre dernières semaines (15 %). Pas ta valeur, juste ton signal du moment.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009) : à quelle fréquence tu as ressenti chaque émotion au cours des quatre dernières semaines.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>En équilibre</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Tu penches vers ton Soi supérieur</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Tu penches vers ton Soi humain</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Soi humain</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Soi supérieur</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Pas encore de lecture</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>Dans le flow</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Élan en construction</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Trouver son rythme</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Recalibrage</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Premiers pas</translation>
+    </message>
 </context>
 </TS>

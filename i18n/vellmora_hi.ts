@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>आपकी सहेजी गई बातचीत पढ़ी नहीं जा सकीं, इसलिए नया इतिहास शुरू किया गया। पुरानी फ़ाइल %@ पर रखी गई है।</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>आज पर Ridid को रेट करो, और तुम्हारी रेखा यहीं से शुरू होगी।</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>जो सार तुम कमाते हो, वह यहाँ दिन-ब-दिन दिखता है।</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>इस रेखा को शुरू करने के लिए आज पर अपनी भीतरी दुनिया जाँचो।</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>रेट करो कि तुम खुद के प्रति कितने सच्चे रहे, और वह यहाँ चार्ट में दिखेगा।</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>औसत</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>रेट किए गए दिन</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>%lld में से</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>कुल</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% संतुलित</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>मानवीय स्व</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>उच्चतर स्व</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>पिछला: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>संतुलन</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 से +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>सकारात्मक</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>नकारात्मक</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>खुद के प्रति सच्चे</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid तुम्हारा चेक-इन (70%), तुम खुद के प्रति कितने सच्चे रहे (15%) और पिछले चार हफ़्तों की तुम्हारी भीतरी दुनिया (15%) है। यह तुम्हारा मूल्य नहीं, बस तुम्हारा अभी का संकेत है।</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): पिछले चार हफ़्तों में तुमने हर भावना कितनी बार महसूस की।</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>संतुलन में</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>तुम अपने उच्चतर स्व की ओर झुक रहे हो</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>तुम अपने मानवीय स्व की ओर झुक रहे हो</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>मानवीय स्व</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>उच्चतर स्व</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>अभी कोई आकलन नहीं</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>प्रवाह में</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>गति बन रही है</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>लय मिल रही है</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>फिर से संतुलन</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>शुरुआत</translation>
+    </message>
 </context>
 </TS>

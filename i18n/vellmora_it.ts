@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>Non è stato possibile leggere le tue conversazioni salvate, quindi è iniziata una nuova cronologia. Il vecchio file è stato conservato in %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Valuta Ridid in Oggi e la tua linea comincia qui.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>L’essenza che guadagni compare qui, giorno per giorno.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Controlla il tuo mondo interiore in Oggi per iniziare questa linea.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Valuta quanto sei stato fedele a te stesso e il grafico apparirà qui.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Media</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Giorni valutati</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>su %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Totale</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% in equilibrio</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>sé umano</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>sé superiore</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Ultimo: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Bilancio</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>da −24 a +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Positivo</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Negativo</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>fedele a te stesso</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid è il tuo check-in (70%), quanto sei stato fedele a te stesso (15%) e il tuo mondo interiore nelle ultime quattro settimane (15%). Non il tuo valore, solo il tuo segnale attuale.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): quanto spesso hai provato ogni emozione nelle ultime quattro settimane.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>In equilibrio</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Pendi verso il tuo Sé superiore</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Pendi verso il tuo Sé umano</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Sé umano</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Sé superiore</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Ancora nessuna lettura</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>Nel flusso</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Stai prendendo slancio</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Stai trovando il ritmo</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Ricalibrazione</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Agli inizi</translation>
+    </message>
 </context>
 </TS>

@@ -3873,5 +3873,137 @@
         <source></source>
         <translation>保存された会話を読み込めなかったため、新しい履歴を開始しました。以前のファイルは %@ に保管されています。</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>「今日」でRididを記録すると、ここにあなたのラインが始まります。</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>獲得したエッセンスが、日ごとにここに表示されます。</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>このラインを始めるには、「今日」で内なる世界をチェックしましょう。</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>どれだけ自分らしくいられたかを記録すると、ここにグラフが表示されます。</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>平均</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>記録した日数</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>%lld 中</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>合計</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>バランス %lld%%</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>人間としての自分</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>より高い自分</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>最新: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>バランス</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24〜+24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>ポジティブ</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>ネガティブ</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>自分らしさ</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Rididは、チェックイン（70%）、どれだけ自分らしくいられたか（15%）、過去4週間の内なる世界（15%）からなります。あなたの価値ではなく、今のシグナルです。</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE（%@ et al., 2009）：過去4週間にそれぞれの気持ちをどれくらい感じたか。</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>バランスが取れています</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>より高い自分に傾いています</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>人間としての自分に傾いています</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>人間としての自分</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>より高い自分</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>まだ読み取りなし</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>フロー状態</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>勢いがついてきた</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>リズムをつかみ中</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>立て直し中</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>はじめの一歩</translation>
+    </message>
 </context>
 </TS>

@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>ਤੁਹਾਡੀਆਂ ਸੰਭਾਲੀਆਂ ਗੱਲਬਾਤਾਂ ਪੜ੍ਹੀਆਂ ਨਹੀਂ ਜਾ ਸਕੀਆਂ, ਇਸ ਲਈ ਨਵਾਂ ਇਤਿਹਾਸ ਸ਼ੁਰੂ ਕੀਤਾ ਗਿਆ। ਪੁਰਾਣੀ ਫ਼ਾਈਲ %@ &apos;ਤੇ ਰੱਖੀ ਗਈ ਹੈ।</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>ਅੱਜ ’ਤੇ Ridid ਨੂੰ ਰੇਟ ਕਰੋ, ਤੇ ਤੁਹਾਡੀ ਰੇਖਾ ਇੱਥੋਂ ਸ਼ੁਰੂ ਹੋਵੇਗੀ।</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>ਜੋ ਸਾਰ ਤੁਸੀਂ ਕਮਾਉਂਦੇ ਹੋ, ਉਹ ਇੱਥੇ ਦਿਨ-ਬ-ਦਿਨ ਦਿਸਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>ਇਹ ਰੇਖਾ ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਅੱਜ ’ਤੇ ਆਪਣੀ ਅੰਦਰਲੀ ਦੁਨੀਆ ਜਾਂਚੋ।</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>ਰੇਟ ਕਰੋ ਕਿ ਤੁਸੀਂ ਆਪਣੇ ਆਪ ਪ੍ਰਤੀ ਕਿੰਨੇ ਸੱਚੇ ਰਹੇ, ਤੇ ਇਹ ਇੱਥੇ ਚਾਰਟ ਵਿੱਚ ਦਿਸੇਗਾ।</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>ਔਸਤ</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>ਰੇਟ ਕੀਤੇ ਦਿਨ</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>%lld ਵਿੱਚੋਂ</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>ਕੁੱਲ</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>ਮਨੁੱਖੀ ਆਪਾ</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>ਉੱਚਾ ਆਪਾ</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>ਪਿਛਲਾ: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>ਸੰਤੁਲਨ</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 ਤੋਂ +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>ਸਕਾਰਾਤਮਕ</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>ਨਕਾਰਾਤਮਕ</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>ਆਪਣੇ ਆਪ ਪ੍ਰਤੀ ਸੱਚੇ</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid ਤੁਹਾਡਾ ਚੈੱਕ-ਇਨ (70%), ਤੁਸੀਂ ਆਪਣੇ ਆਪ ਪ੍ਰਤੀ ਕਿੰਨੇ ਸੱਚੇ ਰਹੇ (15%) ਅਤੇ ਪਿਛਲੇ ਚਾਰ ਹਫ਼ਤਿਆਂ ਦੀ ਤੁਹਾਡੀ ਅੰਦਰਲੀ ਦੁਨੀਆ (15%) ਹੈ। ਇਹ ਤੁਹਾਡੀ ਕੀਮਤ ਨਹੀਂ, ਬੱਸ ਤੁਹਾਡਾ ਹੁਣ ਦਾ ਸੰਕੇਤ ਹੈ।</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): ਪਿਛਲੇ ਚਾਰ ਹਫ਼ਤਿਆਂ ਵਿੱਚ ਤੁਸੀਂ ਹਰ ਭਾਵਨਾ ਕਿੰਨੀ ਵਾਰ ਮਹਿਸੂਸ ਕੀਤੀ।</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>ਸੰਤੁਲਨ ਵਿੱਚ</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਆਪਣੇ ਉੱਚੇ ਆਪੇ ਵੱਲ ਝੁਕ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਆਪਣੇ ਮਨੁੱਖੀ ਆਪੇ ਵੱਲ ਝੁਕ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>ਮਨੁੱਖੀ ਆਪਾ</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>ਉੱਚਾ ਆਪਾ</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>ਅਜੇ ਕੋਈ ਅੰਦਾਜ਼ਾ ਨਹੀਂ</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>ਵਹਾਅ ਵਿੱਚ</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>ਰਫ਼ਤਾਰ ਬਣ ਰਹੀ ਹੈ</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>ਲੈਅ ਮਿਲ ਰਹੀ ਹੈ</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>ਮੁੜ ਸੰਤੁਲਨ</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>ਸ਼ੁਰੂਆਤ</translation>
+    </message>
 </context>
 </TS>

@@ -3885,5 +3885,137 @@
         <source></source>
         <translation>Nie udało się odczytać zapisanych rozmów, więc rozpoczęto nową historię. Stary plik zachowano tutaj: %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Oceń Ridid w zakładce Dziś, a Twoja linia zacznie się tutaj.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>Esencja, którą zdobywasz, pojawia się tutaj dzień po dniu.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Sprawdź swój świat wewnętrzny w zakładce Dziś, aby zacząć tę linię.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Oceń, na ile byłeś wierny sobie, a wykres pojawi się tutaj.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Średnia</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Ocenione dni</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>z %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Razem</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% równowagi</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>ludzkie ja</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>wyższe ja</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Ostatnio: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Bilans</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>od −24 do +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Pozytywne</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Negatywne</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>wierny sobie</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid to Twój check-in (70%), to, na ile byłeś wierny sobie (15%), i Twój świat wewnętrzny z ostatnich czterech tygodni (15%). Nie Twoja wartość, tylko Twój obecny sygnał.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): jak często odczuwałeś każde z uczuć w ciągu ostatnich czterech tygodni.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>W równowadze</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Skłaniasz się ku wyższemu ja</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Skłaniasz się ku ludzkiemu ja</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Ludzkie ja</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Wyższe ja</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Jeszcze bez odczytu</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>W przepływie</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Nabierasz rozpędu</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Łapiesz rytm</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Kalibrujesz się na nowo</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Początek</translation>
+    </message>
 </context>
 </TS>

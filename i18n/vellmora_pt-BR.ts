@@ -3879,5 +3879,137 @@
         <source></source>
         <translation>Não foi possível ler suas conversas salvas, então um novo histórico foi iniciado. O arquivo antigo foi guardado em %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Avalie o Ridid em Hoje e sua linha começa aqui.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>A essência que você ganha aparece aqui, dia a dia.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Confira seu mundo interior em Hoje para começar esta linha.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Avalie o quanto você foi fiel a si mesmo, e o gráfico aparece aqui.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Média</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Dias avaliados</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>de %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Total</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% equilibrado</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>eu humano</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>eu superior</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Último: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Saldo</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 a +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Positivo</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Negativo</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>fiel a si mesmo</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid é o seu check-in (70%), o quanto você foi fiel a si mesmo (15%) e seu mundo interior nas últimas quatro semanas (15%). Não é o seu valor, só o seu sinal atual.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): com que frequência você sentiu cada emoção nas últimas quatro semanas.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>Em equilíbrio</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Inclinando-se para o seu Eu Superior</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Inclinando-se para o seu Eu Humano</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Eu Humano</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Eu Superior</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Ainda sem leitura</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>Em fluxo</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Ganhando impulso</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Encontrando o ritmo</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Recalibrando</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Começando</translation>
+    </message>
 </context>
 </TS>

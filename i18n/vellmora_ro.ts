@@ -3885,5 +3885,137 @@
         <source></source>
         <translation>Conversațiile tale salvate nu au putut fi citite, așa că a început un istoric nou. Fișierul vechi a fost păstrat la %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Evaluează Ridid în Azi și linia ta începe aici.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>Esența pe care o câștigi apare aici, zi de zi.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Verifică-ți lumea interioară în Azi ca să începi această linie.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Evaluează cât de fidel ai fost față de tine, iar graficul apare aici.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Medie</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Zile evaluate</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>din %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Total</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% echilibrat</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>sinele uman</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>sinele superior</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Ultimul: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Bilanț</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>între −24 și +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Pozitiv</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Negativ</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>fidel ție însuți</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid înseamnă check-in-ul tău (70%), cât de fidel ai fost față de tine (15%) și lumea ta interioară din ultimele patru săptămâni (15%). Nu valoarea ta, doar semnalul tău de acum.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): cât de des ai simțit fiecare emoție în ultimele patru săptămâni.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>În echilibru</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Înclini spre Sinele tău superior</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Înclini spre Sinele tău uman</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Sinele uman</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Sinele superior</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Încă nicio citire</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>În flux</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Prinzi avânt</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Îți găsești ritmul</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Te recalibrezi</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>La început</translation>
+    </message>
 </context>
 </TS>

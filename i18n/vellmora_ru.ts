@@ -3885,5 +3885,137 @@
         <source></source>
         <translation>Не удалось прочитать сохранённые разговоры, поэтому начата новая история. Старый файл сохранён здесь: %@.</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>Оцени Ridid на странице «Сегодня», и твоя линия начнётся здесь.</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>Заработанная эссенция появляется здесь, день за днём.</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>Проверь свой внутренний мир на странице «Сегодня», чтобы начать эту линию.</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>Оцени, насколько ты был верен себе, и здесь появится график.</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>Среднее</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>Дни с оценкой</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>из %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>Всего</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>%lld%% баланса</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>человеческое «я»</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>высшее «я»</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>Последнее: %@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>Баланс</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>от −24 до +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>Позитивные</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>Негативные</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>верность себе</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid — это твоя отметка (70%), насколько ты был верен себе (15%) и твой внутренний мир за последние четыре недели (15%). Не твоя ценность, а лишь твой текущий сигнал.</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE (%@ et al., 2009): как часто ты испытывал каждое чувство за последние четыре недели.</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>В равновесии</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>Ты склоняешься к высшему «я»</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>Ты склоняешься к человеческому «я»</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>Человеческое «я»</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>Высшее «я»</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>Пока нет данных</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>В потоке</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>Набираешь обороты</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>Находишь ритм</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>Перенастройка</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>Начало пути</translation>
+    </message>
 </context>
 </TS>

@@ -3873,5 +3873,137 @@
         <source></source>
         <translation>无法读取你保存的对话，因此已开始新的历史记录。旧文件保存在 %@。</translation>
     </message>
+    <message id="Rate Ridid on Today and your line starts here.">
+        <source></source>
+        <translation>在“今天”为 Ridid 打分，你的曲线就从这里开始。</translation>
+    </message>
+    <message id="Essence you earn shows up here, day by day.">
+        <source></source>
+        <translation>你获得的精华会逐日显示在这里。</translation>
+    </message>
+    <message id="Check your inner world on Today to start this line.">
+        <source></source>
+        <translation>在“今天”检查你的内在世界，开始这条曲线。</translation>
+    </message>
+    <message id="Rate how true to yourself you were, and it charts here.">
+        <source></source>
+        <translation>为你有多忠于自己打分，图表就会显示在这里。</translation>
+    </message>
+    <message id="Average">
+        <source></source>
+        <translation>平均</translation>
+    </message>
+    <message id="Rated days">
+        <source></source>
+        <translation>已评分天数</translation>
+    </message>
+    <message id="of %lld">
+        <source></source>
+        <translation>共 %lld</translation>
+    </message>
+    <message id="Total">
+        <source></source>
+        <translation>总计</translation>
+    </message>
+    <message id="%lld%% balanced">
+        <source></source>
+        <translation>平衡度 %lld%%</translation>
+    </message>
+    <message id="Dusa">
+        <source></source>
+        <translation>Dusa</translation>
+    </message>
+    <message id="Orlin">
+        <source></source>
+        <translation>Orlin</translation>
+    </message>
+    <message id="human self">
+        <source></source>
+        <translation>人性自我</translation>
+    </message>
+    <message id="higher self">
+        <source></source>
+        <translation>更高自我</translation>
+    </message>
+    <message id="Last: %@ · +%lld · %@">
+        <source></source>
+        <translation>最近：%@ · +%lld · %@</translation>
+    </message>
+    <message id="Balance">
+        <source></source>
+        <translation>平衡</translation>
+    </message>
+    <message id="−24 to +24">
+        <source></source>
+        <translation>−24 至 +24</translation>
+    </message>
+    <message id="Positive">
+        <source></source>
+        <translation>积极</translation>
+    </message>
+    <message id="Negative">
+        <source></source>
+        <translation>消极</translation>
+    </message>
+    <message id="%lld/5">
+        <source></source>
+        <translation>%lld/5</translation>
+    </message>
+    <message id="true to yourself">
+        <source></source>
+        <translation>忠于自己</translation>
+    </message>
+    <message id="Ridid is your check-in (70%), how true to yourself you were (15%) and your inner world over the past four weeks (15%). Not your worth, just your current signal.">
+        <source></source>
+        <translation>Ridid 由你的签到（70%）、你有多忠于自己（15%）以及过去四周的内在世界（15%）组成。它不是你的价值，只是你当前的信号。</translation>
+    </message>
+    <message id="SPANE (%@ et al., 2009): how often you felt each feeling over the past four weeks.">
+        <source></source>
+        <translation>SPANE（%@ et al., 2009）：过去四周里你体会每种感受的频率。</translation>
+    </message>
+    <message id="In balance">
+        <source></source>
+        <translation>保持平衡</translation>
+    </message>
+    <message id="Leaning toward your Higher Self">
+        <source></source>
+        <translation>偏向你的更高自我</translation>
+    </message>
+    <message id="Leaning toward your Human Self">
+        <source></source>
+        <translation>偏向你的人性自我</translation>
+    </message>
+    <message id="Human Self">
+        <source></source>
+        <translation>人性自我</translation>
+    </message>
+    <message id="Higher Self">
+        <source></source>
+        <translation>更高自我</translation>
+    </message>
+    <message id="No read yet">
+        <source></source>
+        <translation>暂无读数</translation>
+    </message>
+    <message id="In flow">
+        <source></source>
+        <translation>状态流畅</translation>
+    </message>
+    <message id="Building momentum">
+        <source></source>
+        <translation>势头渐起</translation>
+    </message>
+    <message id="Finding rhythm">
+        <source></source>
+        <translation>找到节奏</translation>
+    </message>
+    <message id="Recalibrating">
+        <source></source>
+        <translation>重新校准</translation>
+    </message>
+    <message id="Starting out">
+        <source></source>
+        <translation>起步阶段</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "HomeRules.h"
 #include "HomeWindowController.h"
 #include "HostManifests.h"
+#include "InsightsViews.h"
 #include "Language.h"
 #include "LaunchArguments.h"
 #include "Log.h"
@@ -78,6 +79,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
     , m_statFacts(m_today, m_keptDays, m_essence, m_clock)
+    , m_statDetail(m_today, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_alerts({m_engine, m_widgetAlerts,
                 [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})
@@ -214,6 +216,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
+    m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);
 
     wireSettingsPages();
     wireCall();

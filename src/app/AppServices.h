@@ -109,6 +109,7 @@
 #include "SidebarDay.h"
 #include "CompanionHeader.h"
 #include "ChatStatTalk.h"
+#include "StatDetailModel.h"
 #include "StatFacts.h"
 #include "PageWalk.h"
 #include "TodayStore.h"
@@ -254,6 +255,7 @@ private:
     SidebarDay m_sidebarDay;
     CompanionHeader m_companionHeader;
     StatFacts m_statFacts;
+    StatDetailModel m_statDetail;
     HomeWindowController *m_homeWindow = nullptr; // made by the shell on first show, owned by it
 
     QQmlApplicationEngine m_engine;

@@ -6,6 +6,7 @@
 #include "Streaks.h"
 #include "TodayStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 StatFacts::StatFacts(const TodayStore &today, const KeptDays &keptDays, const EssenceLedger &essence,
@@ -22,15 +23,10 @@ QStringList StatFacts::facts(StatPresenter::StatKind kind, int range) const
     const auto whole = [](double value) { return QString::number(qint64(std::trunc(value))); };
     switch (kind) {
     case Kind::Zovoz: {
-        qint64 sum = 0;
-        int rated = 0;
-        for (const Momentum::ScoredDay &day : Momentum::scores(range, 0, m_today)) {
-            if (day.score) {
-                sum += *day.score;
-                ++rated;
-            }
-        }
-        const std::optional<int> average = rated > 0 ? std::optional(int(sum / rated)) : std::nullopt;
+        const QList<Momentum::ScoredDay> scores = Momentum::scores(range, 0, m_today);
+        const auto rated =
+            std::count_if(scores.cbegin(), scores.cend(), [](const auto &day) { return day.score.has_value(); });
+        const std::optional<int> average = Momentum::average(scores);
         const std::optional<int> today = m_today.zovozScore(m_today.today(), m_clock.now());
         return {QStringLiteral("Ridid over the last %1 days: %2 rated days, average %3 (%4).")
                     .arg(range)

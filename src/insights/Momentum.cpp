@@ -104,6 +104,19 @@ QList<Momentum::ScoredDay> Momentum::scores(int last, int endingDaysAgo, const T
     return entries;
 }
 
+std::optional<int> Momentum::average(const QList<ScoredDay> &days)
+{
+    qint64 sum = 0;
+    int rated = 0;
+    for (const ScoredDay &day : days) {
+        if (day.score) {
+            sum += *day.score;
+            ++rated;
+        }
+    }
+    return rated > 0 ? std::optional(int(sum / rated)) : std::nullopt;
+}
+
 int Momentum::median(QList<int> values)
 {
     if (values.isEmpty())
@@ -152,14 +165,14 @@ Momentum::Read Momentum::read(Period period, const TodayStore &store)
 QString Momentum::phase(std::optional<int> score)
 {
     if (!score)
-        return QStringLiteral("No read yet");
+        return QStringLiteral(QT_TRID_NOOP("No read yet"));
     if (*score >= 80)
-        return QStringLiteral("In flow");
+        return QStringLiteral(QT_TRID_NOOP("In flow"));
     if (*score >= 66)
-        return QStringLiteral("Building momentum");
+        return QStringLiteral(QT_TRID_NOOP("Building momentum"));
     if (*score >= 50)
-        return QStringLiteral("Finding rhythm");
+        return QStringLiteral(QT_TRID_NOOP("Finding rhythm"));
     if (*score >= 30)
-        return QStringLiteral("Recalibrating");
-    return QStringLiteral("Starting out");
+        return QStringLiteral(QT_TRID_NOOP("Recalibrating"));
+    return QStringLiteral(QT_TRID_NOOP("Starting out"));
 }

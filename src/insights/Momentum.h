@@ -51,6 +51,8 @@ struct ScoredDay
 int keptCount(int last, int endingDaysAgo, const TodayStore &store);
 // Those days oldest first, each with its Ridid score or none.
 QList<ScoredDay> scores(int last, int endingDaysAgo, const TodayStore &store);
+// The mean of the rated scores among days, its fraction dropped; none without a rated day.
+std::optional<int> average(const QList<ScoredDay> &days);
 // The median of whole numbers: 0 for none, the mean of the middle two truncated for an even count.
 int median(QList<int> values);
 Read read(Period period, const TodayStore &store);
