@@ -194,7 +194,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_presence(m_presenceFacts)
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
     , m_accountPageParts(m_model, m_accountCard, m_gems)
-    , m_chatPageParts({m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure})
+    , m_chatPageParts(
+          {m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure, &m_voiceButton})
     , m_settingsPageParts({m_model, m_settingsPage, m_privacySettings, m_daySettings, m_personaSettings,
                            m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))

@@ -99,3 +99,11 @@ void VoiceButtonController::setShown(bool shown)
     m_panelShown = shown;
     Q_EMIT shownChanged();
 }
+
+void VoiceButtonController::setPlace(const QRect &place)
+{
+    if (place == m_place)
+        return;
+    m_place = place;
+    Q_EMIT placeChanged();
+}

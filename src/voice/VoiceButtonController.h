@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QVariantMap>
 
@@ -18,6 +19,7 @@ class VoiceButtonController : public QObject
     Q_PROPERTY(QString dismissHelp READ dismissHelp NOTIFY liveChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY liveChanged)
     Q_PROPERTY(QVariantMap ringTiming READ ringTiming CONSTANT)
+    Q_PROPERTY(QRect place READ place NOTIFY placeChanged)
 
 public:
     // No voice-mode conversation, one with its panel shown, one whose panel is tucked away.
@@ -50,6 +52,11 @@ public:
     // The button was clicked.
     Q_INVOKABLE void activate();
 
+    // Where the button is on the screen while it shows, in the desktop's coordinates; empty while it does not.
+    // Its window keeps this, so that what lies under the button can make room for it.
+    QRect place() const { return m_place; }
+    void setPlace(const QRect &place);
+
     // The button's tooltip with the companion's name.
     Q_INVOKABLE QString tooltip(const QString &name) const;
     QString openText() const;
@@ -64,6 +71,7 @@ Q_SIGNALS:
     void openRequested();
     void liveChanged();
     void shownChanged();
+    void placeChanged();
     // The close action during a conversation: voice mode closes its panel, which ends it.
     void endRequested();
 
@@ -73,4 +81,5 @@ private:
     Defaults &m_defaults;
     State m_state;
     bool m_panelShown = false;
+    QRect m_place;
 };

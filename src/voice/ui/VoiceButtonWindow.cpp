@@ -74,6 +74,7 @@ void VoiceButtonWindow::sync()
     if (!m_button.hasPanel()) {
         if (m_window)
             m_window->hide();
+        m_button.setPlace({});
         return;
     }
     if (!m_window) {
@@ -87,7 +88,11 @@ void VoiceButtonWindow::sync()
         m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Voice/VoiceButton.qml")));
         m_window->setGeometry(QRect(initialPlace(), QSize(60, 60)));
         // Wherever the user drags it is where it comes back on the next start.
-        const auto keep = [this] { m_defaults.setArray(placeKey, QJsonArray{m_window->x(), m_window->y()}); };
+        const auto keep = [this] {
+            m_defaults.setArray(placeKey, QJsonArray{m_window->x(), m_window->y()});
+            if (m_window->isVisible())
+                m_button.setPlace(m_window->geometry());
+        };
         connect(m_window.get(), &QWindow::xChanged, this, keep);
         connect(m_window.get(), &QWindow::yChanged, this, keep);
     }
@@ -95,4 +100,5 @@ void VoiceButtonWindow::sync()
     if (QQuickItem *root = m_window->rootObject())
         root->setProperty("companionName", m_companionName());
     m_window->show();
+    m_button.setPlace(m_window->geometry());
 }

@@ -1,4 +1,5 @@
 #include "ChatPageFixture.h"
+#include "ComposerRoom.h"
 #include "CouncilPickerModel.h"
 #include "Page.h"
 #include "RelativeAge.h"
@@ -40,6 +41,27 @@ class TestChatPage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The composer's right end clears a window floating over it by the gap, and moves for nothing else.
+    void composerMakesRoomForAFloatingWindow_data()
+    {
+        QTest::addColumn<QRect>("floating");
+        QTest::addColumn<qreal>("inset");
+        // The composer's band: x 100 to 900, y 700 to 760.
+        QTest::newRow("nothing floats") << QRect() << 0.0;
+        QTest::newRow("over the right end") << QRect(860, 690, 60, 60) << 52.0;
+        QTest::newRow("past the right end, touching") << QRect(900, 700, 60, 60) << 0.0;
+        QTest::newRow("just inside the right end") << QRect(899, 700, 60, 60) << 13.0;
+        QTest::newRow("above the band") << QRect(860, 580, 60, 60) << 0.0;
+        QTest::newRow("overlapping the band's top") << QRect(860, 650, 60, 60) << 52.0;
+        QTest::newRow("over the middle: at most half") << QRect(300, 700, 60, 60) << 400.0;
+    }
+    void composerMakesRoomForAFloatingWindow()
+    {
+        QFETCH(QRect, floating);
+        QFETCH(qreal, inset);
+        QCOMPARE(ComposerRoom::rightInset(QRectF(100, 700, 800, 60), floating), inset);
+    }
+
     // Return sends, Ctrl+Return too; Shift makes a new line; a blank draft sends nothing.
     void keys_data()
     {

@@ -1,6 +1,8 @@
 #include "Appearance.h"
 #include "ChatPageFixture.h"
 #include "ChatPages.h"
+#include "ComposerRoom.h"
+#include "VoiceButtonController.h"
 #include "CouncilPickerModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
@@ -115,6 +117,7 @@ private Q_SLOTS:
         QTest::newRow("follow-up notice") << u"followUp"_s << true << 1100;
         QTest::newRow("follow-up notice, light") << u"followUp"_s << false << 1100;
         QTest::newRow("unreadable vault set aside, narrow") << u"aside"_s << true << 700;
+        QTest::newRow("voice button over the composer") << u"covered"_s << true << 1100;
     }
     void rendersWithoutWarnings()
     {
@@ -201,7 +204,8 @@ private Q_SLOTS:
         }
 
         // Built as the home window builds it: the page's view with its one view model, from the page registry.
-        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure});
+        VoiceButtonController floatingButton(rig.defaults);
+        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure, &floatingButton});
         PageViews views;
         views.add(Page::Id::Chat, ChatPages::page(), viewModel);
         QmlHarness harness;
@@ -239,6 +243,20 @@ private Q_SLOTS:
             harness.item(u"chatPage"_s)->setProperty("choosingCouncil", true);
             QTRY_VERIFY(harness.item(u"councilPicker"_s)->isVisible());
             QVERIFY(!harness.item(u"pickerDone"_s)->isEnabled());
+        }
+        if (state == u"covered"_s) {
+            // The floating voice button over the composer's right end, as on a maximised window: the end moves in
+            // to clear it by the gap, and comes back when the button goes.
+            auto *composer = harness.item(u"chatComposer"_s);
+            QVERIFY(composer);
+            const QPointF end = composer->mapToGlobal(QPointF(composer->width(), composer->height()));
+            const qreal right = end.x();
+            floatingButton.setPlace(QRect(qRound(end.x()) - 50, qRound(end.y()) - 40, 60, 60));
+            QTRY_COMPARE(composer->mapToGlobal(QPointF(composer->width(), 0)).x(),
+                         right - 50 - ComposerRoom::gap);
+            floatingButton.setPlace({});
+            QTRY_COMPARE(composer->mapToGlobal(QPointF(composer->width(), 0)).x(), right);
+            floatingButton.setPlace(QRect(qRound(end.x()) - 50, qRound(end.y()) - 40, 60, 60));
         }
         SteppedAnimations time;
         time.step(std::chrono::milliseconds(400));

@@ -1,6 +1,7 @@
 // The design tokens come first: its Font singleton must win over QtQuick's font type.
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Window
 import VellmoraQuibra.Language
 import VellmoraQuibra.Home.Chat
 
@@ -63,8 +64,19 @@ Item {
         }
         ChatComposer {
             id: composer
+            // The floating voice button may sit over the composer's right end (a maximised window reaches the
+            // screen's corner): the end moves in to clear it. The band's place on the screen follows the window's.
+            readonly property real coverInset: {
+                const window = root.Window.window
+                const cover = root.viewModel.floatingCover
+                if (!window || cover.width <= 0)
+                    return 0
+                const moved = window.x + window.y + window.width + window.height
+                const top = parent.mapToGlobal(28, parent.height - 20 - implicitHeight)
+                return root.viewModel.composerInset(Qt.rect(top.x, top.y, parent.width - 56, implicitHeight))
+            }
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            anchors { leftMargin: 28; rightMargin: 28; bottomMargin: 20 }
+            anchors { leftMargin: 28; rightMargin: 28 + coverInset; bottomMargin: 20 }
             chat: root.viewModel.chat
             onCouncilPickerAsked: {
                 root.viewModel.picker.open()

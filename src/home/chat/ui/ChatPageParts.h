@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ComposerRoom.h"
+#include "VoiceButtonController.h"
+
 #include <QObject>
+#include <QRect>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 class ChatPageModel;
@@ -18,7 +23,8 @@ Q_MOC_INCLUDE("ThreadListModel.h")
 Q_MOC_INCLUDE("VellmoraFigureModel.h")
 
 // What the chat page is built with, as its one view model: the page's rules, the thread rail's list, the current
-// thread's messages, the Council picker's and the memory sheet's rules, and the companion's figure.
+// thread's messages, the Council picker's and the memory sheet's rules, and the companion's figure; and where the
+// floating voice button is, which the composer makes room for.
 class ChatPageParts : public QObject
 {
     Q_OBJECT
@@ -31,6 +37,7 @@ class ChatPageParts : public QObject
     Q_PROPERTY(CouncilPickerModel *picker READ picker CONSTANT)
     Q_PROPERTY(MemorySheetModel *memory READ memory CONSTANT)
     Q_PROPERTY(VellmoraFigureModel *figure READ figure CONSTANT)
+    Q_PROPERTY(QRect floatingCover READ floatingCover NOTIFY floatingCoverChanged)
 
 public:
     struct Parts
@@ -41,12 +48,17 @@ public:
         CouncilPickerModel &picker;
         MemorySheetModel &memory;
         VellmoraFigureModel &figure;
+        const VoiceButtonController *floatingButton = nullptr; // none: nothing floats over the composer
     };
 
     explicit ChatPageParts(Parts parts, QObject *parent = nullptr)
         : QObject(parent)
         , m_parts(parts)
-    {}
+    {
+        if (m_parts.floatingButton)
+            connect(m_parts.floatingButton, &VoiceButtonController::placeChanged, this,
+                    &ChatPageParts::floatingCoverChanged);
+    }
 
     ChatPageModel *chat() const { return &m_parts.chat; }
     ThreadListModel *threads() const { return &m_parts.threads; }
@@ -54,6 +66,15 @@ public:
     CouncilPickerModel *picker() const { return &m_parts.picker; }
     MemorySheetModel *memory() const { return &m_parts.memory; }
     VellmoraFigureModel *figure() const { return &m_parts.figure; }
+    QRect floatingCover() const { return m_parts.floatingButton ? m_parts.floatingButton->place() : QRect(); }
+    // How far the composer's right end moves in, for its band on the screen.
+    Q_INVOKABLE qreal composerInset(const QRectF &composerOnScreen) const
+    {
+        return ComposerRoom::rightInset(composerOnScreen, floatingCover());
+    }
+
+Q_SIGNALS:
+    void floatingCoverChanged();
 
 private:
     Parts m_parts;
