@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 QmlHarness::QmlHarness()
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -117,6 +119,29 @@ QQuickItem *QmlHarness::visualItem(QQuickItem *from, const QString &objectName)
             return found;
     }
     return nullptr;
+}
+
+QStringList QmlHarness::cutTexts(QQuickItem *from)
+{
+    QStringList cut;
+    if (!from || !from->isVisible() || from->opacity() <= 0)
+        return cut;
+    if (from->inherits("QQuickText") && from->width() > 0) {
+        const QString text = from->property("text").toString();
+        const bool mayShorten = from->property("elide").toInt() != 0 || from->property("wrapMode").toInt() != 0 ||
+                                from->property("fontSizeMode").toInt() != 0;
+        const QString name = text + u" ("_s + from->objectName() + u')';
+        if (!mayShorten && from->implicitWidth() > from->width() + 0.5)
+            cut << u"narrower than its words: "_s + name;
+        if (QQuickWindow *window = from->window()) {
+            const qreal right = from->mapToScene(QPointF(from->width(), 0)).x();
+            if (!text.isEmpty() && right > window->width() + 0.5)
+                cut << u"past the window's edge: "_s + name;
+        }
+    }
+    for (QQuickItem *child : from->childItems())
+        cut << cutTexts(child);
+    return cut;
 }
 
 QImage QmlHarness::snapshot(const QString &fileName) const

@@ -50,6 +50,10 @@ public:
     // The first item with that object name in the visual tree from `from` down, itself included: the delegates of
     // repeaters and the items of popups are found too, which the object tree does not hold. Null when none is.
     static QQuickItem *visualItem(QQuickItem *from, const QString &objectName);
+    // The shown texts under from that do not show whole: a text drawn narrower than its words (unless it is made to
+    // shorten, by eliding, wrapping or fitting its size) or running past the right edge of the window. Each entry
+    // names the text and its object name; none when every text fits.
+    static QStringList cutTexts(QQuickItem *from);
     // The text of the tooltip attached to item, as its view binds it; empty when it has none.
     static QString toolTip(QObject *item);
 

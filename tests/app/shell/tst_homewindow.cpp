@@ -807,13 +807,9 @@ private Q_SLOTS:
                     const QRectF box = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
                     QVERIFY2(box.right() <= row->width() + 0.5,
                              qPrintable(name + u": "_s + text->property("text").toString()));
-                    const bool mayShorten = text->property("elide").toInt() != 0 ||
-                                            text->property("wrapMode").toInt() != 0 ||
-                                            text->property("fontSizeMode").toInt() != 0;
-                    if (!mayShorten)
-                        QVERIFY2(text->implicitWidth() <= text->width() + 0.5,
-                                 qPrintable(name + u" cuts "_s + text->property("text").toString()));
                 }
+                const QStringList cut = QmlHarness::cutTexts(row);
+                QVERIFY2(cut.isEmpty(), qPrintable(name + u": "_s + cut.join(u"; "_s)));
             }
         };
         fits(u"spaceRow"_s);

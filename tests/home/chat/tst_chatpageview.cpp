@@ -260,6 +260,8 @@ private Q_SLOTS:
         }
         SteppedAnimations time;
         time.step(std::chrono::milliseconds(400));
+        const QStringList cut = QmlHarness::cutTexts(harness.item(u"chatPage"_s));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
 
         // The serif headlines at their nominal sizes: the serif face adds its own 14 % on top.
         const QHash<QString, std::pair<QString, int>> headlines{{u"short"_s, {u"companionName"_s, 23}},

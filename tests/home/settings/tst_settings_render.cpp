@@ -8,6 +8,7 @@
 #include "MemoryImportPanels.h"
 #include "Pasteboard.h"
 #include "MemoryDefaults.h"
+#include "InterfaceLanguage.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
 #include "PageViews.h"
@@ -77,25 +78,29 @@ class TestSettingsRender : public QObject
 private Q_SLOTS:
     void initTestCase() { Typography::registerFonts(); }
 
-    // Every section opens without a QML warning; the page is drawn scrolled to a few of them, for a person to
-    // look at, in both appearances and at two text sizes.
+    // Every section opens without a QML warning and with every text shown whole; the page is drawn scrolled to a
+    // few of them, for a person to look at, in both appearances, at two text sizes and in a language of long words.
     void everySectionLoads_data()
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
 
-        QTest::newRow("dark") << true << u"standard"_s;
-        QTest::newRow("light") << false << u"standard"_s;
-        QTest::newRow("dark, larger") << true << u"larger"_s;
-        QTest::newRow("light, larger") << false << u"larger"_s;
+        QTest::newRow("dark") << true << u"standard"_s << u"en"_s;
+        QTest::newRow("light") << false << u"standard"_s << u"en"_s;
+        QTest::newRow("dark, larger") << true << u"larger"_s << u"en"_s;
+        QTest::newRow("light, larger") << false << u"larger"_s << u"en"_s;
+        QTest::newRow("dark, larger, German") << true << u"larger"_s << u"de"_s;
     }
     void everySectionLoads()
     {
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
+        QFETCH(QString, language);
 
         MemoryDefaults designDefaults;
         designDefaults.setText(TextSize::key, textSize);
+        const InterfaceLanguage speaking(designDefaults, language);
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
         SettingsRig rig;
@@ -142,6 +147,8 @@ private Q_SLOTS:
                              findItem(page, u"detail_"_s + id)->property("status").toInt() == 1 /* Loader.Ready */,
                          qPrintable(id));
             QVERIFY2(findItem(page, u"detail_"_s + id)->height() > 0, qPrintable(id));
+            const QStringList cut = QmlHarness::cutTexts(page);
+            QVERIFY2(cut.isEmpty(), qPrintable(id + u": "_s + cut.join(u"; "_s)));
             if (id == u"memoryImport"_s) {
                 // The panel pictured on its second step; reopened below, it starts over.
                 auto *panel = findItem(page, u"memoryImport"_s)->property("panelModel").value<MemoryImportModel *>();
@@ -173,7 +180,8 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(page, u"chooseVellmora"_s));
         QVERIFY(QMetaObject::invokeMethod(findItem(page, u"chooseVellmora"_s), "clicked"));
         QTRY_VERIFY(findItem(page, u"vellmoraPicker"_s) && findItem(page, u"vellmoraPicker"_s)->isVisible());
-        QCOMPARE(findItem(page, u"figurePosition"_s)->property("text").toString(), u"1 of 14"_s);
+        QCOMPARE(findItem(page, u"figurePosition"_s)->property("text").toString(),
+                 language == u"en"_s ? u"1 of 14"_s : u"1 von 14"_s);
         QVERIFY(!findItem(page, u"chooseFigure"_s)->isEnabled()); // the lamp already walks with the user
         rig.figures.step(2);
         QVERIFY(findItem(page, u"chooseFigure"_s)->isEnabled());

@@ -46,10 +46,17 @@ Item {
         active: root.councilShown
         visible: active
         x: root.replyLeft
+        width: root.replyWidth
         sourceComponent: Row {
             spacing: 6
-            Symbol { name: "person.3.fill"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter }
+            Symbol {
+                id: councilMark
+                name: "person.3.fill"; size: 10; color: Appearance.gold; anchors.verticalCenter: parent.verticalCenter
+            }
             Text {
+                // A long Council is shortened at its end, inside the reply's width.
+                width: Math.min(implicitWidth, Math.max(0, councilRow.width - councilMark.width - 6))
+                elide: Text.ElideRight
                 text: root.council
                 textFormat: Text.PlainText
                 font: Calm.tracked(Font.mono(10, Font.Semibold), 0.6)
@@ -80,6 +87,7 @@ Item {
         visible: active
         x: root.replyLeft
         y: text.y + text.height + 8
+        width: root.replyWidth
         sourceComponent: SourceTagRow { tags: root.sources }
     }
 
