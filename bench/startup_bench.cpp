@@ -1,7 +1,8 @@
-// startup-bench [RUNS] [--app PATH] [--welcome] [--switches]: the start of the built application against the least Qt
-// Quick program (one window, one line of text, startup-minimal), each started RUNS times (default 5) in turn on an X
-// display and a session bus of the bench's own, with a temporary home (the day's dawn and evening panels off) and the
-// server's address on a closed port. One start of each goes first, unmeasured, so both find the disk's caches alike.
+// startup-bench [RUNS] [--app PATH] [--welcome] [--switches | --session]: the start of the built application against
+// the least Qt Quick program (one window, one line of text, startup-minimal), each started RUNS times (default 5) in
+// turn on an X display and a session bus of the bench's own, with a temporary home (the day's dawn and evening panels
+// off) and the server's address on a closed port. One start of each goes first, unmeasured, so both find the disk's
+// caches alike.
 //
 // For each start: the milliseconds from exec to its window being mapped, and the resident memory 4 s after that.
 // Prints the medians and their ratios: app_ms=, minimal_ms=, ratio=, app_mb=, minimal_mb=, mem_ratio=; then the
@@ -15,6 +16,12 @@
 // slowest as slowest_first_switch_ms= and slowest_first_switch_page=; the second prints each page's median as
 // page_switch_ms=<page> <ms>, then slowest_switch_ms= and slowest_switch_page=. Goal: at most 50 ms.
 // --switches measures only these.
+//
+// --session: the memory over a session instead. The app's resident memory once its first start has settled,
+// rss_start_mb=, beside the least program's, minimal_mb=; then, walking every page three times, after the first round
+// (every page met once), rss_after_first_round_mb=, and what the second round added, rss_growth_second_round_mb=
+// (read as the third round begins, so each figure holds a whole round). Goals: after the first round at most 1.5
+// times minimal_mb, and at most 5 MB growth in the second round; session_goal=met or missed.
 #include "BenchSession.h"
 #include "ChildProcess.h"
 #include "SqliteDefaults.h"
@@ -225,10 +232,12 @@ bool measure(const Program &program, const QProcessEnvironment &session, ScreenW
 }
 
 // One walk through the pages: each page's switch time, added to its list; false with the reason on standard error.
-bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches)
+// With roundsMb, the app walks three rounds and the resident memory is read as each round after the first begins.
+bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches,
+               std::vector<double> *roundsMb = nullptr)
 {
     QProcessEnvironment environment = session;
-    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), roundsMb ? QStringLiteral("3") : QStringLiteral("2"));
     QProcess process;
     ChildProcess::endsWithTest(process);
     process.setProcessEnvironment(environment);
@@ -247,6 +256,9 @@ bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QStr
             const QByteArray line = process.readLine().trimmed();
             if (line == "page_walk_done") {
                 done = true;
+            } else if (line.startsWith("page_walk_round=")) {
+                if (roundsMb)
+                    roundsMb->push_back(residentMb(process.processId()));
             } else if (line == "page_walk_failed") {
                 break;
             } else if (const qsizetype equals = line.indexOf('='); equals > 0) {
@@ -293,6 +305,7 @@ int main(int argc, char **argv)
     int runs = 5;
     bool switchesOnly = false;
     bool firstStart = false;
+    bool sessionOnly = false;
     QString appBinary = QStringLiteral(VQ_APP_BINARY);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
@@ -301,6 +314,8 @@ int main(int argc, char **argv)
             switchesOnly = true;
         else if (std::strcmp(argv[i], "--welcome") == 0)
             firstStart = true;
+        else if (std::strcmp(argv[i], "--session") == 0)
+            sessionOnly = true;
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
@@ -336,6 +351,34 @@ int main(int argc, char **argv)
         defaults.setBoolean(QStringLiteral("eveningOn"), false);
     }
     Figures figures[2];
+    if (sessionOnly) {
+        // One start of each, unmeasured, then one measured: the memory the app and the least program settle at.
+        for (int run = -1; run < 1; ++run) {
+            for (int p = 0; p < 2; ++p) {
+                if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))
+                    return 1;
+            }
+        }
+        {
+            SqliteDefaults defaults(desk.home.paths().settingsDatabase());
+            defaults.setBoolean(QStringLiteral("onboardedV1"), true);
+        }
+        QMap<QString, std::vector<double>> switches;
+        std::vector<double> roundsMb;
+        if (!walkPages(appBinary, session, &switches, &roundsMb) || roundsMb.size() < 2) {
+            std::fprintf(stderr, "the session walk did not report its rounds\n");
+            return 1;
+        }
+        const double minimalMb = median(figures[1].residentMb);
+        const double growth = roundsMb[1] - roundsMb[0];
+        std::printf("rss_start_mb=%.1f\nminimal_mb=%.1f\nrss_after_first_round_mb=%.1f\nrss_growth_second_round_mb=%.1f\n",
+                    median(figures[0].residentMb), minimalMb, roundsMb[0], growth);
+        const bool met = roundsMb[0] <= 1.5 * minimalMb && growth <= 5;
+        std::printf("after_first_round_vs_minimal=%.2f\nsession_goal=%s\n", minimalMb > 0 ? roundsMb[0] / minimalMb : 0,
+                    met ? "met" : "missed");
+        ChildProcess::stop(desk.xvfb);
+        return 0;
+    }
     for (int run = switchesOnly ? runs : -1; run < runs; ++run) {
         for (int p = 0; p < 2; ++p) {
             if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))

@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <malloc.h>
@@ -282,17 +283,26 @@ void AppServices::walkPages()
         return;
     }
     m_pageWalk = std::make_unique<PageWalk>(m_clock, m_defaults, *window);
-    // The first round meets every page for the first time; the second shows them again.
-    QObject::connect(m_pageWalk.get(), &PageWalk::switched, [](Page::Id page, qint64 milliseconds, int round) {
-        std::printf("%s=%s %lld\n", round == 1 ? "page_first_switch_ms" : "page_switch_ms", qPrintable(Page::raw(page)),
-                    static_cast<long long>(milliseconds));
-        std::fflush(stdout);
-    });
+    // The first round meets every page for the first time; the next show them again. Each round's first switch is
+    // announced before its time, so a bench can read the app's memory at the rounds' edges.
+    QObject::connect(m_pageWalk.get(), &PageWalk::switched,
+                     [announced = 1](Page::Id page, qint64 milliseconds, int round) mutable {
+                         if (round != announced) {
+                             announced = round;
+                             std::printf("page_walk_round=%d\n", round);
+                         }
+                         std::printf("%s=%s %lld\n", round == 1 ? "page_first_switch_ms" : "page_switch_ms",
+                                     qPrintable(Page::raw(page)), static_cast<long long>(milliseconds));
+                         std::fflush(stdout);
+                     });
     QObject::connect(m_pageWalk.get(), &PageWalk::finished, [] {
         std::printf("page_walk_done\n");
         std::fflush(stdout);
     });
-    m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage), 2);
+    // VELLMORA_PAGE_WALK holds the number of rounds, two when it holds none (at most five).
+    const int rounds = std::clamp(qEnvironmentVariableIntValue("VELLMORA_PAGE_WALK"), 2, 5);
+    m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage),
+                      rounds);
 }
 
 void AppServices::tellUnsavedSettings()
