@@ -334,7 +334,7 @@ private:
     // ChatPage.qml (ChatPages::page) with them.
     ChatPageModel m_chatPage;
     ThreadListModel m_chatThreads;
-    Wisdom m_wisdom; // read on the first reply looked at
+    Wisdom m_wisdom{m_defaults, m_clock}; // the lines that come with the app and the line of the day
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;
