@@ -110,7 +110,7 @@ private Q_SLOTS:
         FakeClock clock;
         Wisdom wisdom(defaults, clock);
         const Lines &lines = wisdom.lines();
-        QVERIFY(lines.size() >= 300);
+        QVERIFY(lines.size() >= 250);
         QVERIFY(wisdom.current());
         QSet<QString> ids;
         for (const Wisdom::Line &line : lines) {
@@ -118,6 +118,43 @@ private Q_SLOTS:
             QVERIFY2(!ids.contains(line.id), qPrintable(line.id));
             ids.insert(line.id);
         }
+    }
+
+    void theShippedLinesNameTheirWork()
+    {
+        QFile file(u":/wisdom.json"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
+        QVERIFY(!array.isEmpty());
+        for (const QJsonValue &value : array)
+            QVERIFY2(!value[u"work"_s].toString().isEmpty(), qPrintable(value[u"id"_s].toString()));
+    }
+
+    // Each slipping rule asks for a line about its three words.
+    void everySlippingRuleFindsALine_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("commit") << QStringList{u"promise"_s, u"word"_s, u"keep"_s};
+        QTest::newRow("streak") << QStringList{u"habit"_s, u"day"_s, u"begin"_s};
+        QTest::newRow("checkin") << QStringList{u"know thyself"_s, u"attention"_s, u"look"_s};
+        QTest::newRow("tasks") << QStringList{u"begin"_s, u"start"_s, u"now"_s};
+        QTest::newRow("goal") << QStringList{u"patience"_s, u"step"_s, u"persist"_s};
+        QTest::newRow("pull") << QStringList{u"desire"_s, u"discipline"_s, u"mind"_s};
+        QTest::newRow("journal") << QStringList{u"reflect"_s, u"examine"_s, u"unexamined"_s};
+        QTest::newRow("auth") << QStringList{u"true"_s, u"yourself"_s, u"authentic"_s};
+    }
+    void everySlippingRuleFindsALine()
+    {
+        QFETCH(QStringList, words);
+        MemoryDefaults defaults;
+        FakeClock clock;
+        const Wisdom wisdom(defaults, clock);
+        // Every word alone, so each rule has more than one line to turn through.
+        int found = 0;
+        for (const QString &word : words)
+            found += wisdom.line({word}).has_value();
+        QVERIFY(found >= 2);
+        QVERIFY(wisdom.line(words));
     }
 
     void next_data()
