@@ -209,6 +209,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Settings, SettingsPages::page(), m_settingsPageParts);
     m_pageViews.add(Page::Id::Account, AccountPages::page(), m_accountPageParts);
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
+    m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
+    m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_mindsPage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);

@@ -73,10 +73,8 @@ std::optional<QList<ScrollCard>> libraryLines(const QJsonValue &value)
         const std::optional<QString> source = optionalString(quote, u"sourceUrl");
         if (!required || !work || !source)
             return std::nullopt;
-        ScrollCard card{required->at(0), required->at(1), required->at(2), required->at(3)};
-        card.work = *work;
-        card.source = httpsOnly(*source);
-        lines.append(card);
+        lines.append(ScrollCard::line(required->at(0), required->at(1), required->at(2), required->at(3), *work,
+                                      httpsOnly(*source)));
     }
     return lines;
 }
@@ -84,9 +82,7 @@ std::optional<QList<ScrollCard>> libraryLines(const QJsonValue &value)
 ScrollCard lessonCard(const QUrl &origin, const QString &id, const QString &text, const QString &author,
                       const QString &topic)
 {
-    ScrollCard card{u"post-"_s + id, text, author, topic, ScrollCard::Kind::Lesson};
-    card.lesson = lessonUrl(origin, id);
-    return card;
+    return ScrollCard::lessonCard(u"post-"_s + id, text, author, topic, lessonUrl(origin, id));
 }
 
 } // namespace

@@ -13,18 +13,13 @@ const QUrl origin(u"https://wisdom.example"_s);
 
 ScrollCard line(const QString &id, const QString &work = QString(), const QUrl &source = QUrl())
 {
-    ScrollCard card{id, u"Text "_s + id, u"Seneca"_s, u"time"_s};
-    card.work = work;
-    card.source = source;
-    return card;
+    return ScrollCard::line(id, u"Text "_s + id, u"Seneca"_s, u"time"_s, work, source);
 }
 
 ScrollCard lesson(const QString &id, const QString &text = u"Be kind."_s, const QString &author = u"Mira"_s,
                   const QString &topic = QString())
 {
-    ScrollCard card{u"post-"_s + id, text, author, topic, ScrollCard::Kind::Lesson};
-    card.lesson = QUrl(u"https://wisdom.example/s/"_s + id);
-    return card;
+    return ScrollCard::lessonCard(u"post-"_s + id, text, author, topic, QUrl(u"https://wisdom.example/s/"_s + id));
 }
 
 QStringList ids(const Cards &cards)

@@ -219,7 +219,7 @@ private Q_SLOTS:
     void savedCardsSurviveARestart()
     {
         Rig rig;
-        const ScrollCard card{u"q9"_s, u"t"_s, u"a"_s, QString()};
+        const ScrollCard card = ScrollCard::line(u"q9"_s, u"t"_s, u"a"_s, QString());
         rig.scroll.toggleSave(card);
         QVERIFY(rig.scroll.isSaved(u"q9"_s));
         QCOMPARE(rig.defaults.textList(WisdomScroll::savedKey), std::optional<QStringList>(QStringList{u"q9"_s}));
