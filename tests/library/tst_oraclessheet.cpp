@@ -147,7 +147,7 @@ private Q_SLOTS:
         rig.ask(u"seneca"_s, u"What is enough?"_s);
         // The refused question is gone: the starters come back.
         QCOMPARE(rig.model.starters(u"seneca"_s).size(), 3);
-        QCOMPARE(rig.model.errorText(), u"Library voices are part of Mac Vantor and Zephra."_s);
+        QCOMPARE(rig.model.errorText(), u"Library voices are part of Desktop Vantor and Zephra."_s);
         QCOMPARE(rig.model.way(), OraclesSheetModel::Way::Plans);
         rig.model.seePlans();
         QCOMPARE(rig.plansShown, 1);

@@ -57,7 +57,7 @@ QString OraclesSheetModel::errorText() const
     case FailureKind::NoConnection:
         return ::tr("Can't reach the Torvanel server.");
     case FailureKind::Plans:
-        return ::tr("Library voices are part of Mac Vantor and Zephra.");
+        return ::tr("Library voices are part of Desktop Vantor and Zephra.");
     case FailureKind::SignIn:
         return ::tr("Sign in under Account to ask the library.");
     case FailureKind::Server:
