@@ -355,9 +355,10 @@ private:
                                             m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                         },
                                         m_wisdomClient.origin()}};
-    // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page.
+    // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page; each
+    // view keeps its own choice and draft.
     Portraits m_portraits;
-    OraclesSheetModel m_mindsPage{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
+    OraclesSheetModel m_libraryVoices{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
                                    [this] { Page::show(m_defaults, Page::Id::Account); }}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;

@@ -7,6 +7,12 @@
 #include "FakePresenceFacts.h"
 #include "Font.h"
 #include "MemorySheetModel.h"
+#include "OracleClient.h"
+#include "OracleStore.h"
+#include "OraclesSheetModel.h"
+#include "Portraits.h"
+#include "RecordingBrowserOpener.h"
+#include "RequestAuthoriser.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "ReplySources.h"
@@ -115,6 +121,8 @@ private Q_SLOTS:
         QTest::newRow("follow-up notice") << u"followUp"_s << true << 1100;
         QTest::newRow("follow-up notice, light") << u"followUp"_s << false << 1100;
         QTest::newRow("unreadable vault set aside, narrow") << u"aside"_s << true << 700;
+        QTest::newRow("the library's sheet") << u"library"_s << true << 1100;
+        QTest::newRow("the library's sheet, light") << u"library"_s << false << 1100;
     }
     void rendersWithoutWarnings()
     {
@@ -201,7 +209,22 @@ private Q_SLOTS:
         }
 
         // Built as the home window builds it: the page's view with its one view model, from the page registry.
-        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure});
+        // The library's voices, on the same fake server.
+        rig.server.on("GET", u"/api/mirror/oracles"_s,
+                      FakeHttpServer::Reply::json(
+                          200, QJsonObject{{u"oracles"_s, QJsonArray{QJsonObject{{u"key"_s, u"seneca"_s},
+                                                                                 {u"name"_s, u"Seneca"_s},
+                                                                                 {u"lines"_s, 812},
+                                                                                 {u"starters"_s, QJsonArray{u"What is enough?"_s}}}}}}));
+        RequestAuthoriser authoriser;
+        OracleClient oracleClient(rig.network, rig.clock, authoriser, rig.server.url());
+        OracleStore oracles(oracleClient, [] { return true; });
+        Portraits portraits;
+        RecordingBrowserOpener browser;
+        OraclesSheetModel library({oracles, portraits, browser, {}, {}});
+        if (state == u"library"_s)
+            page.openLibrary();
+        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure, library});
         PageViews views;
         views.add(Page::Id::Chat, ChatPages::page(), viewModel);
         QmlHarness harness;
@@ -239,6 +262,11 @@ private Q_SLOTS:
             harness.item(u"chatPage"_s)->setProperty("choosingCouncil", true);
             QTRY_VERIFY(harness.item(u"councilPicker"_s)->isVisible());
             QVERIFY(!harness.item(u"pickerDone"_s)->isEnabled());
+        }
+        if (state == u"library"_s) {
+            QTRY_VERIFY(harness.item(u"oraclesSheet"_s));
+            QTRY_COMPARE(harness.item(u"oraclesSheet"_s)->property("chosen").toString(), u"seneca"_s);
+            QVERIFY(harness.item(u"doneButton"_s)->isVisible());
         }
         SteppedAnimations time;
         time.step(std::chrono::milliseconds(400));

@@ -7,6 +7,7 @@ class ChatPageModel;
 class ChatTranscriptModel;
 class CouncilPickerModel;
 class MemorySheetModel;
+class OraclesSheetModel;
 class ThreadListModel;
 class VellmoraFigureModel;
 
@@ -14,11 +15,13 @@ Q_MOC_INCLUDE("ChatPageModel.h")
 Q_MOC_INCLUDE("ChatTranscriptModel.h")
 Q_MOC_INCLUDE("CouncilPickerModel.h")
 Q_MOC_INCLUDE("MemorySheetModel.h")
+Q_MOC_INCLUDE("OraclesSheetModel.h")
 Q_MOC_INCLUDE("ThreadListModel.h")
 Q_MOC_INCLUDE("VellmoraFigureModel.h")
 
 // What the chat page is built with, as its one view model: the page's rules, the thread rail's list, the current
-// thread's messages, the Council picker's and the memory sheet's rules, and the companion's figure.
+// thread's messages, the Council picker's and the memory sheet's rules, the companion's figure, and the library's
+// ask sheet.
 class ChatPageParts : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ class ChatPageParts : public QObject
     Q_PROPERTY(CouncilPickerModel *picker READ picker CONSTANT)
     Q_PROPERTY(MemorySheetModel *memory READ memory CONSTANT)
     Q_PROPERTY(VellmoraFigureModel *figure READ figure CONSTANT)
+    Q_PROPERTY(OraclesSheetModel *library READ library CONSTANT)
 
 public:
     struct Parts
@@ -41,6 +45,7 @@ public:
         CouncilPickerModel &picker;
         MemorySheetModel &memory;
         VellmoraFigureModel &figure;
+        OraclesSheetModel &library;
     };
 
     explicit ChatPageParts(Parts parts, QObject *parent = nullptr)
@@ -54,6 +59,7 @@ public:
     CouncilPickerModel *picker() const { return &m_parts.picker; }
     MemorySheetModel *memory() const { return &m_parts.memory; }
     VellmoraFigureModel *figure() const { return &m_parts.figure; }
+    OraclesSheetModel *library() const { return &m_parts.library; }
 
 private:
     Parts m_parts;
