@@ -1,22 +1,15 @@
 #include "OraclesSheetModel.h"
 
 #include "Appearance.h"
-#include "DesignSystem.h"
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
-#include "FakeMotionSettings.h"
-#include "InterfaceLanguage.h"
 #include "LibraryPages.h"
-#include "MemoryDefaults.h"
-#include "OracleClient.h"
+#include "LibrarySites.h"
+#include "LibraryViews.h"
 #include "OracleStore.h"
 #include "PageViews.h"
 #include "Portraits.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
-#include "RequestAuthoriser.h"
 #include "SteppedAnimations.h"
-#include "TextSize.h"
 #include "Typography.h"
 
 #include <QCoroTask>
@@ -62,11 +55,10 @@ FakeHttpServer::Reply answer()
                          {u"citations"_s, citations}});
 }
 
-struct Rig
+struct Rig : VoicesSite
 {
     Rig()
     {
-        authoriser.setLanguage([] { return u"en"_s; });
         server.on("GET", listPath, voices());
     }
     void load()
@@ -83,12 +75,6 @@ struct Rig
         QVERIFY(asked.wait());
     }
 
-    FakeHttpServer server;
-    bool listening = server.start();
-    QNetworkAccessManager network;
-    FakeClock clock;
-    RequestAuthoriser authoriser;
-    OracleClient client{network, clock, authoriser, server.url()};
     OracleStore store{client, [] { return true; }};
     Portraits portraits;
     RecordingBrowserOpener browser;
@@ -255,11 +241,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const ViewSetting setting(textSize, language);
         Rig rig;
         rig.load();
         if (form == u"plans"_s) {

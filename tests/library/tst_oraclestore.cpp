@@ -1,9 +1,6 @@
 #include "OracleStore.h"
 
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
-#include "OracleClient.h"
-#include "RequestAuthoriser.h"
+#include "LibrarySites.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -47,22 +44,15 @@ FakeHttpServer::Reply answer(const QString &text)
 }
 
 // The store on a fake server, with AI sharing allowed unless a test says otherwise.
-struct Rig
+struct Rig : VoicesSite
 {
     Rig()
     {
         authoriser.allowOrigin(server.url());
-        authoriser.setLanguage([] { return u"en"_s; });
         authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-3"_s; });
     }
     void ask(const QString &key, const QString &question) { QCoro::waitFor(store.ask(key, question)); }
 
-    FakeHttpServer server;
-    bool listening = server.start();
-    QNetworkAccessManager network;
-    FakeClock clock;
-    RequestAuthoriser authoriser;
-    OracleClient client{network, clock, authoriser, server.url()};
     bool sharing = true;
     int consentAsked = 0;
     OracleStore store{client, [this] {

@@ -1,12 +1,8 @@
 #include "WisdomScroll.h"
 
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
+#include "LibrarySites.h"
 #include "Log.h"
-#include "MemoryDefaults.h"
-#include "RequestAuthoriser.h"
 #include "TempHome.h"
-#include "WisdomScrollClient.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -69,12 +65,11 @@ QStringList ids(const QList<ScrollCard> &cards)
 }
 
 // The scroll on a fake wisdom site, with a signed-in account whose token the site may receive.
-struct Rig
+struct Rig : ScrollSite
 {
     Rig()
     {
         Log::setFile(home.root() + u"/library.log"_s);
-        authoriser.setLanguage([] { return u"en"_s; });
         authoriser.allowOrigin(server.url());
         authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-7"_s; });
         server.on("GET", feedPath, feed({}));
@@ -89,14 +84,6 @@ struct Rig
     void settle() { QVERIFY(server.roundTrip(network)); }
 
     TempHome home;
-    FakeHttpServer server;
-    bool listening = server.start();
-    QNetworkAccessManager network;
-    FakeClock clock;
-    MemoryDefaults defaults;
-    RequestAuthoriser authoriser;
-    WisdomScrollClient client{network, clock, authoriser, server.url()};
-    WisdomScroll scroll{client, clock, defaults};
 };
 
 } // namespace

@@ -1,22 +1,14 @@
 #include "WisdomScrollPageModel.h"
 
 #include "Appearance.h"
-#include "DesignSystem.h"
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
-#include "FakeMotionSettings.h"
-#include "InterfaceLanguage.h"
 #include "LibraryPages.h"
-#include "MemoryDefaults.h"
+#include "LibrarySites.h"
+#include "LibraryViews.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
-#include "RequestAuthoriser.h"
 #include "SteppedAnimations.h"
-#include "TextSize.h"
 #include "Typography.h"
-#include "WisdomScroll.h"
-#include "WisdomScrollClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -75,11 +67,10 @@ FakeHttpServer::Reply lessons()
 }
 
 // The page's model over a scroll on a fake wisdom site.
-struct Rig
+struct Rig : ScrollSite
 {
     Rig()
     {
-        authoriser.setLanguage([] { return u"en"_s; });
         server.on("GET", feedPath, lessons());
     }
     void loadFirstPage(int count = 5, std::optional<int> next = std::nullopt)
@@ -96,14 +87,6 @@ struct Rig
         QTRY_VERIFY(!scroll.searching());
     }
 
-    FakeHttpServer server;
-    bool listening = server.start();
-    QNetworkAccessManager network;
-    FakeClock clock;
-    MemoryDefaults defaults;
-    RequestAuthoriser authoriser;
-    WisdomScrollClient client{network, clock, authoriser, server.url()};
-    WisdomScroll scroll{client, clock, defaults};
     RecordingBrowserOpener browser;
     QStringList copied;
     QList<QStringList> talks;
@@ -319,11 +302,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const ViewSetting setting(textSize, language);
         Rig rig;
         if (state == u"error"_s) {
             rig.server.enqueue("GET", libraryPath, FakeHttpServer::Reply::dropped());

@@ -90,12 +90,12 @@ void WisdomCardList::setCopied(const QSet<QString> &copied)
     refresh(CopiedRole);
 }
 
-QString WisdomCardList::topicLine(const QString &key)
+QString WisdomCardList::topicWords(const QString &key)
 {
     QStringList words;
     for (const QString &piece : key.split(u'_', Qt::SkipEmptyParts))
         words.append(piece.left(1).toUpper() + piece.mid(1).toLower());
-    return words.join(u' ').toUpper();
+    return words.join(u' ');
 }
 
 void WisdomCardList::refresh(Role role)

@@ -41,8 +41,10 @@ public:
     void setCurrent(const QString &id);
     void setCopied(const QSet<QString> &copied);
 
+    // A topic key in words: split at "_", each word capitalised; "inner_work" reads "Inner Work".
+    static QString topicWords(const QString &key);
     // A topic key as the card's top line: "inner_work" reads "INNER WORK".
-    static QString topicLine(const QString &key);
+    static QString topicLine(const QString &key) { return topicWords(key).toUpper(); }
 
 private:
     void refresh(Role role);

@@ -116,12 +116,7 @@ QVariantList WisdomScrollPageModel::chips() const
 
 QString WisdomScrollPageModel::topicLabel(const QString &key)
 {
-    if (key.isEmpty())
-        return ::tr("All");
-    QStringList words;
-    for (const QString &piece : key.split(u'_', Qt::SkipEmptyParts))
-        words.append(piece.left(1).toUpper() + piece.mid(1).toLower());
-    return ::tr(words.join(u' '));
+    return key.isEmpty() ? ::tr("All") : ::tr(WisdomCardList::topicWords(key));
 }
 
 QString WisdomScrollPageModel::headerLine() const
