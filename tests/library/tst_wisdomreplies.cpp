@@ -1,5 +1,7 @@
 #include "WisdomReplies.h"
 
+#include "WisdomSite.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -184,6 +186,30 @@ private Q_SLOTS:
         QFETCH(QUrl, url);
         QFETCH(QString, expected);
         QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
+    }
+
+    // The site's origin is https with no path; only such an origin, or a loopback one, may receive the token.
+    void origins_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("https") << u"https://wisdom.example"_s << true;
+        QTest::newRow("https with a port and a slash") << u"https://wisdom.example:8443/"_s << true;
+        QTest::newRow("a path") << u"https://wisdom.example/api"_s << false;
+        QTest::newRow("plain http") << u"http://wisdom.example"_s << false;
+        QTest::newRow("loopback http") << u"http://127.0.0.1:8080"_s << true;
+        QTest::newRow("localhost http") << u"http://localhost:8080"_s << true;
+        QTest::newRow("a user") << u"https://me@wisdom.example"_s << false;
+        QTest::newRow("a query") << u"https://wisdom.example?a=1"_s << false;
+        QTest::newRow("another scheme") << u"ftp://wisdom.example"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void origins()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(WisdomSite::isValidOrigin(text), valid);
+        QCOMPARE(WisdomSite::mayCarryToken(QUrl(text)), valid);
     }
 };
 

@@ -283,6 +283,42 @@ private Q_SLOTS:
         QCOMPARE(list.data(list.index(0), WisdomCardList::LongRole).toBool(), longText);
     }
 
+    void theKeysOfThePage()
+    {
+        const ViewSetting setting(u"standard"_s, u"en"_s);
+        Rig rig;
+        rig.loadFirstPage();
+        PageViews views;
+        views.add(Page::Id::Wisdom, LibraryPages::wisdom(), rig.model);
+        QmlHarness harness;
+        QVERIFY2(harness.loadPage(LibraryPages::wisdom().source, views.properties(int(Page::Id::Wisdom)), {900, 1000}),
+                 qPrintable(harness.warningText()));
+        QQuickWindow *window = harness.window();
+        QTRY_VERIFY(window->isExposed());
+        QQuickItem *cards = harness.item(u"wisdomCards"_s);
+        // Browsing: the cards take the keys once the page is on screen.
+        QTRY_VERIFY(cards->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_J);
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_K);
+        const WisdomCardList &list = *rig.model.cards();
+        QVERIFY(list.data(list.index(0), WisdomCardList::CurrentRole).toBool());
+
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        QQuickItem *field = harness.item(u"searchField"_s);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(harness.item(u"searchKeycap"_s)->isVisible());
+        QTest::keyClick(window, Qt::Key_G);
+        QTest::keyClick(window, Qt::Key_R);
+        QCOMPARE(rig.model.query(), u"gr"_s);
+        QVERIFY(harness.item(u"clearButton"_s)->isVisible());
+        QVERIFY(!harness.item(u"searchKeycap"_s)->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(rig.model.queryEmpty());
+        QTRY_VERIFY(cards->hasActiveFocus());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void rendersWithoutWarnings_data()
     {
         QTest::addColumn<QString>("state");
