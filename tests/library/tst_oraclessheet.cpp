@@ -221,6 +221,47 @@ private Q_SLOTS:
         QVERIFY(rig.model.voices().isEmpty());
     }
 
+    // The covers of the library's shelves: a glyph wins over a symbol, and the chosen one stays lit.
+    void shelfCovers_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        QTest::newRow("light") << false;
+    }
+    void shelfCovers()
+    {
+        QFETCH(bool, dark);
+        const ViewSetting setting(u"standard"_s, u"en"_s);
+        QmlHarness harness;
+        QObject *root = harness.loadText(R"(
+            import QtQuick
+            import VellmoraQuibra.Design
+            import VellmoraQuibra.Library
+            Rectangle {
+              width: 640
+              height: 200
+              color: Appearance.card
+              Row {
+                spacing: 12
+                padding: 20
+                ShelfCover { objectName: "both"; title: "Holy Bible"; detail: "Psalms and Proverbs"; glyph: "\u271D"; symbol: "book"; tint: 0 }
+                ShelfCover { objectName: "symbolOnly"; title: "Morning"; detail: "Six prayers"; symbol: "sunrise"; tint: 1 / 6; on: true }
+                ShelfCover { objectName: "bare"; title: "Evening"; detail: "Four prayers"; tint: 2 / 6 }
+              }
+            })");
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        Appearance::setDark(*harness.window(), dark);
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *both = harness.item(u"both"_s);
+        QVERIFY(QmlHarness::visualItem(both, u"shelfGlyph"_s)->isVisible());
+        QVERIFY(!QmlHarness::visualItem(both, u"shelfSymbol"_s)->isVisible());
+        QQuickItem *symbolOnly = harness.item(u"symbolOnly"_s);
+        QVERIFY(QmlHarness::visualItem(symbolOnly, u"shelfSymbol"_s)->isVisible());
+        QVERIFY(!QmlHarness::visualItem(harness.item(u"bare"_s), u"shelfSymbol"_s)->isVisible());
+        QVERIFY(!harness.snapshot(u"shelfcovers-%1.png"_s.arg(dark ? u"dark"_s : u"light"_s)).isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
+
     void rendersWithoutWarnings_data()
     {
         QTest::addColumn<QString>("form");
