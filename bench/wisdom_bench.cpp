@@ -59,14 +59,15 @@ double lineAboutMs()
     MemoryDefaults defaults;
     SystemClock clock;
     Wisdom wisdom(defaults, clock);
-    const QList<QStringList> rules{{QStringLiteral("promise"), QStringLiteral("word"), QStringLiteral("keep")},
-                                   {QStringLiteral("habit"), QStringLiteral("day"), QStringLiteral("begin")},
-                                   {QStringLiteral("know thyself"), QStringLiteral("attention"), QStringLiteral("look")},
-                                   {QStringLiteral("begin"), QStringLiteral("start"), QStringLiteral("now")},
-                                   {QStringLiteral("patience"), QStringLiteral("step"), QStringLiteral("persist")},
-                                   {QStringLiteral("desire"), QStringLiteral("discipline"), QStringLiteral("mind")},
-                                   {QStringLiteral("reflect"), QStringLiteral("examine"), QStringLiteral("unexamined")},
-                                   {QStringLiteral("true"), QStringLiteral("yourself"), QStringLiteral("authentic")}};
+    const QList<QStringList> rules{
+        {QStringLiteral("promise"), QStringLiteral("word"), QStringLiteral("keep")},
+        {QStringLiteral("habit"), QStringLiteral("day"), QStringLiteral("begin")},
+        {QStringLiteral("know thyself"), QStringLiteral("attention"), QStringLiteral("look")},
+        {QStringLiteral("begin"), QStringLiteral("start"), QStringLiteral("now")},
+        {QStringLiteral("patience"), QStringLiteral("step"), QStringLiteral("persist")},
+        {QStringLiteral("desire"), QStringLiteral("discipline"), QStringLiteral("mind")},
+        {QStringLiteral("reflect"), QStringLiteral("examine"), QStringLiteral("unexamined")},
+        {QStringLiteral("true"), QStringLiteral("yourself"), QStringLiteral("authentic")}};
     QElapsedTimer timer;
     timer.start();
     int found = 0;
@@ -117,14 +118,15 @@ int main(int argc, char **argv)
     server.respond("GET", QStringLiteral("/api/wisdom-network/library"), libraryPage);
     server.on("GET", QStringLiteral("/api/wisdom-network/feed"),
               FakeHttpServer::Reply::json(200, QJsonObject{{QStringLiteral("items"), QJsonArray()}}));
-    server.on("GET", QStringLiteral("/api/wisdom-network/search"),
-              FakeHttpServer::Reply::json(
-                  200, QJsonObject{{QStringLiteral("library"),
-                                    QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("s1")},
-                                                           {QStringLiteral("text"), QStringLiteral("Grief is a guest.")},
-                                                           {QStringLiteral("author"), QStringLiteral("Seneca")},
-                                                           {QStringLiteral("topic"), QStringLiteral("love")}}}},
-                                   {QStringLiteral("lessons"), QJsonArray()}}));
+    server.on(
+        "GET", QStringLiteral("/api/wisdom-network/search"),
+        FakeHttpServer::Reply::json(
+            200, QJsonObject{{QStringLiteral("library"),
+                              QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("s1")},
+                                                     {QStringLiteral("text"), QStringLiteral("Grief is a guest.")},
+                                                     {QStringLiteral("author"), QStringLiteral("Seneca")},
+                                                     {QStringLiteral("topic"), QStringLiteral("love")}}}},
+                             {QStringLiteral("lessons"), QJsonArray()}}));
 
     MemoryDefaults defaults;
     FakeMotionSettings motion;

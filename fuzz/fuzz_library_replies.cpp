@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qsizetype total = found->lines.size() + found->lessons.size();
         Fuzz::require(WisdomReplies::interleave(found->lines, found->lessons).size() == total, "nothing lost");
     }
-    for (const std::optional<int> status : {std::optional<int>(200), std::optional<int>(401), std::optional<int>(402)}) {
+    for (const std::optional<int> status :
+         {std::optional<int>(200), std::optional<int>(401), std::optional<int>(402)}) {
         const Oracles::Answer answer = Oracles::decodeAnswer(status, bytes);
         if (answer.turn) {
             for (const Oracles::Citation &citation : answer.turn->citations)

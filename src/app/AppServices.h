@@ -359,7 +359,7 @@ private:
     // view keeps its own choice and draft.
     Portraits m_portraits;
     OraclesSheetModel m_libraryVoices{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
-                                   [this] { Page::show(m_defaults, Page::Id::Account); }}};
+                                       [this] { Page::show(m_defaults, Page::Id::Account); }}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;

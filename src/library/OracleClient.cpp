@@ -26,8 +26,8 @@ QCoro::Task<Oracles::Answer> OracleClient::ask(QString key, QString question, QL
     QNetworkRequest request(Oracles::askUrl(m_server, key));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     co_await m_authoriser.apply(request);
-    const HttpExchange::Result result = co_await HttpExchange::send(
-        m_network, m_clock, request, "POST", Oracles::askBody(question, history), askTimeout);
+    const HttpExchange::Result result = co_await HttpExchange::send(m_network, m_clock, request, "POST",
+                                                                    Oracles::askBody(question, history), askTimeout);
     if (!result.connected())
         co_return Oracles::Answer{std::nullopt, {Oracles::FailureKind::NoConnection, {}}};
     co_return Oracles::decodeAnswer(result.status, result.body);

@@ -80,8 +80,8 @@ QByteArray askBody(const QString &question, const QList<Turn> &history)
     QJsonArray turns;
     for (const Turn &turn : history)
         turns.append(QJsonObject{{u"role"_s, turn.role}, {u"body"_s, turn.body}});
-    return QJsonDocument(QJsonObject{{u"question"_s, Text::firstCharacters(question, questionLimit)},
-                                     {u"history"_s, turns}})
+    return QJsonDocument(
+               QJsonObject{{u"question"_s, Text::firstCharacters(question, questionLimit)}, {u"history"_s, turns}})
         .toJson(QJsonDocument::Compact);
 }
 

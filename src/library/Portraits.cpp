@@ -16,11 +16,11 @@ namespace {
 
 // Searched from the top; the first keyword found in the lower-cased title wins.
 constexpr std::array<std::pair<const char16_t *, const char16_t *>, 19> glyphs{{
-    {u"bible", u"\u271D"},     {u"christ", u"\u271D"}, {u"gospel", u"\u271D"}, {u"quran", u"\u262A"},
-    {u"islam", u"\u262A"},     {u"torah", u"\u2721"},  {u"juda", u"\u2721"},   {u"tanakh", u"\u2721"},
-    {u"granth", u"\u262C"},    {u"sikh", u"\u262C"},   {u"guru", u"\u262C"},   {u"buddh", u"\u2638"},
-    {u"dhamma", u"\u2638"},    {u"gita", u"\u0950"},   {u"hindu", u"\u0950"},  {u"upanishad", u"\u0950"},
-    {u"veda", u"\u0950"},      {u"tao", u"\u262F"},    {u"zen", u"\u2638"},
+    {u"bible", u"\u271D"},  {u"christ", u"\u271D"}, {u"gospel", u"\u271D"}, {u"quran", u"\u262A"},
+    {u"islam", u"\u262A"},  {u"torah", u"\u2721"},  {u"juda", u"\u2721"},   {u"tanakh", u"\u2721"},
+    {u"granth", u"\u262C"}, {u"sikh", u"\u262C"},   {u"guru", u"\u262C"},   {u"buddh", u"\u2638"},
+    {u"dhamma", u"\u2638"}, {u"gita", u"\u0950"},   {u"hindu", u"\u0950"},  {u"upanishad", u"\u0950"},
+    {u"veda", u"\u0950"},   {u"tao", u"\u262F"},    {u"zen", u"\u2638"},
 }};
 
 } // namespace
@@ -75,8 +75,7 @@ void Portraits::loadCredits()
         return;
     m_loaded = true;
     QFile file(m_resource);
-    const std::optional<QList<Credit>> credits =
-        file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : std::nullopt;
+    const std::optional<QList<Credit>> credits = file.open(QIODevice::ReadOnly) ? decode(file.readAll()) : std::nullopt;
     if (!credits) {
         Log::write(u"author credits missing"_s);
         return;

@@ -18,16 +18,15 @@ struct ScrollCard
     QUrl lesson;  // the lesson's page on the wisdom site (lessons only)
 
     // A line of the library, and a community lesson.
-    static ScrollCard line(QString id, QString text, QString author, QString topic, QString work = {},
-                           QUrl source = {})
+    static ScrollCard line(QString id, QString text, QString author, QString topic, QString work = {}, QUrl source = {})
     {
-        return {std::move(id), std::move(text), std::move(author), std::move(topic), Kind::Library, std::move(work),
-                std::move(source), QUrl()};
+        return {std::move(id), std::move(text), std::move(author), std::move(topic),
+                Kind::Library, std::move(work), std::move(source), QUrl()};
     }
     static ScrollCard lessonCard(QString id, QString text, QString author, QString topic, QUrl page)
     {
-        return {std::move(id), std::move(text), std::move(author), std::move(topic), Kind::Lesson, QString(), QUrl(),
-                std::move(page)};
+        return {std::move(id), std::move(text), std::move(author), std::move(topic), Kind::Lesson,
+                QString(),     QUrl(),          std::move(page)};
     }
 
     bool isLesson() const { return kind == Kind::Lesson; }

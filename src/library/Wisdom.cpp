@@ -56,8 +56,8 @@ void Wisdom::next()
         for (const Line &line : std::as_const(m_lines))
             pool.append(&line);
     }
-    const qsizetype index = std::clamp<qsizetype>(qsizetype(std::floor(m_random() * double(pool.size()))), 0,
-                                                  pool.size() - 1);
+    const qsizetype index =
+        std::clamp<qsizetype>(qsizetype(std::floor(m_random() * double(pool.size()))), 0, pool.size() - 1);
     const Line *pick = pool.at(index);
 
     // The line seen last is replaced by the first other one in file order, not by a second draw.

@@ -30,9 +30,9 @@ WisdomScrollClient::WisdomScrollClient(QNetworkAccessManager &network, Clock &cl
 QCoro::Task<WisdomScrollClient::Outcome<WisdomReplies::LibraryPage>> WisdomScrollClient::library(int cursor,
                                                                                                  QString topic)
 {
-    const HttpExchange::Result result =
-        co_await HttpExchange::send(m_network, m_clock, QNetworkRequest(WisdomReplies::libraryUrl(m_origin, cursor, topic)),
-                                    "GET", {}, defaultTimeout);
+    const HttpExchange::Result result = co_await HttpExchange::send(
+        m_network, m_clock, QNetworkRequest(WisdomReplies::libraryUrl(m_origin, cursor, topic)), "GET", {},
+        defaultTimeout);
     if (result.status != 200)
         co_return {std::nullopt, failureOf(result)};
     std::optional<WisdomReplies::LibraryPage> page = WisdomReplies::decodePage(result.body);

@@ -50,17 +50,15 @@ FakeHttpServer::Reply answer()
                                            {u"work"_s, u"Moral Letters to Lucilius, 1"_s},
                                            {u"url"_s, u"file:///etc/passwd"_s}}};
     return FakeHttpServer::Reply::json(
-        200, QJsonObject{{u"ok"_s, true},
-                         {u"reply"_s, u"Count each day as a life of its own, and take hold of the hour in front of you."_s},
-                         {u"citations"_s, citations}});
+        200,
+        QJsonObject{{u"ok"_s, true},
+                    {u"reply"_s, u"Count each day as a life of its own, and take hold of the hour in front of you."_s},
+                    {u"citations"_s, citations}});
 }
 
 struct Rig : VoicesSite
 {
-    Rig()
-    {
-        server.on("GET", listPath, voices());
-    }
+    Rig() { server.on("GET", listPath, voices()); }
     void load()
     {
         QSignalSpy first(&model, &OraclesSheetModel::firstVoiceReady);

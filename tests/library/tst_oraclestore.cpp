@@ -112,12 +112,12 @@ private Q_SLOTS:
         QTest::newRow("status 402") << std::optional<int>(402) << "{}"_ba << false << FailureKind::Plans << QString();
         QTest::newRow("status 401 with code vantor")
             << std::optional<int>(401) << R"({"code":"vantor"})"_ba << false << FailureKind::Plans << QString();
-        QTest::newRow("status 401") << std::optional<int>(401) << R"({"error":"no"})"_ba << false
-                                    << FailureKind::SignIn << QString();
+        QTest::newRow("status 401") << std::optional<int>(401) << R"({"error":"no"})"_ba << false << FailureKind::SignIn
+                                    << QString();
         QTest::newRow("the server's words") << std::optional<int>(200) << R"({"ok":false,"error":"Try later."})"_ba
                                             << false << FailureKind::Server << u"Try later."_s;
-        QTest::newRow("status 500, no body") << std::optional<int>(500) << QByteArray() << false
-                                             << FailureKind::Server << QString();
+        QTest::newRow("status 500, no body")
+            << std::optional<int>(500) << QByteArray() << false << FailureKind::Server << QString();
         QTest::newRow("ok as a string") << std::optional<int>(200) << R"({"ok":"true","reply":"x"})"_ba << false
                                         << FailureKind::Server << QString();
         QTest::newRow("no reply") << std::optional<int>(200) << R"({"ok":true})"_ba << false << FailureKind::Server
@@ -146,8 +146,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("citations");
         QTest::addColumn<QList<Oracles::Citation>>("expected");
         using List = QList<Oracles::Citation>;
-        const QJsonObject good{{u"excerpt"_s, u"Hold every hour."_s}, {u"work"_s, u"Letters"_s},
-                               {u"url"_s, u"https://ex.org/1"_s}};
+        const QJsonObject good{
+            {u"excerpt"_s, u"Hold every hour."_s}, {u"work"_s, u"Letters"_s}, {u"url"_s, u"https://ex.org/1"_s}};
         QTest::newRow("an https link") << QJsonValue(QJsonArray{good})
                                        << List{{u"Letters"_s, u"Hold every hour."_s, QUrl(u"https://ex.org/1"_s)}};
         QTest::newRow("a citation without excerpt is dropped")
@@ -231,8 +231,7 @@ private Q_SLOTS:
         const QJsonArray history = rig.server.requestsTo(path).last().json()[u"history"_s].toArray();
         QCOMPARE(history.size(), 6);
         QCOMPARE(history.first().toObject(), (QJsonObject{{u"role"_s, u"reader"_s}, {u"body"_s, u"Question 5"_s}}));
-        QCOMPARE(history.last().toObject(),
-                 (QJsonObject{{u"role"_s, u"agent"_s}, {u"body"_s, u"Hold every hour."_s}}));
+        QCOMPARE(history.last().toObject(), (QJsonObject{{u"role"_s, u"agent"_s}, {u"body"_s, u"Hold every hour."_s}}));
         QCOMPARE(rig.store.talk(u"seneca"_s).size(), 16);
     }
 

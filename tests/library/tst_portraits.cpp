@@ -33,8 +33,8 @@ QByteArray credit(const char *slug, const char *creator)
 }
 
 // One good record, then one under a slug with capitals and one with a trailing hyphen, which are never found.
-const QByteArray oneCredit = "[" + credit("the-old-sage", "A. Painter") + "," + credit("The-Old-Sage", "x") + "," +
-                             credit("sage-", "x") + "]";
+const QByteArray oneCredit =
+    "[" + credit("the-old-sage", "A. Painter") + "," + credit("The-Old-Sage", "x") + "," + credit("sage-", "x") + "]";
 
 } // namespace
 

@@ -166,8 +166,8 @@ private Q_SLOTS:
         const Lines proverbs{{u"p1"_s, u"Go to the ant."_s, u"Proverbs 6:6"_s},
                              {u"p2"_s, u"Pride goeth before destruction."_s, u"Proverbs 16:18"_s}};
         QTest::newRow("a Proverbs line is held back") << fourLines << QString() << QList<double>{0.5, 0.5} << u"b"_s;
-        QTest::newRow("the widening draws from every line") << fourLines << QString() << QList<double>{0.19, 0.5}
-                                                            << u"c"_s;
+        QTest::newRow("the widening draws from every line")
+            << fourLines << QString() << QList<double>{0.19, 0.5} << u"c"_s;
         QTest::newRow("0.2 does not widen") << fourLines << QString() << QList<double>{0.2, 0.99} << u"d"_s;
         QTest::newRow("a lower-case proverbs author is not held back")
             << fourLines << QString() << QList<double>{0.9, 0.7} << u"d"_s;
@@ -177,10 +177,9 @@ private Q_SLOTS:
             << fourLines << u"a"_s << QList<double>{0.5, 0.0} << u"b"_s;
         QTest::newRow("every line held back: one draw from the whole list")
             << proverbs << QString() << QList<double>{0.7, 0.0} << u"p2"_s;
-        QTest::newRow("a single line shows again") << Lines{fourLines.first()} << u"a"_s << QList<double>{0.5, 0.5}
-                                                   << u"a"_s;
-        QTest::newRow("a stored id that names no line") << fourLines << u"gone"_s << QList<double>{0.5, 0.0}
-                                                        << u"a"_s;
+        QTest::newRow("a single line shows again")
+            << Lines{fourLines.first()} << u"a"_s << QList<double>{0.5, 0.5} << u"a"_s;
+        QTest::newRow("a stored id that names no line") << fourLines << u"gone"_s << QList<double>{0.5, 0.0} << u"a"_s;
     }
     void next()
     {

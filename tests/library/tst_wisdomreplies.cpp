@@ -55,14 +55,16 @@ private Q_SLOTS:
         const QByteArray quote = R"({"id":"q1","text":"Text q1","author":"Seneca","topic":"time")";
         QTest::newRow("a quote without work or source, the next cursor")
             << "{\"quotes\":[" + quote + R"(}],"nextCursor":12})" << std::optional<Page>(Page{{line(u"q1"_s)}, 12});
-        QTest::newRow("the last page") << "{\"quotes\":[" + quote + "}]}" << std::optional<Page>(Page{{line(u"q1"_s)}, {}});
+        QTest::newRow("the last page") << "{\"quotes\":[" + quote + "}]}"
+                                       << std::optional<Page>(Page{{line(u"q1"_s)}, {}});
         QTest::newRow("a null cursor ends the paging")
             << "{\"quotes\":[],\"nextCursor\":null}"_ba << std::optional<Page>(Page{{}, {}});
         QTest::newRow("work and an https source")
             << "{\"quotes\":[" + quote + R"(,"work":"Letters","sourceUrl":"https://ex.org/l/1"}]})"
             << std::optional<Page>(Page{{line(u"q1"_s, u"Letters"_s, QUrl(u"https://ex.org/l/1"_s))}, {}});
         QTest::newRow("a plain http source is dropped")
-            << "{\"quotes\":[" + quote + R"(,"sourceUrl":"http://ex.org/l/1"}]})" << std::optional<Page>(Page{{line(u"q1"_s)}, {}});
+            << "{\"quotes\":[" + quote + R"(,"sourceUrl":"http://ex.org/l/1"}]})"
+            << std::optional<Page>(Page{{line(u"q1"_s)}, {}});
         QTest::newRow("a source that is no address is dropped")
             << "{\"quotes\":[" + quote + R"(,"sourceUrl":"https://exa mple.org/%zz"}]})"
             << std::optional<Page>(Page{{line(u"q1"_s)}, {}});
@@ -113,10 +115,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("expected"); // the ids of lines and lessons; "fails" when nothing decodes
-        QTest::newRow("lines and lessons")
-            << R"({"library":[{"id":"q1","text":"t","author":"a","topic":"x"}],
+        QTest::newRow("lines and lessons") << R"({"library":[{"id":"q1","text":"t","author":"a","topic":"x"}],
                    "lessons":[{"id":"42","snippet":"s","creatorName":"c","topic":"y"}]})"_ba
-            << QStringList{u"q1"_s, u"post-42"_s};
+                                           << QStringList{u"q1"_s, u"post-42"_s};
         QTest::newRow("no lessons key fails") << R"({"library":[]})"_ba << QStringList{u"fails"_s};
         QTest::newRow("a lesson without its creator fails")
             << R"({"library":[],"lessons":[{"id":"42","snippet":"s","topic":"y"}]})"_ba << QStringList{u"fails"_s};
@@ -163,22 +164,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("all topics") << WisdomReplies::libraryUrl(origin, 0, QString())
                                     << u"https://wisdom.example/api/wisdom-network/library?limit=12&cursor=0"_s;
-        QTest::newRow("a topic, last") << WisdomReplies::libraryUrl(origin, 24, u"love"_s)
-                                       << u"https://wisdom.example/api/wisdom-network/library?limit=12&cursor=24&topic=love"_s;
+        QTest::newRow("a topic, last")
+            << WisdomReplies::libraryUrl(origin, 24, u"love"_s)
+            << u"https://wisdom.example/api/wisdom-network/library?limit=12&cursor=24&topic=love"_s;
         QTest::newRow("a topic is sent unchanged, encoded")
             << WisdomReplies::libraryUrl(origin, 0, u" a+b&c"_s)
             << u"https://wisdom.example/api/wisdom-network/library?limit=12&cursor=0&topic=%20a%2Bb%26c"_s;
         QTest::newRow("the feed") << WisdomReplies::feedUrl(origin)
                                   << u"https://wisdom.example/api/wisdom-network/feed?tab=for_you"_s;
-        QTest::newRow("a search for a+b&c")
-            << WisdomReplies::searchUrl(origin, u"a+b&c"_s) << u"https://wisdom.example/api/wisdom-network/search?q=a%2Bb%26c"_s;
+        QTest::newRow("a search for a+b&c") << WisdomReplies::searchUrl(origin, u"a+b&c"_s)
+                                            << u"https://wisdom.example/api/wisdom-network/search?q=a%2Bb%26c"_s;
         QTest::newRow("a search for words with an accent")
             << WisdomReplies::searchUrl(origin, u"café = ok"_s)
             << u"https://wisdom.example/api/wisdom-network/search?q=caf%C3%A9%20%3D%20ok"_s;
         QTest::newRow("a lesson") << WisdomReplies::lessonUrl(origin, u"42"_s) << u"https://wisdom.example/s/42"_s;
         // An id is one path segment: it cannot reach another path, a query or a fragment.
-        QTest::newRow("a lesson id with separators")
-            << WisdomReplies::lessonUrl(origin, u"../api/x?y#z"_s) << u"https://wisdom.example/s/..%2Fapi%2Fx%3Fy%23z"_s;
+        QTest::newRow("a lesson id with separators") << WisdomReplies::lessonUrl(origin, u"../api/x?y#z"_s)
+                                                     << u"https://wisdom.example/s/..%2Fapi%2Fx%3Fy%23z"_s;
         QTest::newRow("the site") << WisdomReplies::siteUrl(origin) << u"https://wisdom.example/wisdom-web"_s;
     }
     void addresses()

@@ -52,7 +52,8 @@ FakeHttpServer::Reply found(const QStringList &lines, const QStringList &lessons
         library.append(quote(id));
     QJsonArray found;
     for (const QString &id : lessons)
-        found.append(QJsonObject{{u"id"_s, id}, {u"snippet"_s, u"s"_s}, {u"creatorName"_s, u"c"_s}, {u"topic"_s, u"t"_s}});
+        found.append(
+            QJsonObject{{u"id"_s, id}, {u"snippet"_s, u"s"_s}, {u"creatorName"_s, u"c"_s}, {u"topic"_s, u"t"_s}});
     return FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, library}, {u"lessons"_s, found}});
 }
 
@@ -240,8 +241,7 @@ private Q_SLOTS:
         QCOMPARE(request.query.queryItemValue(u"q"_s), u"abc"_s);
         QCOMPARE(request.header("Authorization"), "Bearer tok-7"_ba);
         QCOMPARE(request.header("X-Reply-Language"), "en"_ba);
-        QCOMPARE(ids(*rig.scroll.results()),
-                 (QStringList{u"l1"_s, u"l2"_s, u"l3"_s, u"post-42"_s, u"post-43"_s}));
+        QCOMPARE(ids(*rig.scroll.results()), (QStringList{u"l1"_s, u"l2"_s, u"l3"_s, u"post-42"_s, u"post-43"_s}));
         QVERIFY(!rig.scroll.searching());
     }
 
@@ -253,8 +253,7 @@ private Q_SLOTS:
         rig.clock.advance(WisdomScroll::searchDelay);
         QTRY_VERIFY(rig.scroll.results().has_value());
         const FakeHttpServer::Request request = rig.server.requestsTo(searchPath).first();
-        QCOMPARE(request.query.queryItems(QUrl::FullyDecoded),
-                 (QList<QPair<QString, QString>>{{u"q"_s, u"a+b&c"_s}}));
+        QCOMPARE(request.query.queryItems(QUrl::FullyDecoded), (QList<QPair<QString, QString>>{{u"q"_s, u"a+b&c"_s}}));
         QVERIFY(rig.scroll.results()->isEmpty());
     }
 

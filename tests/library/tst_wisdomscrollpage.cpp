@@ -31,8 +31,7 @@ QJsonObject quote(int n)
 {
     static const QStringList texts{
         u"Hold every hour in your grasp. Lay hold of to-day's task, and you will not need to depend so much upon to-morrow's."_s,
-        u"Nothing, Lucilius, is ours, except time."_s,
-        u"Man's character is his fate."_s,
+        u"Nothing, Lucilius, is ours, except time."_s, u"Man's character is his fate."_s,
         u"Begin at once to live, and count each separate day as a separate life."_s};
     QJsonObject object{{u"id"_s, u"q"_s + QString::number(n)},
                        {u"text"_s, texts.at(n % texts.size())},
@@ -69,10 +68,7 @@ FakeHttpServer::Reply lessons()
 // The page's model over a scroll on a fake wisdom site.
 struct Rig : ScrollSite
 {
-    Rig()
-    {
-        server.on("GET", feedPath, lessons());
-    }
+    Rig() { server.on("GET", feedPath, lessons()); }
     void loadFirstPage(int count = 5, std::optional<int> next = std::nullopt)
     {
         server.enqueue("GET", libraryPath, page(0, count, next));
@@ -170,14 +166,15 @@ private Q_SLOTS:
         QVERIFY(rig.model.searching());
 
         rig.clock.advance(WisdomScroll::searchDelay);
-        rig.server.enqueue("GET", searchPath, FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, QJsonArray{quote(9)}},
-                                                                                           {u"lessons"_s, QJsonArray()}}));
+        rig.server.enqueue("GET", searchPath,
+                           FakeHttpServer::Reply::json(
+                               200, QJsonObject{{u"library"_s, QJsonArray{quote(9)}}, {u"lessons"_s, QJsonArray()}}));
         QTRY_COMPARE(rig.model.content(), Content::Results);
         QCOMPARE(rig.model.cards()->rowCount(), 1);
         QCOMPARE(rig.model.countLine(), u"1 found for “ab”"_s);
 
-        rig.search(u"abc"_s, FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, QJsonArray()},
-                                                                          {u"lessons"_s, QJsonArray()}}));
+        rig.search(u"abc"_s, FakeHttpServer::Reply::json(
+                                 200, QJsonObject{{u"library"_s, QJsonArray()}, {u"lessons"_s, QJsonArray()}}));
         QCOMPARE(rig.model.content(), Content::EmptySearch);
         QCOMPARE(rig.model.emptyLine(), u"Nothing yet for “abc”."_s);
 
@@ -247,17 +244,19 @@ private Q_SLOTS:
         QVERIFY(!list.data(list.index(0), WisdomCardList::CopiedRole).toBool());
 
         rig.model.talk(1);
-        QCOMPARE(rig.talks, (QList<QStringList>{{u"Wisdom Scroll"_s,
-                                                 u"A line from Wisdom Scroll: \"Nothing, Lucilius, is ours, except time.\" (Heraclitus)"_s,
-                                                 u"This line stayed with me. Help me live it today. "_s}}));
+        QCOMPARE(rig.talks,
+                 (QList<QStringList>{
+                     {u"Wisdom Scroll"_s,
+                      u"A line from Wisdom Scroll: \"Nothing, Lucilius, is ours, except time.\" (Heraclitus)"_s,
+                      u"This line stayed with me. Help me live it today. "_s}}));
 
         rig.model.openLink(0); // a line's source
         rig.model.openLink(1); // a line without one opens nothing
         rig.model.openLink(4); // the lesson's page
         rig.model.openSite();
-        QCOMPARE(rig.browser.opened, (QList<QUrl>{QUrl(u"https://wisdom.example/l/0"_s),
-                                                  rig.server.url().resolved(QUrl(u"/s/42"_s)),
-                                                  QUrl(u"https://wisdom.example/wisdom-web"_s)}));
+        QCOMPARE(rig.browser.opened,
+                 (QList<QUrl>{QUrl(u"https://wisdom.example/l/0"_s), rig.server.url().resolved(QUrl(u"/s/42"_s)),
+                              QUrl(u"https://wisdom.example/wisdom-web"_s)}));
         QVERIFY(!list.data(list.index(1), WisdomCardList::SourceRole).toBool());
         QVERIFY(list.data(list.index(4), WisdomCardList::LessonRole).toBool());
         QCOMPARE(rig.model.lessonLinkLabel(), u"On wisdom.example"_s);
@@ -348,16 +347,18 @@ private Q_SLOTS:
             rig.loadFirstPage();
         }
         if (state == u"results"_s) {
-            rig.search(u"time"_s, FakeHttpServer::Reply::json(
-                                      200, QJsonObject{{u"library"_s, QJsonArray{quote(1), quote(2)}},
-                                                       {u"lessons"_s, QJsonArray{QJsonObject{{u"id"_s, u"7"_s},
-                                                                                             {u"snippet"_s, u"Time is the one thing I can give."_s},
-                                                                                             {u"creatorName"_s, u"Ana"_s},
-                                                                                             {u"topic"_s, u"time"_s}}}}}));
+            rig.search(u"time"_s,
+                       FakeHttpServer::Reply::json(
+                           200, QJsonObject{{u"library"_s, QJsonArray{quote(1), quote(2)}},
+                                            {u"lessons"_s, QJsonArray{QJsonObject{
+                                                               {u"id"_s, u"7"_s},
+                                                               {u"snippet"_s, u"Time is the one thing I can give."_s},
+                                                               {u"creatorName"_s, u"Ana"_s},
+                                                               {u"topic"_s, u"time"_s}}}}}));
         }
         if (state == u"empty"_s)
-            rig.search(u"zebra"_s, FakeHttpServer::Reply::json(200, QJsonObject{{u"library"_s, QJsonArray()},
-                                                                                {u"lessons"_s, QJsonArray()}}));
+            rig.search(u"zebra"_s, FakeHttpServer::Reply::json(
+                                       200, QJsonObject{{u"library"_s, QJsonArray()}, {u"lessons"_s, QJsonArray()}}));
         rig.model.step(1);
         rig.model.toggleSave(0);
 
@@ -365,15 +366,15 @@ private Q_SLOTS:
         views.add(Page::Id::Wisdom, LibraryPages::wisdom(), rig.model);
         QmlHarness harness;
         SteppedAnimations time;
-        QObject *root = harness.loadPage(LibraryPages::wisdom().source, views.properties(int(Page::Id::Wisdom)),
-                                         {900, 1300});
+        QObject *root =
+            harness.loadPage(LibraryPages::wisdom().source, views.properties(int(Page::Id::Wisdom)), {900, 1300});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         time.step(400ms);
         QVERIFY(harness.item(u"wisdomScrollPage"_s));
-        const QImage image = harness.snapshot(u"wisdomscroll-%1-%2-%3-%4.png"_s.arg(
-            state, dark ? u"dark"_s : u"light"_s, textSize, language));
+        const QImage image = harness.snapshot(
+            u"wisdomscroll-%1-%2-%3-%4.png"_s.arg(state, dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }

@@ -63,8 +63,7 @@ QString OraclesSheetModel::errorText() const
     case FailureKind::Server:
         break;
     }
-    return failure->serverText.isEmpty() ? ::tr("This voice could not answer. Try again.")
-                                         : ::tr(failure->serverText);
+    return failure->serverText.isEmpty() ? ::tr("This voice could not answer. Try again.") : ::tr(failure->serverText);
 }
 
 OraclesSheetModel::Way OraclesSheetModel::way() const
@@ -116,9 +115,8 @@ QVariantList OraclesSheetModel::conversation(const QString &key) const
                                          {u"work"_s, ::tr(citation.work)},
                                          {u"url"_s, citation.url}});
         }
-        turns.append(QVariantMap{{u"reader"_s, turn.isReader()},
-                                 {u"body"_s, ::tr(turn.body)},
-                                 {u"citations"_s, citations}});
+        turns.append(
+            QVariantMap{{u"reader"_s, turn.isReader()}, {u"body"_s, ::tr(turn.body)}, {u"citations"_s, citations}});
     }
     return turns;
 }

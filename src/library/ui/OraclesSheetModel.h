@@ -35,7 +35,7 @@ public:
         OracleStore &store;
         Portraits &portraits;
         BrowserOpener &browser;
-        std::function<void()> showPlans; // the model's plan picker
+        std::function<void()> showPlans;   // the model's plan picker
         std::function<void()> showAccount; // the home window's account page
     };
 

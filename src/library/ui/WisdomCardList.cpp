@@ -44,8 +44,8 @@ QVariant WisdomCardList::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> WisdomCardList::roleNames() const
 {
-    return {{CardIdRole, "cardId"}, {TextRole, "quoted"},   {AuthorRole, "author"},   {WorkRole, "work"},
-            {TopicRole, "topicLine"}, {LessonRole, "lesson"}, {LongRole, "longText"}, {SourceRole, "hasSource"},
+    return {{CardIdRole, "cardId"},   {TextRole, "quoted"},     {AuthorRole, "author"}, {WorkRole, "work"},
+            {TopicRole, "topicLine"}, {LessonRole, "lesson"},   {LongRole, "longText"}, {SourceRole, "hasSource"},
             {SavedRole, "saved"},     {CurrentRole, "current"}, {CopiedRole, "copied"}};
 }
 

@@ -14,13 +14,13 @@ class WisdomCardList : public QAbstractListModel
 public:
     enum Role {
         CardIdRole = Qt::UserRole + 1,
-        TextRole,    // the text between typographic quotes
+        TextRole, // the text between typographic quotes
         AuthorRole,
-        WorkRole,    // a line's work; empty for a lesson
-        TopicRole,   // the topic line, "INNER WORK"; empty without a topic
-        LessonRole,  // a community lesson
-        LongRole,    // more than 160 characters: the smaller size
-        SourceRole,  // a line with a source link
+        WorkRole,   // a line's work; empty for a lesson
+        TopicRole,  // the topic line, "INNER WORK"; empty without a topic
+        LessonRole, // a community lesson
+        LongRole,   // more than 160 characters: the smaller size
+        SourceRole, // a line with a source link
         SavedRole,
         CurrentRole,
         CopiedRole,

@@ -10,17 +10,18 @@
 
 using namespace Qt::StringLiterals;
 
-const QStringList WisdomScrollPageModel::topics{
-    QString(),     u"inner_work"_s, u"resilience"_s, u"letting_go"_s, u"love"_s,     u"habits"_s,   u"mindset"_s,
-    u"mortality"_s, u"ethics"_s,    u"nature"_s,     u"time"_s,       u"learning"_s, u"creativity"_s, u"breaking_free"_s};
+const QStringList WisdomScrollPageModel::topics{QString(),       u"inner_work"_s,   u"resilience"_s, u"letting_go"_s,
+                                                u"love"_s,       u"habits"_s,       u"mindset"_s,    u"mortality"_s,
+                                                u"ethics"_s,     u"nature"_s,       u"time"_s,       u"learning"_s,
+                                                u"creativity"_s, u"breaking_free"_s};
 
 namespace {
 
 // The chip labels, for the translation tables; topicLabel() makes them from the keys.
 [[maybe_unused]] constexpr const char *chipLabels[] = {
-    QT_TRID_NOOP("All"),      QT_TRID_NOOP("Inner Work"), QT_TRID_NOOP("Resilience"), QT_TRID_NOOP("Letting Go"),
-    QT_TRID_NOOP("Love"),     QT_TRID_NOOP("Habits"),     QT_TRID_NOOP("Mindset"),    QT_TRID_NOOP("Mortality"),
-    QT_TRID_NOOP("Ethics"),   QT_TRID_NOOP("Nature"),     QT_TRID_NOOP("Time"),       QT_TRID_NOOP("Learning"),
+    QT_TRID_NOOP("All"),        QT_TRID_NOOP("Inner Work"),   QT_TRID_NOOP("Resilience"), QT_TRID_NOOP("Letting Go"),
+    QT_TRID_NOOP("Love"),       QT_TRID_NOOP("Habits"),       QT_TRID_NOOP("Mindset"),    QT_TRID_NOOP("Mortality"),
+    QT_TRID_NOOP("Ethics"),     QT_TRID_NOOP("Nature"),       QT_TRID_NOOP("Time"),       QT_TRID_NOOP("Learning"),
     QT_TRID_NOOP("Creativity"), QT_TRID_NOOP("Breaking Free")};
 
 } // namespace
@@ -193,8 +194,8 @@ int WisdomScrollPageModel::step(int delta)
     if (cards.isEmpty() || content() != Content::Browsing)
         return -1;
     // The first card of an id; a current card no longer listed counts as none.
-    const auto found = std::find_if(cards.cbegin(), cards.cend(),
-                                    [this](const ScrollCard &card) { return card.id == m_current; });
+    const auto found =
+        std::find_if(cards.cbegin(), cards.cend(), [this](const ScrollCard &card) { return card.id == m_current; });
     const qsizetype position = m_current.isEmpty() || found == cards.cend() ? -1 : found - cards.cbegin();
     const int target = int(std::clamp<qsizetype>(position + delta, 0, cards.size() - 1));
     m_current = cards.at(target).id;

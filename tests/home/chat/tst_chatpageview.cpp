@@ -212,10 +212,11 @@ private Q_SLOTS:
         // The library's voices, on the same fake server.
         rig.server.on("GET", u"/api/mirror/oracles"_s,
                       FakeHttpServer::Reply::json(
-                          200, QJsonObject{{u"oracles"_s, QJsonArray{QJsonObject{{u"key"_s, u"seneca"_s},
-                                                                                 {u"name"_s, u"Seneca"_s},
-                                                                                 {u"lines"_s, 812},
-                                                                                 {u"starters"_s, QJsonArray{u"What is enough?"_s}}}}}}));
+                          200, QJsonObject{{u"oracles"_s, QJsonArray{QJsonObject{
+                                                              {u"key"_s, u"seneca"_s},
+                                                              {u"name"_s, u"Seneca"_s},
+                                                              {u"lines"_s, 812},
+                                                              {u"starters"_s, QJsonArray{u"What is enough?"_s}}}}}}));
         RequestAuthoriser authoriser;
         OracleClient oracleClient(rig.network, rig.clock, authoriser, rig.server.url());
         OracleStore oracles(oracleClient, [] { return true; });
