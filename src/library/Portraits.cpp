@@ -3,6 +3,7 @@
 #include "Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,6 +93,16 @@ std::optional<Portraits::Credit> Portraits::credit(const QString &name)
     loadCredits();
     const auto found = m_credits.constFind(slug(name));
     return found == m_credits.constEnd() ? std::nullopt : std::optional<Credit>(*found);
+}
+
+QString Portraits::picture(const QString &name)
+{
+    const std::optional<Credit> found = credit(name);
+    if (!found)
+        return QString();
+    // Only the stem counts: the pictures are always JPEG.
+    const QString path = QFileInfo(m_resource).path() + u"/"_s + QFileInfo(found->file).completeBaseName() + u".jpg"_s;
+    return QFileInfo(path).isReadable() ? path : QString();
 }
 
 QString Portraits::helpTag(const QString &name)

@@ -37,6 +37,9 @@ public:
 
     // The credit whose slug is the name's slug.
     std::optional<Credit> credit(const QString &name);
+    // The credited portrait's picture file: the stem of the credit's file with the extension "jpg", beside the
+    // credits; empty without a credit or a readable file (asked again on every call, so a file put later is found).
+    QString picture(const QString &name);
     // The help tag of a voice's cover: the portrait's credit line, or the plain name without a credit.
     QString helpTag(const QString &name);
 

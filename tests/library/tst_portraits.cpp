@@ -97,6 +97,18 @@ private Q_SLOTS:
         QVERIFY(!portraits.credit(u"Sage"_s));
         QCOMPARE(portraits.helpTag(u"The Old Sage"_s), u"Portrait: A. Painter, CC BY-SA 4.0, Wikimedia Commons"_s);
         QCOMPARE(portraits.helpTag(u"Seneca"_s), u"Seneca"_s);
+
+        // The picture is the credit file's stem as a JPEG; the credit line stays without it.
+        QCOMPARE(portraits.picture(u"The Old Sage"_s), QString());
+        QFile png(dir.filePath(u"portrait.png"_s));
+        QVERIFY(png.open(QIODevice::WriteOnly));
+        png.close();
+        QCOMPARE(portraits.picture(u"The Old Sage"_s), QString());
+        QFile jpg(dir.filePath(u"portrait.jpg"_s));
+        QVERIFY(jpg.open(QIODevice::WriteOnly));
+        jpg.close();
+        QCOMPARE(portraits.picture(u"The Old Sage"_s), dir.filePath(u"portrait.jpg"_s));
+        QCOMPARE(portraits.picture(u"Seneca"_s), QString());
     }
 
     void badCreditsAreLoggedOnceAndLeaveNone()

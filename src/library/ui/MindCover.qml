@@ -10,6 +10,7 @@ Item {
 
     property string glyph
     property string help
+    property url portrait // the credited picture; the glyph disc without one
     property real size: 40
 
     implicitWidth: size
@@ -27,8 +28,15 @@ Item {
         strokeEnd: Qt.point(0.5, 1)
         strokeWidth: Math.max(1, 0.03 * cover.size)
     }
+    RoundPicture {
+        objectName: "portrait"
+        anchors.fill: parent
+        visible: cover.portrait.toString() !== ""
+        source: cover.portrait
+    }
     Text {
         anchors.centerIn: parent
+        visible: cover.portrait.toString() === ""
         text: cover.glyph
         font.pixelSize: 0.46 * cover.size
         color: Appearance.goldSoft

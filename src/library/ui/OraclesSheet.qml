@@ -106,6 +106,7 @@ Item {
                                         size: 40
                                         glyph: sheet.viewModel.glyph(voiceRow.modelData.plainName)
                                         help: sheet.viewModel.helpTag(voiceRow.modelData.plainName)
+                                        portrait: sheet.viewModel.portrait(voiceRow.modelData.plainName)
                                     }
                                     Column {
                                         Layout.fillWidth: true
@@ -151,6 +152,7 @@ Item {
                     size: 76
                     glyph: sheet.viewModel.glyph(sheet.viewModel.title(sheet.chosen))
                     help: sheet.viewModel.helpTag(sheet.viewModel.title(sheet.chosen))
+                    portrait: sheet.viewModel.portrait(sheet.viewModel.title(sheet.chosen))
                 }
                 Column {
                     Layout.fillWidth: true

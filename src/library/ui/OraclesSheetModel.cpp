@@ -146,6 +146,14 @@ QString OraclesSheetModel::helpTag(const QString &name) const
     return m_parts.portraits.helpTag(name);
 }
 
+QUrl OraclesSheetModel::portrait(const QString &name) const
+{
+    const QString path = m_parts.portraits.picture(name);
+    if (path.isEmpty())
+        return QUrl();
+    return path.startsWith(u':') ? QUrl(u"qrc"_s + path) : QUrl::fromLocalFile(path);
+}
+
 void OraclesSheetModel::opened(const QString &chosen)
 {
     load(chosen); // runs to its end on its own

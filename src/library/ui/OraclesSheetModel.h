@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE bool canAsk(const QString &key, const QString &draft) const;
     Q_INVOKABLE QString glyph(const QString &name) const;
     Q_INVOKABLE QString helpTag(const QString &name) const;
+    // The credited portrait's address; empty where the cover shows its glyph.
+    Q_INVOKABLE QUrl portrait(const QString &name) const;
 
     // The view came on screen: the voices load while there are none; then the first voice, when none is chosen.
     Q_INVOKABLE void opened(const QString &chosen);
