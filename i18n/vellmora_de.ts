@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>Am Anfang</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld gefunden für „%@“</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Alle</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Antwortet nur mit den Worten von %@: %lld geprüfte Zeilen, jede mit Quelle.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Fragen</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>%@ fragen …</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Frag die Bibliothek</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Sich befreien</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Wähle eine Stimme</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Wähle zuerst eine Stimme</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Leeren (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Kopiert</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Kreativität</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Ethik</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Jede Antwort stammt aus den eigenen gemeinfreien Worten des Autors.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Innere Arbeit</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Lernen</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Loslassen</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Bibliotheksstimmen gehören zu Desktop-Vantor und Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Liebe</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Denkweise</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Sterblichkeit</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Natur</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Noch nichts für „%@“.</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>Auf %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Eine Zeile nach der anderen.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Widerstandskraft</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Merken</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Gemerkt</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Die Suche wurde nicht geladen. Prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Zeilen, Autoren und Lektionen durchsuchen</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um die Bibliothek zu fragen.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>Die Bibliothek ist gerade nicht erreichbar.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>Dieselbe Bibliothek wie auf %@: Jede Zeile ist gemeinfrei und nennt ihre Quelle.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Diese Stimme konnte nicht antworten. Versuche es erneut.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Versuch es mit einem Wort wie Mut, Trauer oder Geduld, oder mit dem Namen eines Autors.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Die Weisheitsrolle wurde nicht geladen. Prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LEKTION AUS DER GEMEINSCHAFT</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>„%@“</translation>
+    </message>
 </context>
 </TS>

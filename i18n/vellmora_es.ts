@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>Empezando</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld encontrados para «%@»</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Todo</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Responde solo con las palabras de %@: %lld líneas verificadas, cada una citada.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Preguntar</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Pregunta a %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Pregunta a la biblioteca</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Liberarse</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Elige una voz</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Primero elige una voz</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Borrar (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Copiado</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Creatividad</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Ética</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Cada respuesta sale de las propias palabras del autor, de dominio público.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Trabajo interior</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Aprendizaje</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Soltar</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Las voces de la biblioteca forman parte de Vantor para escritorio y Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Amor</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Mentalidad</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Mortalidad</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Aún nada para «%@».</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>En %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Una línea a la vez.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Resiliencia</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Guardado</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>La búsqueda no se cargó. Revisa tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Busca líneas, autores y lecciones</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para preguntar a la biblioteca.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>No se puede acceder a la biblioteca en este momento.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>La misma biblioteca que %@: cada línea es de dominio público y cita su fuente.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Esta voz no pudo responder. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Tiempo</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Prueba con una palabra, como valor, duelo o paciencia, o con el nombre de un autor.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>El Pergamino de sabiduría no se cargó. Revisa tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LECCIÓN DE LA COMUNIDAD</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>«%@»</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>Premiers pas</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld trouvés pour « %@ »</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Tout</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Répond uniquement avec les mots de %@ : %lld lignes vérifiées, chacune citée.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Demander</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Demander à %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Demander à la bibliothèque</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Se libérer</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Choisissez une voix</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Choisissez d’abord une voix</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Effacer (Échap)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Copié</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Créativité</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Éthique</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Chaque réponse vient des propres mots de l’auteur, dans le domaine public.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Travail intérieur</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Apprendre</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Lâcher prise</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Les voix de la bibliothèque font partie de Vantor pour ordinateur et de Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Amour</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>État d’esprit</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Finitude</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Nature</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Rien pour l’instant pour « %@ ».</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>Sur %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Une ligne à la fois.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Résilience</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Enregistré</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>La recherche n’a pas pu se charger. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Rechercher des lignes, des auteurs et des leçons</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour interroger la bibliothèque.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>La bibliothèque est injoignable pour le moment.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>La même bibliothèque que sur %@ : chaque ligne est dans le domaine public et cite sa source.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Cette voix n’a pas pu répondre. Réessayez.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Temps</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Essayez un mot, comme courage, deuil ou patience, ou le nom d’un auteur.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Le Rouleau de sagesse n’a pas pu se charger. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LEÇON DE LA COMMUNAUTÉ</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>« %@ »</translation>
+    </message>
 </context>
 </TS>

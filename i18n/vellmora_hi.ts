@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>शुरुआत</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>“%2$@” के लिए %1$lld मिले</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>सभी</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>सिर्फ़ %@ के शब्दों से जवाब: %lld जाँची हुई पंक्तियाँ, हर एक का हवाला।</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>पूछें</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>%@ से पूछें…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>पुस्तकालय से पूछें</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>मुक्त होना</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>एक आवाज़ चुनें</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>पहले एक आवाज़ चुनें</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>साफ़ करें (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>कॉपी हो गया</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>रचनात्मकता</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>नैतिकता</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>हर जवाब लेखक के अपने सार्वजनिक-डोमेन शब्दों से आता है।</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>आंतरिक साधना</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>सीखना</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>छोड़ देना</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>पुस्तकालय की आवाज़ें डेस्कटॉप Vantor और Zephra का हिस्सा हैं।</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>प्रेम</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>मानसिकता</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>नश्वरता</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>प्रकृति</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>“%@” के लिए अभी कुछ नहीं।</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>%@ पर</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>एक बार में एक पंक्ति।</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>दृढ़ता</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>सहेजें</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>सहेजा गया</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>खोज लोड नहीं हुई। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>पंक्तियाँ, लेखक और सबक खोजें</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>पुस्तकालय से पूछने के लिए खाता में साइन इन करें।</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>पुस्तकालय अभी उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>%@ वाला ही पुस्तकालय: हर पंक्ति सार्वजनिक डोमेन में है और अपना स्रोत बताती है।</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>यह आवाज़ जवाब नहीं दे सकी। फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>समय</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>एक शब्द आज़माएँ, जैसे साहस, शोक या धैर्य, या किसी लेखक का नाम।</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>ज्ञान पत्र लोड नहीं हुआ। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· समुदाय का सबक</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

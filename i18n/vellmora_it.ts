@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>Agli inizi</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld trovati per «%@»</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Tutto</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Risponde solo con le parole di %@: %lld righe verificate, ognuna citata.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Chiedi</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Chiedi a %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Chiedi alla biblioteca</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Liberarsi</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Scegli una voce</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Prima scegli una voce</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Cancella (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Copiato</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Creatività</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Etica</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Ogni risposta viene dalle parole dell’autore, di pubblico dominio.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Lavoro interiore</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Imparare</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Lasciar andare</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Le voci della biblioteca fanno parte di Vantor per desktop e di Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Amore</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Mentalità</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Mortalità</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Natura</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Ancora niente per «%@».</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>Su %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Una riga alla volta.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Resilienza</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Salva</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Salvato</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>La ricerca non si è caricata. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Cerca righe, autori e lezioni</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Accedi in Account per chiedere alla biblioteca.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>Al momento la biblioteca non è raggiungibile.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>La stessa biblioteca di %@: ogni riga è di pubblico dominio e cita la sua fonte.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Questa voce non ha potuto rispondere. Riprova.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Prova con una parola, come coraggio, lutto o pazienza, o con il nome di un autore.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>La Pergamena della saggezza non si è caricata. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LEZIONE DELLA COMMUNITY</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>«%@»</translation>
+    </message>
 </context>
 </TS>

@@ -4005,5 +4005,161 @@
         <source></source>
         <translation>はじめの一歩</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld 件見つかりました：「%@」</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>すべて</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>%@ の言葉だけで答えます。確認済みの %lld 行、すべて出典付き。</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>尋ねる</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>%@ に尋ねる…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>ライブラリに尋ねる</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>解き放たれる</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>声を選んでください</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>まず声を選んでください</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>クリア (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>コピーしました</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>創造性</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>倫理</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>答えはすべて、著者自身のパブリックドメインの言葉から。</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>内なる取り組み</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>学び</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>手放す</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>ライブラリの声はデスクトップ版 Vantor と Zephra に含まれます。</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>愛</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>心構え</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>死生観</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>自然</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>「%@」はまだ見つかりません。</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>%@ で見る</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>一度に一行ずつ。</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>レジリエンス</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>保存</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>保存済み</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>検索を読み込めませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>言葉・著者・レッスンを検索</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>ライブラリに尋ねるには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>現在ライブラリに接続できません。</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>%@ と同じライブラリ。どの言葉もパブリックドメインで、出典を明記しています。</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>この声は答えられませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>時間</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>「勇気」「悲しみ」「忍耐」のような一語か、著者の名前で試してください。</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>知恵の巻物を読み込めませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· コミュニティのレッスン</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>「%@」</translation>
+    </message>
 </context>
 </TS>

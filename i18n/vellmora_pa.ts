@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>ਸ਼ੁਰੂਆਤ</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>“%2$@” ਲਈ %1$lld ਮਿਲੇ</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>ਸਾਰੇ</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>ਸਿਰਫ਼ %@ ਦੇ ਸ਼ਬਦਾਂ ਨਾਲ ਜਵਾਬ: %lld ਜਾਂਚੀਆਂ ਪੰਕਤੀਆਂ, ਹਰ ਇੱਕ ਦਾ ਹਵਾਲਾ।</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>%@ ਨੂੰ ਪੁੱਛੋ…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>ਲਾਇਬ੍ਰੇਰੀ ਨੂੰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>ਆਜ਼ਾਦ ਹੋਣਾ</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>ਇੱਕ ਆਵਾਜ਼ ਚੁਣੋ</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਇੱਕ ਆਵਾਜ਼ ਚੁਣੋ</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>ਸਾਫ਼ ਕਰੋ (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>ਕਾਪੀ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>ਰਚਨਾਤਮਕਤਾ</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>ਨੈਤਿਕਤਾ</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>ਹਰ ਜਵਾਬ ਲੇਖਕ ਦੇ ਆਪਣੇ ਪਬਲਿਕ-ਡੋਮੇਨ ਸ਼ਬਦਾਂ ਤੋਂ ਆਉਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>ਅੰਦਰੂਨੀ ਸਾਧਨਾ</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>ਸਿੱਖਣਾ</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>ਛੱਡ ਦੇਣਾ</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>ਲਾਇਬ੍ਰੇਰੀ ਦੀਆਂ ਆਵਾਜ਼ਾਂ ਡੈਸਕਟਾਪ Vantor ਅਤੇ Zephra ਦਾ ਹਿੱਸਾ ਹਨ।</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>ਪਿਆਰ</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>ਸੋਚ</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>ਨਾਸ਼ਵਾਨਤਾ</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>ਕੁਦਰਤ</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>“%@” ਲਈ ਹਾਲੇ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>%@ ਉੱਤੇ</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>ਇੱਕ ਵਾਰ ਵਿੱਚ ਇੱਕ ਪੰਕਤੀ।</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>ਹੌਸਲਾ</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>ਸੰਭਾਲਿਆ</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>ਖੋਜ ਲੋਡ ਨਹੀਂ ਹੋਈ। ਆਪਣਾ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>ਪੰਕਤੀਆਂ, ਲੇਖਕ ਅਤੇ ਸਬਕ ਖੋਜੋ</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>ਲਾਇਬ੍ਰੇਰੀ ਨੂੰ ਪੁੱਛਣ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>ਲਾਇਬ੍ਰੇਰੀ ਇਸ ਵੇਲੇ ਉਪਲਬਧ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>%@ ਵਾਲੀ ਹੀ ਲਾਇਬ੍ਰੇਰੀ: ਹਰ ਪੰਕਤੀ ਪਬਲਿਕ ਡੋਮੇਨ ਵਿੱਚ ਹੈ ਅਤੇ ਆਪਣਾ ਸਰੋਤ ਦੱਸਦੀ ਹੈ।</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>ਇਹ ਆਵਾਜ਼ ਜਵਾਬ ਨਹੀਂ ਦੇ ਸਕੀ। ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>ਸਮਾਂ</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>ਇੱਕ ਸ਼ਬਦ ਅਜ਼ਮਾਓ, ਜਿਵੇਂ ਹਿੰਮਤ, ਦੁੱਖ ਜਾਂ ਸਬਰ, ਜਾਂ ਕਿਸੇ ਲੇਖਕ ਦਾ ਨਾਂ।</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>ਗਿਆਨ ਪੱਤਰੀ ਲੋਡ ਨਹੀਂ ਹੋਈ। ਆਪਣਾ ਕਨੈਕਸ਼ਨ ਜਾਂਚੋ ਅਤੇ ਦੁਬਾਰਾ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· ਭਾਈਚਾਰੇ ਦਾ ਸਬਕ</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

@@ -4017,5 +4017,161 @@
         <source></source>
         <translation>Początek</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>Znaleziono %lld dla „%@”</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Wszystko</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Odpowiada tylko słowami autora %@: %lld sprawdzonych wersów, każdy z przypisem.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Zapytaj</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Zapytaj: %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Zapytaj bibliotekę</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Uwolnienie się</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Wybierz głos</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Najpierw wybierz głos</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Wyczyść (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Skopiowano</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Kreatywność</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Etyka</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Każda odpowiedź pochodzi z własnych słów autora, należących do domeny publicznej.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Praca wewnętrzna</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Nauka</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Odpuszczanie</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Głosy biblioteki są częścią Vantor na komputer i Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Miłość</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Nastawienie</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Śmiertelność</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Natura</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Na razie nic dla „%@”.</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>Na %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Jeden wers naraz.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Odporność</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Zapisano</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Nie udało się wczytać wyszukiwania. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Szukaj wersów, autorów i lekcji</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby zapytać bibliotekę.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>Biblioteka jest teraz niedostępna.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>Ta sama biblioteka co na %@: każdy wers należy do domeny publicznej i podaje źródło.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Ten głos nie mógł odpowiedzieć. Spróbuj ponownie.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Czas</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Spróbuj jednego słowa, jak odwaga, żal czy cierpliwość, albo nazwiska autora.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Nie udało się wczytać Zwoju mądrości. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LEKCJA SPOŁECZNOŚCI</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>„%@”</translation>
+    </message>
 </context>
 </TS>

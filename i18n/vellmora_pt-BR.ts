@@ -4011,5 +4011,161 @@
         <source></source>
         <translation>Começando</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld encontrados para “%@”</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Tudo</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Responde só com as palavras de %@: %lld linhas verificadas, cada uma citada.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Perguntar</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Pergunte a %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Pergunte à biblioteca</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Libertar-se</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Escolha uma voz</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Primeiro escolha uma voz</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Limpar (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Copiado</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Criatividade</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Ética</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Cada resposta vem das próprias palavras do autor, em domínio público.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Trabalho interior</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Aprendizado</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Deixar ir</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>As vozes da biblioteca fazem parte do Vantor para desktop e do Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Amor</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Mentalidade</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Mortalidade</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Natureza</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Nada ainda para “%@”.</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>Em %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Uma linha de cada vez.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Resiliência</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Salvo</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>A busca não carregou. Verifique sua conexão e tente de novo.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Buscar linhas, autores e lições</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Entre em Conta para perguntar à biblioteca.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>A biblioteca não está acessível agora.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>A mesma biblioteca de %@: cada linha é de domínio público e cita sua fonte.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Esta voz não conseguiu responder. Tente de novo.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Tente uma palavra, como coragem, luto ou paciência, ou o nome de um autor.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>O Pergaminho da sabedoria não carregou. Verifique sua conexão e tente de novo.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LIÇÃO DA COMUNIDADE</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

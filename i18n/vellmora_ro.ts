@@ -4017,5 +4017,161 @@
         <source></source>
         <translation>La început</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>%lld găsite pentru „%@”</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Toate</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Răspunde doar cu vorbele lui %@: %lld rânduri verificate, fiecare citat.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Întreabă</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Întreabă-l pe %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Întreabă biblioteca</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Eliberarea</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Alege o voce</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Alege mai întâi o voce</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Golește (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Copiat</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Creativitate</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Etică</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Fiecare răspuns vine din propriile cuvinte ale autorului, aflate în domeniul public.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Lucrul interior</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Învățare</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Lăsatul din mână</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Vocile bibliotecii fac parte din Vantor pentru desktop și Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Iubire</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Mentalitate</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Moartea</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Natură</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>Încă nimic pentru „%@”.</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>Pe %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>Câte un rând pe rând.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Reziliență</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Salvează</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Salvat</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Căutarea nu s-a încărcat. Verifică-ți conexiunea și încearcă din nou.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Caută rânduri, autori și lecții</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Conectează-te în Cont ca să întrebi biblioteca.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>Biblioteca nu poate fi accesată acum.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>Aceeași bibliotecă precum %@: fiecare rând e în domeniul public și își numește sursa.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Această voce nu a putut răspunde. Încearcă din nou.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Timp</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Încearcă un cuvânt, precum curaj, durere sau răbdare, ori numele unui autor.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Sulul înțelepciunii nu s-a încărcat. Verifică-ți conexiunea și încearcă din nou.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· LECȚIE DIN COMUNITATE</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>„%@”</translation>
+    </message>
 </context>
 </TS>

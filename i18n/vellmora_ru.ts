@@ -4017,5 +4017,161 @@
         <source></source>
         <translation>Начало пути</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>Найдено %lld по запросу «%@»</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>Все</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>Отвечает только словами автора %@: %lld проверенных строк, у каждой источник.</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>Спросить</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>Спросите: %@…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>Спросить библиотеку</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>Освобождение</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>Выберите голос</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>Сначала выберите голос</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>Очистить (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>Скопировано</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>Творчество</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>Этика</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>Каждый ответ — собственные слова автора, перешедшие в общественное достояние.</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>Внутренняя работа</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>Учение</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>Отпускать</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>Голоса библиотеки входят в Vantor для компьютера и Zephra.</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>Любовь</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>Образ мыслей</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>Смертность</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>Природа</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>По запросу «%@» пока ничего.</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>На %@</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>По одной строке.</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>Стойкость</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>Сохранено</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Поиск не загрузился. Проверьте подключение и попробуйте снова.</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>Искать строки, авторов и уроки</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы спросить библиотеку.</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>Библиотека сейчас недоступна.</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>Та же библиотека, что на %@: каждая строка — общественное достояние и указывает источник.</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>Этот голос не смог ответить. Попробуйте снова.</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>Время</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>Попробуйте одно слово — мужество, горе, терпение — или имя автора.</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>Свиток мудрости не загрузился. Проверьте подключение и попробуйте снова.</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· УРОК СООБЩЕСТВА</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>«%@»</translation>
+    </message>
 </context>
 </TS>

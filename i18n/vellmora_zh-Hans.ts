@@ -4005,5 +4005,161 @@
         <source></source>
         <translation>起步阶段</translation>
     </message>
+    <message id="%lld found for “%@”">
+        <source></source>
+        <translation>找到 %lld 条：“%@”</translation>
+    </message>
+    <message id="All">
+        <source></source>
+        <translation>全部</translation>
+    </message>
+    <message id="Answers only from %@'s %lld verified lines, each cited.">
+        <source></source>
+        <translation>只用 %@ 的原话回答：%lld 句经过核实，句句注明出处。</translation>
+    </message>
+    <message id="Ask">
+        <source></source>
+        <translation>提问</translation>
+    </message>
+    <message id="Ask %@…">
+        <source></source>
+        <translation>向 %@ 提问…</translation>
+    </message>
+    <message id="Ask the library">
+        <source></source>
+        <translation>问问书库</translation>
+    </message>
+    <message id="Breaking Free">
+        <source></source>
+        <translation>挣脱束缚</translation>
+    </message>
+    <message id="Choose a voice">
+        <source></source>
+        <translation>选择一位声音</translation>
+    </message>
+    <message id="Choose a voice first">
+        <source></source>
+        <translation>请先选择一位声音</translation>
+    </message>
+    <message id="Clear (Esc)">
+        <source></source>
+        <translation>清除 (Esc)</translation>
+    </message>
+    <message id="Copied">
+        <source></source>
+        <translation>已复制</translation>
+    </message>
+    <message id="Creativity">
+        <source></source>
+        <translation>创造力</translation>
+    </message>
+    <message id="Ethics">
+        <source></source>
+        <translation>伦理</translation>
+    </message>
+    <message id="Every answer comes from the author's own public-domain words.">
+        <source></source>
+        <translation>每个回答都出自作者本人已进入公有领域的原话。</translation>
+    </message>
+    <message id="Inner Work">
+        <source></source>
+        <translation>内在功课</translation>
+    </message>
+    <message id="Learning">
+        <source></source>
+        <translation>学习</translation>
+    </message>
+    <message id="Letting Go">
+        <source></source>
+        <translation>放下</translation>
+    </message>
+    <message id="Library voices are part of Desktop Vantor and Zephra.">
+        <source></source>
+        <translation>书库之声包含在桌面版 Vantor 和 Zephra 中。</translation>
+    </message>
+    <message id="Love">
+        <source></source>
+        <translation>爱</translation>
+    </message>
+    <message id="Mindset">
+        <source></source>
+        <translation>心态</translation>
+    </message>
+    <message id="Mortality">
+        <source></source>
+        <translation>生死</translation>
+    </message>
+    <message id="Nature">
+        <source></source>
+        <translation>自然</translation>
+    </message>
+    <message id="Nothing yet for “%@”.">
+        <source></source>
+        <translation>暂无“%@”的结果。</translation>
+    </message>
+    <message id="On %@">
+        <source></source>
+        <translation>在 %@ 上</translation>
+    </message>
+    <message id="One line at a time.">
+        <source></source>
+        <translation>一次一句。</translation>
+    </message>
+    <message id="Resilience">
+        <source></source>
+        <translation>韧性</translation>
+    </message>
+    <message id="Save">
+        <source></source>
+        <translation>收藏</translation>
+    </message>
+    <message id="Saved">
+        <source></source>
+        <translation>已收藏</translation>
+    </message>
+    <message id="Search didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>搜索未能加载。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Search lines, authors and lessons">
+        <source></source>
+        <translation>搜索语句、作者和心得</translation>
+    </message>
+    <message id="Sign in under Account to ask the library.">
+        <source></source>
+        <translation>请在“账户”中登录后再向书库提问。</translation>
+    </message>
+    <message id="The library can't be reached right now.">
+        <source></source>
+        <translation>暂时无法连接书库。</translation>
+    </message>
+    <message id="The same library as %@: every line is public domain and names its source.">
+        <source></source>
+        <translation>与 %@ 相同的书库：每一句都属于公有领域，并注明出处。</translation>
+    </message>
+    <message id="This voice could not answer. Try again.">
+        <source></source>
+        <translation>这位声音未能回答。请重试。</translation>
+    </message>
+    <message id="Time">
+        <source></source>
+        <translation>时间</translation>
+    </message>
+    <message id="Try one word, like courage, grief or patience, or an author's name.">
+        <source></source>
+        <translation>试试一个词，比如勇气、悲伤或耐心，或者一位作者的名字。</translation>
+    </message>
+    <message id="Wisdom Scroll didn't load. Check your connection and try again.">
+        <source></source>
+        <translation>智慧卷轴未能加载。请检查网络连接后重试。</translation>
+    </message>
+    <message id="· COMMUNITY LESSON">
+        <source></source>
+        <translation>· 社区心得</translation>
+    </message>
+    <message id="“%@”">
+        <source></source>
+        <translation>“%@”</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@ PACKAGES=(
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-shm0-dev
     libxcb-randr0-dev libxcb-image0-dev libxcb-xtest0-dev libxcb-damage0-dev libxkbcommon-dev libxkbcommon-x11-dev
     fonts-jetbrains-mono
+    fonts-dejavu-core fonts-noto-core # the library's tradition glyphs (fonts-noto-core draws the Devanagari om)
     xvfb xauth xdotool dbus dbus-x11 xcompmgr imagemagick openbox
     x11-utils  # xwininfo: the look's end-to-end test reads the drawing canvas's window shape
     # The live call's page runs in Qt WebEngine in a helper program and talks to it over Qt WebChannel.

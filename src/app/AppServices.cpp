@@ -196,7 +196,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
     , m_accountPageParts(m_model, m_accountCard, m_gems)
     , m_chatPageParts(
-          {m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure, &m_voiceButton})
+          {m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure, m_libraryVoices,
+           &m_voiceButton})
     , m_settingsPageParts({m_model, m_settingsPage, m_privacySettings, m_daySettings, m_personaSettings,
                            m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
@@ -213,6 +214,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Settings, SettingsPages::page(), m_settingsPageParts);
     m_pageViews.add(Page::Id::Account, AccountPages::page(), m_accountPageParts);
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
+    m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
+    m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);

@@ -27,6 +27,14 @@
 #include "ChatTranscriptModel.h"
 #include "ReplySources.h"
 #include "Wisdom.h"
+#include "WisdomScroll.h"
+#include "WisdomScrollClient.h"
+#include "WisdomSite.h"
+#include "OracleClient.h"
+#include "OracleStore.h"
+#include "LibraryPages.h"
+#include "Portraits.h"
+#include "Servers.h"
 #include "CouncilPickerModel.h"
 #include "ThreadListModel.h"
 #include "Clock.h"
@@ -336,7 +344,24 @@ private:
     // ChatPage.qml (ChatPages::page) with them.
     ChatPageModel m_chatPage;
     ThreadListModel m_chatThreads;
-    Wisdom m_wisdom; // read on the first reply looked at
+    Wisdom m_wisdom{m_defaults, m_clock}; // the lines that come with the app and the line of the day
+    // The wisdom scroll of the maker's wisdom site, and the library voices with their conversations.
+    WisdomScrollClient m_wisdomClient{m_network, m_clock, m_authoriser, WisdomSite::origin()};
+    WisdomScroll m_wisdomScroll{m_wisdomClient, m_clock, m_defaults};
+    OracleClient m_oracleClient{m_network, m_clock, m_authoriser, Servers::production()};
+    OracleStore m_oracles{m_oracleClient, [this] { return m_chatConsent.ensure(); }};
+    // The Wisdom Scroll page's rules; the root view shows WisdomScrollPage.qml (LibraryPages::wisdom) with them.
+    WisdomScrollPageModel m_wisdomPage{{m_wisdomScroll, m_clock, m_browser,
+                                        [this](const QString &text) { m_pasteboard.setText(text); },
+                                        [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                            m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                        },
+                                        m_wisdomClient.origin()}};
+    // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page; each
+    // view keeps its own choice and draft.
+    Portraits m_portraits;
+    OraclesSheetModel m_libraryVoices{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
+                                       [this] { Page::show(m_defaults, Page::Id::Account); }}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;

@@ -149,6 +149,9 @@ void AppServices::wireAccount()
         [hooks = QPointer<AccountHooks>(&m_accountHooks)] { return AccountHooks::accessToken(hooks); });
     m_authoriser.setLanguage([this] { return AppLanguage::current(m_defaults).code; });
     m_authoriser.allowOrigin(m_model.serverURL());
+    // The wisdom site's search carries the account too, but never to an origin that is not https.
+    if (WisdomSite::mayCarryToken(m_wisdomClient.origin()))
+        m_authoriser.allowOrigin(m_wisdomClient.origin());
 }
 
 // The shell: the menus' choices reach the delegate, the model gets its actions, the tray menu follows the figure

@@ -27,6 +27,11 @@ QString serverURL()
     return setting("VELLMORA_SERVER_URL", VQ_BUILD_SERVER_URL);
 }
 
+QString wisdomURL()
+{
+    return setting("VELLMORA_WISDOM_URL", VQ_BUILD_WISDOM_URL);
+}
+
 QStringList billingHosts()
 {
     QStringList hosts;

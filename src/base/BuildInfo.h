@@ -13,6 +13,8 @@ QString supabaseURL();
 QString supabaseAnonKey();
 // The base address text of the maker's API server: VELLMORA_SERVER_URL, else the build setting.
 QString serverURL();
+// The origin text of the maker's wisdom site: VELLMORA_WISDOM_URL, else the build setting.
+QString wisdomURL();
 // The payment provider's hosts on which checkout and billing pages may be opened:
 // VELLMORA_BILLING_HOSTS (comma-separated), else the build setting.
 QStringList billingHosts();

@@ -447,7 +447,18 @@ void ChatPageModel::startCall()
 
 void ChatPageModel::openLibrary()
 {
-    Page::show(m_defaults, Page::Id::Minds);
+    if (m_libraryShown)
+        return;
+    m_libraryShown = true;
+    Q_EMIT libraryShownChanged();
+}
+
+void ChatPageModel::closeLibrary()
+{
+    if (!m_libraryShown)
+        return;
+    m_libraryShown = false;
+    Q_EMIT libraryShownChanged();
 }
 
 void ChatPageModel::startVoiceMode()

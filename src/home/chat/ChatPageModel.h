@@ -33,6 +33,7 @@ class ChatPageModel : public QObject
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(bool libraryShown READ libraryShown NOTIFY libraryShownChanged)
     Q_PROPERTY(int railWidth READ railWidth NOTIFY widthChanged)
 
     // The header.
@@ -125,8 +126,10 @@ public:
     // The pointer came onto the call button (or left it): a call that may start soon is readied.
     Q_INVOKABLE void callHovered(bool hovered);
     Q_INVOKABLE void startVoiceMode();
-    // The header's Library: the minds of the library, each answering from its own words.
+    // The header's Library: the library's ask sheet over the page, its voices each answering from their own words.
     Q_INVOKABLE void openLibrary();
+    Q_INVOKABLE void closeLibrary();
+    bool libraryShown() const { return m_libraryShown; }
     // The first meeting's answer: the name as typed, or nothing for "Skip".
     Q_INVOKABLE void meet(const QString &name);
 
@@ -178,6 +181,7 @@ Q_SIGNALS:
     void councilChanged();
     void canSendChanged();
     void widthChanged();
+    void libraryShownChanged();
     void storeChanged();
     void sendingChanged();
     void errorChanged();
@@ -214,6 +218,7 @@ private:
     bool m_council = false;
     qreal m_width = 1000;
     bool m_shown = false;
+    bool m_libraryShown = false;
     bool m_awaitingCouncil = false; // the reply awaited is the Council's
     FieldDictation m_dictation;
     std::optional<DictationProblem>

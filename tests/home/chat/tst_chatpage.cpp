@@ -330,12 +330,19 @@ private Q_SLOTS:
         page.disappeared();
     }
 
-    // The header's Library shows the page of the library's minds.
-    void libraryOpensTheMinds()
+    // The header's Library opens the library's sheet over the chat page, which stays.
+    void libraryOpensItsSheetOverThePage()
     {
         PageRig rig;
+        const QString page = rig.defaults.text(Page::key).value_or(QString());
+        QSignalSpy shown(rig.page.get(), &ChatPageModel::libraryShownChanged);
         rig.page->openLibrary();
-        QCOMPARE(rig.defaults.text(Page::key).value_or(QString()), Page::raw(Page::Id::Minds));
+        QVERIFY(rig.page->libraryShown());
+        rig.page->openLibrary();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(rig.defaults.text(Page::key).value_or(QString()), page);
+        rig.page->closeLibrary();
+        QVERIFY(!rig.page->libraryShown());
     }
 
     void thinkingRowNamesWhoIsAnswering()

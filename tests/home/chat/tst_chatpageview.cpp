@@ -9,6 +9,12 @@
 #include "FakePresenceFacts.h"
 #include "Font.h"
 #include "MemorySheetModel.h"
+#include "OracleClient.h"
+#include "OracleStore.h"
+#include "OraclesSheetModel.h"
+#include "Portraits.h"
+#include "RecordingBrowserOpener.h"
+#include "RequestAuthoriser.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "ReplySources.h"
@@ -118,6 +124,8 @@ private Q_SLOTS:
         QTest::newRow("follow-up notice, light") << u"followUp"_s << false << 1100;
         QTest::newRow("unreadable vault set aside, narrow") << u"aside"_s << true << 700;
         QTest::newRow("voice button over the composer") << u"covered"_s << true << 1100;
+        QTest::newRow("the library's sheet") << u"library"_s << true << 1100;
+        QTest::newRow("the library's sheet, light") << u"library"_s << false << 1100;
     }
     void rendersWithoutWarnings()
     {
@@ -204,8 +212,24 @@ private Q_SLOTS:
         }
 
         // Built as the home window builds it: the page's view with its one view model, from the page registry.
+        // The library's voices, on the same fake server.
+        rig.server.on("GET", u"/api/mirror/oracles"_s,
+                      FakeHttpServer::Reply::json(
+                          200, QJsonObject{{u"oracles"_s, QJsonArray{QJsonObject{
+                                                              {u"key"_s, u"seneca"_s},
+                                                              {u"name"_s, u"Seneca"_s},
+                                                              {u"lines"_s, 812},
+                                                              {u"starters"_s, QJsonArray{u"What is enough?"_s}}}}}}));
+        RequestAuthoriser authoriser;
+        OracleClient oracleClient(rig.network, rig.clock, authoriser, rig.server.url());
+        OracleStore oracles(oracleClient, [] { return true; });
+        Portraits portraits;
+        RecordingBrowserOpener browser;
+        OraclesSheetModel library({oracles, portraits, browser, {}, {}});
+        if (state == u"library"_s)
+            page.openLibrary();
         VoiceButtonController floatingButton(rig.defaults);
-        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure, &floatingButton});
+        ChatPageParts viewModel({page, threads, transcript, picker, memory, figure, library, &floatingButton});
         PageViews views;
         views.add(Page::Id::Chat, ChatPages::page(), viewModel);
         QmlHarness harness;
@@ -257,6 +281,11 @@ private Q_SLOTS:
             floatingButton.setPlace({});
             QTRY_COMPARE(composer->mapToGlobal(QPointF(composer->width(), 0)).x(), right);
             floatingButton.setPlace(QRect(qRound(end.x()) - 50, qRound(end.y()) - 40, 60, 60));
+        }
+        if (state == u"library"_s) {
+            QTRY_VERIFY(harness.item(u"oraclesSheet"_s));
+            QTRY_COMPARE(harness.item(u"oraclesSheet"_s)->property("chosen").toString(), u"seneca"_s);
+            QVERIFY(harness.item(u"doneButton"_s)->isVisible());
         }
         SteppedAnimations time;
         time.step(std::chrono::milliseconds(400));

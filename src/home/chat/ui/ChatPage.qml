@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Window
 import VellmoraQuibra.Language
 import VellmoraQuibra.Home.Chat
+import VellmoraQuibra.Library
 
 // The home window's chat page: the thread rail on the left; beside it the header, the transcript and the
 // composer. The page model owns the composer's draft and the council switch, shared by all three.
@@ -99,6 +100,35 @@ Item {
                 height: Math.min(implicitHeight, root.height - 72)
                 picker: root.viewModel.picker
                 onClosed: root.choosingCouncil = false
+                TapHandler {} // a tap on the sheet stays on it
+            }
+        }
+    }
+
+    // The library's ask sheet, over the page while the header's Library has it open; built only then, so each
+    // opening starts with no voice chosen and an empty field. The conversations live on in the store.
+    Loader {
+        objectName: "libraryLoader"
+        anchors.fill: parent
+        active: root.viewModel.chat.libraryShown
+        sourceComponent: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.45)
+            TapHandler { onTapped: root.viewModel.chat.closeLibrary() }
+            Rectangle {
+                anchors.fill: librarySheet
+                radius: 18
+                color: Appearance.card
+                border.width: 1
+                border.color: Theme.line(0.1, Appearance.dark)
+            }
+            OraclesSheet {
+                id: librarySheet
+                anchors.centerIn: parent
+                width: Math.max(720, root.width - 96)
+                height: Math.max(560, root.height - 96)
+                viewModel: root.viewModel.library
+                embedded: false
+                onDone: root.viewModel.chat.closeLibrary()
                 TapHandler {} // a tap on the sheet stays on it
             }
         }

@@ -12,6 +12,7 @@ class ChatPageModel;
 class ChatTranscriptModel;
 class CouncilPickerModel;
 class MemorySheetModel;
+class OraclesSheetModel;
 class ThreadListModel;
 class VellmoraFigureModel;
 
@@ -19,12 +20,13 @@ Q_MOC_INCLUDE("ChatPageModel.h")
 Q_MOC_INCLUDE("ChatTranscriptModel.h")
 Q_MOC_INCLUDE("CouncilPickerModel.h")
 Q_MOC_INCLUDE("MemorySheetModel.h")
+Q_MOC_INCLUDE("OraclesSheetModel.h")
 Q_MOC_INCLUDE("ThreadListModel.h")
 Q_MOC_INCLUDE("VellmoraFigureModel.h")
 
 // What the chat page is built with, as its one view model: the page's rules, the thread rail's list, the current
-// thread's messages, the Council picker's and the memory sheet's rules, and the companion's figure; and where the
-// floating voice button is, which the composer makes room for.
+// thread's messages, the Council picker's and the memory sheet's rules, the companion's figure, the library's
+// ask sheet; and where the floating voice button is, which the composer makes room for.
 class ChatPageParts : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ class ChatPageParts : public QObject
     Q_PROPERTY(CouncilPickerModel *picker READ picker CONSTANT)
     Q_PROPERTY(MemorySheetModel *memory READ memory CONSTANT)
     Q_PROPERTY(VellmoraFigureModel *figure READ figure CONSTANT)
+    Q_PROPERTY(OraclesSheetModel *library READ library CONSTANT)
     Q_PROPERTY(QRect floatingCover READ floatingCover NOTIFY floatingCoverChanged)
 
 public:
@@ -48,6 +51,7 @@ public:
         CouncilPickerModel &picker;
         MemorySheetModel &memory;
         VellmoraFigureModel &figure;
+        OraclesSheetModel &library;
         const VoiceButtonController *floatingButton = nullptr; // none: nothing floats over the composer
     };
 
@@ -66,6 +70,7 @@ public:
     CouncilPickerModel *picker() const { return &m_parts.picker; }
     MemorySheetModel *memory() const { return &m_parts.memory; }
     VellmoraFigureModel *figure() const { return &m_parts.figure; }
+    OraclesSheetModel *library() const { return &m_parts.library; }
     QRect floatingCover() const { return m_parts.floatingButton ? m_parts.floatingButton->place() : QRect(); }
     // How far the composer's right end moves in, for its band on the screen.
     Q_INVOKABLE qreal composerInset(const QRectF &composerOnScreen) const

@@ -1,0 +1,18 @@
+#include "LibraryPages.h"
+
+using namespace Qt::StringLiterals;
+
+PageView<WisdomScrollPageModel> LibraryPages::wisdom()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/WisdomScrollPage.qml"_s)};
+}
+
+PageView<OraclesSheetModel> LibraryPages::minds()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/MindsPage.qml"_s)};
+}
+
+PageView<OraclesSheetModel> LibraryPages::sheet()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/OraclesSheet.qml"_s)};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "OraclesSheetModel.h"
+#include "PageView.h"
+#include "WisdomScrollPageModel.h"
+
+// The home-window pages this subsystem draws, with the view models they are built with.
+namespace LibraryPages {
+
+// The Wisdom Scroll page, for Page::Id::Wisdom.
+PageView<WisdomScrollPageModel> wisdom();
+// The library voices embedded, for Page::Id::Minds.
+PageView<OraclesSheetModel> minds();
+// The library voices as a sheet over the chat page; the sheet's `done` closes it.
+PageView<OraclesSheetModel> sheet();
+
+} // namespace LibraryPages
