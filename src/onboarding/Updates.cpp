@@ -28,14 +28,17 @@ namespace {
 
 const QString checkedAtKey = QStringLiteral("updatesCheckedAt");
 
-// Runs work on a thread of its own and resumes on the GUI thread with its result.
+// Runs work on a thread of its own and resumes on the GUI thread with its result. Callers hand the work in by
+// std::ref: GCC 12 destroys a lambda temporary in a co_await expression twice.
 template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offThread(Work work)
 {
     std::optional<std::invoke_result_t<Work>> result;
-    std::unique_ptr<QThread> thread(QThread::create([&result, &work] { result = work(); }));
+    QThread *thread = QThread::create([&result, &work] { result = work(); });
     thread->start();
-    co_await qCoro(thread.get(), &QThread::finished);
+    co_await qCoro(thread, &QThread::finished);
     thread->wait();
+    // This runs inside the thread object's own finished slot: it may only go once that slot has returned.
+    thread->deleteLater();
     co_return std::move(*result);
 }
 
@@ -175,8 +178,8 @@ QCoro::Task<> Updates::fetch(Release release)
         const QString folder = m_settings.stagingFolder;
         const QString key = m_settings.publicKey;
         const QString appId = m_settings.appId;
-        const std::optional<UpdateStaging::Error> refused =
-            co_await offThread([=] { return UpdateStaging::recheck(folder, release, key, appId); });
+        auto work = [=] { return UpdateStaging::recheck(folder, release, key, appId); };
+        const std::optional<UpdateStaging::Error> refused = co_await offThread(std::ref(work));
         if (!self)
             co_return;
         if (!refused) {
@@ -208,7 +211,9 @@ QCoro::Task<std::optional<UpdateStaging::Error>> Updates::stage(Release release)
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder))
         co_return UpdateStaging::Error::Write;
-    const bool downloaded = co_await download(*release.dmg, UpdateStaging::archivePath(folder));
+    const QUrl address = *release.dmg;
+    const QString archive = UpdateStaging::archivePath(folder);
+    const bool downloaded = co_await download(address, archive);
     if (!self)
         co_return UpdateStaging::Error::Write;
     if (!downloaded) {
@@ -218,7 +223,9 @@ QCoro::Task<std::optional<UpdateStaging::Error>> Updates::stage(Release release)
     const QString key = m_settings.publicKey;
     const QString appId = m_settings.appId;
     const UpdateStaging::Limits limits = m_settings.limits;
-    co_return co_await offThread([=] { return UpdateStaging::stage(folder, release, key, appId, limits); });
+    auto work = [=] { return UpdateStaging::stage(folder, release, key, appId, limits); };
+    const std::optional<UpdateStaging::Error> refused = co_await offThread(std::ref(work));
+    co_return refused;
 }
 
 QCoro::Task<bool> Updates::download(QUrl url, QString path)
