@@ -190,6 +190,10 @@
         <source></source>
         <translation>Starte neu, um zu aktualisieren. Deine Daten und Berechtigungen bleiben erhalten.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Öffne Einstellungen › Über, um es herunterzuladen.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

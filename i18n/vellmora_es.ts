@@ -190,6 +190,10 @@
         <source></source>
         <translation>Reinicia para actualizar. Tus datos y permisos se conservan.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Abre Ajustes › Acerca de para descargarlo.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

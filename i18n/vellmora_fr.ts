@@ -190,6 +190,10 @@
         <source></source>
         <translation>Relancez pour mettre à jour. Vos données et autorisations sont conservées.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Ouvrez Réglages › À propos pour la télécharger.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

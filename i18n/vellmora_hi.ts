@@ -190,6 +190,10 @@
         <source></source>
         <translation>अपडेट करने के लिए दोबारा शुरू करें। आपका डेटा और अनुमतियाँ बनी रहेंगी।</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>इसे डाउनलोड करने के लिए सेटिंग्स › परिचय खोलें।</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

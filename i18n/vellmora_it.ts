@@ -190,6 +190,10 @@
         <source></source>
         <translation>Riavvia per aggiornare. Dati e permessi restano invariati.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Apri Impostazioni › Informazioni per scaricarla.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -188,6 +188,10 @@
         <source></source>
         <translation>再起動してアップデートします。データと権限はそのまま残ります。</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>設定 › 情報 を開いてダウンロードしてください。</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

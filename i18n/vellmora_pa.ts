@@ -190,6 +190,10 @@
         <source></source>
         <translation>ਅੱਪਡੇਟ ਕਰਨ ਲਈ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ। ਤੁਹਾਡਾ ਡਾਟਾ ਅਤੇ ਇਜਾਜ਼ਤਾਂ ਬਣੀਆਂ ਰਹਿਣਗੀਆਂ।</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਡਾਊਨਲੋਡ ਕਰਨ ਲਈ ਸੈਟਿੰਗਾਂ › ਜਾਣਕਾਰੀ ਖੋਲ੍ਹੋ।</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -192,6 +192,10 @@
         <source></source>
         <translation>Uruchom ponownie, aby zaktualizować. Twoje dane i uprawnienia zostaną zachowane.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Otwórz Ustawienia › Informacje, aby ją pobrać.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

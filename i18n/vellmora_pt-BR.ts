@@ -190,6 +190,10 @@
         <source></source>
         <translation>Reinicie para atualizar. Seus dados e permissões são mantidos.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Abra Configurações › Sobre para baixá-la.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

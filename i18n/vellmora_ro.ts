@@ -192,6 +192,10 @@
         <source></source>
         <translation>Repornește pentru a actualiza. Datele și permisiunile tale rămân.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Deschide Setări › Despre ca s-o descarci.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

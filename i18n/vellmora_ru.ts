@@ -192,6 +192,10 @@
         <source></source>
         <translation>Перезапустите, чтобы обновить. Ваши данные и разрешения сохранятся.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Откройте «Настройки › О программе», чтобы скачать её.</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -188,6 +188,10 @@
         <source></source>
         <translation>重新启动以完成更新。你的数据和权限都会保留。</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>打开“设置 › 关于”即可下载。</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>
