@@ -194,6 +194,26 @@
         <source></source>
         <translation>Apri Impostazioni › Informazioni per scaricarla.</translation>
     </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Inizia</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Continua</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Salta per ora</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Inizia a usare Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Passo %lld di %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>
