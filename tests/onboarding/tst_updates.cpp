@@ -31,6 +31,17 @@ const QString ourId = u"app.torvanel.VellmoraQuibra"_s;
 const QString manifestPath = u"/linux/latest.json"_s;
 const QString archiveName = u"/releases/ostrelle-os-2.0.tar.zst"_s;
 
+// Runs one check to its end: the manifest and whatever download and staging it leads to.
+bool checkAndWaitOn(Updates &updates, bool quiet)
+{
+    bool done = false;
+    [](Updates &updates, bool quiet, bool &done) -> QCoro::Task<> {
+        co_await updates.check(quiet);
+        done = true;
+    }(updates, quiet, done);
+    return QTest::qWaitFor([&] { return done; }, 20000);
+}
+
 // One run of the updater against loopback: the manifest over http, the archive over TLS, an install folder of
 // ours and a staging folder in a temporary home.
 struct Bench
@@ -45,6 +56,7 @@ struct Bench
     RequestAuthoriser authoriser;
     KeyPair key = makeKeyPair();
     QList<QStringList> started;
+    qint64 archiveCap = qint64(1) << 30;
     std::unique_ptr<Updates> updates;
 
     QString install() const { return root.path() + u"/opt/ostrelle-os"_s; }
@@ -68,6 +80,7 @@ struct Bench
         settings.installFolder = install();
         settings.stagingFolder = staging();
         settings.currentBuild = 10;
+        settings.archiveCap = archiveCap;
         updates = std::make_unique<Updates>(
             Updates::Services{network, clock, defaults, notifier, authoriser,
                               [this](const QString &program, const QStringList &arguments) {
@@ -95,15 +108,7 @@ struct Bench
         archiveServer.on("GET", archiveName, FakeHttpServer::Reply::text(200, archive, "application/zstd"));
     }
 
-    bool checkAndWait(bool quiet)
-    {
-        bool done = false;
-        [](Updates &updates, bool quiet, bool &done) -> QCoro::Task<> {
-            co_await updates.check(quiet);
-            done = true;
-        }(*updates, quiet, done);
-        return QTest::qWaitFor([&] { return done; }, 20000);
-    }
+    bool checkAndWait(bool quiet) { return checkAndWaitOn(*updates, quiet); }
 };
 
 } // namespace
@@ -147,6 +152,8 @@ private Q_SLOTS:
                                                   << u"updatesAnnounced"_s;
         QTest::newRow("archive missing") << u"archive-404"_s << false << Kind::Available << 1
                                          << u"updatesAnnounced"_s;
+        QTest::newRow("archive over the download cap") << u"archive-cap"_s << false << Kind::Available << 1
+                                                       << u"updatesAnnounced"_s;
         QTest::newRow("not our install") << u"foreign-install"_s << false << Kind::Available << 0
                                          << u"updatesAnnounced"_s;
     }
@@ -160,6 +167,8 @@ private Q_SLOTS:
         QFETCH(QString, announced);
 
         Bench bench;
+        if (change == u"archive-cap"_s)
+            bench.archiveCap = 64;
         QVERIFY(bench.begin(change == u"no-key"_s ? QString() : bench.key.publicKeyBase64));
         QByteArray archive = release(change.startsWith(u"archive-build="_s) ? change.section(u'=', 1).toLongLong() : 20);
         QJsonObject manifest = bench.manifest(20, archive, sign(bench.key, archive));
@@ -239,12 +248,7 @@ private Q_SLOTS:
         Updates restarted({bench.network, bench.clock, bench.defaults, bench.notifier, bench.authoriser,
                            [](const QString &, const QStringList &) { return true; }},
                           settings);
-        bool done = false;
-        [](Updates &updates, bool &done) -> QCoro::Task<> {
-            co_await updates.check(false);
-            done = true;
-        }(restarted, done);
-        QVERIFY(QTest::qWaitFor([&] { return done; }, 20000));
+        QVERIFY(checkAndWaitOn(restarted, false));
         QCOMPARE(restarted.state().kind, Kind::Ready);
         QCOMPARE(bench.archiveServer.count(archiveName), downloads);
         QCOMPARE(UpdateStaging::stagedBuild(bench.staging()), std::optional<qint64>(20));
