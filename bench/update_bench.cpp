@@ -88,19 +88,16 @@ int main(int argc, char **argv)
     settings.installFolder = root.path() + QStringLiteral("/opt/ostrelle-os");
     settings.stagingFolder = root.path() + QStringLiteral("/data/Updates");
     settings.currentBuild = 10;
-    Updates updates({network, clock, defaults, notifier, authoriser, [](const QString &, const QStringList &) {
-                         return false;
-                     }},
-                    settings);
+    Updates updates(
+        {network, clock, defaults, notifier, authoriser, [](const QString &, const QStringList &) { return false; }},
+        settings);
 
     QElapsedTimer staging;
     QElapsedTimer sinceTick;
     qint64 stall = 0;
     QTimer ticks;
     ticks.setInterval(1);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        stall = std::max(stall, sinceTick.restart());
-    });
+    QObject::connect(&ticks, &QTimer::timeout, [&] { stall = std::max(stall, sinceTick.restart()); });
     QObject::connect(&updates, &Updates::stateChanged, [&] {
         const auto kind = updates.state().kind;
         if (kind == Updates::State::Kind::Downloading) {

@@ -49,7 +49,8 @@ Updates::Settings updateSettings(const Paths &paths)
     settings.archiveHost = BuildInfo::updateArchiveHost();
     settings.publicKey = BuildInfo::updatePublicKey();
     settings.appId = BuildInfo::appId();
-    settings.installFolder = QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalFilePath();
+    settings.installFolder =
+        QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalFilePath();
     settings.stagingFolder = paths.appData() + QStringLiteral("/Updates");
     settings.currentBuild = BuildInfo::build().toLongLong();
     return settings;

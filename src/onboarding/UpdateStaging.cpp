@@ -84,8 +84,7 @@ bool removeFolder(const QString &folder)
     return QDir(folder).removeRecursively();
 }
 
-std::optional<Error> verifyArchive(const QString &stagingFolder, const UpdateRelease &release,
-                                   const QString &publicKey)
+std::optional<Error> verifyArchive(const QString &stagingFolder, const UpdateRelease &release, const QString &publicKey)
 {
     if (!release.sha256 || !release.signature)
         return Error::MissingApp;
@@ -195,10 +194,10 @@ std::optional<QString> sha256Hex(const QString &path)
 
 bool signatureValid(const QString &path, const QString &signatureBase64, const QString &publicKeyBase64)
 {
-    const auto key = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(),
-                                                    QByteArray::AbortOnBase64DecodingErrors);
-    const auto signature = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
+    const auto key =
+        QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto signature =
+        QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!key || !signature || key.decoded.size() != 32 || signature.decoded.size() != 64)
         return false;
     std::unique_ptr<EVP_PKEY, PkeyFree> pkey(EVP_PKEY_new_raw_public_key(
@@ -214,9 +213,10 @@ bool signatureValid(const QString &path, const QString &signatureBase64, const Q
     if (!bytes)
         return false;
     std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    const bool valid = ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) == 1 &&
-                       EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.decoded.constData()),
-                                        size_t(signature.decoded.size()), bytes, size_t(size)) == 1;
+    const bool valid =
+        ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) == 1 &&
+        EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.decoded.constData()),
+                         size_t(signature.decoded.size()), bytes, size_t(size)) == 1;
     if (size > 0)
         file.unmap(const_cast<uchar *>(bytes));
     return valid;
@@ -274,7 +274,8 @@ std::optional<Error> extract(const QString &archivePath, const QString &folder, 
         archive_entry_set_gid(entry, 0);
         archive_entry_set_uname(entry, nullptr);
         archive_entry_set_gname(entry, nullptr);
-        archive_entry_set_pathname(entry, QFile::encodeName(root + QLatin1Char('/') + parts->join(QLatin1Char('/'))).constData());
+        archive_entry_set_pathname(
+            entry, QFile::encodeName(root + QLatin1Char('/') + parts->join(QLatin1Char('/'))).constData());
         if (archive_write_header(out.get(), entry) != ARCHIVE_OK)
             return Error::Unsafe;
         if (type == AE_IFREG) {

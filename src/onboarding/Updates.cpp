@@ -238,7 +238,7 @@ QCoro::Task<bool> Updates::download(QUrl url, QString path)
     const HttpExchange::Transfer transfer =
         HttpExchange::start(m_services->network, request, "GET", {}, m_settings.archiveCap);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(transfer.reply,
-                                                                      [](QNetworkReply *r) { r->deleteLater(); });
+                                                                    [](QNetworkReply *r) { r->deleteLater(); });
     // The archive goes straight to the file as it arrives; 120 s without a byte ends the download.
     QObject scope;
     std::unique_ptr<Timer> idle = m_services->clock.createTimer();
@@ -306,7 +306,8 @@ bool Updates::swapAfterQuit(bool reopen)
         Log::write(QStringLiteral("update swap failed to start"));
         return false;
     }
-    Log::write(QStringLiteral("update swap started reopen=") + (reopen ? QStringLiteral("true") : QStringLiteral("false")));
+    Log::write(QStringLiteral("update swap started reopen=") +
+               (reopen ? QStringLiteral("true") : QStringLiteral("false")));
     return true;
 }
 

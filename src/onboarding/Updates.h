@@ -45,13 +45,13 @@ public:
     // The deployment's and this install's values, from the composition root (tests give their own).
     struct Settings
     {
-        QUrl manifestUrl;         // the server's base address with the manifest's path
-        QStringList pageHosts;    // where a release page may be
-        QString archiveHost;      // where an archive may be downloaded from
-        QString publicKey;        // Base64 of the raw Ed25519 key; empty: nothing installs itself
-        QString appId;            // what build-info.json must name
-        QString installFolder;    // the running app's folder (holding bin/ and build-info.json)
-        QString stagingFolder;    // Paths::appData() + "/Updates"
+        QUrl manifestUrl;      // the server's base address with the manifest's path
+        QStringList pageHosts; // where a release page may be
+        QString archiveHost;   // where an archive may be downloaded from
+        QString publicKey;     // Base64 of the raw Ed25519 key; empty: nothing installs itself
+        QString appId;         // what build-info.json must name
+        QString installFolder; // the running app's folder (holding bin/ and build-info.json)
+        QString stagingFolder; // Paths::appData() + "/Updates"
         qint64 currentBuild = 0;
         qint64 archiveCap = qint64(1) << 30; // bytes of one download
         UpdateStaging::Limits limits;

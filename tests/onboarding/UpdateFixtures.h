@@ -24,8 +24,8 @@ struct Entry
     enum class Type { File, Folder, Link, HardLink, Device };
     QString name;
     Type type = Type::File;
-    QByteArray data;     // a file's bytes
-    QString target;      // a link's target
+    QByteArray data; // a file's bytes
+    QString target;  // a link's target
     mode_t mode = 0644;
 };
 Entry file(const QString &name, const QByteArray &data, mode_t mode = 0644);

@@ -77,10 +77,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("arrives");
         QTest::addColumn<std::optional<qint64>>("storedAfter");
         QTest::newRow("first launch") << std::optional<qint64>() << 0 << true << std::optional<qint64>();
-        QTest::newRow("back on the permissions") << std::optional<qint64>(2) << 2 << false
-                                                 << std::optional<qint64>(2);
-        QTest::newRow("beyond the last, clamped") << std::optional<qint64>(7) << 3 << false
-                                                  << std::optional<qint64>(3);
+        QTest::newRow("back on the permissions") << std::optional<qint64>(2) << 2 << false << std::optional<qint64>(2);
+        QTest::newRow("beyond the last, clamped") << std::optional<qint64>(7) << 3 << false << std::optional<qint64>(3);
         QTest::newRow("stored zero") << std::optional<qint64>(0) << 0 << true << std::optional<qint64>(0);
     }
 
@@ -136,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(f.defaults.boolean(u"onboardedV1"_s), std::optional<bool>(true));
         QCOMPARE(f.defaults.integer(u"onboardingStepV2"_s), std::optional<qint64>(3));
         QCOMPARE(f.sounds, (QList<SoundEffect>{SoundEffect::Arrive, SoundEffect::Advance, SoundEffect::Advance,
-                                                SoundEffect::Advance, SoundEffect::Advance, SoundEffect::Finish}));
+                                               SoundEffect::Advance, SoundEffect::Advance, SoundEffect::Finish}));
         // next() never goes past the last step.
         f.flow->next();
         QCOMPARE(f.flow->step(), 3);

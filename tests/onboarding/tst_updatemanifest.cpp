@@ -17,27 +17,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasArchive");
 
         const QByteArray page = R"("url":"https://torvanel.app/download")";
-        QTest::newRow("required keys only") << R"({"version":"2.0","build":20,)" + page + "}" << true << qint64(20)
-                                            << false;
-        QTest::newRow("everything") << R"({"version":"2.0","build":20,)" + page +
-                                           R"(,"notes":"n","dmg":"https://d.torvanel.app/a.tar.zst","sha256":"ab","signature":"c2ln","extra":1})"
-                                    << true << qint64(20) << true;
+        QTest::newRow("required keys only")
+            << R"({"version":"2.0","build":20,)" + page + "}" << true << qint64(20) << false;
+        QTest::newRow("everything")
+            << R"({"version":"2.0","build":20,)" + page +
+                   R"(,"notes":"n","dmg":"https://d.torvanel.app/a.tar.zst","sha256":"ab","signature":"c2ln","extra":1})"
+            << true << qint64(20) << true;
         QTest::newRow("nulls count as absent")
             << R"({"version":"2.0","build":20,)" + page + R"(,"notes":null,"dmg":null,"sha256":null,"signature":null})"
             << true << qint64(20) << false;
         QTest::newRow("build as a text") << R"({"version":"2.0","build":"20",)" + page + "}" << false << qint64(0)
                                          << false;
-        QTest::newRow("build with a fraction") << R"({"version":"2.0","build":20.5,)" + page + "}" << false
-                                               << qint64(0) << false;
+        QTest::newRow("build with a fraction")
+            << R"({"version":"2.0","build":20.5,)" + page + "}" << false << qint64(0) << false;
         QTest::newRow("negative build") << R"({"version":"2.0","build":-3,)" + page + "}" << true << qint64(-3)
                                         << false;
         QTest::newRow("no version") << R"({"build":20,)" + page + "}" << false << qint64(0) << false;
         QTest::newRow("relative page") << QByteArray(R"({"version":"2.0","build":20,"url":"/download"})") << false
                                        << qint64(0) << false;
-        QTest::newRow("notes of another type") << R"({"version":"2.0","build":20,)" + page + R"(,"notes":3})"
-                                               << false << qint64(0) << false;
-        QTest::newRow("relative archive") << R"({"version":"2.0","build":20,)" + page + R"(,"dmg":"a.tar.zst"})"
-                                          << false << qint64(0) << false;
+        QTest::newRow("notes of another type")
+            << R"({"version":"2.0","build":20,)" + page + R"(,"notes":3})" << false << qint64(0) << false;
+        QTest::newRow("relative archive")
+            << R"({"version":"2.0","build":20,)" + page + R"(,"dmg":"a.tar.zst"})" << false << qint64(0) << false;
         QTest::newRow("an array") << QByteArray("[]") << false << qint64(0) << false;
         QTest::newRow("not JSON") << QByteArray("<html>") << false << qint64(0) << false;
     }

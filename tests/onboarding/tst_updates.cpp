@@ -81,13 +81,13 @@ struct Bench
         settings.stagingFolder = staging();
         settings.currentBuild = 10;
         settings.archiveCap = archiveCap;
-        updates = std::make_unique<Updates>(
-            Updates::Services{network, clock, defaults, notifier, authoriser,
-                              [this](const QString &program, const QStringList &arguments) {
-                                  started.append(QStringList{program} + arguments);
-                                  return true;
-                              }},
-            settings);
+        updates =
+            std::make_unique<Updates>(Updates::Services{network, clock, defaults, notifier, authoriser,
+                                                        [this](const QString &program, const QStringList &arguments) {
+                                                            started.append(QStringList{program} + arguments);
+                                                            return true;
+                                                        }},
+                                      settings);
         return true;
     }
 
@@ -134,26 +134,25 @@ private Q_SLOTS:
         QTest::newRow("build as text, quiet") << u"build-text"_s << true << Kind::Idle << 0 << QString();
         QTest::newRow("page over http") << u"url=http://torvanel.app/download"_s << false << Kind::Failed << 0
                                         << QString();
-        QTest::newRow("page on another host") << u"url=https://torvanel.app.example.com/"_s << false << Kind::Failed
-                                              << 0 << QString();
+        QTest::newRow("page on another host")
+            << u"url=https://torvanel.app.example.com/"_s << false << Kind::Failed << 0 << QString();
         QTest::newRow("server error") << u"status=500"_s << false << Kind::Failed << 0 << QString();
         QTest::newRow("no signature") << u"-signature"_s << false << Kind::Available << 0 << u"updatesAnnounced"_s;
         QTest::newRow("no public key") << u"no-key"_s << false << Kind::Available << 0 << u"updatesAnnounced"_s;
         QTest::newRow("no archive") << u"-dmg"_s << false << Kind::Available << 0 << u"updatesAnnounced"_s;
-        QTest::newRow("digest of 63 characters") << u"sha256=short"_s << false << Kind::Available << 0
-                                                 << u"updatesAnnounced"_s;
-        QTest::newRow("archive on another host") << u"dmg=https://localhost/a.tar.zst"_s << false << Kind::Available
-                                                 << 0 << u"updatesAnnounced"_s;
-        QTest::newRow("archive off by one byte") << u"tamper"_s << false << Kind::Available << 1
-                                                 << u"updatesAnnounced"_s;
-        QTest::newRow("signed by another key") << u"other-key"_s << false << Kind::Available << 1
-                                               << u"updatesAnnounced"_s;
-        QTest::newRow("archive of another build") << u"archive-build=21"_s << false << Kind::Available << 1
-                                                  << u"updatesAnnounced"_s;
-        QTest::newRow("archive missing") << u"archive-404"_s << false << Kind::Available << 1
-                                         << u"updatesAnnounced"_s;
-        QTest::newRow("archive over the download cap") << u"archive-cap"_s << false << Kind::Available << 1
-                                                       << u"updatesAnnounced"_s;
+        QTest::newRow("digest of 63 characters")
+            << u"sha256=short"_s << false << Kind::Available << 0 << u"updatesAnnounced"_s;
+        QTest::newRow("archive on another host")
+            << u"dmg=https://localhost/a.tar.zst"_s << false << Kind::Available << 0 << u"updatesAnnounced"_s;
+        QTest::newRow("archive off by one byte")
+            << u"tamper"_s << false << Kind::Available << 1 << u"updatesAnnounced"_s;
+        QTest::newRow("signed by another key")
+            << u"other-key"_s << false << Kind::Available << 1 << u"updatesAnnounced"_s;
+        QTest::newRow("archive of another build")
+            << u"archive-build=21"_s << false << Kind::Available << 1 << u"updatesAnnounced"_s;
+        QTest::newRow("archive missing") << u"archive-404"_s << false << Kind::Available << 1 << u"updatesAnnounced"_s;
+        QTest::newRow("archive over the download cap")
+            << u"archive-cap"_s << false << Kind::Available << 1 << u"updatesAnnounced"_s;
         QTest::newRow("not our install") << u"foreign-install"_s << false << Kind::Available << 0
                                          << u"updatesAnnounced"_s;
     }
@@ -170,7 +169,8 @@ private Q_SLOTS:
         if (change == u"archive-cap"_s)
             bench.archiveCap = 64;
         QVERIFY(bench.begin(change == u"no-key"_s ? QString() : bench.key.publicKeyBase64));
-        QByteArray archive = release(change.startsWith(u"archive-build="_s) ? change.section(u'=', 1).toLongLong() : 20);
+        QByteArray archive =
+            release(change.startsWith(u"archive-build="_s) ? change.section(u'=', 1).toLongLong() : 20);
         QJsonObject manifest = bench.manifest(20, archive, sign(bench.key, archive));
         if (change.startsWith(u'-'))
             manifest.remove(change.mid(1));
@@ -302,8 +302,7 @@ private Q_SLOTS:
         QCOMPARE(bench.started.size(), 1);
         const QStringList arguments = bench.started.first();
         QCOMPARE(arguments.mid(0, 4), (QStringList{u"/bin/sh"_s, u"-c"_s, Updates::swapScript(), u"swap"_s}));
-        QCOMPARE(arguments.mid(5),
-                 (QStringList{bench.install(), UpdateStaging::stagedApp(bench.staging()), u"1"_s}));
+        QCOMPARE(arguments.mid(5), (QStringList{bench.install(), UpdateStaging::stagedApp(bench.staging()), u"1"_s}));
         QCOMPARE(Updates::swapScript().count(u'\n'), 7);
 
         // A staged copy changed since it was verified is never swapped in.

@@ -82,10 +82,10 @@ private Q_SLOTS:
         const qint64 bytes = 1 << 20;
         const auto none = int(Tamper::None);
         QTest::newRow("good") << release(20) << none << entries << bytes << std::optional<Error>();
-        QTest::newRow("upper-case digest") << release(20) << int(Tamper::UpperCaseDigest) << entries << bytes
-                                           << std::optional<Error>();
-        QTest::newRow("digest off by one byte") << release(20) << int(Tamper::DigestOffByOne) << entries << bytes
-                                                << std::optional<Error>(Error::Checksum);
+        QTest::newRow("upper-case digest")
+            << release(20) << int(Tamper::UpperCaseDigest) << entries << bytes << std::optional<Error>();
+        QTest::newRow("digest off by one byte")
+            << release(20) << int(Tamper::DigestOffByOne) << entries << bytes << std::optional<Error>(Error::Checksum);
         QTest::newRow("signed by another key")
             << release(20) << int(Tamper::OtherKey) << entries << bytes << std::optional<Error>(Error::Signature);
         QTest::newRow("no public key") << release(20) << int(Tamper::NoKey) << entries << bytes
@@ -96,9 +96,8 @@ private Q_SLOTS:
                                         << std::optional<Error>(Error::Build);
         QTest::newRow("another app id") << release(20, u"org.example.Other"_s) << none << entries << bytes
                                         << std::optional<Error>(Error::Foreign);
-        QTest::newRow("no build-info.json")
-            << archive({top, file(u"Ostrelle OS/bin"_s, "x")}) << none << entries << bytes
-            << std::optional<Error>(Error::Foreign);
+        QTest::newRow("no build-info.json") << archive({top, file(u"Ostrelle OS/bin"_s, "x")}) << none << entries
+                                            << bytes << std::optional<Error>(Error::Foreign);
         QTest::newRow("empty archive") << archive({}) << none << entries << bytes
                                        << std::optional<Error>(Error::MissingApp);
         QTest::newRow("not an archive") << QByteArray("plain bytes, signed all the same") << none << entries << bytes
@@ -106,17 +105,14 @@ private Q_SLOTS:
         QTest::newRow("dot-dot after good entries")
             << archive({top, buildInfo(20), file(u"Ostrelle OS/../../settings.db"_s, "evil")}) << none << entries
             << bytes << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("dot-dot at the start")
-            << archive({file(u"../settings.db"_s, "evil"), top, buildInfo(20)}) << none << entries << bytes
-            << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("absolute path") << archive({top, buildInfo(20), file(u"/tmp/evil"_s, "evil")}) << none
-                                       << entries << bytes << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("outside the top folder")
-            << archive({top, buildInfo(20), file(u"Other/evil"_s, "evil")}) << none << entries << bytes
-            << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("link pointing out")
-            << archive({top, buildInfo(20), link(u"Ostrelle OS/data"_s, u"../../.."_s)}) << none << entries << bytes
-            << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("dot-dot at the start") << archive({file(u"../settings.db"_s, "evil"), top, buildInfo(20)})
+                                              << none << entries << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("absolute path") << archive({top, buildInfo(20), file(u"/tmp/evil"_s, "evil")}) << none << entries
+                                       << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("outside the top folder") << archive({top, buildInfo(20), file(u"Other/evil"_s, "evil")}) << none
+                                                << entries << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("link pointing out") << archive({top, buildInfo(20), link(u"Ostrelle OS/data"_s, u"../../.."_s)})
+                                           << none << entries << bytes << std::optional<Error>(Error::Unsafe);
         QTest::newRow("link to an absolute path")
             << archive({top, buildInfo(20), link(u"Ostrelle OS/data"_s, u"/etc"_s)}) << none << entries << bytes
             << std::optional<Error>(Error::Unsafe);
@@ -124,21 +120,19 @@ private Q_SLOTS:
             << archive({top, buildInfo(20), folder(u"Ostrelle OS/bin"_s), link(u"Ostrelle OS/lib"_s, u"bin"_s),
                         file(u"Ostrelle OS/lib/evil"_s, "evil")})
             << none << entries << bytes << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("hard link") << archive({top, buildInfo(20),
-                                               Entry{u"Ostrelle OS/passwd"_s, Entry::Type::HardLink, {},
-                                                     u"/etc/passwd"_s, 0644}})
-                                   << none << entries << bytes << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("device node")
-            << archive({top, buildInfo(20), Entry{u"Ostrelle OS/null"_s, Entry::Type::Device, {}, {}, 0666}}) << none
-            << entries << bytes << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("set-uid file")
-            << archive({top, buildInfo(20), file(u"Ostrelle OS/bin/tool"_s, "x", 04755)}) << none << entries << bytes
-            << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("set-gid file")
-            << archive({top, buildInfo(20), file(u"Ostrelle OS/bin/tool"_s, "x", 02755)}) << none << entries << bytes
-            << std::optional<Error>(Error::Unsafe);
-        QTest::newRow("over the entry cap") << release(20) << none << qint64(3) << bytes
-                                            << std::optional<Error>(Error::TooLarge);
+        QTest::newRow("hard link")
+            << archive({top, buildInfo(20),
+                        Entry{u"Ostrelle OS/passwd"_s, Entry::Type::HardLink, {}, u"/etc/passwd"_s, 0644}})
+            << none << entries << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("device node") << archive({top, buildInfo(20),
+                                                 Entry{u"Ostrelle OS/null"_s, Entry::Type::Device, {}, {}, 0666}})
+                                     << none << entries << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("set-uid file") << archive({top, buildInfo(20), file(u"Ostrelle OS/bin/tool"_s, "x", 04755)})
+                                      << none << entries << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("set-gid file") << archive({top, buildInfo(20), file(u"Ostrelle OS/bin/tool"_s, "x", 02755)})
+                                      << none << entries << bytes << std::optional<Error>(Error::Unsafe);
+        QTest::newRow("over the entry cap")
+            << release(20) << none << qint64(3) << bytes << std::optional<Error>(Error::TooLarge);
         QTest::newRow("over the byte cap")
             << archive({top, buildInfo(20), file(u"Ostrelle OS/big"_s, QByteArray(4096, 'x'))}) << none << entries
             << qint64(2048) << std::optional<Error>(Error::TooLarge);
@@ -212,10 +206,10 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<Error>>("error");
         QTest::newRow("untouched") << QString() << std::optional<Error>();
         QTest::newRow("archive changed") << u"release.tar.zst"_s << std::optional<Error>(Error::Checksum);
-        QTest::newRow("copy of another build") << u"Ostrelle OS/build-info.json"_s
-                                               << std::optional<Error>(Error::Build);
-        QTest::newRow("copy without its build file") << u"-Ostrelle OS/build-info.json"_s
-                                                     << std::optional<Error>(Error::Foreign);
+        QTest::newRow("copy of another build")
+            << u"Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Build);
+        QTest::newRow("copy without its build file")
+            << u"-Ostrelle OS/build-info.json"_s << std::optional<Error>(Error::Foreign);
     }
 
     void recheck()

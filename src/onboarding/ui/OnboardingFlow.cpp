@@ -54,7 +54,7 @@ QString OnboardingFlow::nextLabel() const
     case Page::Allow:
         // AI sharing does not count here: only what the desktop grants.
         return m_model.screenRecording() && m_model.microphone() && m_model.speech() ? ::tr("Continue")
-                                                                                      : ::tr("Skip for now");
+                                                                                     : ::tr("Skip for now");
     case Page::Ready:
         break;
     }
