@@ -190,6 +190,30 @@
         <source></source>
         <translation>Starte neu, um zu aktualisieren. Deine Daten und Berechtigungen bleiben erhalten.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Öffne Einstellungen › Über, um es herunterzuladen.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Los geht's</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Vorerst überspringen</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Mit Ostrelle OS loslegen</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Schritt %lld von %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -190,6 +190,30 @@
         <source></source>
         <translation>Reinicia para actualizar. Tus datos y permisos se conservan.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Abre Ajustes › Acerca de para descargarlo.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Empezar</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Omitir por ahora</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Empezar a usar Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Paso %lld de %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -190,6 +190,30 @@
         <source></source>
         <translation>Relancez pour mettre à jour. Vos données et autorisations sont conservées.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Ouvrez Réglages › À propos pour la télécharger.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Commencer</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Passer pour l'instant</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Commencer à utiliser Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Étape %lld sur %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -190,6 +190,30 @@
         <source></source>
         <translation>अपडेट करने के लिए दोबारा शुरू करें। आपका डेटा और अनुमतियाँ बनी रहेंगी।</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>इसे डाउनलोड करने के लिए सेटिंग्स › परिचय खोलें।</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>अभी छोड़ें</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS का उपयोग शुरू करें</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>चरण %lld / %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

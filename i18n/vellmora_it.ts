@@ -190,6 +190,30 @@
         <source></source>
         <translation>Riavvia per aggiornare. Dati e permessi restano invariati.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Apri Impostazioni › Informazioni per scaricarla.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Inizia</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Continua</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Salta per ora</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Inizia a usare Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Passo %lld di %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

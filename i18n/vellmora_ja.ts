@@ -188,6 +188,30 @@
         <source></source>
         <translation>再起動してアップデートします。データと権限はそのまま残ります。</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>設定 › 情報 を開いてダウンロードしてください。</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>はじめる</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>続ける</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>今はスキップ</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を使いはじめる</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>ステップ %lld / %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

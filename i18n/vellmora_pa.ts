@@ -190,6 +190,30 @@
         <source></source>
         <translation>ਅੱਪਡੇਟ ਕਰਨ ਲਈ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ। ਤੁਹਾਡਾ ਡਾਟਾ ਅਤੇ ਇਜਾਜ਼ਤਾਂ ਬਣੀਆਂ ਰਹਿਣਗੀਆਂ।</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਡਾਊਨਲੋਡ ਕਰਨ ਲਈ ਸੈਟਿੰਗਾਂ › ਜਾਣਕਾਰੀ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>ਜਾਰੀ ਰੱਖੋ</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>ਹਾਲੇ ਛੱਡੋ</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਵਰਤਣਾ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>ਕਦਮ %lld / %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

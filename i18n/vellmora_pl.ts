@@ -192,6 +192,30 @@
         <source></source>
         <translation>Uruchom ponownie, aby zaktualizować. Twoje dane i uprawnienia zostaną zachowane.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Otwórz Ustawienia › Informacje, aby ją pobrać.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Zaczynamy</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Dalej</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Pomiń na razie</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Zacznij korzystać z Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Krok %lld z %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -190,6 +190,30 @@
         <source></source>
         <translation>Reinicie para atualizar. Seus dados e permissões são mantidos.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Abra Configurações › Sobre para baixá-la.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Começar</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Pular por enquanto</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Começar a usar o Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Etapa %lld de %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -192,6 +192,30 @@
         <source></source>
         <translation>Repornește pentru a actualiza. Datele și permisiunile tale rămân.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Deschide Setări › Despre ca s-o descarci.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Să începem</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Continuă</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Sari peste deocamdată</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Începe să folosești Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Pasul %lld din %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

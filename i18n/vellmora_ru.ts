@@ -192,6 +192,30 @@
         <source></source>
         <translation>Перезапустите, чтобы обновить. Ваши данные и разрешения сохранятся.</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>Откройте «Настройки › О программе», чтобы скачать её.</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>Начать</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>Продолжить</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>Пока пропустить</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>Начать работу с Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>Шаг %lld из %lld</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

@@ -188,6 +188,30 @@
         <source></source>
         <translation>重新启动以完成更新。你的数据和权限都会保留。</translation>
     </message>
+    <message id="Open Settings › About to download it.">
+        <source></source>
+        <translation>打开“设置 › 关于”即可下载。</translation>
+    </message>
+    <message id="Get started">
+        <source></source>
+        <translation>开始使用</translation>
+    </message>
+    <message id="Continue">
+        <source></source>
+        <translation>继续</translation>
+    </message>
+    <message id="Skip for now">
+        <source></source>
+        <translation>暂时跳过</translation>
+    </message>
+    <message id="Start using Ostrelle OS">
+        <source></source>
+        <translation>开始使用 Ostrelle OS</translation>
+    </message>
+    <message id="Step %lld of %lld">
+        <source></source>
+        <translation>第 %lld 步，共 %lld 步</translation>
+    </message>
     <message id="Relaunch to update">
         <location line="+1"/>
         <source></source>

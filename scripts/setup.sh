@@ -24,7 +24,7 @@ PACKAGES=(
     qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qtqml
     qml6-module-qtquick-shapes qml6-module-qttest
     qt6-charts-dev qml6-module-qtcharts # the stat details draw their charts with Qt Charts
-    qcoro-qt6-dev qtkeychain-qt6-dev libsqlite3-dev libssl-dev libicu-dev libgl-dev
+    qcoro-qt6-dev qtkeychain-qt6-dev libsqlite3-dev libssl-dev libicu-dev libgl-dev libarchive-dev
     libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr
     libpocketsphinx-dev pocketsphinx-en-us qt6-speech-flite-plugin sox alsa-utils
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-shm0-dev

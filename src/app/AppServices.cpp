@@ -23,8 +23,10 @@
 #include "X11GlobalKeys.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -38,6 +40,33 @@ namespace {
 QString ownDesktopEntry()
 {
     return QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+}
+
+// The updater's settings: the deployment's, and this install's folder (the executable's parent's parent).
+Updates::Settings updateSettings(const Paths &paths)
+{
+    Updates::Settings settings;
+    settings.manifestUrl = Servers::url(Servers::production(), BuildInfo::updateManifestPath());
+    settings.pageHosts = BuildInfo::updatePageHosts();
+    settings.archiveHost = BuildInfo::updateArchiveHost();
+    settings.publicKey = BuildInfo::updatePublicKey();
+    settings.appId = BuildInfo::appId();
+    settings.installFolder =
+        QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalFilePath();
+    settings.stagingFolder = paths.appData() + QStringLiteral("/Updates");
+    settings.currentBuild = BuildInfo::build().toLongLong();
+    return settings;
+}
+
+// The swap script outlives the app, so it is started on its own with its output going nowhere.
+bool startSwap(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
 }
 
 } // namespace
@@ -70,7 +99,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                 [this] { return m_model.onboarded(); }},
                arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
-    , m_updates(m_clock)
+    , m_updates({m_network, m_clock, m_defaults, m_notifier, m_authoriser, startSwap}, updateSettings(paths))
     , m_phoneSync(m_clock, m_defaults)
     , m_voiceButton(m_defaults)
     , m_voiceChat(m_chat, m_chatSummariser)

@@ -8,6 +8,14 @@ QString setting(const char *variable, const char *built)
     const QByteArray value = qgetenv(variable);
     return value.isEmpty() ? QString::fromUtf8(built) : QString::fromUtf8(value);
 }
+
+QStringList hostList(const QString &text)
+{
+    QStringList hosts;
+    for (const QString &host : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        hosts.append(host.trimmed());
+    return hosts;
+}
 } // namespace
 
 namespace BuildInfo {
@@ -34,10 +42,32 @@ QString wisdomURL()
 
 QStringList billingHosts()
 {
-    QStringList hosts;
-    for (const QString &host : setting("VELLMORA_BILLING_HOSTS", VQ_BUILD_BILLING_HOSTS).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        hosts.append(host.trimmed());
-    return hosts;
+    return hostList(setting("VELLMORA_BILLING_HOSTS", VQ_BUILD_BILLING_HOSTS));
+}
+
+QString updatePublicKey()
+{
+    return setting("VELLMORA_UPDATE_PUBLIC_KEY", VQ_BUILD_UPDATE_PUBLIC_KEY);
+}
+
+QString updateManifestPath()
+{
+    return setting("VELLMORA_UPDATE_MANIFEST_PATH", VQ_BUILD_UPDATE_MANIFEST_PATH);
+}
+
+QStringList updatePageHosts()
+{
+    return hostList(setting("VELLMORA_UPDATE_PAGE_HOSTS", VQ_BUILD_UPDATE_PAGE_HOSTS));
+}
+
+QString updateArchiveHost()
+{
+    return setting("VELLMORA_UPDATE_ARCHIVE_HOST", VQ_BUILD_UPDATE_ARCHIVE_HOST).trimmed();
+}
+
+QString appId()
+{
+    return QStringLiteral("app.torvanel.VellmoraQuibra");
 }
 
 QString version()

@@ -18,6 +18,17 @@ QString wisdomURL();
 // The payment provider's hosts on which checkout and billing pages may be opened:
 // VELLMORA_BILLING_HOSTS (comma-separated), else the build setting.
 QStringList billingHosts();
+// The self-updater's settings. The public key release archives are signed for (Base64 of the raw Ed25519
+// key): VELLMORA_UPDATE_PUBLIC_KEY, else the build setting; empty when none is configured.
+QString updatePublicKey();
+// The manifest's path below the server's base address: VELLMORA_UPDATE_MANIFEST_PATH, else the build setting.
+QString updateManifestPath();
+// The release page's hosts (VELLMORA_UPDATE_PAGE_HOSTS, comma-separated) and the archive's one host
+// (VELLMORA_UPDATE_ARCHIVE_HOST), else the build settings.
+QStringList updatePageHosts();
+QString updateArchiveHost();
+// The application's id: its desktop entry's name and the id a release archive's build-info.json names.
+QString appId();
 QString version();
 QString build();
 

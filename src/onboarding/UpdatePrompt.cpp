@@ -24,8 +24,8 @@ QCoro::Task<> UpdatePrompt::checkNow(std::function<void()> quit)
     using Kind = Updates::State::Kind;
     if (state.kind == Kind::Available && state.release) {
         alert.title = QStringLiteral("Ostrelle OS ") + state.release->version + QStringLiteral(" is ready");
-        alert.text = !state.release->notes.isEmpty()
-                         ? state.release->notes
+        alert.text = state.release->notes && !state.release->notes->isEmpty()
+                         ? *state.release->notes
                          : QStringLiteral("Download the new version from torvanel.app and open it to replace this "
                                           "one. Your data and permissions stay.");
         alert.buttons = {::tr("Download"), ::tr("Later")};

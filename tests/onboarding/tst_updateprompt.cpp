@@ -1,6 +1,5 @@
 #include "UpdatePrompt.h"
 
-#include "FakeClock.h"
 #include "ScriptedAlertPresenter.h"
 #include "Updates.h"
 
@@ -14,7 +13,9 @@ namespace {
 class ScriptedUpdates : public Updates
 {
 public:
-    using Updates::Updates;
+    ScriptedUpdates()
+        : Updates(nullptr)
+    {}
 
     QCoro::Task<> check(bool quiet) override
     {
@@ -104,11 +105,10 @@ private Q_SLOTS:
         QFETCH(QList<bool>, swaps);
         QFETCH(bool, quits);
 
-        FakeClock clock;
-        ScriptedUpdates updates(clock);
+        ScriptedUpdates updates;
         updates.outcome.kind = Kind(kind);
         if (!url.isEmpty())
-            updates.outcome.release = Updates::Release{u"2.0"_s, 20, QUrl(url), notes, {}, std::nullopt};
+            updates.outcome.release = Updates::Release{u"2.0"_s, 20, QUrl(url), notes, {}, {}, {}};
         updates.swapStarts = swapStarts;
         ScriptedAlertPresenter alerts;
         alerts.answers = {answer};

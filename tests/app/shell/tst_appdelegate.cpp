@@ -194,7 +194,10 @@ struct Rig
     DayRhythm rhythm{{clock, defaults, today, island, wake, {}, [this] { return model.onboarded(); }}, {}};
     FakeNotifier notifier;
     MacNotifications notifications{{clock, defaults, rhythm, notifier, wake}};
-    Updates updates{clock};
+    // No manifest address: every check fails at once, as one without a connection would.
+    Updates updates{{network, clock, defaults, notifier, chatAuthoriser,
+                     [](const QString &, const QStringList &) { return false; }},
+                    {}};
     PhoneSync phoneSync{clock, defaults};
     VoiceButtonController voiceButton{defaults};
     ChatStoreVoiceChat voiceChat{chat, chatSummariser};
