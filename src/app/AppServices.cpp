@@ -18,6 +18,7 @@
 #include "SingleInstance.h"
 #include "StoredJson.h"
 #include "SystemVoice.h"
+#include "VisionPages.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
 
@@ -88,7 +89,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
-    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock)
+    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); })
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -104,6 +105,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_panelWindow(m_engine)
     , m_you(m_defaults)
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
+    , m_board(m_defaults, m_clock)
+    , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(), Servers::production(),
+                [this](int balance) { m_model.setCreditBalance(balance); }})
+    , m_visionImages(m_today.visionFolder())
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
@@ -146,6 +151,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
                  [this] { return m_look.makeListener(); }, [this] { return m_call.active(); },
                  [this] { m_call.start(); }, [this] { m_call.end(); }, [this] { m_call.prepare(); }})
+    , m_visionPage({m_vision, m_today, m_model, m_defaults,
+                    {m_board, m_clock, m_openPanel, m_chat, m_visionImages, m_today.visionFolder()}})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -210,6 +217,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Account, AccountPages::page(), m_accountPageParts);
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
+    m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
@@ -306,7 +314,8 @@ LocalDataRegistry AppServices::userData()
 {
     LocalDataRegistry registry;
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
-                          QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
+                          QStringLiteral("youStore"), VisionStore::key, BoardStore::columnsKey, BoardStore::backgroundKey,
+                          QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addRecord(KeptDays::settingsKey);
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));

@@ -1,6 +1,8 @@
 #include "VisionStore.h"
 
 #include "AIConsent.h"
+#include "ChatDrawing.h"
+#include "../companion/ChatFixture.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
 #include "Json.h"
@@ -267,6 +269,28 @@ private Q_SLOTS:
         const QStringList aside = rig.defaults.keys().filter(VisionStore::key + u".unreadable"_s);
         QCOMPARE(aside.size(), 1);
         QCOMPARE(rig.defaults.data(aside.first()), std::optional<QByteArray>(stored));
+    }
+
+    // A picture the companion offered is painted through the real store and attached to its reply; the new balance
+    // reaches whoever shows it.
+    void chatOfferIsPaintedThroughTheStore()
+    {
+        Rig rig;
+        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(8)));
+        ChatRig chat;
+        Chat::Message reply{Json::newId(), u"assistant"_s, u"Picture a harbour at dawn."_s, chat.clock.now(), {}, {}, {},
+                            {}, {}};
+        reply.pictureOffer = u"A harbour at dawn"_s;
+        chat.write(Chat::Vault{{Chat::Thread{Json::newId(), {reply}, chat.clock.now(), false, {}, {}}}, {}, {}});
+        chat.open();
+        ChatDrawing painter(*chat.store, &rig.store);
+        await(painter.draw(reply.id));
+        QCOMPARE(rig.store.items().size(), 1);
+        QCOMPARE(rig.store.items().first().area, u"personal"_s);
+        QCOMPARE(rig.server.requestsTo(path).first().json().toObject().value(u"style"_s).toString(), u"painting"_s);
+        QCOMPARE(chat.store->threads().first().messages.last().picture,
+                 std::optional<QString>(rig.store.items().first().file));
+        QCOMPARE(rig.balances, QList<int>{8});
     }
 
     void choices()

@@ -81,13 +81,20 @@ Rectangle {
                 font: Font.mono(11)
                 color: Calm.label(2, Appearance.dark)
             }
-            QuietButtonStyle {
+            Item {
                 id: menuButton
                 objectName: "columnMenu"
+                width: 22
+                height: 22
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                icon.name: "ellipsis"
-                onClicked: listMenu.popup(menuButton, 0, menuButton.height)
+                Symbol {
+                    anchors.centerIn: parent
+                    name: "ellipsis"
+                    size: 13
+                    color: Calm.label(2, Appearance.dark)
+                }
+                TapHandler { onTapped: listMenu.popup(menuButton, 0, menuButton.height) }
             }
         }
         Flickable {

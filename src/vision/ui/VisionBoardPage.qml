@@ -187,7 +187,8 @@ Item {
                     delegate: VisionTile {
                         required property var modelData
                         width: wall.tileWidth
-                        source: modelData.source
+                        images: page.viewModel.board.images
+                        name: modelData.name
                         caption: modelData.caption
                         tag: modelData.tag
                         removable: modelData.itemId.length > 0

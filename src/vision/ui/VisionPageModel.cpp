@@ -5,11 +5,9 @@
 #include "Language.h"
 #include "Text.h"
 #include "TodayStore.h"
-#include "VisionFolder.h"
 #include "VisionStore.h"
 
 #include <QPointer>
-#include <QUrl>
 #include <QVariantMap>
 
 const QString VisionPageModel::modeKey = QStringLiteral("visionMode");
@@ -25,11 +23,9 @@ QVariantList choices(const QList<VisionStore::Choice> &list)
     return entries;
 }
 
-QVariantMap tile(const QString &folder, const QString &file, const QString &caption, const QString &tag,
-                 const QString &itemId)
+QVariantMap tile(const QString &file, const QString &caption, const QString &tag, const QString &itemId)
 {
-    const QString path = VisionFolder::path(folder, file);
-    return {{QStringLiteral("source"), path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path)},
+    return {{QStringLiteral("name"), file},
             {QStringLiteral("caption"), ::tr(caption)},
             {QStringLiteral("tag"), tag.isEmpty() ? QString() : ::tr(tag).toUpper()},
             {QStringLiteral("itemId"), itemId}};
@@ -109,13 +105,12 @@ QString VisionPageModel::balanceText() const
 
 QVariantList VisionPageModel::tiles() const
 {
-    const QString folder = m_services.today.visionFolder();
     QVariantList tiles;
     for (const VisionStore::Item &item : m_services.vision.items())
-        tiles.append(tile(folder, item.file, item.description, VisionStore::areaLabel(item.area), item.id));
+        tiles.append(tile(item.file, item.description, VisionStore::areaLabel(item.area), item.id));
     for (const TodayStore::Goal &goal : m_services.today.goals())
         if (goal.image)
-            tiles.append(tile(folder, *goal.image, goal.title, QString::fromUtf8(QT_TRID_NOOP("Goal")), QString()));
+            tiles.append(tile(*goal.image, goal.title, QString::fromUtf8(QT_TRID_NOOP("Goal")), QString()));
     return tiles;
 }
 

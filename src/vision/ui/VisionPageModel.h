@@ -60,8 +60,9 @@ public:
     QString errorText() const;
     // The gem balance, when known; empty otherwise.
     QString balanceText() const;
-    // The vision's pictures newest first, then the goals that have one: source, caption, tag (translated, upper
-    // case; empty for none) and itemId (empty for a goal: those are not removed here).
+    // The vision's pictures newest first, then the goals that have one: name (the file in the vision folder),
+    // caption, tag (translated, upper case; empty for none) and itemId (empty for a goal: those are not removed
+    // here). The views draw the pictures from the board's picture cache.
     QVariantList tiles() const;
     BoardModel *board() { return &m_board; }
 

@@ -13,7 +13,8 @@ struct VisionImagesForeign
 {
     Q_GADGET
     QML_FOREIGN(VisionImages)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(VisionImages)
+    QML_UNCREATABLE("made by the composition root")
 };
 
 // One picture of the vision folder, drawn from the shared cache, filling the item (cropped to it) with rounded

@@ -2,13 +2,15 @@ import VellmoraQuibra.Design
 import QtQuick
 import QtQuick.Controls
 import VellmoraQuibra.Language
+import VellmoraQuibra.Vision
 
 // One picture of the wall: the picture filling a rounded tile, darkened towards the bottom, with its tag and
-// caption over it. It loads its own picture, off the GUI thread.
+// caption over it. Its picture comes from the shared cache, decoded off the GUI thread.
 Item {
     id: tile
 
-    property url source
+    property VisionImages images
+    property string name
     property string caption
     property string tag
     property bool removable: false
@@ -25,14 +27,12 @@ Item {
         border.color: Theme.line(0.1, Appearance.dark)
         clip: true
 
-        Image {
+        VisionPicture {
             anchors.fill: parent
             anchors.margins: 1
-            source: tile.source
-            asynchronous: true
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: 720
-            sourceSize.height: 720
+            radius: 17
+            images: tile.images
+            name: tile.name
         }
         Rectangle {
             anchors.fill: parent
