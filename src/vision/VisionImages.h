@@ -19,7 +19,7 @@ class VisionImages : public QObject
 
 public:
     static constexpr qint64 defaultLimit = 192 * 1024 * 1024;
-    static constexpr int defaultSide = 720; // the longest side kept, in pixels
+    static constexpr int defaultSide = 560; // the longest side kept, in pixels: a card's width at twice the scale
 
     explicit VisionImages(QString folder, qint64 byteLimit = defaultLimit, int longestSide = defaultSide,
                           QObject *parent = nullptr);

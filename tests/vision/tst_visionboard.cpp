@@ -358,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(rig.images.image(u"card-1.png"_s).isNull());
         QVERIFY(loaded.wait());
         const QImage image = rig.images.image(u"card-1.png"_s);
-        QCOMPARE(image.size(), QSize(720, 540));
+        QCOMPARE(image.size(), QSize(560, 420));
         QCOMPARE(rig.images.bytesHeld(), image.sizeInBytes());
 
         QVERIFY(rig.images.image(u"missing.png"_s).isNull());

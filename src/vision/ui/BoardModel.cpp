@@ -20,11 +20,15 @@ BoardModel::BoardModel(Services services, QObject *parent)
     , m_suggestions(m_services.store, m_services.clock)
     , m_paste([this](const BoardImport::Columns &columns) { appendPasted(columns); })
 {
-    connect(&m_services.store, &BoardStore::columnsChanged, this, &BoardModel::columnsChanged);
+    connect(&m_services.store, &BoardStore::columnsChanged, this, [this] {
+        m_columns = describe();
+        Q_EMIT columnsChanged();
+    });
+    m_columns = describe();
     connect(&m_services.store, &BoardStore::backgroundChanged, this, &BoardModel::backgroundChanged);
 }
 
-QVariantList BoardModel::columns() const
+QVariantList BoardModel::describe() const
 {
     QVariantList columns;
     for (const BoardStore::Column &column : m_services.store.columns()) {

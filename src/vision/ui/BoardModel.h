@@ -59,7 +59,8 @@ public:
 
     // One entry per list: id, title (as stored), shownName (translated), shownTitle (upper case too), count and cards (each with
     // id, text as stored, shownText translated and image, the picture's file name or empty).
-    QVariantList columns() const;
+    // Made once for each change of the board: every card's menu and column reads it.
+    QVariantList columns() const { return m_columns; }
     bool hasColumns() const;
     bool canMoveCards() const;
     QString message() const { return m_message; }
@@ -105,9 +106,11 @@ Q_SIGNALS:
 
 private:
     std::optional<QString> choosePictureFile();
+    QVariantList describe() const;
 
     Services m_services;
     QString m_message;
+    QVariantList m_columns;
     SuggestionsModel m_suggestions;
     PasteModel m_paste;
 };

@@ -5,7 +5,7 @@ import VellmoraQuibra.Language
 import VellmoraQuibra.Vision
 
 // One card: its picture and text, edited in place; a drag source of its id and a drop target that puts a dropped
-// card in front of it. Its menu edits, sets a picture, moves it to another list or deletes it.
+// card in front of it. The board's card menu edits it, sets a picture, moves it to another list or deletes it.
 Rectangle {
     id: root
     objectName: "card"
@@ -13,6 +13,8 @@ Rectangle {
     required property BoardModel board
     required property var card
     required property string columnId
+    // The board's one card menu, opened for this card.
+    required property CardMenu menu
     property bool editing: false
 
     height: content.implicitHeight + 20
@@ -29,7 +31,7 @@ Rectangle {
     HoverHandler { id: hover }
     DragHandler { id: dragHandler; enabled: !root.editing; target: null }
     TapHandler { onDoubleTapped: root.startEditing() }
-    TapHandler { acceptedButtons: Qt.RightButton; onTapped: cardMenu.popup() }
+    TapHandler { acceptedButtons: Qt.RightButton; onTapped: root.menu.openFor(root) }
     DropArea {
         anchors.fill: parent
         keys: ["text/plain"]
@@ -62,55 +64,41 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Font.sans(13)
-            color: Qt.alpha(Calm.label(1, Appearance.dark), 0.92)
+            color: Qt.alpha(Calm.label(1, true), 0.92)
         }
-        GlassField {
+        // Built only while editing: a board holds many cards.
+        Loader {
             id: editor
-            visible: root.editing
+            active: root.editing
+            visible: active
             width: parent.width
-            placeholderText: Texts.tr("Card")
-            onAccepted: root.save()
-        }
-        Row {
-            visible: root.editing
-            spacing: 8
-            PrimaryButtonStyle { text: Texts.tr("Save"); onClicked: root.save() }
-            QuietButtonStyle { text: Texts.tr("Cancel"); onClicked: root.editing = false }
+            sourceComponent: Column {
+                property alias text: field.text
+                spacing: 6
+                GlassField {
+                    id: field
+                    objectName: "cardEditor"
+                    width: parent.width
+                    placeholderText: Texts.tr("Card")
+                    text: root.card.text
+                    onAccepted: root.save()
+                    Component.onCompleted: forceActiveFocus()
+                }
+                Row {
+                    spacing: 8
+                    PrimaryButtonStyle { text: Texts.tr("Save"); onClicked: root.save() }
+                    QuietButtonStyle { text: Texts.tr("Cancel"); onClicked: root.editing = false }
+                }
+            }
         }
     }
 
+    // The editor opens with the stored text, never one typed and cancelled before.
     function startEditing() {
-        editor.text = root.card.text
         root.editing = true
     }
     function save() {
-        root.board.saveCard(root.card.id, editor.text)
+        root.board.saveCard(root.card.id, editor.item.text)
         root.editing = false
-    }
-
-    Menu {
-        id: cardMenu
-        MenuItem { text: Texts.tr("Edit"); onTriggered: root.startEditing() }
-        MenuItem {
-            text: root.card.image.length > 0 ? Texts.tr("Change picture…") : Texts.tr("Add a picture…")
-            onTriggered: root.board.choosePicture(root.card.id)
-        }
-        Menu {
-            id: moveMenu
-            title: Texts.tr("Move to")
-            enabled: root.board.canMoveCards
-            Instantiator {
-                model: root.board.canMoveCards ? root.board.columns : []
-                delegate: MenuItem {
-                    required property var modelData
-                    text: modelData.shownName
-                    onTriggered: root.board.moveCardTo(root.card.id, modelData.id)
-                }
-                onObjectAdded: (index, object) => moveMenu.insertItem(index, object)
-                onObjectRemoved: (index, object) => moveMenu.removeItem(object)
-            }
-        }
-        MenuSeparator {}
-        MenuItem { text: Texts.tr("Delete card"); onTriggered: root.board.removeCard(root.card.id) }
     }
 }

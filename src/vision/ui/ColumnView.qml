@@ -12,12 +12,14 @@ Rectangle {
 
     required property BoardModel board
     required property var column
+    required property CardMenu cardMenu
     property bool adding: false
     property bool renaming: false
 
     width: 280
     height: content.implicitHeight + 20
     radius: 16
+    // A dark column in either appearance, so its words are drawn light.
     color: Qt.rgba(0.06, 0.06, 0.08, 0.9)
     border.width: drop.containsDrag ? 1.5 : 1
     border.color: drop.containsDrag ? Qt.alpha(Appearance.goldSoft, 0.6) : Theme.line(0.08, Appearance.dark)
@@ -59,17 +61,25 @@ Rectangle {
                 font.pointSize: Font.sans(12, Font.Bold).pointSize
                 font.weight: Font.sans(12, Font.Bold).weight
                 font.letterSpacing: 0.6
-                color: Calm.label(1, Appearance.dark)
+                color: Calm.label(1, true)
                 TapHandler { onDoubleTapped: root.startRename() }
             }
-            GlassField {
-                id: titleField
-                visible: root.renaming
+            // The fields and menus are built when first wanted: a board holds many lists.
+            Loader {
+                active: root.renaming
+                visible: active
                 width: title.width
-                placeholderText: Texts.tr("List name")
-                onAccepted: {
-                    root.board.renameColumn(root.column.id, text)
-                    root.renaming = false
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: GlassField {
+                    objectName: "listTitleField"
+                    placeholderText: Texts.tr("List name")
+                    // Renaming starts from the title as stored, not as shown.
+                    text: root.column.title
+                    onAccepted: {
+                        root.board.renameColumn(root.column.id, text)
+                        root.renaming = false
+                    }
+                    Component.onCompleted: forceActiveFocus()
                 }
             }
             Text {
@@ -79,7 +89,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.column.count
                 font: Font.mono(11)
-                color: Calm.label(2, Appearance.dark)
+                color: Calm.label(2, true)
             }
             Item {
                 id: menuButton
@@ -92,32 +102,35 @@ Rectangle {
                     anchors.centerIn: parent
                     name: "ellipsis"
                     size: 13
-                    color: Calm.label(2, Appearance.dark)
+                    color: Calm.label(2, true)
                 }
-                TapHandler { onTapped: listMenu.popup(menuButton, 0, menuButton.height) }
-            }
-        }
-        Flickable {
-            width: parent.width
-            height: Math.min(cards.implicitHeight, 560)
-            contentHeight: cards.implicitHeight
-            clip: true
-            interactive: contentHeight > height
-
-            Column {
-                id: cards
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: root.column.cards
-                    delegate: CardView {
-                        required property var modelData
-                        width: cards.width
-                        board: root.board
-                        card: modelData
-                        columnId: root.column.id
+                TapHandler {
+                    onTapped: {
+                        listMenu.active = true
+                        listMenu.item.popup(menuButton, 0, menuButton.height)
                     }
                 }
+            }
+        }
+        // At most 560 high; only the cards in sight are built.
+        ListView {
+            id: cards
+            objectName: "cards"
+            width: parent.width
+            height: Math.min(contentHeight, 560)
+            spacing: 8
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 0
+            model: root.column.cards
+            delegate: CardView {
+                required property var modelData
+                width: cards.width
+                board: root.board
+                card: modelData
+                columnId: root.column.id
+                menu: root.cardMenu
             }
         }
         QuietButtonStyle {
@@ -127,40 +140,46 @@ Rectangle {
             icon.name: "plus"
             onClicked: root.adding = true
         }
-        Column {
+        // Kept once built, so a draft closed with Done shows again when the field reopens.
+        Loader {
+            active: root.adding || item !== null
             visible: root.adding
             width: parent.width
-            spacing: 8
-            GlassField {
-                id: draft
-                objectName: "cardField"
-                width: parent.width
-                placeholderText: Texts.tr("Enter a card")
-                onAccepted: addCard()
-                function addCard() {
-                    root.board.addCard(text, root.column.id)
-                    text = ""
-                }
-            }
-            Row {
+            sourceComponent: Column {
                 spacing: 8
-                PrimaryButtonStyle { text: Texts.tr("Add card"); onClicked: draft.addCard() }
-                QuietButtonStyle { text: Texts.tr("Done"); onClicked: root.adding = false }
+                GlassField {
+                    id: draft
+                    objectName: "cardField"
+                    width: parent.width
+                    placeholderText: Texts.tr("Enter a card")
+                    onAccepted: addCard()
+                    function addCard() {
+                        root.board.addCard(text, root.column.id)
+                        text = ""
+                    }
+                }
+                Row {
+                    spacing: 8
+                    PrimaryButtonStyle { text: Texts.tr("Add card"); onClicked: draft.addCard() }
+                    QuietButtonStyle { text: Texts.tr("Done"); onClicked: root.adding = false }
+                }
             }
         }
     }
 
     function startRename() {
-        titleField.text = root.column.title
         root.renaming = true
     }
 
-    Menu {
+    Loader {
         id: listMenu
-        MenuItem { text: Texts.tr("Rename"); onTriggered: root.startRename() }
-        MenuItem { text: Texts.tr("Move left"); onTriggered: root.board.moveColumn(root.column.id, -1) }
-        MenuItem { text: Texts.tr("Move right"); onTriggered: root.board.moveColumn(root.column.id, 1) }
-        MenuSeparator {}
-        MenuItem { text: Texts.tr("Delete list"); onTriggered: root.board.removeColumn(root.column.id) }
+        active: false
+        sourceComponent: Menu {
+            MenuItem { text: Texts.tr("Rename"); onTriggered: root.startRename() }
+            MenuItem { text: Texts.tr("Move left"); onTriggered: root.board.moveColumn(root.column.id, -1) }
+            MenuItem { text: Texts.tr("Move right"); onTriggered: root.board.moveColumn(root.column.id, 1) }
+            MenuSeparator {}
+            MenuItem { text: Texts.tr("Delete list"); onTriggered: root.board.removeColumn(root.column.id) }
+        }
     }
 }

@@ -106,6 +106,7 @@ Popup {
                                 width: parent.width
                                 text: modelData.examples
                                 textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 font: Font.sans(11)

@@ -133,7 +133,8 @@ Column {
         objectName: "boardArea"
         visible: kanban.board.hasColumns
         width: parent.width
-        height: lists.contentHeight + 32
+        // As tall as the tallest list in sight.
+        height: lists.contentItem.childrenRect.height + 32
         radius: 20
         clip: true
         gradient: Gradient {
@@ -153,33 +154,35 @@ Column {
             sourceSize.width: 2560
             Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.25) }
         }
-        Flickable {
+        // Only the lists in sight are built; the add-list tile follows the last one.
+        ListView {
             id: lists
+            objectName: "lists"
             anchors.fill: parent
             anchors.margins: 16
-            contentWidth: row.implicitWidth
-            contentHeight: row.implicitHeight
-            flickableDirection: Flickable.HorizontalFlick
+            orientation: ListView.Horizontal
+            spacing: 14
             clip: true
+            cacheBuffer: 0
+            boundsBehavior: Flickable.StopAtBounds
             ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            model: kanban.board.columns
+            delegate: ColumnView {
+                required property var modelData
+                board: kanban.board
+                column: modelData
+                cardMenu: boardCardMenu
+            }
+            footer: Item {
+                width: 294
+                height: kanban.addingColumn ? addColumn.implicitHeight : addButton.implicitHeight
 
-            Row {
-                id: row
-                spacing: 14
-
-                Repeater {
-                    model: kanban.board.columns
-                    delegate: ColumnView {
-                        required property var modelData
-                        board: kanban.board
-                        column: modelData
-                    }
-                }
                 Item {
                     id: addTile
                     objectName: "addListTile"
+                    x: 14
                     width: 280
-                    height: kanban.addingColumn ? addColumn.implicitHeight : addButton.implicitHeight
+                    height: parent.height
 
                     QuietButtonStyle {
                         id: addButton
@@ -218,6 +221,10 @@ Column {
         }
     }
 
+    CardMenu {
+        id: boardCardMenu
+        board: kanban.board
+    }
     SuggestionsSheet {
         id: suggestions
         model: kanban.board.suggestions
