@@ -13,6 +13,7 @@
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
+#include "HomeScene.h"
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
@@ -157,23 +158,9 @@ int main(int argc, char **argv)
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // The page opens in a running home window, where the design system, the controls, the text faces and the
-    // symbols have drawn already: a small scene of those draws one frame before the clock starts.
-    QQuickWindow homeWindow;
-    homeWindow.resize(400, 200);
-    QQmlComponent drawn(&engine);
-    drawn.setData("import VellmoraQuibra.Design\nimport QtQuick\nimport QtQuick.Controls\n"
-                  "Column { Text { text: \"Ostrelle OS\"; font: Font.sans(14) }\n"
-                  " Text { text: \"Today\"; font: Font.serif(20) }\n"
-                  " Text { text: \"VISION\"; font: Font.mono(10, Font.Semibold) }\n"
-                  " Button { text: \"Done\" }\n"
-                  " Symbol { name: \"sun.max\"; size: 14 } }\n",
-                  QUrl(QStringLiteral("qrc:/bench/home.qml")));
-    std::unique_ptr<QObject> scene(drawn.create());
-    if (auto *sceneItem = qobject_cast<QQuickItem *>(scene.get())) {
-        sceneItem->setParentItem(homeWindow.contentItem());
-        homeWindow.show();
-        homeWindow.grabWindow();
+    if (const std::optional<QString> error = drawHomeScene(engine)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return 1;
     }
     QElapsedTimer since;
     since.start();

@@ -1,5 +1,7 @@
 #include "FileDialogOpenPanel.h"
 
+#include "FileDialogChoice.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -10,10 +12,5 @@ std::optional<QString> FileDialogOpenPanel::choose(const Request &request)
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!request.mimeTypes.isEmpty())
         dialog.setMimeTypeFilters(request.mimeTypes);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty())
-        return std::nullopt;
-    return files.first();
+    return chosenFile(dialog);
 }

@@ -1,6 +1,7 @@
 // The design tokens come first: its Font singleton must win over QtQuick's font type.
 import VellmoraQuibra.Design
 import QtQuick
+import QtQuick.Controls
 import VellmoraQuibra.Language
 import VellmoraQuibra.Vision
 
@@ -65,6 +66,31 @@ Item {
         }
     }
 
+    // The picture enlarged; a click on it or Escape closes it.
+    Popup {
+        id: zoom
+        objectName: "zoomSheet"
+        property url source
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        width: parent ? Math.max(600, Math.min(parent.width - 80, 1000)) : 600
+        height: parent ? Math.max(600, Math.min(parent.height - 80, 800)) : 600
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: source = ""
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.6) }
+        background: null
+        contentItem: Image {
+            source: zoom.source
+            asynchronous: true
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 2000
+            sourceSize.height: 2000
+            TapHandler { onTapped: zoom.close() }
+        }
+    }
+
     Component {
         id: pictureWall
 
@@ -126,13 +152,22 @@ Item {
                         current: selectedIndex >= 0 ? Texts.tr(options[selectedIndex].label) : ""
                         onChosen: value => choices.style = value
                     }
-                    Text {
+                    Row {
                         objectName: "gemBalance"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: page.viewModel.balanceText.length > 0
-                        text: "◆ " + page.viewModel.balanceText
-                        font: Font.mono(12, Font.Semibold)
-                        color: Appearance.goldSoft
+                        spacing: 4
+                        Symbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "diamond.fill"
+                            size: 10
+                            color: Appearance.goldSoft
+                        }
+                        Text {
+                            text: page.viewModel.balanceText
+                            font: Font.mono(12, Font.Semibold)
+                            color: Appearance.goldSoft
+                        }
                     }
                     VellmoraButtonStyle {
                         objectName: "visualizeButton"
@@ -193,6 +228,10 @@ Item {
                         tag: modelData.tag
                         removable: modelData.itemId.length > 0
                         onRemove: page.viewModel.removePicture(modelData.itemId)
+                        onOpen: {
+                            zoom.source = modelData.source
+                            zoom.open()
+                        }
                     }
                 }
             }

@@ -5,9 +5,11 @@
 #include "Language.h"
 #include "Text.h"
 #include "TodayStore.h"
+#include "VisionFolder.h"
 #include "VisionStore.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QVariantMap>
 
 const QString VisionPageModel::modeKey = QStringLiteral("visionMode");
@@ -23,9 +25,12 @@ QVariantList choices(const QList<VisionStore::Choice> &list)
     return entries;
 }
 
-QVariantMap tile(const QString &file, const QString &caption, const QString &tag, const QString &itemId)
+QVariantMap tile(const QString &folder, const QString &file, const QString &caption, const QString &tag,
+                 const QString &itemId)
 {
+    const QString path = VisionFolder::path(folder, file);
     return {{QStringLiteral("name"), file},
+            {QStringLiteral("source"), path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path)},
             {QStringLiteral("caption"), ::tr(caption)},
             {QStringLiteral("tag"), tag.isEmpty() ? QString() : ::tr(tag).toUpper()},
             {QStringLiteral("itemId"), itemId}};
@@ -105,12 +110,13 @@ QString VisionPageModel::balanceText() const
 
 QVariantList VisionPageModel::tiles() const
 {
+    const QString folder = m_services.today.visionFolder();
     QVariantList tiles;
     for (const VisionStore::Item &item : m_services.vision.items())
-        tiles.append(tile(item.file, item.description, VisionStore::areaLabel(item.area), item.id));
+        tiles.append(tile(folder, item.file, item.description, VisionStore::areaLabel(item.area), item.id));
     for (const TodayStore::Goal &goal : m_services.today.goals())
         if (goal.image)
-            tiles.append(tile(*goal.image, goal.title, QString::fromUtf8(QT_TRID_NOOP("Goal")), QString()));
+            tiles.append(tile(folder, *goal.image, goal.title, QString::fromUtf8(QT_TRID_NOOP("Goal")), QString()));
     return tiles;
 }
 

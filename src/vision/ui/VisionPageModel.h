@@ -61,7 +61,7 @@ public:
     // The gem balance, when known; empty otherwise.
     QString balanceText() const;
     // The vision's pictures newest first, then the goals that have one: name (the file in the vision folder),
-    // caption, tag (translated, upper case; empty for none) and itemId (empty for a goal: those are not removed
+    // source (the file's address, for the enlarged picture), caption, tag (translated, upper case; empty for none) and itemId (empty for a goal: those are not removed
     // here). The views draw the pictures from the board's picture cache.
     QVariantList tiles() const;
     BoardModel *board() { return &m_board; }

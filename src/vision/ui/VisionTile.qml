@@ -15,6 +15,8 @@ Item {
     property string tag
     property bool removable: false
     signal remove()
+    // A click on a tile whose picture has loaded.
+    signal open()
 
     height: 240
 
@@ -28,6 +30,7 @@ Item {
         clip: true
 
         VisionPicture {
+            id: picture
             anchors.fill: parent
             anchors.margins: 1
             radius: 17
@@ -69,6 +72,10 @@ Item {
                 color: "white"
             }
         }
+    }
+    TapHandler {
+        enabled: picture.ready
+        onTapped: tile.open()
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
