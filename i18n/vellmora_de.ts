@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>Eine Spalte für jeden Lebensbereich, den du verfolgst, eine Karte für alles darin.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Malen lassen</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Wird gemalt …</translation>
+    </message>
 </context>
 </TS>

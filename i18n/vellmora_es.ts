@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>Una columna para cada parte de la vida que sigues, una tarjeta para cada cosa que hay en ella.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Píntalo</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Pintando…</translation>
+    </message>
 </context>
 </TS>

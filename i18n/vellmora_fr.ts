@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>Une colonne pour chaque partie de la vie que vous suivez, une carte pour chaque chose qu&apos;elle contient.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>La peindre</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Peinture en cours…</translation>
+    </message>
 </context>
 </TS>

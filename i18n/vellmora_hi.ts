@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>जीवन के हर उस हिस्से के लिए एक कॉलम जिसे आप देखते हैं, और उसकी हर चीज़ के लिए एक कार्ड।</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>इसे चित्रित करें</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>चित्रित हो रहा है…</translation>
+    </message>
 </context>
 </TS>

@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>Una colonna per ogni parte della vita che segui, una scheda per ogni cosa che contiene.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Dipingila</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Sto dipingendo…</translation>
+    </message>
 </context>
 </TS>

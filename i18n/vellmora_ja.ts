@@ -4265,5 +4265,13 @@
         <source></source>
         <translation>追いかける人生の領域ごとに 1 列、その中の一つひとつに 1 枚のカード。</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>描いてもらう</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>描いています…</translation>
+    </message>
 </context>
 </TS>

@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>ਜ਼ਿੰਦਗੀ ਦੇ ਹਰ ਉਸ ਹਿੱਸੇ ਲਈ ਇੱਕ ਕਾਲਮ ਜਿਸ ਨੂੰ ਤੁਸੀਂ ਵੇਖਦੇ ਹੋ, ਅਤੇ ਉਸ ਦੀ ਹਰ ਚੀਜ਼ ਲਈ ਇੱਕ ਕਾਰਡ।</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਚਿੱਤਰੋ</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>ਚਿੱਤਰਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
+    </message>
 </context>
 </TS>

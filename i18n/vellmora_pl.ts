@@ -4277,5 +4277,13 @@
         <source></source>
         <translation>Kolumna dla każdej dziedziny życia, którą śledzisz, karta dla każdej rzeczy w niej.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Namaluj to</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Malowanie…</translation>
+    </message>
 </context>
 </TS>

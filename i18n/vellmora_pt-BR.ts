@@ -4271,5 +4271,13 @@
         <source></source>
         <translation>Uma coluna para cada parte da vida que você acompanha, um cartão para cada coisa nela.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Pintar</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Pintando…</translation>
+    </message>
 </context>
 </TS>

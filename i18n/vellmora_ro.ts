@@ -4277,5 +4277,13 @@
         <source></source>
         <translation>O coloană pentru fiecare parte a vieții pe care o urmărești, un card pentru fiecare lucru din ea.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Pictează-o</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Se pictează…</translation>
+    </message>
 </context>
 </TS>

@@ -4277,5 +4277,13 @@
         <source></source>
         <translation>Колонка для каждой области жизни, за которой вы следите, карточка для каждого дела в ней.</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Нарисовать</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Рисуем…</translation>
+    </message>
 </context>
 </TS>

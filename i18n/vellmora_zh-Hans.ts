@@ -4265,5 +4265,13 @@
         <source></source>
         <translation>你关注的每个生活领域一列，其中每件事一张卡片。</translation>
     </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>画出来</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>正在绘制…</translation>
+    </message>
 </context>
 </TS>

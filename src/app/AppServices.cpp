@@ -136,7 +136,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
-                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }})
+                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }, &m_vision, &m_visionImages})
     , m_chatThreads(m_chat, m_clock)
     , m_replySources([this] {
         QList<WisdomLine> lines;
