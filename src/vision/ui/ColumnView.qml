@@ -57,10 +57,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: Font.sans(12, Font.Bold).family
-                font.pointSize: Font.sans(12, Font.Bold).pointSize
-                font.weight: Font.sans(12, Font.Bold).weight
-                font.letterSpacing: 0.6
+                font: Calm.tracked(Font.sans(12, Font.Bold), 0.6)
                 color: Calm.label(1, true)
                 TapHandler { onDoubleTapped: root.startRename() }
             }

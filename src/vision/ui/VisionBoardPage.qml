@@ -173,7 +173,7 @@ Item {
                         objectName: "visualizeButton"
                         text: page.viewModel.drawing ? "…" : Texts.tr("Visualize · 1 gem")
                         icon.name: "sparkles"
-                        enabled: page.viewModel.canVisualize(words.text)
+                        enabled: !page.viewModel.drawing && page.viewModel.canVisualize(words.text)
                         onClicked: page.viewModel.visualize(words.text, choices.area, choices.style)
                     }
                 }

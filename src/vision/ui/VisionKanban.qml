@@ -15,25 +15,23 @@ Column {
 
     spacing: 14
 
-    Row {
+    Item {
         width: parent.width
         height: addMenuButton.implicitHeight
-        spacing: 10
 
         VellmoraButtonStyle {
             objectName: "talkItThrough"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             visible: kanban.board.hasColumns
             text: Texts.tr("Talk it through")
             icon.name: "bubble.left.and.text.bubble.right"
             onClicked: kanban.board.talkItThrough()
         }
-        Item {
-            width: parent.width - addMenuButton.width - message.width - (kanban.board.hasColumns ? 200 : 0) - 30
-            height: 1
-        }
         Text {
-            id: message
             objectName: "boardMessage"
+            anchors.right: addMenuButton.left
+            anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             visible: text.length > 0
             text: kanban.board.message
@@ -43,6 +41,8 @@ Column {
         QuietButtonStyle {
             id: addMenuButton
             objectName: "addOrImport"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             text: Texts.tr("Add or import")
             icon.name: "square.and.arrow.down"
             onClicked: addMenu.popup(addMenuButton, 0, addMenuButton.height + 4)
@@ -97,9 +97,8 @@ Column {
                 font: Font.sans(13)
                 color: Calm.label(2, Appearance.dark)
             }
-            Flow {
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, implicitWidth)
                 spacing: 10
                 PrimaryButtonStyle {
                     objectName: "startWithSuggestions"

@@ -56,9 +56,7 @@ Item {
             Text {
                 visible: tile.tag.length > 0
                 text: tile.tag
-                font.family: Font.mono(9, Font.Semibold).family
-                font.pointSize: Font.mono(9, Font.Semibold).pointSize
-                font.letterSpacing: 1.2
+                font: Calm.tracked(Font.mono(9, Font.Semibold), 1.2)
                 color: Appearance.gold
             }
             Text {
