@@ -1,7 +1,12 @@
 #include "VisionPageFixture.h"
 
 #include "BoardDrop.h"
+#include "HabitStore.h"
+#include "KeptDays.h"
 #include "Page.h"
+#include "StoreLeads.h"
+#include "VellmoraGrounding.h"
+#include "Vellmoras.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -299,6 +304,23 @@ private Q_SLOTS:
         QCOMPARE(focus->facts, rig.board.leads());
         QCOMPARE(focus->ask, u"Help me turn my vision board into what I do this week. "_s);
         QCOMPARE(rig.defaults.text(Page::key), std::optional<QString>(u"chat"_s));
+    }
+
+    // The companion's next request carries the board's one line among the other stores' lines.
+    void companionHearsTheBoard()
+    {
+        VisionRig rig;
+        twoLists(rig.board);
+        HabitStore habits(rig.defaults, rig.clock);
+        KeptDays keptDays(rig.defaults, rig.clock, rig.today);
+        StoreLeads stores(rig.today, keptDays, habits, rig.clock, [&rig] { return rig.board.leads(); });
+        QCOMPARE(stores.boardStoreLeads(), rig.board.leads());
+        Vellmoras vellmoras(rig.defaults, [] { return 0.0; });
+        VellmoraGrounding grounding({rig.defaults, rig.clock, rig.today, vellmoras, stores});
+        QStringList lines;
+        for (const QJsonValue &line : grounding.leads({}))
+            lines.append(line.toObject().value(u"content"_s).toString());
+        QVERIFY(lines.contains(u"[VELLMORA VISION BOARD] What I'm building, by list. One: A. Two: B."_s));
     }
 
     void visualizeNeedsFourCharactersBesideSpaces_data()
