@@ -169,6 +169,58 @@ private Q_SLOTS:
         QVERIFY(!harness.snapshot(name).isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }
+
+    // The views hand what the user does to the board: a list added from its tile, a card edited in place and saved
+    // trimmed, a card added from its list's field.
+    void boardTakesWhatTheUserDoes()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        VisionRig rig;
+        rig.make();
+        rig.board.addColumn(u"Health"_s, {u"Walk"_s});
+        PageViews views;
+        views.add(Page::Id::Vision, VisionPages::page(), *rig.page);
+        QmlHarness harness;
+        QObject *root = harness.loadPage(VisionPages::page().source, views.properties(int(Page::Id::Vision)), {1100, 820});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"visionPage"_s);
+        const auto click = [&harness](QQuickItem *item) {
+            QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"addList"_s));
+        click(QmlHarness::visualItem(page, u"addList"_s));
+        QQuickItem *name = QmlHarness::visualItem(page, u"listNameField"_s);
+        QTRY_VERIFY(name->isVisible());
+        name->forceActiveFocus();
+        name->setProperty("text", u"  Wealth "_s);
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_COMPARE(rig.board.columnCount(), 2);
+        QCOMPARE(rig.board.columns().last().title, u"Wealth"_s);
+
+        QQuickItem *card = QmlHarness::visualItem(page, u"card"_s);
+        QVERIFY(card);
+        QTest::mouseDClick(harness.window(), Qt::LeftButton, {}, card->mapToScene(QPointF(30, 15)).toPoint());
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"cardEditor"_s));
+        QQuickItem *editor = QmlHarness::visualItem(page, u"cardEditor"_s);
+        QCOMPARE(editor->property("text").toString(), u"Walk"_s);
+        editor->setProperty("text", u"  Walk daily \n"_s);
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_COMPARE(rig.board.columns().first().cards.first().text, u"Walk daily"_s);
+
+        click(QmlHarness::visualItem(page, u"addCardButton"_s));
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"cardField"_s));
+        QmlHarness::visualItem(page, u"cardField"_s)->forceActiveFocus();
+        QmlHarness::visualItem(page, u"cardField"_s)->setProperty("text", u"Sleep 8h"_s);
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_COMPARE(rig.board.columns().first().cards.size(), 2);
+        QCOMPARE(rig.board.columns().first().cards.last().text, u"Sleep 8h"_s);
+        VERIFY_NO_QML_WARNINGS(harness);
+    }
 };
 
 QTEST_MAIN(TestVisionPageView)
