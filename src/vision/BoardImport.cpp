@@ -1,6 +1,5 @@
 #include "BoardImport.h"
 
-#include "Json.h"
 #include "Language.h"
 #include "Text.h"
 
@@ -10,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -20,9 +21,22 @@ namespace {
 
 const QString importedTitle = QStringLiteral("Imported");
 
+// A new random identifier in the stored form. An export brings thousands of cards, and the system's random source
+// costs a call into the kernel for each one; these ids are only told apart, never kept secret, so the fast
+// generator (seeded from the system's) serves.
+QString newId()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    QByteArray bytes(reinterpret_cast<const char *>(words), sizeof(words));
+    bytes[6] = char((bytes[6] & 0x0F) | 0x40); // version 4: random
+    bytes[8] = char((bytes[8] & 0x3F) | 0x80); // the standard variant
+    return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toUpper();
+}
+
 BoardStore::Card newCard(const QString &text)
 {
-    return {Json::newId(), text, std::nullopt};
+    return {newId(), text, std::nullopt};
 }
 
 // The array under key when it holds objects only.
@@ -148,7 +162,7 @@ std::optional<Columns> trello(const QByteArray &bytes)
 
     Columns columns;
     for (const QJsonObject &list : openByPosition(*lists)) {
-        BoardStore::Column column{Json::newId(), optionalText(list, QLatin1String("name")).value_or(QStringLiteral("List")),
+        BoardStore::Column column{newId(), optionalText(list, QLatin1String("name")).value_or(QStringLiteral("List")),
                                   {}};
         for (const QJsonObject *card : byList.value(listKey(optionalText(list, QLatin1String("id"))))) {
             const QString name = Text::trimWhite(optionalText(*card, QLatin1String("name")).value_or(QString()));
@@ -242,7 +256,7 @@ Columns csv(const QString &text)
         auto group = groups.find(list);
         if (group == groups.end()) {
             group = groups.insert(list, columns.size());
-            columns.append({Json::newId(), list, {}});
+            columns.append({newId(), list, {}});
         }
         columns[*group].cards.append(newCard(card));
     }
@@ -260,13 +274,13 @@ Columns text(const QString &text)
     bool open = false;
     const auto addCard = [&](const QString &card) {
         if (!open) {
-            columns.append({Json::newId(), importedTitle, {}});
+            columns.append({newId(), importedTitle, {}});
             open = true;
         }
         columns.last().cards.append(newCard(Text::trimSpaces(card)));
     };
     const auto openList = [&](const QString &title) {
-        columns.append({Json::newId(), title, {}});
+        columns.append({newId(), title, {}});
         open = true;
     };
 
