@@ -18,6 +18,7 @@
 #include "SingleInstance.h"
 #include "StoredJson.h"
 #include "SystemVoice.h"
+#include "VisionData.h"
 #include "VisionPages.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
@@ -314,9 +315,9 @@ LocalDataRegistry AppServices::userData()
 {
     LocalDataRegistry registry;
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
-                          QStringLiteral("youStore"), VisionStore::key, BoardStore::columnsKey, BoardStore::backgroundKey,
-                          QStringLiteral("commitmentsV1"),
+                          QStringLiteral("youStore"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
+    registry.addSettings(VisionData::settingsKeys());
     registry.addRecord(KeptDays::settingsKey);
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));

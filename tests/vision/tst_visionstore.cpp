@@ -1,6 +1,7 @@
 #include "VisionStore.h"
 
 #include "AIConsent.h"
+#include "BoardStore.h"
 #include "ChatDrawing.h"
 #include "../companion/ChatFixture.h"
 #include "FakeClock.h"
@@ -11,6 +12,7 @@
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "TempHome.h"
+#include "VisionData.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -291,6 +293,24 @@ private Q_SLOTS:
         QCOMPARE(chat.store->threads().first().messages.last().picture,
                  std::optional<QString>(rig.store.items().first().file));
         QCOMPARE(rig.balances, QList<int>{8});
+    }
+
+    // Every key the board and the pictures write is one that the export and "Erase everything" cover.
+    void everythingWrittenIsUserData()
+    {
+        Rig rig;
+        rig.server.on("POST", path, FakeHttpServer::Reply::json(200, painted(2)));
+        QCOMPARE(rig.paint(u"a quiet morning"_s), std::optional<int>(2));
+        BoardStore board(rig.defaults, rig.clock);
+        board.addColumn(u"Health"_s, {u"Walk"_s});
+        board.setBackground(u"board-1.png"_s);
+        QStringList written = rig.defaults.keys();
+        written.removeOne(AIConsent::consentKey);
+        written.removeOne(AIConsent::askedKey);
+        QStringList covered = VisionData::settingsKeys();
+        std::sort(written.begin(), written.end());
+        std::sort(covered.begin(), covered.end());
+        QCOMPARE(written, covered);
     }
 
     void choices()
