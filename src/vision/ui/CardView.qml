@@ -75,14 +75,41 @@ Rectangle {
             sourceComponent: Column {
                 property alias text: field.text
                 spacing: 6
-                GlassField {
-                    id: field
-                    objectName: "cardEditor"
+                // Grows with the text up to eight lines, then scrolls; Return saves, Shift+Return starts a line.
+                Rectangle {
                     width: parent.width
-                    placeholderText: Texts.tr("Card")
-                    text: root.card.text
-                    onAccepted: root.save()
-                    Component.onCompleted: forceActiveFocus()
+                    height: Math.min(field.implicitHeight, Font.pixels(field.font) * 1.4 * 8 + 12)
+                    radius: 8
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: 1
+                    border.color: Qt.alpha(Appearance.goldSoft, 0.4)
+                    Flickable {
+                        id: editorScroll
+                        anchors.fill: parent
+                        contentHeight: field.implicitHeight
+                        clip: true
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        TextArea {
+                            id: field
+                            objectName: "cardEditor"
+                            width: editorScroll.width
+                            wrapMode: TextEdit.Wrap
+                            placeholderText: Texts.tr("Card")
+                            text: root.card.text
+                            font: Font.sans(13)
+                            color: Calm.label(1, true)
+                            background: null
+                            Keys.onReturnPressed: event => {
+                                if (event.modifiers & Qt.ShiftModifier) {
+                                    event.accepted = false
+                                    return
+                                }
+                                root.save()
+                            }
+                            Component.onCompleted: forceActiveFocus()
+                        }
+                    }
                 }
                 Row {
                     spacing: 8
