@@ -18,6 +18,7 @@
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "FakePresenceFacts.h"
+#include "HomeScene.h"
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
@@ -147,25 +148,10 @@ int main(int argc, char **argv)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     const bool cold = QCoreApplication::arguments().contains(QStringLiteral("--cold"));
     if (!cold) {
-        QQuickWindow home;
-        home.resize(400, 200);
-        QQmlComponent drawn(&engine);
-        drawn.setData("import VellmoraQuibra.Design\nimport QtQuick\nimport QtQuick.Controls\n"
-                      "Column { Text { text: \"Ostrelle OS\"; font: Font.sans(14) }\n"
-                      " Text { text: \"Today\"; font: Font.sans(15) }\n"
-                      " Text { text: \"COUNCIL\"; font: Font.mono(10, Font.Semibold) }\n"
-                      " Button { text: \"Done\" }\n"
-                      " Symbol { name: \"sun.max\"; size: 14 } }\n",
-                      QUrl(QStringLiteral("qrc:/bench/home.qml")));
-        std::unique_ptr<QObject> scene(drawn.create());
-        auto *sceneItem = qobject_cast<QQuickItem *>(scene.get());
-        if (!sceneItem) {
-            std::fprintf(stderr, "%s\n", qPrintable(drawn.errorString()));
+        if (const std::optional<QString> error = drawHomeScene(engine)) {
+            std::fprintf(stderr, "%s\n", qPrintable(*error));
             return 1;
         }
-        sceneItem->setParentItem(home.contentItem());
-        home.show();
-        home.grabWindow();
     }
     const double before = residentMb();
     QElapsedTimer firstFrame;

@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>„%@“</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Der Torvanel-Server ist nicht erreichbar. Es wurde kein Edelstein verbraucht.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Beschreibe einen Moment aus deinem bestmöglichen Leben. Der Vellmora malt ihn. Behalte ihn dort, wo du ihn siehst.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Leg das Leben an, das du aufbaust.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Sieh, wer du wirst.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Sonntagmorgen, in einem Jahr: Ich bin den Halbmarathon gelaufen und koche für meine Familie …</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Diese Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Dieses Bild konnte nicht kopiert werden.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Die Menschen, mit denen du dein Leben aufbaust</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>Das Bild ist nicht gelungen. Es wurde kein Edelstein verbraucht.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>Das Bild wurde gemalt, konnte aber nicht auf diesem Computer gespeichert werden.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Wer du in Jahren wirst</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Deine Tafel ist leer. Dein erstes Bild kommt hierher, neben die Bilder deiner Ziele.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Deine Worte gehen einmal an das SI-Bildmodell und werden nicht gespeichert. Das Bild bleibt auf diesem Computer.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Eine Spalte für jeden Lebensbereich, den du verfolgst, eine Karte für alles darin.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Listen hinzufügen: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Listen hinzugefügt: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Importiert: %lld%@ Listen, %lld%@ Karten.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Liste hinzufügen</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Bild hinzufügen …</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Liste hinzufügen</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Hinzufügen oder importieren</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Zur Tafel hinzufügen</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animation</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Tafel</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Körper, Schlaf und die Werte, die du im Blick hast</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Karte</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Bild ändern …</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Wähle einen Trello-JSON-Export oder einen Notion-Export als CSV oder Markdown.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Hintergrundbild wählen …</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Coole Sachen, die ich machen will</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Schaffen</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Tägliches Protokoll</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Karte löschen</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Träume, Reisen und große Würfe</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Kupferstich</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Karte eingeben</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Aus Apple Notes oder beliebigem Text (einfügen) …</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Aus Notion (Export als CSV oder Markdown) …</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Aus Trello (JSON-Export) …</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Ziel</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Dankbarkeit</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Wie Geld entsteht, ein Hebel pro Tag</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Aus Trello importieren</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>Markiere in Apple Notes den Text der Notiz und kopiere ihn (Strg+A, Strg+C), dann füge ihn hier ein. Eine Überschrift oder eine Zeile, die auf „:“ endet, beginnt eine Liste; jeder Aufzählungspunkt oder jede Zeile darunter wird eine Karte.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Beispielkarten mitnehmen</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Tusche</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Lebensvision</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Name der Liste</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Ich</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Nach links</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Verschieben nach</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Meine Werte</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Meine Menschen</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Meine Arbeit</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>Darin wurden keine Listen oder Karten gefunden.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Noch nichts zum Hinzufügen.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Notion-Boards: als CSV oder Markdown exportieren, dann „Hinzufügen oder importieren“ verwenden.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Deine Szene wird gemalt … das dauert etwa eine halbe Minute.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Gemälde</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Eine Notiz einfügen</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Aus Notes einfügen</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Wähle beliebige aus. Du kannst sie später umbenennen, umordnen oder löschen.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Belege, im Lauf des Jahres</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Beziehungen</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um Bilder zu machen.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Geist</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Mit Vorschlägen beginnen</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Vorgeschlagene Listen mit Beispielen …</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Vorgeschlagene Listen</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Dafür brauchst du einen Edelstein. Hol dir mehr unter „Edelsteine“ in der Seitenleiste.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Die wenigen Dinge, die heute am meisten zählen</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Die Fragen, die du dir jede Woche stellst</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Die Regeln, nach denen du lebst</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Vision jetzt</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Mein bestes Ich sichtbar machen</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Sichtbar machen · 1 Edelstein</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Aquarell</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Wohlstand</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Wochenrückblick</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>Was dich schon trägt</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>Was dich erdet</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>Was du schaffst und in die Welt bringst</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>Was du an einem schweren Tag hören musst</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>Welche Lebensbereiche verfolgst du?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Deine festen Punkte, der Reihe nach</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Eine Spalte für jeden Lebensbereich, den du verfolgst, eine Karte für alles darin.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Malen lassen</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Wird gemalt …</translation>
+    </message>
 </context>
 </TS>

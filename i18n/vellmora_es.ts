@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>«%@»</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>No se puede conectar con el servidor de Torvanel. No se ha gastado ninguna gema.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Describe un momento de tu mejor vida posible. El Vellmora lo pinta. Tenlo donde lo veas.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Traza la vida que estás construyendo.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Mira en quién te estás convirtiendo.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Domingo por la mañana, dentro de un año: he corrido la media maratón y estoy cocinando para mi familia…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>No se ha podido leer ese archivo.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>No se ha podido copiar esa imagen.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Las personas con las que construyes tu vida</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>La imagen no ha salido. No se ha gastado ninguna gema.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>La imagen se pintó, pero no se pudo guardar en este ordenador.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>En quién te conviertes con los años</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Tu tablero está vacío. Tu primera imagen irá aquí, junto a las imágenes de tus metas.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Tus palabras van una vez al modelo de imagen de SI y no se guardan. La imagen se queda en este ordenador.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Una columna para cada parte de la vida que sigues, una tarjeta para cada cosa que hay en ella.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Añadir listas: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Listas añadidas: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Importado: %lld%@ listas, %lld%@ tarjetas.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Añadir una tarjeta</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Añadir una lista</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Añadir una imagen…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Añadir tarjeta</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Añadir lista</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Añadir o importar</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Añadir al tablero</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animación</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Tablero</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Cuerpo, sueño y los números que vigilas</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Cambiar imagen…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Elige una exportación JSON de Trello, o una exportación CSV o Markdown de Notion.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Elegir imagen de fondo…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Cosas geniales por hacer</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Creación</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Protocolo diario</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Eliminar tarjeta</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Eliminar lista</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Sueños, viajes y grandes apuestas</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Grabado</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Escribe una tarjeta</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Desde Apple Notes o cualquier texto (pegar)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Desde Notion (exportación CSV o Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Desde Trello (exportación JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Meta</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Gratitud</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Salud</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Cómo se construye el dinero, una palanca al día</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Importar desde Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>En Apple Notes, selecciona el texto de la nota y cópialo (Ctrl+A, Ctrl+C), luego pégalo aquí. Un encabezado o una línea que termina en ":" empieza una lista; cada viñeta o línea debajo es una tarjeta.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Incluir tarjetas de ejemplo</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Tinta</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Visión de vida</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Nombre de la lista</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Yo</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Mover a</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Mis valores</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Mi gente</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Mi trabajo</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>No se han encontrado listas ni tarjetas en él.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Aún no hay nada que añadir.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Tableros de Notion: exporta como CSV o Markdown y luego usa Añadir o importar.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Pintando tu escena… tarda como medio minuto.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Pintura</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Pega una nota</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Pegar desde Notas</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Elige las que quieras. Puedes renombrarlas, reordenarlas o eliminarlas después.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Pruebas, a lo largo del año</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Relaciones</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Quitar el fondo</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Renombrar</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para crear imágenes.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Espíritu</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Empezar con listas sugeridas</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Listas sugeridas con ejemplos…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Listas sugeridas</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Eso necesita una gema. Consigue más en Gemas, en la barra lateral.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Las pocas cosas que más importan hoy</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Las preguntas que te haces cada semana</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Las reglas con las que funcionas</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Visión ahora</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Visualizar mi mejor yo</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Visualizar · 1 gema</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Acuarela</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Riqueza</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Revisión semanal</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>Lo que ya te sostiene</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>Lo que te mantiene con los pies en la tierra</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>Lo que creas y das al mundo</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>Lo que necesitas oír en un día difícil</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>¿Qué partes de tu vida sigues?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Tus innegociables, en orden</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Una columna para cada parte de la vida que sigues, una tarjeta para cada cosa que hay en ella.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Píntalo</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Pintando…</translation>
+    </message>
 </context>
 </TS>

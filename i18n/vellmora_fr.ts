@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>« %@ »</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Impossible de joindre le serveur Torvanel. Aucune gemme n&apos;a été dépensée.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Décrivez un moment de votre meilleure vie possible. Le Vellmora le peint. Gardez-le là où vous le verrez.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Dessinez la vie que vous construisez.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Voyez qui vous devenez.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Dimanche matin, dans un an : j&apos;ai couru le semi-marathon et je cuisine pour ma famille…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Ce fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Cette image n&apos;a pas pu être copiée.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Les personnes avec qui vous construisez votre vie</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>L&apos;image n&apos;a pas abouti. Aucune gemme n&apos;a été dépensée.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>L&apos;image a été peinte mais n&apos;a pas pu être enregistrée sur cet ordinateur.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Qui vous devenez, au fil des années</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Votre tableau est vide. Votre première image viendra ici, à côté des images de vos objectifs.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Vos mots sont envoyés une fois au modèle d&apos;image SI et ne sont pas conservés. L&apos;image reste sur cet ordinateur.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Une colonne pour chaque partie de la vie que vous suivez, une carte pour chaque chose qu&apos;elle contient.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Ajouter des listes : %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Listes ajoutées : %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Importé : %lld%@ listes, %lld%@ cartes.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Ajouter une carte</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Ajouter une liste</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Ajouter une image…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Ajouter la carte</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Ajouter la liste</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Ajouter ou importer</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Ajouter au tableau</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animation</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Tableau</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Le corps, le sommeil et les chiffres que vous suivez</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Carte</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Changer l&apos;image…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Choisissez un export JSON de Trello, ou un export CSV ou Markdown de Notion.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Choisir une image de fond…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Des choses géniales à faire</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Création</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Protocole quotidien</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Supprimer la carte</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Supprimer la liste</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Rêves, voyages et grands paris</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Gravure</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Saisissez une carte</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Depuis Apple Notes ou tout texte (coller)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Depuis Notion (export CSV ou Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Depuis Trello (export JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Objectif</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Gratitude</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Santé</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Comment l&apos;argent se construit, un levier par jour</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Importer depuis Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>Dans Apple Notes, sélectionnez le texte de la note et copiez-le (Ctrl+A, Ctrl+C), puis collez-le ici. Un titre ou une ligne finissant par « : » commence une liste ; chaque puce ou ligne en dessous devient une carte.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Inclure des cartes d&apos;exemple</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Encre</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Vision de vie</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Nom de la liste</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Moi</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Déplacer à gauche</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Déplacer à droite</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Déplacer vers</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Mes valeurs</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Mes proches</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Mon travail</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>Aucune liste ni carte n&apos;y a été trouvée.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Rien à ajouter pour l&apos;instant.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Tableaux Notion : exportez en CSV ou Markdown, puis utilisez Ajouter ou importer.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Votre scène est en cours de peinture… cela prend environ une demi-minute.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Peinture</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Collez une note</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Coller depuis Notes</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Choisissez-en autant que vous voulez. Vous pourrez les renommer, les réordonner ou les supprimer plus tard.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Images</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Des preuves, au fil de l&apos;année</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Relations</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Rappels</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Retirer le fond</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Retirer</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Renommer</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Connectez-vous dans Compte pour créer des images.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Esprit</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Commencer avec des listes suggérées</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Listes suggérées avec exemples…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Listes suggérées</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Il faut une gemme. Obtenez-en d&apos;autres dans Gemmes, dans la barre latérale.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Les quelques choses qui comptent le plus aujourd&apos;hui</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Les questions que vous vous posez chaque semaine</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Les règles qui vous guident</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Vision maintenant</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Visualiser ma meilleure version</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Visualiser · 1 gemme</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Aquarelle</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Richesse</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Bilan de la semaine</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>Ce qui vous soutient déjà</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>Ce qui vous garde ancré</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>Ce que vous créez et offrez au monde</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>Ce que vous avez besoin d&apos;entendre un jour difficile</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>Quelles parties de votre vie suivez-vous ?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Vos incontournables, dans l&apos;ordre</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Une colonne pour chaque partie de la vie que vous suivez, une carte pour chaque chose qu&apos;elle contient.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>La peindre</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Peinture en cours…</translation>
+    </message>
 </context>
 </TS>

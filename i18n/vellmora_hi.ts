@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>“%@”</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Torvanel सर्वर तक नहीं पहुँच पा रहे। कोई जेम खर्च नहीं हुआ।</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>अपने सबसे अच्छे संभव जीवन का एक पल बताइए। Vellmora उसे चित्रित करता है। उसे वहाँ रखिए जहाँ वह आपको दिखे।</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>जो जीवन आप बना रहे हैं, उसे सामने रखिए।</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>देखिए, आप कौन बन रहे हैं।</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>एक साल बाद, रविवार की सुबह: मैंने हाफ़ मैराथन दौड़ ली है और अपने परिवार के लिए खाना बना रहा हूँ…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>वह फ़ाइल पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>वह तस्वीर कॉपी नहीं हो सकी।</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>वे लोग जिनके साथ आप जीवन बना रहे हैं</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>तस्वीर नहीं बन पाई। कोई जेम खर्च नहीं हुआ।</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>तस्वीर बन गई, लेकिन इस कंप्यूटर पर सहेजी नहीं जा सकी।</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>बरसों में आप कौन बन रहे हैं</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>आपका बोर्ड खाली है। आपकी पहली तस्वीर यहाँ आएगी, आपके लक्ष्यों की तस्वीरों के साथ।</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>आपके शब्द एक बार SI इमेज मॉडल को जाते हैं और सहेजे नहीं जाते। तस्वीर इसी कंप्यूटर पर रहती है।</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>जीवन के हर उस हिस्से के लिए एक कॉलम जिसे आप देखते हैं, और उसकी हर चीज़ के लिए एक कार्ड।</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>%lld सूची%@ जोड़ें</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>%lld सूची%@ जोड़ी गई।</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>आयात हुआ: %lld सूची%@, %lld कार्ड%@।</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>एक कार्ड जोड़ें</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>एक सूची जोड़ें</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>तस्वीर जोड़ें…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>कार्ड जोड़ें</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>सूची जोड़ें</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>जोड़ें या आयात करें</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>बोर्ड में जोड़ें</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>एनिमेशन</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>बोर्ड</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>शरीर, नींद और वे आँकड़े जिन पर आप नज़र रखते हैं</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>कार्ड</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>तस्वीर बदलें…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Trello का JSON एक्सपोर्ट, या Notion का CSV या Markdown एक्सपोर्ट चुनें।</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>पृष्ठभूमि तस्वीर चुनें…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>करने लायक शानदार चीज़ें</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>सृजन</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>दैनिक प्रोटोकॉल</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>कार्ड हटाएँ</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>सूची हटाएँ</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>सपने, यात्राएँ और बड़े दाँव</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>एनग्रेविंग</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>एक कार्ड लिखें</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Apple Notes या किसी भी टेक्स्ट से (पेस्ट करें)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Notion से (CSV या Markdown एक्सपोर्ट)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Trello से (JSON एक्सपोर्ट)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>लक्ष्य</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>कृतज्ञता</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>स्वास्थ्य</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>पैसा कैसे बनता है, हर दिन एक लीवर</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Trello से आयात करें</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>Apple Notes में नोट का टेक्स्ट चुनें और कॉपी करें (Ctrl+A, Ctrl+C), फिर यहाँ पेस्ट करें। कोई शीर्षक या ":" पर ख़त्म होने वाली पंक्ति एक सूची शुरू करती है; उसके नीचे का हर बुलेट या पंक्ति एक कार्ड है।</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>उदाहरण कार्ड शामिल करें</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>स्याही</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>जीवन दृष्टि</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>सूची का नाम</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>मैं</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>बाएँ ले जाएँ</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>दाएँ ले जाएँ</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>यहाँ ले जाएँ</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>मेरे मूल्य</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>मेरे लोग</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>मेरा काम</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>इसमें कोई सूची या कार्ड नहीं मिला।</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>अभी जोड़ने को कुछ नहीं है।</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Notion बोर्ड: CSV या Markdown के रूप में एक्सपोर्ट करें, फिर जोड़ें या आयात करें का उपयोग करें।</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>आपका दृश्य चित्रित हो रहा है… इसमें लगभग आधा मिनट लगता है।</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>पेंटिंग</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>एक नोट पेस्ट करें</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Notes से पेस्ट करें</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>कोई भी चुनें। बाद में आप उनका नाम बदल सकते हैं, क्रम बदल सकते हैं या हटा सकते हैं।</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>तस्वीरें</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>सबूत, जैसे-जैसे साल बीतता है</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>रिश्ते</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>याद दिलाने वाली बातें</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>पृष्ठभूमि हटाएँ</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>तस्वीरें बनाने के लिए खाता में साइन इन करें।</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>आत्मा</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>सुझाई गई सूचियों से शुरू करें</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>उदाहरणों के साथ सुझाई गई सूचियाँ…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>सुझाई गई सूचियाँ</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>इसके लिए एक जेम चाहिए। साइडबार में जेम्स से और लें।</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>आज की सबसे ज़रूरी कुछ बातें</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>वे सवाल जो आप हर हफ़्ते पूछते हैं</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>वे नियम जिन पर आप चलते हैं</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>वैन गॉग</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>अभी की दृष्टि</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>अपने सबसे अच्छे रूप की कल्पना करें</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>कल्पना करें · 1 जेम</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>जलरंग</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>धन</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>साप्ताहिक समीक्षा</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>जो पहले से आपका साथ देता है</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>जो आपको ज़मीन से जोड़े रखता है</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>जो आप बनाते हैं और दुनिया को देते हैं</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>किसी मुश्किल दिन आपको क्या सुनना चाहिए</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>आप जीवन के किन हिस्सों पर नज़र रखते हैं?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>आपकी अटल बातें, क्रम से</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>जीवन के हर उस हिस्से के लिए एक कॉलम जिसे आप देखते हैं, और उसकी हर चीज़ के लिए एक कार्ड।</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>इसे चित्रित करें</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>चित्रित हो रहा है…</translation>
+    </message>
 </context>
 </TS>

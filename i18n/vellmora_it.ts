@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>«%@»</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Impossibile raggiungere il server Torvanel. Nessuna gemma è stata spesa.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Descrivi un momento della tua vita migliore possibile. Il Vellmora lo dipinge. Tienilo dove lo vedrai.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Disegna la vita che stai costruendo.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Guarda chi stai diventando.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Domenica mattina, fra un anno: ho corso la mezza maratona e sto cucinando per la mia famiglia…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Non è stato possibile leggere quel file.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Non è stato possibile copiare quell&apos;immagine.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Le persone con cui stai costruendo una vita</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>L&apos;immagine non è riuscita. Nessuna gemma è stata spesa.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>L&apos;immagine è stata dipinta ma non è stato possibile salvarla su questo computer.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Chi stai diventando, negli anni</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>La tua bacheca è vuota. La tua prima immagine andrà qui, accanto alle immagini dei tuoi obiettivi.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Le tue parole vanno una volta al modello di immagini SI e non vengono conservate. L&apos;immagine resta su questo computer.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Una colonna per ogni parte della vita che segui, una scheda per ogni cosa che contiene.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Aggiungi liste: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Liste aggiunte: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Importato: %lld%@ liste, %lld%@ schede.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Aggiungi una scheda</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Aggiungi una lista</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Aggiungi un&apos;immagine…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Aggiungi scheda</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Aggiungi lista</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Aggiungi o importa</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Aggiungi alla bacheca</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animazione</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Bacheca</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Corpo, sonno e i numeri che tieni d&apos;occhio</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Scheda</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Cambia immagine…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Scegli un&apos;esportazione JSON di Trello, oppure un&apos;esportazione CSV o Markdown di Notion.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Scegli immagine di sfondo…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Cose belle da fare</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Creazione</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Protocollo quotidiano</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Elimina scheda</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Elimina lista</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Sogni, viaggi e grandi slanci</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Incisione</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Scrivi una scheda</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Da Apple Notes o qualsiasi testo (incolla)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Da Notion (esportazione CSV o Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Da Trello (esportazione JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Gratitudine</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Salute</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Come si costruisce il denaro, una leva al giorno</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Importa da Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>In Apple Notes seleziona il testo della nota e copialo (Ctrl+A, Ctrl+C), poi incollalo qui. Un titolo o una riga che finisce con ":" avvia una lista; ogni punto elenco o riga sotto è una scheda.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Includi schede di esempio</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Inchiostro</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Visione di vita</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Nome della lista</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Io</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Sposta in</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>I miei valori</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>La mia gente</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Il mio lavoro</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>Non sono state trovate liste né schede.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Ancora niente da aggiungere.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Bacheche di Notion: esporta come CSV o Markdown, poi usa Aggiungi o importa.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Sto dipingendo la tua scena… ci vuole circa mezzo minuto.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Pittura</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Incolla una nota</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Incolla da Note</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Scegli quelle che vuoi. Potrai rinominarle, riordinarle o eliminarle più tardi.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Prove, man mano che l&apos;anno passa</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Relazioni</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Promemoria</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Rinomina</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Accedi in Account per creare immagini.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Spirito</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Inizia con le liste suggerite</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Liste suggerite con esempi…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Liste suggerite</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Serve una gemma. Prendine altre da Gemme nella barra laterale.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Le poche cose che contano di più oggi</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Le domande che ti fai ogni settimana</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Le regole con cui vivi</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Visione ora</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Visualizza il mio io migliore</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Visualizza · 1 gemma</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Acquerello</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Ricchezza</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Revisione settimanale</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>Ciò che già ti sostiene</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>Ciò che ti tiene radicato</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>Ciò che crei e porti nel mondo</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>Ciò che hai bisogno di sentire in una giornata difficile</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>Quali parti della vita segui?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>I tuoi punti fermi, in ordine</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Una colonna per ogni parte della vita che segui, una scheda per ogni cosa che contiene.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Dipingila</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Sto dipingendo…</translation>
+    </message>
 </context>
 </TS>

@@ -4185,5 +4185,401 @@
         <source></source>
         <translation>「%@」</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Torvanel サーバーに接続できません。ジェムは使われていません。</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>最高の人生のひとときを書いてください。Vellmora がそれを描きます。目に入る場所に置いておきましょう。</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>築いている人生を描き出しましょう。</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>なりつつある自分を見よう。</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>1 年後の日曜の朝：ハーフマラソンを走り終えて、家族のために料理をしている…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>そのファイルを読み込めませんでした。</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>その画像をコピーできませんでした。</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>ともに人生を築いている人たち</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>画像ができませんでした。ジェムは使われていません。</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>画像は描かれましたが、このコンピュータに保存できませんでした。</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>数年後に、なっていく自分</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>ボードは空です。最初の画像はここに、目標の画像と並んで表示されます。</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>あなたの言葉は一度だけ SI 画像モデルに送られ、保存されません。画像はこのコンピュータに残ります。</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>追いかける人生の領域ごとに 1 列、その中の一つひとつに 1 枚のカード。</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>%lld 件のリスト%@を追加</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>%lld 件のリスト%@を追加しました。</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>読み込みました：リスト %lld%@ 件、カード %lld%@ 枚。</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>カードを追加</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>リストを追加</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>画像を追加…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>カードを追加</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>リストを追加</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>追加または読み込み</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>ボードに追加</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>アニメーション</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>ボード</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>体、睡眠、そして気にかけている数字</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>カード</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>画像を変更…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Trello の JSON エクスポート、または Notion の CSV か Markdown エクスポートを選んでください。</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>背景画像を選ぶ…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>やってみたいこと</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>創作</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>毎日のプロトコル</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>カードを削除</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>リストを削除</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>夢、旅、そして大きな挑戦</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>版画</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>カードを入力</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Apple Notes または任意のテキストから（貼り付け）…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Notion から（CSV または Markdown エクスポート）…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Trello から（JSON エクスポート）…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>目標</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>感謝</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>健康</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>お金の築き方、1 日 1 つのレバー</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Trello から読み込む</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>Apple Notes でメモのテキストを選択してコピーし（Ctrl+A、Ctrl+C）、ここに貼り付けてください。見出し、または「:」で終わる行でリストが始まり、その下の箇条書きや行がそれぞれカードになります。</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>例のカードを含める</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>墨</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>人生のビジョン</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>リスト名</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>自分</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>左へ移動</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>右へ移動</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>移動先</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>私の価値観</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>大切な人たち</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>仕事</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>リストもカードも見つかりませんでした。</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>まだ追加するものはありません。</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Notion のボード：CSV か Markdown でエクスポートして、「追加または読み込み」を使ってください。</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>シーンを描いています… 30 秒ほどかかります。</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>絵画</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>メモを貼り付ける</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>メモから貼り付け</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>好きなものを選んでください。あとで名前の変更、並べ替え、削除ができます。</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>画像</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>1 年を通じた証し</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>人間関係</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>リマインダー</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>背景を外す</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>削除</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>画像を作るには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>心</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>おすすめのリストから始める</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>例つきのおすすめリスト…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>おすすめのリスト</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>ジェムが 1 つ必要です。サイドバーの「ジェム」から追加できます。</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>今日いちばん大切な、いくつかのこと</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>毎週自分に問いかけること</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>自分を動かすルール</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>ゴッホ</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>今のビジョン</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>最高の自分を思い描く</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>描く · 1 ジェム</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>水彩</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>お金</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>週のふり返り</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>すでにあなたを支えているもの</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>あなたを地に足つけておくもの</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>あなたが作り、世に出すもの</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>つらい日に聞きたい言葉</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>人生のどの領域を追いかけますか？</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>譲れないこと、順番に</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>追いかける人生の領域ごとに 1 列、その中の一つひとつに 1 枚のカード。</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>描いてもらう</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>描いています…</translation>
+    </message>
 </context>
 </TS>

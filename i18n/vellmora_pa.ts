@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>“%@”</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Torvanel ਸਰਵਰ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕਦੇ। ਕੋਈ ਜੈਮ ਖਰਚ ਨਹੀਂ ਹੋਇਆ।</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>ਆਪਣੀ ਸਭ ਤੋਂ ਵਧੀਆ ਸੰਭਵ ਜ਼ਿੰਦਗੀ ਦਾ ਇੱਕ ਪਲ ਦੱਸੋ। Vellmora ਉਸ ਨੂੰ ਚਿੱਤਰਦਾ ਹੈ। ਉਸ ਨੂੰ ਉੱਥੇ ਰੱਖੋ ਜਿੱਥੇ ਤੁਸੀਂ ਉਸ ਨੂੰ ਵੇਖੋ।</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>ਜੋ ਜ਼ਿੰਦਗੀ ਤੁਸੀਂ ਬਣਾ ਰਹੇ ਹੋ, ਉਸ ਨੂੰ ਸਾਹਮਣੇ ਰੱਖੋ।</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>ਵੇਖੋ, ਤੁਸੀਂ ਕੌਣ ਬਣ ਰਹੇ ਹੋ।</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>ਇੱਕ ਸਾਲ ਬਾਅਦ, ਐਤਵਾਰ ਦੀ ਸਵੇਰ: ਮੈਂ ਹਾਫ਼ ਮੈਰਾਥਨ ਦੌੜ ਲਈ ਹੈ ਅਤੇ ਆਪਣੇ ਪਰਿਵਾਰ ਲਈ ਖਾਣਾ ਬਣਾ ਰਿਹਾ ਹਾਂ…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>ਉਹ ਫ਼ਾਈਲ ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕੀ।</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>ਉਹ ਤਸਵੀਰ ਕਾਪੀ ਨਹੀਂ ਹੋ ਸਕੀ।</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>ਉਹ ਲੋਕ ਜਿਨ੍ਹਾਂ ਨਾਲ ਤੁਸੀਂ ਜ਼ਿੰਦਗੀ ਬਣਾ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਨਹੀਂ ਬਣ ਸਕੀ। ਕੋਈ ਜੈਮ ਖਰਚ ਨਹੀਂ ਹੋਇਆ।</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਬਣ ਗਈ, ਪਰ ਇਸ ਕੰਪਿਊਟਰ &apos;ਤੇ ਸੰਭਾਲੀ ਨਹੀਂ ਜਾ ਸਕੀ।</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>ਸਾਲਾਂ ਵਿੱਚ ਤੁਸੀਂ ਕੌਣ ਬਣ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਬੋਰਡ ਖਾਲੀ ਹੈ। ਤੁਹਾਡੀ ਪਹਿਲੀ ਤਸਵੀਰ ਇੱਥੇ ਆਵੇਗੀ, ਤੁਹਾਡੇ ਟੀਚਿਆਂ ਦੀਆਂ ਤਸਵੀਰਾਂ ਦੇ ਨਾਲ।</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸ਼ਬਦ ਇੱਕ ਵਾਰ SI ਚਿੱਤਰ ਮਾਡਲ ਨੂੰ ਜਾਂਦੇ ਹਨ ਅਤੇ ਸੰਭਾਲੇ ਨਹੀਂ ਜਾਂਦੇ। ਤਸਵੀਰ ਇਸੇ ਕੰਪਿਊਟਰ &apos;ਤੇ ਰਹਿੰਦੀ ਹੈ।</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>ਜ਼ਿੰਦਗੀ ਦੇ ਹਰ ਉਸ ਹਿੱਸੇ ਲਈ ਇੱਕ ਕਾਲਮ ਜਿਸ ਨੂੰ ਤੁਸੀਂ ਵੇਖਦੇ ਹੋ, ਅਤੇ ਉਸ ਦੀ ਹਰ ਚੀਜ਼ ਲਈ ਇੱਕ ਕਾਰਡ।</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>%lld ਸੂਚੀ%@ ਜੋੜੋ</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>%lld ਸੂਚੀ%@ ਜੋੜੀ ਗਈ।</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>ਆਯਾਤ ਹੋਇਆ: %lld ਸੂਚੀ%@, %lld ਕਾਰਡ%@।</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>ਇੱਕ ਕਾਰਡ ਜੋੜੋ</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>ਇੱਕ ਸੂਚੀ ਜੋੜੋ</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਜੋੜੋ…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>ਕਾਰਡ ਜੋੜੋ</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>ਸੂਚੀ ਜੋੜੋ</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>ਜੋੜੋ ਜਾਂ ਆਯਾਤ ਕਰੋ</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>ਬੋਰਡ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>ਐਨੀਮੇਸ਼ਨ</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>ਬੋਰਡ</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>ਸਰੀਰ, ਨੀਂਦ ਅਤੇ ਉਹ ਅੰਕੜੇ ਜਿਨ੍ਹਾਂ &apos;ਤੇ ਤੁਸੀਂ ਨਜ਼ਰ ਰੱਖਦੇ ਹੋ</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>ਕਾਰਡ</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਬਦਲੋ…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Trello ਦਾ JSON ਐਕਸਪੋਰਟ, ਜਾਂ Notion ਦਾ CSV ਜਾਂ Markdown ਐਕਸਪੋਰਟ ਚੁਣੋ।</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>ਪਿਛੋਕੜ ਤਸਵੀਰ ਚੁਣੋ…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>ਕਰਨ ਵਾਲੀਆਂ ਸ਼ਾਨਦਾਰ ਚੀਜ਼ਾਂ</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>ਸਿਰਜਣਾ</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ ਪ੍ਰੋਟੋਕੋਲ</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>ਕਾਰਡ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>ਸੂਚੀ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>ਸੁਪਨੇ, ਸਫ਼ਰ ਅਤੇ ਵੱਡੇ ਦਾਅ</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>ਨੱਕਾਸ਼ੀ</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>ਇੱਕ ਕਾਰਡ ਲਿਖੋ</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Apple Notes ਜਾਂ ਕਿਸੇ ਵੀ ਟੈਕਸਟ ਤੋਂ (ਪੇਸਟ ਕਰੋ)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Notion ਤੋਂ (CSV ਜਾਂ Markdown ਐਕਸਪੋਰਟ)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Trello ਤੋਂ (JSON ਐਕਸਪੋਰਟ)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>ਟੀਚਾ</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>ਸ਼ੁਕਰਗੁਜ਼ਾਰੀ</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>ਸਿਹਤ</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>ਪੈਸਾ ਕਿਵੇਂ ਬਣਦਾ ਹੈ, ਹਰ ਦਿਨ ਇੱਕ ਲੀਵਰ</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Trello ਤੋਂ ਆਯਾਤ ਕਰੋ</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>Apple Notes ਵਿੱਚ ਨੋਟ ਦਾ ਟੈਕਸਟ ਚੁਣੋ ਅਤੇ ਕਾਪੀ ਕਰੋ (Ctrl+A, Ctrl+C), ਫਿਰ ਇੱਥੇ ਪੇਸਟ ਕਰੋ। ਕੋਈ ਸਿਰਲੇਖ ਜਾਂ ":" &apos;ਤੇ ਖ਼ਤਮ ਹੋਣ ਵਾਲੀ ਲਾਈਨ ਇੱਕ ਸੂਚੀ ਸ਼ੁਰੂ ਕਰਦੀ ਹੈ; ਉਸ ਦੇ ਹੇਠਾਂ ਹਰ ਬੁਲੇਟ ਜਾਂ ਲਾਈਨ ਇੱਕ ਕਾਰਡ ਹੈ।</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>ਉਦਾਹਰਨ ਕਾਰਡ ਸ਼ਾਮਲ ਕਰੋ</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>ਸਿਆਹੀ</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>ਜੀਵਨ ਦ੍ਰਿਸ਼ਟੀ</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>ਸੂਚੀ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>ਮੈਂ</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>ਖੱਬੇ ਲਿਜਾਓ</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>ਸੱਜੇ ਲਿਜਾਓ</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>ਇੱਥੇ ਲਿਜਾਓ</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>ਮੇਰੀਆਂ ਕਦਰਾਂ</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>ਮੇਰੇ ਲੋਕ</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>ਮੇਰਾ ਕੰਮ</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>ਇਸ ਵਿੱਚ ਕੋਈ ਸੂਚੀ ਜਾਂ ਕਾਰਡ ਨਹੀਂ ਮਿਲਿਆ।</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>ਹਾਲੇ ਜੋੜਨ ਲਈ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Notion ਬੋਰਡ: CSV ਜਾਂ Markdown ਵਜੋਂ ਐਕਸਪੋਰਟ ਕਰੋ, ਫਿਰ ਜੋੜੋ ਜਾਂ ਆਯਾਤ ਕਰੋ ਵਰਤੋ।</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਦ੍ਰਿਸ਼ ਚਿੱਤਰਿਆ ਜਾ ਰਿਹਾ ਹੈ… ਇਸ ਵਿੱਚ ਲਗਭਗ ਅੱਧਾ ਮਿੰਟ ਲੱਗਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>ਪੇਂਟਿੰਗ</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>ਇੱਕ ਨੋਟ ਪੇਸਟ ਕਰੋ</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Notes ਤੋਂ ਪੇਸਟ ਕਰੋ</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>ਕੋਈ ਵੀ ਚੁਣੋ। ਬਾਅਦ ਵਿੱਚ ਤੁਸੀਂ ਉਨ੍ਹਾਂ ਦਾ ਨਾਮ ਬਦਲ ਸਕਦੇ ਹੋ, ਕ੍ਰਮ ਬਦਲ ਸਕਦੇ ਹੋ ਜਾਂ ਮਿਟਾ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>ਤਸਵੀਰਾਂ</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>ਸਬੂਤ, ਜਿਵੇਂ-ਜਿਵੇਂ ਸਾਲ ਲੰਘਦਾ ਹੈ</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>ਰਿਸ਼ਤੇ</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>ਯਾਦ-ਦਹਾਨੀਆਂ</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>ਪਿਛੋਕੜ ਹਟਾਓ</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>ਹਟਾਓ</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>ਨਾਮ ਬਦਲੋ</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>ਤਸਵੀਰਾਂ ਬਣਾਉਣ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>ਆਤਮਾ</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>ਸੁਝਾਈਆਂ ਸੂਚੀਆਂ ਨਾਲ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>ਉਦਾਹਰਨਾਂ ਸਮੇਤ ਸੁਝਾਈਆਂ ਸੂਚੀਆਂ…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>ਸੁਝਾਈਆਂ ਸੂਚੀਆਂ</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>ਇਸ ਲਈ ਇੱਕ ਜੈਮ ਚਾਹੀਦਾ ਹੈ। ਸਾਈਡਬਾਰ ਵਿੱਚ ਜੈਮਜ਼ ਤੋਂ ਹੋਰ ਲਓ।</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ ਸਭ ਤੋਂ ਅਹਿਮ ਕੁਝ ਗੱਲਾਂ</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>ਉਹ ਸਵਾਲ ਜੋ ਤੁਸੀਂ ਹਰ ਹਫ਼ਤੇ ਪੁੱਛਦੇ ਹੋ</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>ਉਹ ਨਿਯਮ ਜਿਨ੍ਹਾਂ &apos;ਤੇ ਤੁਸੀਂ ਚੱਲਦੇ ਹੋ</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>ਵੈਨ ਗੌਗ</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>ਹੁਣ ਦੀ ਦ੍ਰਿਸ਼ਟੀ</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>ਆਪਣੇ ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ ਦੀ ਕਲਪਨਾ ਕਰੋ</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>ਕਲਪਨਾ ਕਰੋ · 1 ਜੈਮ</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>ਜਲ-ਰੰਗ</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>ਦੌਲਤ</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>ਜੋ ਪਹਿਲਾਂ ਹੀ ਤੁਹਾਡਾ ਸਾਥ ਦਿੰਦਾ ਹੈ</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>ਜੋ ਤੁਹਾਨੂੰ ਧਰਤੀ ਨਾਲ ਜੋੜੀ ਰੱਖਦਾ ਹੈ</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>ਜੋ ਤੁਸੀਂ ਬਣਾਉਂਦੇ ਹੋ ਅਤੇ ਦੁਨੀਆ ਨੂੰ ਦਿੰਦੇ ਹੋ</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>ਔਖੇ ਦਿਨ ਤੁਹਾਨੂੰ ਕੀ ਸੁਣਨ ਦੀ ਲੋੜ ਹੈ</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਜ਼ਿੰਦਗੀ ਦੇ ਕਿਹੜੇ ਹਿੱਸਿਆਂ &apos;ਤੇ ਨਜ਼ਰ ਰੱਖਦੇ ਹੋ?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਅਟੱਲ ਗੱਲਾਂ, ਕ੍ਰਮ ਵਿੱਚ</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>ਜ਼ਿੰਦਗੀ ਦੇ ਹਰ ਉਸ ਹਿੱਸੇ ਲਈ ਇੱਕ ਕਾਲਮ ਜਿਸ ਨੂੰ ਤੁਸੀਂ ਵੇਖਦੇ ਹੋ, ਅਤੇ ਉਸ ਦੀ ਹਰ ਚੀਜ਼ ਲਈ ਇੱਕ ਕਾਰਡ।</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਚਿੱਤਰੋ</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>ਚਿੱਤਰਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
+    </message>
 </context>
 </TS>

@@ -4197,5 +4197,401 @@
         <source></source>
         <translation>„%@”</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Nie można połączyć się z serwerem Torvanel. Nie wydano żadnego klejnotu.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Opisz chwilę ze swojego najlepszego możliwego życia. Vellmora ją namaluje. Trzymaj ją tam, gdzie ją zobaczysz.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Rozpisz życie, które budujesz.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Zobacz, kim się stajesz.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Niedzielny poranek za rok: przebiegłem półmaraton i gotuję dla rodziny…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Nie udało się odczytać tego pliku.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Nie udało się skopiować tego obrazu.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Ludzie, z którymi budujesz życie</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>Obraz się nie udał. Nie wydano żadnego klejnotu.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>Obraz został namalowany, ale nie udało się go zapisać na tym komputerze.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Kim się stajesz, w perspektywie lat</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Twoja tablica jest pusta. Twój pierwszy obraz trafi tutaj, obok obrazów twoich celów.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Twoje słowa trafiają raz do modelu obrazów SI i nie są przechowywane. Obraz zostaje na tym komputerze.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Kolumna dla każdej dziedziny życia, którą śledzisz, karta dla każdej rzeczy w niej.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Dodaj listy: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Dodane listy: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Zaimportowano: listy %lld%@, karty %lld%@.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Dodaj kartę</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Dodaj listę</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Dodaj obraz…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Dodaj kartę</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Dodaj listę</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Dodaj lub zaimportuj</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Dodaj do tablicy</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animacja</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Tablica</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Ciało, sen i liczby, które obserwujesz</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Karta</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Zmień obraz…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Wybierz eksport JSON z Trello albo eksport CSV lub Markdown z Notion.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Wybierz obraz tła…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Fajne rzeczy do zrobienia</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Tworzenie</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Codzienny protokół</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Usuń kartę</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Usuń listę</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Marzenia, podróże i wielkie wyzwania</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Rycina</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Wpisz kartę</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Z Apple Notes lub dowolnego tekstu (wklej)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Z Notion (eksport CSV lub Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Z Trello (eksport JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Cel</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Wdzięczność</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Zdrowie</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Jak buduje się pieniądze, jedna dźwignia dziennie</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Importuj z Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>W Apple Notes zaznacz tekst notatki i skopiuj go (Ctrl+A, Ctrl+C), a potem wklej tutaj. Nagłówek albo wiersz kończący się na „:” zaczyna listę; każdy punkt lub wiersz pod nim to karta.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Dołącz przykładowe karty</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Tusz</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Wizja życia</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Nazwa listy</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Ja</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Przesuń w lewo</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Przesuń w prawo</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Przenieś do</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Moje wartości</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Moi ludzie</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Moja praca</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>Nie znaleziono w nim list ani kart.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Na razie nie ma czego dodać.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Tablice Notion: wyeksportuj jako CSV lub Markdown, a potem użyj Dodaj lub zaimportuj.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Malujemy twoją scenę… to potrwa około pół minuty.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Obraz olejny</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Wklej notatkę</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Wklej z Notatek</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Wybierz dowolne. Później możesz zmienić ich nazwy, kolejność lub je usunąć.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Obrazy</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Dowody, w miarę upływu roku</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Relacje</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Przypomnienia</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Usuń tło</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby tworzyć obrazy.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Duch</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Zacznij od proponowanych list</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Proponowane listy z przykładami…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Proponowane listy</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Potrzebny jest klejnot. Więcej zdobędziesz w sekcji Klejnoty na pasku bocznym.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Kilka rzeczy, które dziś liczą się najbardziej</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Pytania, które zadajesz sobie co tydzień</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Zasady, którymi się kierujesz</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Wizja teraz</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Zobrazuj swoje najlepsze ja</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Zobrazuj · 1 klejnot</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Akwarela</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Zamożność</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Przegląd tygodnia</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>To, co już cię wspiera</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>To, co cię uziemia</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>To, co tworzysz i dajesz światu</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>To, co musisz usłyszeć w trudny dzień</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>Które dziedziny życia śledzisz?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Twoje rzeczy nie do negocjacji, po kolei</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Kolumna dla każdej dziedziny życia, którą śledzisz, karta dla każdej rzeczy w niej.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Namaluj to</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Malowanie…</translation>
+    </message>
 </context>
 </TS>

@@ -4191,5 +4191,401 @@
         <source></source>
         <translation>“%@”</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Não foi possível acessar o servidor da Torvanel. Nenhuma gema foi gasta.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Descreva um momento da sua melhor vida possível. O Vellmora o pinta. Deixe-o onde você vai vê-lo.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Organize a vida que você está construindo.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Veja quem você está se tornando.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Domingo de manhã, daqui a um ano: corri a meia maratona e estou cozinhando para minha família…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Não foi possível ler esse arquivo.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Não foi possível copiar essa imagem.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>As pessoas com quem você constrói uma vida</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>A imagem não saiu. Nenhuma gema foi gasta.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>A imagem foi pintada, mas não foi possível salvá-la neste computador.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Quem você está se tornando, em anos</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Seu quadro está vazio. Sua primeira imagem vai aqui, ao lado das imagens das suas metas.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Suas palavras vão uma vez ao modelo de imagem de SI e não são guardadas. A imagem fica neste computador.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Uma coluna para cada parte da vida que você acompanha, um cartão para cada coisa nela.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Adicionar listas: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Listas adicionadas: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Importado: %lld%@ listas, %lld%@ cartões.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Adicionar um cartão</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Adicionar uma lista</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Adicionar uma imagem…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Adicionar cartão</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Adicionar lista</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Adicionar ou importar</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Adicionar ao quadro</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animação</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Quadro</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Corpo, sono e os números que você acompanha</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Cartão</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Alterar imagem…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Escolha uma exportação JSON do Trello, ou uma exportação CSV ou Markdown do Notion.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Escolher imagem de fundo…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Coisas legais para fazer</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Criação</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Protocolo diário</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Excluir cartão</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Excluir lista</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Sonhos, viagens e grandes apostas</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Gravura</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Digite um cartão</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Do Apple Notes ou qualquer texto (colar)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Do Notion (exportação CSV ou Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Do Trello (exportação JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Meta</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Gratidão</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Saúde</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Como o dinheiro é construído, uma alavanca por dia</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Importar do Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>No Apple Notes, selecione o texto da nota e copie-o (Ctrl+A, Ctrl+C), depois cole aqui. Um título ou uma linha terminada em ":" começa uma lista; cada marcador ou linha abaixo é um cartão.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Incluir cartões de exemplo</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Nanquim</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Visão de vida</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Nome da lista</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Eu</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Mover para</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Meus valores</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Minha gente</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Meu trabalho</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>Nenhuma lista ou cartão foi encontrado nele.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Nada para adicionar ainda.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Quadros do Notion: exporte como CSV ou Markdown e use Adicionar ou importar.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Pintando sua cena… isso leva cerca de meio minuto.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Pintura</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Cole uma nota</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Colar do Notas</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Escolha quantas quiser. Você pode renomear, reordenar ou excluir depois.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Imagens</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Provas, ao longo do ano</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Relacionamentos</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Lembretes</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Remover</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Renomear</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Entre em Conta para criar imagens.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Espírito</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Começar com listas sugeridas</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Listas sugeridas com exemplos…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Listas sugeridas</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Isso precisa de uma gema. Consiga mais em Gemas, na barra lateral.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>As poucas coisas que mais importam hoje</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>As perguntas que você faz toda semana</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>As regras que guiam você</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Visão agora</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Visualizar meu melhor eu</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Visualizar · 1 gema</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Aquarela</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Riqueza</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Revisão semanal</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>O que já apoia você</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>O que mantém você centrado</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>O que você cria e coloca no mundo</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>O que você precisa ouvir num dia difícil</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>Quais partes da vida você acompanha?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Seus inegociáveis, em ordem</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Uma coluna para cada parte da vida que você acompanha, um cartão para cada coisa nela.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Pintar</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Pintando…</translation>
+    </message>
 </context>
 </TS>

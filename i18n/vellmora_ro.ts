@@ -4197,5 +4197,401 @@
         <source></source>
         <translation>„%@”</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Serverul Torvanel nu poate fi contactat. Nu s-a cheltuit nicio gemă.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Descrie un moment din cea mai bună viață posibilă a ta. Vellmora îl pictează. Păstrează-l unde îl vei vedea.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Așază viața pe care o construiești.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Vezi cine devii.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Duminică dimineața, peste un an: am alergat semimaratonul și gătesc pentru familia mea…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Fișierul nu a putut fi citit.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Imaginea nu a putut fi copiată.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Oamenii cu care îți construiești viața</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>Imaginea nu a ieșit. Nu s-a cheltuit nicio gemă.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>Imaginea a fost pictată, dar nu a putut fi salvată pe acest computer.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Cine devii, în ani</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Panoul tău e gol. Prima ta imagine va apărea aici, lângă imaginile obiectivelor tale.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Cuvintele tale ajung o singură dată la modelul de imagini SI și nu sunt păstrate. Imaginea rămâne pe acest computer.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>O coloană pentru fiecare parte a vieții pe care o urmărești, un card pentru fiecare lucru din ea.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Adaugă liste: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Liste adăugate: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Importat: %lld%@ liste, %lld%@ carduri.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Adaugă un card</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Adaugă o listă</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Adaugă o imagine…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Adaugă cardul</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Adaugă lista</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Adaugă sau importă</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Adaugă pe panou</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Animație</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Panou</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Corpul, somnul și cifrele pe care le urmărești</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Card</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Schimbă imaginea…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Alege un export JSON din Trello sau un export CSV ori Markdown din Notion.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Alege imaginea de fundal…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Lucruri faine de făcut</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Creație</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Protocol zilnic</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Șterge cardul</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Șterge lista</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Vise, călătorii și pariuri mari</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Gravură</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Scrie un card</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Din Apple Notes sau orice text (lipire)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Din Notion (export CSV sau Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Din Trello (export JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Obiectiv</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Recunoștință</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Sănătate</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Cum se construiesc banii, o pârghie pe zi</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Importă din Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>În Apple Notes, selectează textul notei și copiază-l (Ctrl+A, Ctrl+C), apoi lipește-l aici. Un titlu sau un rând care se termină cu „:” începe o listă; fiecare punct sau rând de sub el este un card.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Include carduri exemplu</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Tuș</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Viziunea vieții</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Numele listei</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Eu</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Mută la stânga</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Mută la dreapta</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Mută în</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Valorile mele</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Oamenii mei</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Munca mea</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>Nu s-au găsit liste sau carduri în el.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Încă nimic de adăugat.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Panouri Notion: exportă ca CSV sau Markdown, apoi folosește Adaugă sau importă.</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Îți pictăm scena… durează cam jumătate de minut.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Pictură</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Lipește o notă</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Lipește din Notițe</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Alege oricare. Le poți redenumi, reordona sau șterge mai târziu.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Imagini</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Dovezi, pe parcursul anului</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Relații</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Mementouri</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Elimină fundalul</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Elimină</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Redenumește</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Conectează-te în Cont ca să faci imagini.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Spirit</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Începe cu liste sugerate</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Liste sugerate cu exemple…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Liste sugerate</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>E nevoie de o gemă. Ia mai multe din Geme, în bara laterală.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Puținele lucruri care contează cel mai mult azi</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Întrebările pe care ți le pui în fiecare săptămână</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Regulile după care funcționezi</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Van Gogh</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Viziunea de acum</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Vizualizează-ți cea mai bună versiune</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Vizualizează · 1 gemă</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Acuarelă</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Bunăstare</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Recapitulare săptămânală</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>Ce te susține deja</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>Ce te ține cu picioarele pe pământ</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>Ce creezi și aduci în lume</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>Ce ai nevoie să auzi într-o zi grea</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>Ce părți ale vieții urmărești?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Lucrurile tale nenegociabile, în ordine</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>O coloană pentru fiecare parte a vieții pe care o urmărești, un card pentru fiecare lucru din ea.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Pictează-o</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Se pictează…</translation>
+    </message>
 </context>
 </TS>

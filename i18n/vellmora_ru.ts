@@ -4197,5 +4197,401 @@
         <source></source>
         <translation>«%@»</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>Не удаётся связаться с сервером Torvanel. Самоцвет не потрачен.</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>Опишите момент из вашей лучшей возможной жизни. Vellmora нарисует его. Держите его там, где будете видеть.</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>Разложите по полочкам жизнь, которую строите.</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>Посмотрите, кем вы становитесь.</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>Воскресное утро, через год: я пробежал полумарафон и готовлю для своей семьи…</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>Не удалось прочитать этот файл.</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>Не удалось скопировать это изображение.</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>Люди, с которыми вы строите жизнь</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>Картинка не получилась. Самоцвет не потрачен.</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>Картинка нарисована, но её не удалось сохранить на этом компьютере.</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>Кем вы становитесь через годы</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>Ваша доска пуста. Первая картинка появится здесь, рядом с картинками ваших целей.</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>Ваши слова один раз отправляются модели изображений SI и не сохраняются. Картинка остаётся на этом компьютере.</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Колонка для каждой области жизни, за которой вы следите, карточка для каждого дела в ней.</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>Добавить списки: %lld%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>Добавлено списков: %lld%@.</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>Импортировано: списков %lld%@, карточек %lld%@.</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>Добавить карточку</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>Добавить список</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>Добавить картинку…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>Добавить или импортировать</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>Добавить на доску</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>Анимация</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>Доска</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>Тело, сон и цифры, за которыми вы следите</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>Карточка</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>Изменить картинку…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>Выберите экспорт Trello в JSON или экспорт Notion в CSV или Markdown.</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>Выбрать фоновую картинку…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>Крутые дела</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>Творчество</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>Ежедневный протокол</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>Удалить карточку</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>Удалить список</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>Мечты, поездки и смелые шаги</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>Гравюра</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>Введите карточку</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>Из Apple Notes или любого текста (вставить)…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>Из Notion (экспорт CSV или Markdown)…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>Из Trello (экспорт JSON)…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>Цель</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>Благодарность</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>Здоровье</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>Как строятся деньги, по одному рычагу в день</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>Импорт из Trello</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>В Apple Notes выделите текст заметки и скопируйте его (Ctrl+A, Ctrl+C), затем вставьте сюда. Заголовок или строка, оканчивающаяся на «:», начинает список; каждый пункт или строка под ним — карточка.</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>Добавить примеры карточек</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>Тушь</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>Видение жизни</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>Название списка</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>Я</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>Переместить влево</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>Переместить вправо</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>Переместить в</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>Мои ценности</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>Мои люди</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>Моя работа</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>В нём не найдено ни списков, ни карточек.</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>Пока нечего добавить.</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Доски Notion: экспортируйте в CSV или Markdown, затем используйте «Добавить или импортировать».</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>Рисуем вашу сцену… это займёт около полуминуты.</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>Живопись</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>Вставьте заметку</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>Вставить из Заметок</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>Выберите любые. Позже их можно переименовать, переставить или удалить.</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>Картинки</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>Доказательства по ходу года</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>Отношения</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>Напоминания</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>Убрать фон</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>Переименовать</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>Войдите в разделе «Аккаунт», чтобы создавать картинки.</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>Дух</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>Начать с предложенных списков</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>Предложенные списки с примерами…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>Предложенные списки</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>Нужен самоцвет. Получите ещё в разделе «Самоцветы» на боковой панели.</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>Несколько самых важных дел на сегодня</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>Вопросы, которые вы задаёте себе каждую неделю</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>Правила, по которым вы живёте</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>Ван Гог</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>Видение сейчас</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>Представить лучшего себя</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>Представить · 1 самоцвет</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>Акварель</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>Богатство</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>Итоги недели</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>То, что уже вас поддерживает</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>То, что помогает вам держаться</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>То, что вы создаёте и отдаёте миру</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>То, что нужно услышать в трудный день</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>За какими областями жизни вы следите?</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>Ваши незыблемые дела, по порядку</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>Колонка для каждой области жизни, за которой вы следите, карточка для каждого дела в ней.</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>Нарисовать</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>Рисуем…</translation>
+    </message>
 </context>
 </TS>

@@ -4185,5 +4185,401 @@
         <source></source>
         <translation>“%@”</translation>
     </message>
+    <message id="Can't reach the Torvanel server. No gem was spent.">
+        <source></source>
+        <translation>无法连接 Torvanel 服务器。没有花费宝石。</translation>
+    </message>
+    <message id="Describe a moment from your best possible life. The Vellmora paints it. Keep it where you'll see it.">
+        <source></source>
+        <translation>描述你最理想人生中的一个瞬间。Vellmora 会把它画出来。把它放在你看得见的地方。</translation>
+    </message>
+    <message id="Lay out the life you're building.">
+        <source></source>
+        <translation>把你正在创造的生活铺展开来。</translation>
+    </message>
+    <message id="See who you're becoming.">
+        <source></source>
+        <translation>看看你正在成为谁。</translation>
+    </message>
+    <message id="Sunday morning, a year from now: I've run the half marathon and I'm cooking for my family…">
+        <source></source>
+        <translation>一年后的周日早晨：我跑完了半程马拉松，正在为家人做饭……</translation>
+    </message>
+    <message id="That file couldn't be read.">
+        <source></source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message id="That picture couldn't be copied.">
+        <source></source>
+        <translation>无法复制该图片。</translation>
+    </message>
+    <message id="The people you're building a life with">
+        <source></source>
+        <translation>与你共建生活的人</translation>
+    </message>
+    <message id="The picture didn't come out. No gem was spent.">
+        <source></source>
+        <translation>图片没有生成。没有花费宝石。</translation>
+    </message>
+    <message id="The picture was painted but couldn't be saved on this computer.">
+        <source></source>
+        <translation>图片已画好，但无法保存到这台电脑。</translation>
+    </message>
+    <message id="Who you're becoming, in years">
+        <source></source>
+        <translation>几年后，你会成为谁</translation>
+    </message>
+    <message id="Your board is empty. Your first picture goes here, with your goals' pictures beside it.">
+        <source></source>
+        <translation>你的看板是空的。你的第一张图片会出现在这里，旁边是你目标的图片。</translation>
+    </message>
+    <message id="Your words go to the SI image model once and aren't stored. The picture stays on this computer.">
+        <source></source>
+        <translation>你的文字只会发送一次给 SI 图像模型，不会被保存。图片保留在这台电脑上。</translation>
+    </message>
+    <message id="A column for each part of life you track, a card for each thing in it.">
+        <source></source>
+        <translation>你关注的每个生活领域一列，其中每件事一张卡片。</translation>
+    </message>
+    <message id="Add %lld list%@">
+        <source></source>
+        <translation>添加 %lld 个列表%@</translation>
+    </message>
+    <message id="Added %lld list%@.">
+        <source></source>
+        <translation>已添加 %lld 个列表%@。</translation>
+    </message>
+    <message id="Imported %lld list%@, %lld card%@.">
+        <source></source>
+        <translation>已导入：%lld 个列表%@，%lld 张卡片%@。</translation>
+    </message>
+    <message id="Add a card">
+        <source></source>
+        <translation>添加卡片</translation>
+    </message>
+    <message id="Add a list">
+        <source></source>
+        <translation>添加列表</translation>
+    </message>
+    <message id="Add a picture…">
+        <source></source>
+        <translation>添加图片…</translation>
+    </message>
+    <message id="Add card">
+        <source></source>
+        <translation>添加</translation>
+    </message>
+    <message id="Add list">
+        <source></source>
+        <translation>添加</translation>
+    </message>
+    <message id="Add or import">
+        <source></source>
+        <translation>添加或导入</translation>
+    </message>
+    <message id="Add to board">
+        <source></source>
+        <translation>添加到看板</translation>
+    </message>
+    <message id="Animation">
+        <source></source>
+        <translation>动画</translation>
+    </message>
+    <message id="Board">
+        <source></source>
+        <translation>看板</translation>
+    </message>
+    <message id="Body, sleep and the numbers you watch">
+        <source></source>
+        <translation>身体、睡眠和你关注的数字</translation>
+    </message>
+    <message id="Card">
+        <source></source>
+        <translation>卡片</translation>
+    </message>
+    <message id="Change picture…">
+        <source></source>
+        <translation>更换图片…</translation>
+    </message>
+    <message id="Choose a Trello JSON export, or a Notion CSV or Markdown export.">
+        <source></source>
+        <translation>选择 Trello 的 JSON 导出文件，或 Notion 的 CSV 或 Markdown 导出文件。</translation>
+    </message>
+    <message id="Choose background picture…">
+        <source></source>
+        <translation>选择背景图片…</translation>
+    </message>
+    <message id="Cool Things To Do">
+        <source></source>
+        <translation>想做的酷事</translation>
+    </message>
+    <message id="Creation">
+        <source></source>
+        <translation>创作</translation>
+    </message>
+    <message id="Daily Protocol">
+        <source></source>
+        <translation>每日规程</translation>
+    </message>
+    <message id="Delete card">
+        <source></source>
+        <translation>删除卡片</translation>
+    </message>
+    <message id="Delete list">
+        <source></source>
+        <translation>删除列表</translation>
+    </message>
+    <message id="Dreams, trips and big swings">
+        <source></source>
+        <translation>梦想、旅行和大胆尝试</translation>
+    </message>
+    <message id="Engraving">
+        <source></source>
+        <translation>版画</translation>
+    </message>
+    <message id="Enter a card">
+        <source></source>
+        <translation>输入卡片</translation>
+    </message>
+    <message id="From Apple Notes or any text (paste)…">
+        <source></source>
+        <translation>从 Apple Notes 或任意文本（粘贴）…</translation>
+    </message>
+    <message id="From Notion (CSV or Markdown export)…">
+        <source></source>
+        <translation>从 Notion（CSV 或 Markdown 导出）…</translation>
+    </message>
+    <message id="From Trello (JSON export)…">
+        <source></source>
+        <translation>从 Trello（JSON 导出）…</translation>
+    </message>
+    <message id="Goal">
+        <source></source>
+        <translation>目标</translation>
+    </message>
+    <message id="Gratitude">
+        <source></source>
+        <translation>感恩</translation>
+    </message>
+    <message id="Health">
+        <source></source>
+        <translation>健康</translation>
+    </message>
+    <message id="How money gets built, one lever a day">
+        <source></source>
+        <translation>财富如何积累，每天一个杠杆</translation>
+    </message>
+    <message id="Import from Trello">
+        <source></source>
+        <translation>从 Trello 导入</translation>
+    </message>
+    <message id="In Apple Notes, select the note's text and copy it (Ctrl+A, Ctrl+C), then paste here. A heading or a line ending in &quot;:&quot; starts a list; each bullet or line under it is a card.">
+        <source></source>
+        <translation>在 Apple Notes 中选中备忘录的文字并复制（Ctrl+A、Ctrl+C），然后粘贴到这里。标题或以“:”结尾的行会开始一个列表；其下的每个项目符号或每一行都是一张卡片。</translation>
+    </message>
+    <message id="Include example cards">
+        <source></source>
+        <translation>包含示例卡片</translation>
+    </message>
+    <message id="Ink">
+        <source></source>
+        <translation>水墨</translation>
+    </message>
+    <message id="Life Vision">
+        <source></source>
+        <translation>人生愿景</translation>
+    </message>
+    <message id="List name">
+        <source></source>
+        <translation>列表名称</translation>
+    </message>
+    <message id="Me">
+        <source></source>
+        <translation>我</translation>
+    </message>
+    <message id="Move left">
+        <source></source>
+        <translation>左移</translation>
+    </message>
+    <message id="Move right">
+        <source></source>
+        <translation>右移</translation>
+    </message>
+    <message id="Move to">
+        <source></source>
+        <translation>移动到</translation>
+    </message>
+    <message id="My Values">
+        <source></source>
+        <translation>我的价值观</translation>
+    </message>
+    <message id="My people">
+        <source></source>
+        <translation>我的人</translation>
+    </message>
+    <message id="My work">
+        <source></source>
+        <translation>我的工作</translation>
+    </message>
+    <message id="No lists or cards were found in it.">
+        <source></source>
+        <translation>其中没有找到列表或卡片。</translation>
+    </message>
+    <message id="Nothing to add yet.">
+        <source></source>
+        <translation>暂时没有可添加的内容。</translation>
+    </message>
+    <message id="Notion boards: export as CSV or Markdown, then use Add or import.">
+        <source></source>
+        <translation>Notion 看板：导出为 CSV 或 Markdown，然后使用“添加或导入”。</translation>
+    </message>
+    <message id="Painting your scene… this takes about half a minute.">
+        <source></source>
+        <translation>正在绘制你的场景……大约需要半分钟。</translation>
+    </message>
+    <message id="Painting">
+        <source></source>
+        <translation>油画</translation>
+    </message>
+    <message id="Paste a note">
+        <source></source>
+        <translation>粘贴一条笔记</translation>
+    </message>
+    <message id="Paste from Notes">
+        <source></source>
+        <translation>从备忘录粘贴</translation>
+    </message>
+    <message id="Pick any. You can rename, reorder or delete them later.">
+        <source></source>
+        <translation>随意选择。之后可以重命名、调整顺序或删除。</translation>
+    </message>
+    <message id="Pictures">
+        <source></source>
+        <translation>图片</translation>
+    </message>
+    <message id="Proof, as the year goes">
+        <source></source>
+        <translation>一年来的证明</translation>
+    </message>
+    <message id="Relationships">
+        <source></source>
+        <translation>人际关系</translation>
+    </message>
+    <message id="Reminders">
+        <source></source>
+        <translation>提醒</translation>
+    </message>
+    <message id="Remove background">
+        <source></source>
+        <translation>移除背景</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>移除</translation>
+    </message>
+    <message id="Rename">
+        <source></source>
+        <translation>重命名</translation>
+    </message>
+    <message id="Sign in under Account to make pictures.">
+        <source></source>
+        <translation>请在“账户”中登录以生成图片。</translation>
+    </message>
+    <message id="Spirit">
+        <source></source>
+        <translation>心灵</translation>
+    </message>
+    <message id="Start with suggested lists">
+        <source></source>
+        <translation>从推荐列表开始</translation>
+    </message>
+    <message id="Suggested lists with examples…">
+        <source></source>
+        <translation>带示例的推荐列表…</translation>
+    </message>
+    <message id="Suggested lists">
+        <source></source>
+        <translation>推荐列表</translation>
+    </message>
+    <message id="That needs a gem. Get more from Gems in the sidebar.">
+        <source></source>
+        <translation>这需要 1 个宝石。可在侧边栏的“宝石”中获取更多。</translation>
+    </message>
+    <message id="The few things that matter most today">
+        <source></source>
+        <translation>今天最重要的几件事</translation>
+    </message>
+    <message id="The questions you ask every week">
+        <source></source>
+        <translation>你每周都会问自己的问题</translation>
+    </message>
+    <message id="The rules you run on">
+        <source></source>
+        <translation>你奉行的准则</translation>
+    </message>
+    <message id="Van Gogh">
+        <source></source>
+        <translation>梵高</translation>
+    </message>
+    <message id="Vision Now">
+        <source></source>
+        <translation>当下愿景</translation>
+    </message>
+    <message id="Visualize my best self">
+        <source></source>
+        <translation>想象最好的自己</translation>
+    </message>
+    <message id="Visualize · 1 gem">
+        <source></source>
+        <translation>生成 · 1 个宝石</translation>
+    </message>
+    <message id="Watercolour">
+        <source></source>
+        <translation>水彩</translation>
+    </message>
+    <message id="Wealth">
+        <source></source>
+        <translation>财富</translation>
+    </message>
+    <message id="Weekly Review">
+        <source></source>
+        <translation>每周回顾</translation>
+    </message>
+    <message id="What already supports you">
+        <source></source>
+        <translation>已经在支持你的一切</translation>
+    </message>
+    <message id="What keeps you grounded">
+        <source></source>
+        <translation>让你脚踏实地的东西</translation>
+    </message>
+    <message id="What you make and put into the world">
+        <source></source>
+        <translation>你创造并带给世界的东西</translation>
+    </message>
+    <message id="What you need to hear on a hard day">
+        <source></source>
+        <translation>艰难的日子里你需要听到的话</translation>
+    </message>
+    <message id="Which parts of life do you track?">
+        <source></source>
+        <translation>你关注生活的哪些方面？</translation>
+    </message>
+    <message id="Your non-negotiables, in order">
+        <source></source>
+        <translation>你雷打不动的事，按顺序</translation>
+    </message>
+    <message id="A column for each part of your life you track, a card for each thing in it.">
+        <source></source>
+        <translation>你关注的每个生活领域一列，其中每件事一张卡片。</translation>
+    </message>
+    <message id="Paint it">
+        <source></source>
+        <translation>画出来</translation>
+    </message>
+    <message id="Painting…">
+        <source></source>
+        <translation>正在绘制…</translation>
+    </message>
 </context>
 </TS>

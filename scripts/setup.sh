@@ -20,6 +20,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-httpserver-dev qt6-websockets-dev
     qt6-multimedia-dev qt6-speech-dev qt6-qpa-plugins qt6-svg-dev
+    qt6-image-formats-plugins # WebP and TIFF for the vision board's pictures
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qtqml
     qml6-module-qtquick-shapes qml6-module-qttest

@@ -19,6 +19,8 @@
 #include "SingleInstance.h"
 #include "StoredJson.h"
 #include "SystemVoice.h"
+#include "VisionData.h"
+#include "VisionPages.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
 
@@ -120,7 +122,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
-    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock)
+    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); })
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -136,6 +138,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_panelWindow(m_engine)
     , m_you(m_defaults)
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
+    , m_board(m_defaults, m_clock)
+    , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(), Servers::production(),
+                [this](int balance) { m_model.setCreditBalance(balance); }})
+    , m_visionImages(m_today.visionFolder())
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
     , m_lockAgent(m_processes, paths.systemdUserDir(), QCoreApplication::applicationFilePath())
@@ -163,7 +169,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
-                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }})
+                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }, &m_vision, &m_visionImages})
     , m_chatThreads(m_chat, m_clock)
     , m_replySources([this] {
         QList<WisdomLine> lines;
@@ -178,6 +184,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
                  [this] { return m_look.makeListener(); }, [this] { return m_call.active(); },
                  [this] { m_call.start(); }, [this] { m_call.end(); }, [this] { m_call.prepare(); }})
+    , m_visionPage({m_vision, m_today, m_model, m_defaults,
+                    {m_board, m_clock, m_openPanel, m_chat, m_visionImages, m_today.visionFolder()}})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
     , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
@@ -246,6 +254,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
     m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
+    m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
@@ -352,8 +361,9 @@ LocalDataRegistry AppServices::userData()
 {
     LocalDataRegistry registry;
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
-                          QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
+                          QStringLiteral("youStore"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
+    registry.addSettings(VisionData::settingsKeys());
     registry.addRecord(KeptDays::settingsKey);
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));

@@ -139,6 +139,11 @@
 #include "MediaClipPlayer.h"
 #include "NotificationSettingsModel.h"
 #include "YouStore.h"
+#include "BoardStore.h"
+#include "FileDialogOpenPanel.h"
+#include "VisionImages.h"
+#include "VisionPageModel.h"
+#include "VisionStore.h"
 #include "PersonaSettings.h"
 #include "PortalInterfaceSoundPreference.h"
 #include "QuickAlertPresenter.h"
@@ -289,8 +294,8 @@ private:
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
     // Every conversation with the companion, sealed on disk; it asks for consent before anything is sent.
-    // The other stores' lines for the companion: the streak and the habits so far; each other store fills in its own
-    // once it exists.
+    // The other stores' lines for the companion: the streak, the habits and the vision board; each other store fills
+    // in its own once it exists.
     StoreLeads m_groundingLeads;
     VellmoraGrounding m_chatContext;
     AIConsent m_chatConsent;
@@ -311,6 +316,12 @@ private:
     // The user's values, offered by the morning panel.
     YouStore m_you;
     DayPanelHost m_dayPanels;
+    // The vision board: the lists and cards, the pictures the server paints (the chat's picture service too) and the
+    // cache the views draw them from.
+    BoardStore m_board;
+    VisionStore m_vision;
+    VisionImages m_visionImages;
+    FileDialogOpenPanel m_openPanel;
 
     // The desktop's windows, for hiding blocked apps (unavailable under Wayland).
     std::unique_ptr<WindowSystem> m_windows;
@@ -368,6 +379,8 @@ private:
     MemorySheetModel m_memorySheet;
     // The talk bar the root view places under the other pages (ChatPages::talkBar).
     ChatBarModel m_chatBar;
+    // The vision page's rules, its board's and its sheets'; the root view shows VisionBoardPage.qml with them.
+    VisionPageModel m_visionPage;
     // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;

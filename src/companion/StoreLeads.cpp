@@ -4,11 +4,13 @@
 #include "HabitStore.h"
 #include "Streaks.h"
 
-StoreLeads::StoreLeads(const TodayStore &today, const KeptDays &keptDays, const HabitStore &habits, Clock &clock)
+StoreLeads::StoreLeads(const TodayStore &today, const KeptDays &keptDays, const HabitStore &habits, Clock &clock,
+                       std::function<QStringList()> boardLeads)
     : m_today(today)
     , m_keptDays(keptDays)
     , m_habits(habits)
     , m_clock(clock)
+    , m_boardLeads(std::move(boardLeads))
 {}
 
 GroundingLeads::Streak StoreLeads::streaks(const QDateTime &now) const
@@ -20,4 +22,9 @@ GroundingLeads::Streak StoreLeads::streaks(const QDateTime &now) const
 QStringList StoreLeads::habitStoreLeads() const
 {
     return m_habits.leads(m_clock.now());
+}
+
+QStringList StoreLeads::boardStoreLeads() const
+{
+    return m_boardLeads ? m_boardLeads() : QStringList();
 }

@@ -51,6 +51,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_meet(std::move(services.meet))
     , m_support(services.clock, services.localeName, std::move(services.copy))
     , m_followUps(services.chat, services.clock)
+    , m_pictures(services.chat, services.pictures, services.images)
     , m_dictation(this, std::move(services.newListener), 12,
                   {.listening =
                        [this](bool on) {

@@ -3,6 +3,7 @@
 #include "Council.h"
 #include "FieldDictation.h"
 #include "FollowUpNotices.h"
+#include "ReplyPictures.h"
 #include "SupportCardModel.h"
 
 #include <QCoroTask>
@@ -52,6 +53,7 @@ class ChatPageModel : public QObject
     Q_PROPERTY(QString supportKind READ supportKind NOTIFY storeChanged)
     Q_PROPERTY(SupportCardModel *support READ support CONSTANT)
     Q_PROPERTY(FollowUpNotices *followUps READ followUps CONSTANT)
+    Q_PROPERTY(ReplyPictures *pictures READ pictures CONSTANT)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(QString thinkingText READ thinkingText NOTIFY sendingChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
@@ -89,6 +91,8 @@ public:
         std::function<void(const QString &)> copy;              // puts a text on the clipboard (a help line's number)
         std::function<std::unique_ptr<Listener>()> newListener; // dictation into the draft; none hides the mic
         std::function<void()> prepareCall = {}; // the pointer rests on the call button: the call may start soon
+        ChatPictures *pictures = nullptr;       // paints the pictures replies offer; none offers none
+        VisionImages *images = nullptr;         // the vision folder's pictures, for the replies that hold one
     };
 
     // Where the composer's field gets a key: what the page does with it.
@@ -121,6 +125,7 @@ public:
     QString greeting() const;
     SupportCardModel *support() { return &m_support; }
     FollowUpNotices *followUps() { return &m_followUps; }
+    ReplyPictures *pictures() { return &m_pictures; }
 
     Q_INVOKABLE void startCall();
     // The pointer came onto the call button (or left it): a call that may start soon is readied.
@@ -213,6 +218,7 @@ private:
     std::function<void(const QString &)> m_meet;
     SupportCardModel m_support;
     FollowUpNotices m_followUps;
+    ReplyPictures m_pictures;
 
     QString m_draft;
     bool m_council = false;

@@ -75,6 +75,8 @@ QVariant ChatTranscriptModel::data(const QModelIndex &index, int role) const
         return fromUser ? QString() : message.pictureOffer.value_or(QString());
     case OpenerRole:
         return message.opener.value_or(false);
+    case PictureRole:
+        return fromUser ? QString() : message.picture.value_or(QString());
     case SourcesRole: {
         QVariantList tags;
         if (fromUser)
@@ -94,5 +96,5 @@ QHash<int, QByteArray> ChatTranscriptModel::roleNames() const
 {
     return {{MessageIdRole, "messageId"}, {FromUserRole, "fromUser"},         {ContentRole, "content"},
             {CouncilRole, "council"},     {PictureOfferRole, "pictureOffer"}, {OpenerRole, "opener"},
-            {SourcesRole, "sources"}};
+            {SourcesRole, "sources"},     {PictureRole, "picture"}};
 }

@@ -29,6 +29,7 @@ public:
         PictureOfferRole, // the picture the companion offers to draw; empty when none (never on the user's words)
         OpenerRole,
         SourcesRole, // the known texts a companion reply quotes: {kind, label, url (empty when none)}; else empty
+        PictureRole, // the file name in the vision folder of the picture painted for a reply; empty when none
     };
     Q_ENUM(Role)
 

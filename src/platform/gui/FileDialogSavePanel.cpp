@@ -1,5 +1,7 @@
 #include "FileDialogSavePanel.h"
 
+#include "FileDialogChoice.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -11,10 +13,5 @@ std::optional<QString> FileDialogSavePanel::choose(const Request &request)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.suffix);
     dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty())
-        return std::nullopt;
-    return files.first();
+    return chosenFile(dialog);
 }

@@ -1,19 +1,7 @@
 #pragma once
 
 #include "SavePanel.h"
-
-#include <QList>
+#include "ScriptedPanel.h"
 
 // Answers with a fixed choice and remembers every request: the fake for tests.
-class ScriptedSavePanel : public SavePanel
-{
-public:
-    std::optional<QString> choose(const Request &request) override
-    {
-        requests.append(request);
-        return answer;
-    }
-
-    std::optional<QString> answer;
-    QList<Request> requests;
-};
+using ScriptedSavePanel = ScriptedPanel<SavePanel>;

@@ -1,8 +1,11 @@
 #include "ChatPageFixture.h"
 #include "ComposerRoom.h"
+
+#include "ChatPictures.h"
 #include "CouncilPickerModel.h"
 #include "Page.h"
 #include "RelativeAge.h"
+#include "ReplyPictures.h"
 #include "ReplySources.h"
 #include "SupportCardModel.h"
 #include "Text.h"
@@ -495,6 +498,43 @@ private Q_SLOTS:
         QVERIFY(!rig.page->council());
     }
 
+    // A reply's offered picture is painted on the user's word, one at a time, and attached to the reply; without a
+    // picture service nothing is offered or painted.
+    void replyPicturesArePaintedOnRequest()
+    {
+        struct Board : ChatPictures
+        {
+            std::optional<Picture> newest() const override
+            {
+                return pictures.isEmpty() ? std::nullopt : std::optional<Picture>(pictures.first());
+            }
+            QCoro::Task<> visualize(const QString &text, const QString &area, const QString &style) override
+            {
+                asked.append(text + u'|' + area + u'|' + style);
+                pictures.prepend({Json::newId(), u"painted.jpg"_s});
+                co_return;
+            }
+            QList<Picture> pictures;
+            QStringList asked;
+        } board;
+        ChatRig rig;
+        Message reply = said(u"assistant"_s, u"Picture it."_s);
+        reply.pictureOffer = u"A harbour at dawn"_s;
+        rig.write(Vault{{talk({said(u"user"_s, u"Show me"_s), reply})}, {}, metProfile});
+        rig.open();
+        ReplyPictures none(*rig.store, nullptr, nullptr);
+        QVERIFY(!none.available());
+        none.paint(reply.id);
+        ReplyPictures pictures(*rig.store, &board, nullptr);
+        QVERIFY(pictures.available());
+        QSignalSpy painting(&pictures, &ReplyPictures::paintingChanged);
+        pictures.paint(reply.id);
+        QTRY_COMPARE(painting.size(), 2);
+        QCOMPARE(pictures.painting(), QString());
+        QCOMPARE(board.asked, QStringList{u"A harbour at dawn|personal|painting"_s});
+        QCOMPARE(rig.store->threads().first().messages.last().picture, std::optional<QString>(u"painted.jpg"_s));
+    }
+
     // The transcript lists the newest message first, grows by rows inserted at the top, keeps texts as plain data,
     // and starts over on another thread.
     void transcriptModel()
@@ -503,9 +543,11 @@ private Q_SLOTS:
         Message reply = said(u"assistant"_s, u"<b>bold</b> Your business is with action alone."_s);
         reply.council = QStringList{u"Ansel Arbor"_s, u"Cyra Dell"_s};
         reply.pictureOffer = u"a river"_s;
+        reply.picture = u"best-self-1.jpg"_s;
         Message mine = said(u"user"_s, u"hi, your business is with action alone"_s);
         mine.council = QStringList{u"x"_s};
         mine.pictureOffer = u"never shown"_s;
+        mine.picture = u"never-shown.jpg"_s;
         const Thread a = talk({mine, reply});
         const Thread b = talk({said(u"user"_s, u"other"_s)});
         rig.write(Vault{{a, b}, {}, metProfile});
@@ -532,6 +574,8 @@ private Q_SLOTS:
         QCOMPARE(model.data(second, ChatTranscriptModel::CouncilRole).toString(),
                  u"Council · Ansel Arbor · Cyra Dell"_s);
         QCOMPARE(model.data(second, ChatTranscriptModel::PictureOfferRole).toString(), u"a river"_s);
+        QCOMPARE(model.data(second, ChatTranscriptModel::PictureRole).toString(), u"best-self-1.jpg"_s);
+        QCOMPARE(model.data(first, ChatTranscriptModel::PictureRole).toString(), QString());
 
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);

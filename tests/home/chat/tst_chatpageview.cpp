@@ -3,6 +3,7 @@
 #include "ChatPages.h"
 #include "ComposerRoom.h"
 #include "VoiceButtonController.h"
+#include "ChatPictures.h"
 #include "CouncilPickerModel.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
@@ -21,8 +22,11 @@
 #include "SteppedAnimations.h"
 #include "VellmoraFigureModel.h"
 #include "VellmoraPresence.h"
+#include "VisionImages.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -126,6 +130,8 @@ private Q_SLOTS:
         QTest::newRow("voice button over the composer") << u"covered"_s << true << 1100;
         QTest::newRow("the library's sheet") << u"library"_s << true << 1100;
         QTest::newRow("the library's sheet, light") << u"library"_s << false << 1100;
+        QTest::newRow("reply pictures") << u"pictures"_s << true << 1100;
+        QTest::newRow("reply pictures, light") << u"pictures"_s << false << 1100;
     }
     void rendersWithoutWarnings()
     {
@@ -141,6 +147,7 @@ private Q_SLOTS:
 
         PageRig rig(true, state != u"unmet"_s);
         const QDateTime now = rig.clock.now();
+        QTemporaryDir visionFolder;
         if (state == u"short"_s || state == u"error"_s || state == u"urge"_s) {
             rig.write(
                 Vault{{conversation(2, now.addSecs(-600), state == u"urge"_s ? u"urge"_s : std::optional<QString>()),
@@ -161,11 +168,35 @@ private Q_SLOTS:
             damaged.write(QByteArray(64, 'x'));
             damaged.close();
             rig.open(rig.server.url());
+        } else if (state == u"pictures"_s) {
+            Message offered = said(u"assistant"_s, u"Picture the harbour as the sun comes up."_s, 1);
+            offered.pictureOffer = u"A harbour at dawn, boats still asleep"_s;
+            Message painted = said(u"assistant"_s, u"Here is your Sunday morning."_s, 3);
+            painted.pictureOffer = u"Sunday morning in the kitchen"_s;
+            painted.picture = u"best-self-1.jpg"_s;
+            QImage picture(800, 600, QImage::Format_RGB32);
+            picture.fill(QColor(0xd8, 0x9a, 0x5c));
+            QVERIFY(picture.save(visionFolder.filePath(u"best-self-1.jpg"_s), "JPG"));
+            rig.write(Vault{{Thread{Json::newId(),
+                                    {said(u"user"_s, u"Show me Sunday"_s, 0), painted,
+                                     said(u"user"_s, u"And the harbour?"_s, 2), offered},
+                                    now,
+                                    false,
+                                    {},
+                                    {}}},
+                            {},
+                            rig.store->profile()});
+            rig.open(rig.server.url());
         } else if (state == u"long"_s) {
             rig.write(Vault{
                 {conversation(40, now.addSecs(-60)), conversation(1, now.addDays(-2))}, {}, rig.store->profile()});
             rig.open(rig.server.url());
         }
+        // A picture service that is never asked here: it only makes the offers paintable.
+        struct Board : ChatPictures
+        {
+        } board;
+        VisionImages images(visionFolder.path());
         ScriptedRecognizer recognizer;
         DictationHints hints{{}, [] { return QStringList(); }};
         ChatPageModel page({*rig.store,
@@ -186,7 +217,10 @@ private Q_SLOTS:
                                     rig.clock, std::make_shared<FileAudioInput>(),
                                     [&recognizer](const QString &) -> SpeechRecognizer * { return &recognizer; },
                                     [] { return u"en-US"_s; }, hints});
-                            }});
+                            },
+                            {},
+                            state == u"pictures"_s ? &board : nullptr,
+                            &images});
         ThreadListModel threads(*rig.store, rig.clock);
         ReplySources sources([] { return QList<WisdomLine>(); });
         ChatTranscriptModel transcript(*rig.store, sources);
@@ -286,6 +320,16 @@ private Q_SLOTS:
             QTRY_VERIFY(harness.item(u"oraclesSheet"_s));
             QTRY_COMPARE(harness.item(u"oraclesSheet"_s)->property("chosen").toString(), u"seneca"_s);
             QVERIFY(harness.item(u"doneButton"_s)->isVisible());
+        }
+        if (state == u"pictures"_s) {
+            // The painted reply shows its picture from the cache; the other offers to paint its own.
+            QTRY_VERIFY(!images.image(u"best-self-1.jpg"_s).isNull());
+            QQuickItem *transcriptView = harness.item(u"chatPage"_s);
+            QTRY_VERIFY(QmlHarness::visualItem(transcriptView, u"replyPicture"_s));
+            QTRY_VERIFY(QmlHarness::visualItem(transcriptView, u"replyPicture"_s)->property("ready").toBool());
+            QQuickItem *paint = QmlHarness::visualItem(transcriptView, u"paintOffer"_s);
+            QVERIFY(paint);
+            QVERIFY(paint->isVisible());
         }
         SteppedAnimations time;
         time.step(std::chrono::milliseconds(400));

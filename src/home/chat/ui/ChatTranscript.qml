@@ -67,6 +67,7 @@ ListView {
 
     delegate: MessageBubble {
         width: root.width - root.leftMargin - root.rightMargin
+        pictures: root.chat.pictures
     }
 
     footer: Column {

@@ -6,6 +6,7 @@
 #include "CouncilPickerModel.h"
 #include "FollowUpNotices.h"
 #include "MemorySheetModel.h"
+#include "ReplyPictures.h"
 #include "SupportCardModel.h"
 #include "ThreadListModel.h"
 
@@ -20,6 +21,14 @@ struct ChatPageModelForeign
     QML_FOREIGN(ChatPageModel)
     QML_NAMED_ELEMENT(ChatPageModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+struct ReplyPicturesForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReplyPictures)
+    QML_NAMED_ELEMENT(ReplyPictures)
+    QML_UNCREATABLE("made by the chat page's model")
 };
 
 struct ThreadListModelForeign

@@ -1,6 +1,8 @@
 import VellmoraQuibra.Design
 import QtQuick
 import VellmoraQuibra.Language
+import VellmoraQuibra.Home.Chat
+import VellmoraQuibra.Vision
 
 // One message: the user's words on the right in a gold bubble; the companion's on the left beside the orb,
 // under the names of the Council when it sat in. Texts are shown as plain text and can be selected.
@@ -15,6 +17,10 @@ Item {
     required property string council
     required property string pictureOffer
     required property var sources
+    required property string messageId
+    required property string picture
+    // Paints the offered pictures and draws the painted ones; none offers and draws none.
+    property ReplyPictures pictures: null
 
     // The companion's text column: after the orb and its gap, leaving 40 free on the right.
     readonly property real replyLeft: 26 + 12
@@ -24,8 +30,11 @@ Item {
     readonly property bool offerShown: !fromUser && pictureOffer !== ""
     readonly property bool sourcesShown: sources.length > 0 // the model gives none for the user's words
     readonly property real belowText: sourcesShown ? tags.y + tags.height : text.y + text.height
+    readonly property bool pictureShown: !fromUser && picture !== "" && pictures !== null
+    readonly property real belowOffer: offerShown ? offer.y + offer.height : belowText
 
-    implicitHeight: fromUser ? text.height + 20 : Math.max(28, (offerShown ? offer.y + offer.height : belowText))
+    implicitHeight: fromUser ? text.height + 20
+                             : Math.max(28, pictureShown ? paintedPicture.y + paintedPicture.height : belowOffer)
 
     Rectangle {
         visible: root.fromUser
@@ -101,11 +110,43 @@ Item {
             spacing: 8
             Symbol { name: "paintbrush.pointed"; size: 11; color: Appearance.goldSoft; anchors.verticalCenter: parent.verticalCenter }
             Text {
+                anchors.verticalCenter: parent.verticalCenter
                 text: root.pictureOffer
                 textFormat: Text.PlainText
                 font: Font.sans(11)
                 color: Calm.label(3, Appearance.dark)
             }
+            QuietButtonStyle {
+                objectName: "paintOffer"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.pictures !== null && root.pictures.available && root.picture === ""
+                         && root.pictures.painting === ""
+                text: Texts.tr("Paint it")
+                onClicked: root.pictures.paint(root.messageId)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.pictures !== null && root.pictures.painting === root.messageId
+                text: Texts.tr("Painting…")
+                font: Font.sans(11)
+                color: Appearance.goldSoft
+            }
+        }
+    }
+
+    Loader {
+        id: paintedPicture
+        active: root.pictureShown
+        visible: active
+        x: root.replyLeft
+        y: root.belowOffer + 8
+        sourceComponent: VisionPicture {
+            objectName: "replyPicture"
+            width: 240
+            height: 180
+            radius: 12
+            images: root.pictures.images
+            name: root.picture
         }
     }
 }

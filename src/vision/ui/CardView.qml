@@ -1,0 +1,131 @@
+import VellmoraQuibra.Design
+import QtQuick
+import QtQuick.Controls
+import VellmoraQuibra.Language
+import VellmoraQuibra.Vision
+
+// One card: its picture and text, edited in place; a drag source of its id and a drop target that puts a dropped
+// card in front of it. The board's card menu edits it, sets a picture, moves it to another list or deletes it.
+Rectangle {
+    id: root
+    objectName: "card"
+
+    required property BoardModel board
+    required property var card
+    required property string columnId
+    // The board's one card menu, opened for this card.
+    required property CardMenu menu
+    property bool editing: false
+
+    height: content.implicitHeight + 20
+    radius: 10
+    color: Qt.rgba(1, 1, 1, hover.hovered ? 0.12 : 0.08)
+    border.width: 1
+    border.color: hover.hovered ? Qt.alpha(Appearance.goldSoft, 0.4) : "transparent"
+
+    Drag.active: dragHandler.active
+    Drag.dragType: Drag.Automatic
+    Drag.supportedActions: Qt.MoveAction
+    Drag.mimeData: { "text/plain": root.card.id }
+
+    HoverHandler { id: hover }
+    DragHandler { id: dragHandler; enabled: !root.editing; target: null }
+    TapHandler { onDoubleTapped: root.startEditing() }
+    TapHandler { acceptedButtons: Qt.RightButton; onTapped: root.menu.openFor(root) }
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/plain"]
+        onDropped: event => {
+            if (root.board.drop([event.text], root.columnId, root.card.id))
+                event.accept(Qt.MoveAction)
+        }
+    }
+
+    Column {
+        id: content
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 6
+
+        VisionPicture {
+            objectName: "cardPicture"
+            visible: root.card.image.length > 0 && ready
+            width: parent.width
+            height: visible ? 120 : 0
+            radius: 8
+            images: root.board.images
+            name: root.card.image
+        }
+        Text {
+            visible: !root.editing
+            width: parent.width
+            text: root.card.shownText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Font.sans(13)
+            color: Qt.alpha(Calm.label(1, true), 0.92)
+        }
+        // Built only while editing: a board holds many cards.
+        Loader {
+            id: editor
+            active: root.editing
+            visible: active
+            width: parent.width
+            sourceComponent: Column {
+                property alias text: field.text
+                spacing: 6
+                // Grows with the text up to eight lines, then scrolls; Return saves, Shift+Return starts a line.
+                Rectangle {
+                    width: parent.width
+                    height: Math.min(field.implicitHeight, Font.pixels(field.font) * 1.4 * 8 + 12)
+                    radius: 8
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: 1
+                    border.color: Qt.alpha(Appearance.goldSoft, 0.4)
+                    Flickable {
+                        id: editorScroll
+                        anchors.fill: parent
+                        contentHeight: field.implicitHeight
+                        clip: true
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        TextArea {
+                            id: field
+                            objectName: "cardEditor"
+                            width: editorScroll.width
+                            wrapMode: TextEdit.Wrap
+                            placeholderText: Texts.tr("Card")
+                            text: root.card.text
+                            font: Font.sans(13)
+                            color: Calm.label(1, true)
+                            background: null
+                            Keys.onReturnPressed: event => {
+                                if (event.modifiers & Qt.ShiftModifier) {
+                                    event.accepted = false
+                                    return
+                                }
+                                root.save()
+                            }
+                            Component.onCompleted: forceActiveFocus()
+                        }
+                    }
+                }
+                Row {
+                    spacing: 8
+                    PrimaryButtonStyle { text: Texts.tr("Save"); onClicked: root.save() }
+                    QuietButtonStyle { text: Texts.tr("Cancel"); onClicked: root.editing = false }
+                }
+            }
+        }
+    }
+
+    // The editor opens with the stored text, never one typed and cancelled before.
+    function startEditing() {
+        root.editing = true
+    }
+    function save() {
+        root.board.saveCard(root.card.id, editor.item.text)
+        root.editing = false
+    }
+}
