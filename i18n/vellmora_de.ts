@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>Wird gemalt …</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Bleibt auf diesem Computer. %@ bietet nur an, dir zu helfen, sie zu erreichen, und kontaktiert nie jemanden.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ Tag(e) in zwei Wochen</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld von %lld gewählt</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Kopiert eine Nachricht und öffnet dein Mail- oder Nachrichtenprogramm, falls es eins gibt. Senden tust du selbst.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Ehrlichkeit</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Mut</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Familie</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Glaube</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Handwerk</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Freiheit</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Güte</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disziplin</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Frieden</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Wachstum</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Dienst am Nächsten</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Füllt sich, wenn deine Vorsätze %@ dienen und du sie hältst. Sieben gehaltene Tage füllen ihn.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ schreiben</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Benenne deinen orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Noch nicht gelebt</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Oder in deinen eigenen Worten</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefon oder E-Mail (optional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Drei Dinge, für die deine Tage stehen sollen. Jeder Vorsatz am Morgen kann einem davon dienen.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Wen du in einer schweren Nacht anrufen würdest</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Du · Werte</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Dein orlin</translation>
+    </message>
 </context>
 </TS>

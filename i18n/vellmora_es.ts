@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>Pintando…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Se queda en este ordenador. %@ solo se ofrece a ayudarte a contactar con ellos y nunca contacta con nadie.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ día(s) en dos semanas</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld de %lld elegidos</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copia un mensaje y abre tu app de correo o de mensajes si la hay. Lo envías tú.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Honestidad</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Valentía</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Familia</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Fe</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Oficio</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Libertad</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Bondad</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Paz</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Crecimiento</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Servicio</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Se llena a medida que tus intenciones sirven a %@ y las cumples. Siete días cumplidos lo llenan.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Escribir a %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Nombra tu orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Aún sin servir</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>O con tus propias palabras</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Teléfono o correo (opcional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Tres cosas que quieres que representen tus días. La intención de cada mañana puede servir a una de ellas.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>A quién llamarías en una noche difícil</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Tú · Valores</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Tu orlin</translation>
+    </message>
 </context>
 </TS>

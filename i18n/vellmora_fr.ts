@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>Peinture en cours…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Reste sur cet ordinateur. %@ propose seulement de vous aider à les joindre et ne contacte jamais personne.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ jour(s) en deux semaines</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld sur %lld choisies</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copie un message et ouvre votre app de messagerie ou de courriel s’il y en a une. C’est vous qui l’envoyez.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Honnêteté</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Courage</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Famille</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Foi</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Savoir-faire</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Liberté</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Bienveillance</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Discipline</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Paix</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Croissance</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Service</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Se remplit quand vos intentions servent %@ et que vous les tenez. Sept jours tenus le remplissent.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Écrire à %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nom</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Nommez votre orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Pas encore servie</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Ou avec vos propres mots</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Téléphone ou e-mail (facultatif)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Trois choses que vous voulez que vos journées incarnent. L’intention de chaque matin peut servir l’une d’elles.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Qui vous appelleriez par une nuit difficile</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Vous · Valeurs</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Votre orlin</translation>
+    </message>
 </context>
 </TS>

@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>चित्रित हो रहा है…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>यह इसी कंप्यूटर पर रहता है। %@ बस उन तक पहुँचने में आपकी मदद की पेशकश करता है, और कभी किसी से संपर्क नहीं करता।</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>दो हफ़्तों में %lld%@ दिन</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld में से %lld चुने गए</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>एक संदेश कॉपी करता है और अगर कोई मेल या मैसेजिंग ऐप है तो उसे खोलता है। भेजते आप ही हैं।</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>ईमानदारी</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>साहस</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>परिवार</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>आस्था</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>हुनर</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>स्वतंत्रता</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>दयालुता</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>अनुशासन</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>शांति</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>विकास</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>सेवा</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>जब आपके संकल्प %@ की सेवा करते हैं और आप उन्हें निभाते हैं, तब यह भरता है। सात निभाए गए दिन इसे भर देते हैं।</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ को संदेश भेजें</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>नाम</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>अपने orlin को नाम दें।</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>अभी तक सेवा नहीं हुई</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>या अपने शब्दों में</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>फ़ोन या ईमेल (वैकल्पिक)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>तीन बातें, जिनके लिए आप चाहते हैं कि आपके दिन जाने जाएँ। हर सुबह का संकल्प इनमें से किसी एक की सेवा कर सकता है।</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>मुश्किल रात में आप किसे फ़ोन करेंगे</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>आप · मूल्य</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>आपका orlin</translation>
+    </message>
 </context>
 </TS>

@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>Sto dipingendo…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Resta su questo computer. %@ si offre solo di aiutarti a raggiungerli e non contatta mai nessuno.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ giorni su due settimane</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld di %lld scelti</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copia un messaggio e apre la tua app di posta o di messaggi, se ce n’è una. Sei tu a inviarlo.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Onestà</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Coraggio</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Famiglia</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Fede</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Mestiere</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Libertà</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Gentilezza</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Pace</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Crescita</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Servizio</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Si riempie quando le tue intenzioni servono %@ e le mantieni. Sette giorni mantenuti lo riempiono.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Scrivi a %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Dai un nome al tuo orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Non ancora servito</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>O con parole tue</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefono o email (facoltativo)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Tre cose che vuoi che le tue giornate rappresentino. L’intenzione di ogni mattina può servirne una.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Chi chiameresti in una notte difficile</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Tu · Valori</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Il tuo orlin</translation>
+    </message>
 </context>
 </TS>

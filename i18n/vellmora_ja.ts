@@ -4581,5 +4581,113 @@
         <source></source>
         <translation>描いています…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>このコンピュータの中だけに保存されます。%@ は連絡する手助けを申し出るだけで、誰かに連絡することはありません。</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>2週間で%lld%@日</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld / %lld 選択済み</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>追加</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>メッセージをコピーし、メールやメッセージのアプリがあれば開きます。送信するのはあなたです。</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>誠実</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>勇気</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>家族</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>信仰</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>技</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>自由</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>優しさ</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>規律</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>平安</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>成長</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>奉仕</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>意図が %@ に役立ち、それを守るほど満ちていきます。守れた日が7日あれば満ちます。</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ にメッセージ</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>名前</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>あなたの orlin に名前を。</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>まだ生かされていません</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>または自分の言葉で</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>電話番号またはメール（任意）</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>あなたの毎日に大切にしてほしい3つのこと。毎朝の意図は、そのどれかに役立てられます。</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>つらい夜に電話する人</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>あなた · 価値観</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>あなたの orlin</translation>
+    </message>
 </context>
 </TS>

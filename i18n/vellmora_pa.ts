@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>ਚਿੱਤਰਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>ਇਹ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦਾ ਹੈ। %@ ਸਿਰਫ਼ ਉਹਨਾਂ ਤੱਕ ਪਹੁੰਚਣ ਵਿੱਚ ਤੁਹਾਡੀ ਮਦਦ ਦੀ ਪੇਸ਼ਕਸ਼ ਕਰਦਾ ਹੈ, ਅਤੇ ਕਦੇ ਕਿਸੇ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਕਰਦਾ।</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>ਦੋ ਹਫ਼ਤਿਆਂ ਵਿੱਚ %lld%@ ਦਿਨ</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld ਵਿੱਚੋਂ %lld ਚੁਣੇ</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>ਜੋੜੋ</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>ਇੱਕ ਸੁਨੇਹਾ ਕਾਪੀ ਕਰਦਾ ਹੈ ਅਤੇ ਜੇ ਕੋਈ ਮੇਲ ਜਾਂ ਮੈਸੇਜਿੰਗ ਐਪ ਹੋਵੇ ਤਾਂ ਉਸਨੂੰ ਖੋਲ੍ਹਦਾ ਹੈ। ਭੇਜਦੇ ਤੁਸੀਂ ਹੀ ਹੋ।</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>ਇਮਾਨਦਾਰੀ</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>ਹੌਸਲਾ</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>ਪਰਿਵਾਰ</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>ਸ਼ਰਧਾ</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>ਹੁਨਰ</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>ਆਜ਼ਾਦੀ</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>ਦਇਆ</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>ਅਨੁਸ਼ਾਸਨ</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>ਸ਼ਾਂਤੀ</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>ਵਿਕਾਸ</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>ਸੇਵਾ</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੁਹਾਡੇ ਸੰਕਲਪ %@ ਦੀ ਸੇਵਾ ਕਰਦੇ ਹਨ ਅਤੇ ਤੁਸੀਂ ਉਹਨਾਂ ਨੂੰ ਨਿਭਾਉਂਦੇ ਹੋ, ਇਹ ਭਰਦਾ ਹੈ। ਸੱਤ ਨਿਭਾਏ ਦਿਨ ਇਸਨੂੰ ਭਰ ਦਿੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ ਨੂੰ ਸੁਨੇਹਾ</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>ਨਾਮ</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>ਆਪਣੇ orlin ਨੂੰ ਨਾਮ ਦਿਓ।</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>ਹਾਲੇ ਸੇਵਾ ਨਹੀਂ ਹੋਈ</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>ਜਾਂ ਆਪਣੇ ਸ਼ਬਦਾਂ ਵਿੱਚ</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>ਫ਼ੋਨ ਜਾਂ ਈਮੇਲ (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>ਤਿੰਨ ਗੱਲਾਂ, ਜਿਨ੍ਹਾਂ ਲਈ ਤੁਸੀਂ ਚਾਹੁੰਦੇ ਹੋ ਕਿ ਤੁਹਾਡੇ ਦਿਨ ਖੜ੍ਹੇ ਹੋਣ। ਹਰ ਸਵੇਰ ਦਾ ਸੰਕਲਪ ਇਹਨਾਂ ਵਿੱਚੋਂ ਇੱਕ ਦੀ ਸੇਵਾ ਕਰ ਸਕਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>ਔਖੀ ਰਾਤ ਨੂੰ ਤੁਸੀਂ ਕਿਸਨੂੰ ਫ਼ੋਨ ਕਰੋਗੇ</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>ਤੁਸੀਂ · ਮੁੱਲ</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ orlin</translation>
+    </message>
 </context>
 </TS>

@@ -4593,5 +4593,113 @@
         <source></source>
         <translation>Malowanie…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Zostaje na tym komputerze. %@ tylko proponuje pomoc w skontaktowaniu się z nimi i nigdy z nikim się nie kontaktuje.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>Dni w ciągu dwóch tygodni: %lld%@</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>Wybrano %lld z %lld</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Kopiuje wiadomość i otwiera Twoją aplikację poczty lub wiadomości, jeśli taka jest. Wysyłasz ją sam.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Uczciwość</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Odwaga</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Rodzina</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Wiara</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Rzemiosło</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Wolność</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Życzliwość</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Dyscyplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Spokój</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Rozwój</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Służba</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Wypełnia się, gdy Twoje intencje służą wartości %@ i ich dotrzymujesz. Siedem dotrzymanych dni wypełnia go.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Napisz do: %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Imię</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Nazwij swój orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Jeszcze nie służyła</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Albo własnymi słowami</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefon lub e-mail (opcjonalnie)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Trzy rzeczy, za którymi mają stać Twoje dni. Każda poranna intencja może służyć jednej z nich.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Do kogo zadzwonisz w trudną noc</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Ty · Wartości</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Twój orlin</translation>
+    </message>
 </context>
 </TS>

@@ -4587,5 +4587,113 @@
         <source></source>
         <translation>Pintando…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Fica neste computador. %@ só se oferece para ajudar você a falar com essas pessoas e nunca entra em contato com ninguém.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ dia(s) em duas semanas</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld de %lld escolhidos</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Adicionar</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copia uma mensagem e abre seu app de e-mail ou de mensagens, se houver um. Quem envia é você.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Honestidade</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Coragem</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Família</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Fé</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Ofício</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Liberdade</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Gentileza</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Paz</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Crescimento</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Serviço</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Enche conforme suas intenções servem a %@ e você as cumpre. Sete dias cumpridos o enchem.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Mensagem para %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Dê nome ao seu orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Ainda não servido</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Ou com suas próprias palavras</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefone ou e-mail (opcional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Três coisas que você quer que seus dias representem. A intenção de cada manhã pode servir a uma delas.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Para quem você ligaria numa noite difícil</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Você · Valores</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Seu orlin</translation>
+    </message>
 </context>
 </TS>

@@ -4593,5 +4593,113 @@
         <source></source>
         <translation>Se pictează…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Rămâne pe acest computer. %@ doar se oferă să te ajute să iei legătura cu ei și nu contactează niciodată pe nimeni.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>Zile în două săptămâni: %lld%@</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld din %lld alese</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Adaugă</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copiază un mesaj și deschide aplicația ta de e-mail sau de mesaje, dacă există. Tu îl trimiți.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Onestitate</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Curaj</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Familie</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Credință</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Meșteșug</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Libertate</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Bunătate</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplină</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Pace</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Creștere</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Slujire</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Se umple pe măsură ce intențiile tale slujesc valorii %@ și le ții. Șapte zile ținute îl umplu.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Scrie-i lui %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nume</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Numește-ți orlin-ul.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Încă neslujită</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Sau în cuvintele tale</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefon sau e-mail (opțional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Trei lucruri pe care vrei să le reprezinte zilele tale. Intenția fiecărei dimineți poate sluji unuia dintre ele.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Pe cine ai suna într-o noapte grea</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Tu · Valori</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>orlin-ul tău</translation>
+    </message>
 </context>
 </TS>

@@ -4593,5 +4593,113 @@
         <source></source>
         <translation>Рисуем…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Хранится только на этом компьютере. %@ лишь предлагает помочь вам связаться с ними и никогда ни с кем не связывается сам.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>Дней за две недели: %lld%@</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>Выбрано %lld из %lld</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Копирует сообщение и открывает почту или мессенджер, если они есть. Отправляете вы сами.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Честность</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Смелость</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Семья</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Вера</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Мастерство</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Свобода</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Доброта</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Дисциплина</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Покой</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Рост</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Служение</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Заполняется, когда ваши намерения служат ценности «%@» и вы их выполняете. Семь выполненных дней заполняют его.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Написать: %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Имя</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Назовите свой orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Пока не служили</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Или своими словами</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Телефон или e-mail (необязательно)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Три вещи, ради которых вы хотите жить свои дни. Утреннее намерение может служить одной из них.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Кому вы позвоните в трудную ночь</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Вы · Ценности</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Ваш orlin</translation>
+    </message>
 </context>
 </TS>

@@ -4581,5 +4581,113 @@
         <source></source>
         <translation>正在绘制…</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>只保存在这台电脑上。%@ 只会提出帮你联系他们，从不主动联系任何人。</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>两周内 %lld%@ 天</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>已选 %lld / %lld</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>添加</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>复制一条消息，并在有邮件或短信应用时打开它。由你自己发送。</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>诚实</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>勇气</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>家庭</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>信仰</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>技艺</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>自由</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>善良</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>自律</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>平和</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>成长</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>奉献</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>当你的意图服务于%@并且你做到时，它就会填满。做到七天即可填满。</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>给 %@ 发消息</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>名字</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>为你的 orlin 命名。</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>尚未践行</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>或者用你自己的话</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>电话或邮箱（可选）</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>你希望自己的每一天所代表的三件事。每天早晨的意图都可以服务于其中之一。</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>难熬的夜里你会打给谁</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>你 · 价值观</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>你的 orlin</translation>
+    </message>
 </context>
 </TS>

@@ -139,6 +139,7 @@
 #include "MediaClipPlayer.h"
 #include "NotificationSettingsModel.h"
 #include "YouStore.h"
+#include "ValuesPageModel.h"
 #include "BoardStore.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
@@ -381,6 +382,8 @@ private:
     ChatBarModel m_chatBar;
     // The vision page's rules, its board's and its sheets'; the root view shows VisionBoardPage.qml with them.
     VisionPageModel m_visionPage;
+    // The values page: the medallions over the day's intentions, the picker and the hard-night people.
+    ValuesPageModel m_valuesPage{{m_you, m_today, m_clock, [this] { return companionName(); }}};
     // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
