@@ -191,9 +191,77 @@ private Q_SLOTS:
         } else {
             QVERIFY(!empty);
         }
+        // The talk button names the stat in the interface's language, as the sheet's title does.
+        QQuickItem *talk = QmlHarness::visualItem(content, u"statTalkLabel"_s);
+        QQuickItem *title = QmlHarness::visualItem(content, u"statTitle"_s);
+        QVERIFY(talk && title);
+        QVERIFY2(talk->property("text").toString().contains(title->property("text").toString()),
+                 qPrintable(talk->property("text").toString()));
+        const QStringList cut = QmlHarness::cutTexts(content);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         QVERIFY(!harness
                      .snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
                                u".png"_s)
+                     .isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+        rig.overlays->closeStat();
+        harness.unload();
+    }
+
+    // In a short window the detail keeps its height and scrolls inside the sheet: nothing of it is drawn under the
+    // talk button, and scrolled to its end the line under the chart shows whole above it, for every charted kind,
+    // at the larger text size too.
+    void aShortSheetKeepsTheNoteAboveTheTalkButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("textSize");
+        for (const QString &kind : {u"zovoz"_s, u"essence"_s, u"inner"_s, u"authenticity"_s}) {
+            QTest::addRow("%s", qPrintable(kind)) << kind << u"standard"_s;
+            QTest::addRow("%s larger", qPrintable(kind)) << kind << u"larger"_s;
+        }
+    }
+    void aShortSheetKeepsTheNoteAboveTheTalkButton()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, textSize);
+        MemoryDefaults designDefaults;
+        designDefaults.setText(TextSize::key, textSize);
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig(true);
+        PageViews pages;
+        pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
+        SteppedAnimations time;
+        QmlHarness harness;
+        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
+                                     {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
+                                      {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
+                                      {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
+                                      {u"width"_s, 800},
+                                      {u"height"_s, 640}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        rig.overlays->showStat(kind);
+        time.step(std::chrono::milliseconds(400));
+        QQuickItem *content = harness.window()->contentItem();
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"statChart"_s));
+        QTRY_VERIFY(harness.root()->property("shown").toBool());
+        time.step(std::chrono::milliseconds(400));
+        QQuickItem *note = QmlHarness::visualItem(content, u"statNote"_s);
+        QQuickItem *talk = QmlHarness::visualItem(content, u"statTalk"_s);
+        auto *scroll = qobject_cast<QQuickItem *>(QmlHarness::visualItem(content, u"statDetailScroll"_s));
+        QVERIFY(note && talk && scroll);
+        const qreal talkTop = talk->mapToScene(QPointF(0, 0)).y();
+        QVERIFY(scroll->property("clip").toBool());
+        QVERIFY(scroll->mapToScene(QPointF(0, scroll->height())).y() <= talkTop);
+        // Scrolled to its end, the note is whole inside the visible part.
+        const qreal end = qMax(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+        scroll->setProperty("contentY", end);
+        const qreal noteBottom = note->mapToScene(QPointF(0, note->height())).y();
+        QVERIFY2(!note->isVisible() || noteBottom <= talkTop + 0.5,
+                 qPrintable(u"the note ends at %1, the talk button starts at %2"_s.arg(noteBottom).arg(talkTop)));
+        QVERIFY(!harness.snapshot(u"statsheet-short-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                                  u".png"_s)
                      .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
         rig.overlays->closeStat();
