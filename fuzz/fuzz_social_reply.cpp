@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = Fuzz::bytes(data, size);
     const QString text = QString::fromUtf8(bytes);
-    for (const auto &read : {Iso8601::withFractions(text), Iso8601::withoutFractions(text),
-                             Iso8601::withOrWithoutFractions(text)}) {
+    for (const auto &read :
+         {Iso8601::withFractions(text), Iso8601::withoutFractions(text), Iso8601::withOrWithoutFractions(text)}) {
         if (read)
             Fuzz::require(read->isValid(), "a read time stamp is a valid instant");
     }

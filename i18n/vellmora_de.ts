@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>Am Anfang</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel ist nicht erreichbar. In 15 Minuten wird es erneut versucht.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 Tag von deinem iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld Tage von deinem iPhone</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>Empezando</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Algo salió mal.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>No se pudo conectar con Torvanel. Se volverá a intentar en 15 minutos.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 día desde tu iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld días desde tu iPhone</translation>
+    </message>
 </context>
 </TS>

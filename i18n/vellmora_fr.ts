@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>Premiers pas</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Un problème est survenu.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Impossible de joindre Torvanel. Nouvelle tentative dans 15 minutes.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 jour depuis ton iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld jours depuis ton iPhone</translation>
+    </message>
 </context>
 </TS>

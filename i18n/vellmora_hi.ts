@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>शुरुआत</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>कुछ गड़बड़ हो गई।</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel से संपर्क नहीं हो सका। 15 मिनट में फिर से कोशिश होगी।</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>आपके iPhone से 1 दिन</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>आपके iPhone से %lld दिन</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>Agli inizi</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Qualcosa è andato storto.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Impossibile raggiungere Torvanel. Nuovo tentativo tra 15 minuti.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 giorno dal tuo iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld giorni dal tuo iPhone</translation>
+    </message>
 </context>
 </TS>

@@ -4005,5 +4005,21 @@
         <source></source>
         <translation>はじめの一歩</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>問題が発生しました。</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel に接続できませんでした。15 分後にもう一度試します。</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>iPhone から 1 日分</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>iPhone から %lld 日分</translation>
+    </message>
 </context>
 </TS>

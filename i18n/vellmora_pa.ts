@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>ਸ਼ੁਰੂਆਤ</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>ਕੁਝ ਗਲਤ ਹੋ ਗਿਆ।</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ। 15 ਮਿੰਟਾਂ ਵਿੱਚ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਹੋਵੇਗੀ।</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ iPhone ਤੋਂ 1 ਦਿਨ</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ iPhone ਤੋਂ %lld ਦਿਨ</translation>
+    </message>
 </context>
 </TS>

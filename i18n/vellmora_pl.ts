@@ -4017,5 +4017,21 @@
         <source></source>
         <translation>Początek</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Coś poszło nie tak.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Nie udało się połączyć z Torvanel. Kolejna próba za 15 minut.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 dzień z iPhone’a</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>Dni z iPhone’a: %lld</translation>
+    </message>
 </context>
 </TS>

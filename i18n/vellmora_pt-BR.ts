@@ -4011,5 +4011,21 @@
         <source></source>
         <translation>Começando</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Algo deu errado.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Não foi possível conectar ao Torvanel. Uma nova tentativa será feita em 15 minutos.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 dia do seu iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld dias do seu iPhone</translation>
+    </message>
 </context>
 </TS>

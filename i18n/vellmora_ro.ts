@@ -4017,5 +4017,21 @@
         <source></source>
         <translation>La început</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Ceva nu a mers bine.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel nu a putut fi contactat. Se reîncearcă peste 15 minute.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 zi de pe iPhone-ul tău</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld zile de pe iPhone-ul tău</translation>
+    </message>
 </context>
 </TS>

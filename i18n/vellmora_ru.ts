@@ -4017,5 +4017,21 @@
         <source></source>
         <translation>Начало пути</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Что-то пошло не так.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Не удалось связаться с Torvanel. Следующая попытка через 15 минут.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 день с твоего iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>Дней с твоего iPhone: %lld</translation>
+    </message>
 </context>
 </TS>

@@ -4005,5 +4005,21 @@
         <source></source>
         <translation>起步阶段</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>出了点问题。</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>无法连接 Torvanel，将在 15 分钟后重试。</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>来自你的 iPhone 的 1 天</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>来自你的 iPhone 的 %lld 天</translation>
+    </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates(m_clock)
-    , m_phoneSync(m_clock, m_defaults)
+    , m_phoneSync(m_clock, m_defaults, m_today)
     , m_voiceButton(m_defaults)
     , m_voiceChat(m_chat, m_chatSummariser)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})

@@ -21,7 +21,8 @@ AccountabilityStore::AccountabilityStore(Parts parts, QObject *parent)
     const auto decode = [](const QJsonValue &json, QString *error) {
         return Json::decodeList<Commitment>(json, &Commitment::fromJson, error);
     };
-    m_commitments = StoredJson::load(m_parts.defaults, settingsKey, m_parts.clock, decode).value_or(QList<Commitment>{});
+    m_commitments =
+        StoredJson::load(m_parts.defaults, settingsKey, m_parts.clock, decode).value_or(QList<Commitment>{});
 }
 
 void AccountabilityStore::add(const QString &text, const QDateTime &due)
@@ -68,26 +69,27 @@ QString AccountabilityStore::report(const QString &partner, bool week) const
     const TodayStore &today = m_parts.today;
     const QDateTime now = today.now();
     QStringList lines;
-    lines << (partner.isEmpty() ? QStringLiteral("Hey") : QStringLiteral("Hey ") + partner) + QStringLiteral(" \u2014 my Torvanel ")
-          + (week ? QStringLiteral("week") : QStringLiteral("day")) + u':';
+    lines << (partner.isEmpty() ? QStringLiteral("Hey") : QStringLiteral("Hey ") + partner) +
+                 QStringLiteral(" \u2014 my Torvanel ") + (week ? QStringLiteral("week") : QStringLiteral("day")) +
+                 u':';
 
     const Streaks::Result streak = Streaks::compute(today, m_parts.keptDays, now);
-    lines << QStringLiteral("\u2022 Streak: ") + QString::number(streak.days)
-                 + (streak.days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"))
-                 + (streak.keptToday ? QStringLiteral(" (kept today)") : QString());
+    lines << QStringLiteral("\u2022 Streak: ") + QString::number(streak.days) +
+                 (streak.days == 1 ? QStringLiteral(" day") : QStringLiteral(" days")) +
+                 (streak.keptToday ? QStringLiteral(" (kept today)") : QString());
 
     const TodayStore::Day day = today.today();
     if (const std::optional<int> score = today.zovozScore(day, now))
-        lines << QStringLiteral("\u2022 Ridid today: ") + QString::number(*score) + QStringLiteral(" (")
-                     + Momentum::phase(score) + u')';
+        lines << QStringLiteral("\u2022 Ridid today: ") + QString::number(*score) + QStringLiteral(" (") +
+                     Momentum::phase(score) + u')';
 
-    lines << QStringLiteral("\u2022 Days kept this week: ") + QString::number(Momentum::keptCount(7, 0, today))
-                 + QStringLiteral(" of 7");
+    lines << QStringLiteral("\u2022 Days kept this week: ") + QString::number(Momentum::keptCount(7, 0, today)) +
+                 QStringLiteral(" of 7");
 
     if (week) {
         if (const std::optional<int> trend = Momentum::read(Momentum::Period::Week, today).delta)
-            lines << QStringLiteral("\u2022 Ridid trend: ") + (*trend >= 0 ? QStringLiteral("+") : QString())
-                         + QString::number(*trend);
+            lines << QStringLiteral("\u2022 Ridid trend: ") + (*trend >= 0 ? QStringLiteral("+") : QString()) +
+                         QString::number(*trend);
     }
 
     QStringList done;
@@ -100,8 +102,8 @@ QString AccountabilityStore::report(const QString &partner, bool week) const
 
     for (const TodayStore::Goal &goal : today.goals()) {
         const auto percent = qint64(std::trunc(goal.shownProgress() * 100));
-        lines << QStringLiteral("\u2022 Goal \"") + goal.title + QStringLiteral("\": ") + QString::number(percent)
-                     + u'%';
+        lines << QStringLiteral("\u2022 Goal \"") + goal.title + QStringLiteral("\": ") + QString::number(percent) +
+                     u'%';
     }
 
     QStringList open;
@@ -110,8 +112,8 @@ QString AccountabilityStore::report(const QString &partner, bool week) const
         if (commitment.done)
             ++kept;
         else if (open.size() < mostReported)
-            open << QStringLiteral("  \u2013 ") + commitment.text + QStringLiteral(" (by ")
-                        + QLocale().toString(commitment.due.toLocalTime().date(), QStringLiteral("ddd, MMM d")) + u')';
+            open << QStringLiteral("  \u2013 ") + commitment.text + QStringLiteral(" (by ") +
+                        QLocale().toString(commitment.due.toLocalTime().date(), QStringLiteral("ddd, MMM d")) + u')';
     }
     if (!open.isEmpty())
         lines << QStringLiteral("My commitments:") << open;

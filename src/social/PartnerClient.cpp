@@ -67,7 +67,7 @@ PartnerClient::PartnerClient(Parts parts, QObject *parent)
 {}
 
 QCoro::Task<std::optional<QJsonObject>> PartnerClient::request(QByteArray method, QString path,
-                                                                std::optional<QJsonObject> body)
+                                                               std::optional<QJsonObject> body)
 {
     const SocialRequest::Outcome outcome =
         co_await SocialRequest::send(m_parts.link, method, path, std::move(body), {}, partnerSilentCode);
@@ -117,9 +117,7 @@ QJsonObject PartnerClient::snapshot() const
         days.append(QJsonObject{{u"date"_s, key}, {u"kept"_s, kept}});
     }
     const int streak = Streaks::compute(today, m_parts.keptDays, now).days;
-    return QJsonObject{{u"days"_s, days},
-                       {u"streak"_s, streak},
-                       {u"planDay"_s, QJsonValue::Null}};
+    return QJsonObject{{u"days"_s, days}, {u"streak"_s, streak}, {u"planDay"_s, QJsonValue::Null}};
 }
 
 QCoro::Task<> PartnerClient::shareMyDays()
@@ -153,8 +151,7 @@ QCoro::Task<std::optional<QString>> PartnerClient::lookUp(QString code)
 
 QCoro::Task<> PartnerClient::join(QString code, QString name)
 {
-    const QJsonObject body{
-        {u"code"_s, code}, {u"accept"_s, true}, {u"name"_s, name}};
+    const QJsonObject body{{u"code"_s, code}, {u"accept"_s, true}, {u"name"_s, name}};
     const auto reply = co_await request("POST"_ba, u"api/partner/join"_s, body);
     if (!reply)
         co_return;

@@ -39,9 +39,9 @@ constexpr std::chrono::seconds timeout{20};
 // What a request came to. The client copies signedOut and error into its own state when they are set.
 struct Outcome
 {
-    std::optional<QJsonObject> reply;  // the object to use; none for every failure and the silent code
-    std::optional<bool> signedOut;     // set when the routine decided it: true without a token or on 401
-    std::optional<SocialError> error;  // set only for a failure to show
+    std::optional<QJsonObject> reply; // the object to use; none for every failure and the silent code
+    std::optional<bool> signedOut;    // set when the routine decided it: true without a token or on 401
+    std::optional<SocialError> error; // set only for a failure to show
 
     bool operator==(const Outcome &other) const = default;
 };
@@ -65,7 +65,7 @@ struct Link
 };
 
 // Sends method to the server's path (with query when given) and reads the answer.
-QCoro::Task<Outcome> send(Link link, QByteArray method, QString path, std::optional<QJsonObject> body,
-                          QUrlQuery query, QString silentCode);
+QCoro::Task<Outcome> send(Link link, QByteArray method, QString path, std::optional<QJsonObject> body, QUrlQuery query,
+                          QString silentCode);
 
 } // namespace SocialRequest

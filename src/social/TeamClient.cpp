@@ -41,10 +41,9 @@ TeamClient::Reply TeamClient::read(const QJsonObject &reply)
             if (!entry.isObject())
                 continue;
             const QJsonObject member = entry.toObject();
-            read.members.append(Member{text(member, QLatin1String("name")).value_or(QString()),
-                                       flag(member, QLatin1String("you")),
-                                       flag(member, QLatin1String("checkedInToday")),
-                                       number(member, QLatin1String("average"))});
+            read.members.append(
+                Member{text(member, QLatin1String("name")).value_or(QString()), flag(member, QLatin1String("you")),
+                       flag(member, QLatin1String("checkedInToday")), number(member, QLatin1String("average"))});
         }
         result.team = read;
     }
@@ -79,7 +78,7 @@ TeamClient::TeamClient(Parts parts, QObject *parent)
 {}
 
 QCoro::Task<std::optional<QJsonObject>> TeamClient::request(QByteArray method, QString path,
-                                                             std::optional<QJsonObject> body)
+                                                            std::optional<QJsonObject> body)
 {
     const QString today = m_parts.today.todayKey();
     QUrlQuery query;
@@ -153,8 +152,7 @@ QCoro::Task<std::optional<TeamClient::Found>> TeamClient::lookUp(QString code)
 
 QCoro::Task<> TeamClient::join(QString code, QString name)
 {
-    const QJsonObject body{
-        {u"code"_s, code}, {u"accept"_s, true}, {u"name"_s, name}};
+    const QJsonObject body{{u"code"_s, code}, {u"accept"_s, true}, {u"name"_s, name}};
     const auto reply = co_await request("POST"_ba, u"api/teams/join"_s, body);
     if (!reply)
         co_return;

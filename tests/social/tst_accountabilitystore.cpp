@@ -38,8 +38,8 @@ struct Rig
 TodayDay scoredDay(int axis)
 {
     TodayDay day;
-    day.checkin = TodayDay::Checkin{{u"stability"_s, axis}, {u"execution"_s, axis}, {u"regulation"_s, axis},
-                                    {u"closure"_s, axis}};
+    day.checkin = TodayDay::Checkin{
+        {u"stability"_s, axis}, {u"execution"_s, axis}, {u"regulation"_s, axis}, {u"closure"_s, axis}};
     return day;
 }
 
@@ -185,19 +185,18 @@ private Q_SLOTS:
             << QString() << false << QString() << 5 << 0 << 0 << 0 << -1.0
             << QStringList{dayHead, bullet + u"Streak: 1 day (kept today)"_s, bullet + u"Ridid today: 100 (In flow)"_s,
                            bullet + u"Days kept this week: 1 of 7"_s, u"Hold me to it."_s};
-        QTest::newRow("five newest open, kept counted")
-            << QString() << false << QString() << 0 << 0 << 7 << 2 << -1.0
-            << QStringList{dayHead,
-                           bullet + u"Streak: 0 days"_s,
-                           bullet + u"Days kept this week: 0 of 7"_s,
-                           u"My commitments:"_s,
-                           u"  \u2013 open 6 (by Fri, Jul 4)"_s,
-                           u"  \u2013 open 5 (by Fri, Jul 4)"_s,
-                           u"  \u2013 open 4 (by Fri, Jul 4)"_s,
-                           u"  \u2013 open 3 (by Fri, Jul 4)"_s,
-                           u"  \u2013 open 2 (by Fri, Jul 4)"_s,
-                           u"Commitments kept: 2"_s,
-                           u"Hold me to it."_s};
+        QTest::newRow("five newest open, kept counted") << QString() << false << QString() << 0 << 0 << 7 << 2 << -1.0
+                                                        << QStringList{dayHead,
+                                                                       bullet + u"Streak: 0 days"_s,
+                                                                       bullet + u"Days kept this week: 0 of 7"_s,
+                                                                       u"My commitments:"_s,
+                                                                       u"  \u2013 open 6 (by Fri, Jul 4)"_s,
+                                                                       u"  \u2013 open 5 (by Fri, Jul 4)"_s,
+                                                                       u"  \u2013 open 4 (by Fri, Jul 4)"_s,
+                                                                       u"  \u2013 open 3 (by Fri, Jul 4)"_s,
+                                                                       u"  \u2013 open 2 (by Fri, Jul 4)"_s,
+                                                                       u"Commitments kept: 2"_s,
+                                                                       u"Hold me to it."_s};
     }
     void report()
     {

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QTest::addColumn<Reply>("reply");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<bool>("signedOut");
-        QTest::addColumn<QString>("error"); // empty: none
+        QTest::addColumn<QString>("error");   // empty: none
         QTest::addColumn<QString>("partner"); // empty: none
 
         QTest::newRow("no token") << false << Reply::json(200, linkedTo(u"Kim"_s)) << false << true << QString()
@@ -48,9 +48,8 @@ private Q_SLOTS:
             << true
             << Reply::json(200, QJsonObject{{u"ok"_s, false}, {u"code"_s, u"x"_s}, {u"message"_s, u"Not now %2"_s}})
             << true << false << u"Not now %2"_s << u"Sam"_s;
-        QTest::newRow("refused without a message")
-            << true << Reply::json(400, QJsonObject{{u"ok"_s, false}}) << true << false << u"Something went wrong."_s
-            << u"Sam"_s;
+        QTest::newRow("refused without a message") << true << Reply::json(400, QJsonObject{{u"ok"_s, false}}) << true
+                                                   << false << u"Something went wrong."_s << u"Sam"_s;
         QTest::newRow("a proxy's error page keeps the partner")
             << true << Reply::text(502, "<html>Bad gateway</html>", "text/html") << true << false
             << u"Something went wrong."_s << u"Sam"_s;
@@ -113,10 +112,8 @@ private Q_SLOTS:
                                                QDateTime::fromSecsSinceEpoch(1751191200, Qt::UTC),
                                                true};
         const QJsonArray days{QJsonObject{{u"date"_s, u"2025-06-29"_s}, {u"kept"_s, true}},
-                              QJsonObject{{u"date"_s, u"2025-06-30"_s}},
-                              QJsonObject{{u"kept"_s, true}},
-                              QJsonObject{{u"date"_s, u"not a date"_s}, {u"kept"_s, false}},
-                              u"stray"_s};
+                              QJsonObject{{u"date"_s, u"2025-06-30"_s}}, QJsonObject{{u"kept"_s, true}},
+                              QJsonObject{{u"date"_s, u"not a date"_s}, {u"kept"_s, false}}, u"stray"_s};
         QTest::newRow("partner without name, days without kept dropped")
             << QJsonObject{{u"partner"_s, QJsonObject{{u"days"_s, days},
                                                       {u"streak"_s, 2.5},
@@ -190,7 +187,8 @@ private Q_SLOTS:
         const QJsonObject snapshot = rig.server.requestsTo(partnerPath).first().json()[u"snapshot"_s].toObject();
         QJsonArray expected;
         for (int n = 6; n >= 0; --n)
-            expected.append(QJsonObject{{u"date"_s, TodayStore::dayKey(now.addDays(-n))}, {u"kept"_s, n == 6 || n == 1}});
+            expected.append(
+                QJsonObject{{u"date"_s, TodayStore::dayKey(now.addDays(-n))}, {u"kept"_s, n == 6 || n == 1}});
         QCOMPARE(snapshot[u"days"_s].toArray(), expected);
         QCOMPARE(snapshot[u"streak"_s].toInt(), 1);
         QVERIFY(snapshot.contains(u"planDay"_s) && snapshot[u"planDay"_s].isNull());
@@ -202,8 +200,7 @@ private Q_SLOTS:
         SocialRig rig;
         rig.signIn(false);
         QList<bool> loading;
-        connect(rig.partner.get(), &PartnerClient::changed, this,
-                [&] { loading.append(rig.partner->loading()); });
+        connect(rig.partner.get(), &PartnerClient::changed, this, [&] { loading.append(rig.partner->loading()); });
         rig.wait(rig.partner->refresh());
         QVERIFY(loading.contains(true));
         QVERIFY(!rig.partner->loading());
@@ -277,8 +274,9 @@ private Q_SLOTS:
         SocialRig rig;
         rig.server.on("POST", u"/api/partner/invite"_s,
                       Reply::json(200, QJsonObject{{u"code"_s, u"K3Y"_s}, {u"link"_s, u"https://t.example/j/K3Y"_s}}));
-        rig.server.on("GET", partnerPath,
-                      Reply::json(200, QJsonObject{{u"invite"_s, QJsonObject{{u"expiresAt"_s, u"2025-07-07T12:00:00Z"_s}}}}));
+        rig.server.on(
+            "GET", partnerPath,
+            Reply::json(200, QJsonObject{{u"invite"_s, QJsonObject{{u"expiresAt"_s, u"2025-07-07T12:00:00Z"_s}}}}));
         rig.wait(rig.partner->invite(u"Alex"_s));
         QCOMPARE(rig.server.requestsTo(u"/api/partner/invite"_s).first().json().toObject(),
                  (QJsonObject{{u"name"_s, u"Alex"_s}}));

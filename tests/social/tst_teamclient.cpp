@@ -24,8 +24,8 @@ QJsonObject withTeam(std::optional<int> recordedToday = std::nullopt)
 
 void checkIn(TodayStore &store, int axis)
 {
-    store.checkIn(TodayDay::Checkin{{u"stability"_s, axis}, {u"execution"_s, axis}, {u"regulation"_s, axis},
-                                    {u"closure"_s, axis}});
+    store.checkIn(TodayDay::Checkin{
+        {u"stability"_s, axis}, {u"execution"_s, axis}, {u"regulation"_s, axis}, {u"closure"_s, axis}});
 }
 
 } // namespace
@@ -102,32 +102,29 @@ private Q_SLOTS:
         full.recordedToday = 64;
         full.code = u"OWL7"_s;
         QTest::newRow("everything")
-            << QJsonObject{{u"team"_s,
-                            QJsonObject{{u"name"_s, u"Owls %2"_s},
-                                        {u"isOwner"_s, true},
-                                        {u"listed"_s, true},
-                                        {u"codeExpiresAt"_s, u"2025-07-03T10:00:00.250Z"_s},
-                                        {u"zovoz"_s, 72.46},
-                                        {u"streak"_s, 3},
-                                        {u"members"_s,
-                                         QJsonArray{QJsonObject{{u"name"_s, u"Me"_s},
-                                                                {u"you"_s, true},
-                                                                {u"checkedInToday"_s, true},
-                                                                {u"average"_s, 80.04}},
-                                                    QJsonObject{{u"name"_s, 7}}}}}},
-                           {u"board"_s, QJsonArray{QJsonObject{{u"rank"_s, 1}, {u"members"_s, 4}, {u"zovoz"_s, 88.5}},
-                                                   QJsonObject{{u"rank"_s, 2},
-                                                               {u"members"_s, 3},
-                                                               {u"zovoz"_s, 72.46},
-                                                               {u"you"_s, true}}}},
+            << QJsonObject{{u"team"_s, QJsonObject{{u"name"_s, u"Owls %2"_s},
+                                                   {u"isOwner"_s, true},
+                                                   {u"listed"_s, true},
+                                                   {u"codeExpiresAt"_s, u"2025-07-03T10:00:00.250Z"_s},
+                                                   {u"zovoz"_s, 72.46},
+                                                   {u"streak"_s, 3},
+                                                   {u"members"_s, QJsonArray{QJsonObject{{u"name"_s, u"Me"_s},
+                                                                                         {u"you"_s, true},
+                                                                                         {u"checkedInToday"_s, true},
+                                                                                         {u"average"_s, 80.04}},
+                                                                             QJsonObject{{u"name"_s, 7}}}}}},
+                           {u"board"_s,
+                            QJsonArray{
+                                QJsonObject{{u"rank"_s, 1}, {u"members"_s, 4}, {u"zovoz"_s, 88.5}},
+                                QJsonObject{{u"rank"_s, 2}, {u"members"_s, 3}, {u"zovoz"_s, 72.46}, {u"you"_s, true}}}},
                            {u"place"_s, QJsonObject{{u"rank"_s, 2}, {u"of"_s, 17}}},
                            {u"recordedToday"_s, 64},
                            {u"code"_s, u"OWL7"_s}}
             << full;
 
         TeamClient::Reply whole;
-        whole.team = TeamClient::Team{u"Your team"_s, false, false,
-                                      QDateTime::fromSecsSinceEpoch(1751536800, Qt::UTC), 0, 0, {}};
+        whole.team = TeamClient::Team{
+            u"Your team"_s, false, false, QDateTime::fromSecsSinceEpoch(1751536800, Qt::UTC), 0, 0, {}};
         QTest::newRow("expiry without fractions, place without of")
             << QJsonObject{{u"team"_s, QJsonObject{{u"codeExpiresAt"_s, u"2025-07-03T11:00:00+01:00"_s}}},
                            {u"place"_s, QJsonObject{{u"rank"_s, 2}}},
@@ -176,8 +173,9 @@ private Q_SLOTS:
         SocialRig rig;
         rig.server.enqueue("POST", teamsPath, Reply::json(200, withTeam()));
         rig.wait(rig.team->create(u"Early birds"_s, u"Alex"_s));
-        QCOMPARE(rig.server.requestsTo(teamsPath).first().json().toObject(),
-                 (QJsonObject{{u"teamName"_s, u"Early birds"_s}, {u"name"_s, u"Alex"_s}, {u"today"_s, rig.todayKey()}}));
+        QCOMPARE(
+            rig.server.requestsTo(teamsPath).first().json().toObject(),
+            (QJsonObject{{u"teamName"_s, u"Early birds"_s}, {u"name"_s, u"Alex"_s}, {u"today"_s, rig.todayKey()}}));
 
         rig.server.enqueue("PATCH", teamsPath,
                            Reply::json(423, QJsonObject{{u"ok"_s, false}, {u"code"_s, u"locked"_s}}));
@@ -200,9 +198,10 @@ private Q_SLOTS:
 
         rig.server.enqueue("POST", path, Reply::json(200, withTeam()));
         rig.wait(rig.team->join(u"C0DE"_s, u"Alex"_s));
-        QCOMPARE(rig.server.requestsTo(path).last().json().toObject(),
-                 (QJsonObject{{u"code"_s, u"C0DE"_s}, {u"accept"_s, true}, {u"name"_s, u"Alex"_s},
-                              {u"today"_s, rig.todayKey()}}));
+        QCOMPARE(
+            rig.server.requestsTo(path).last().json().toObject(),
+            (QJsonObject{
+                {u"code"_s, u"C0DE"_s}, {u"accept"_s, true}, {u"name"_s, u"Alex"_s}, {u"today"_s, rig.todayKey()}}));
         QVERIFY(rig.team->team());
     }
 };

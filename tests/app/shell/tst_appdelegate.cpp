@@ -195,7 +195,7 @@ struct Rig
     FakeNotifier notifier;
     MacNotifications notifications{{clock, defaults, rhythm, notifier, wake}};
     Updates updates{clock};
-    PhoneSync phoneSync{clock, defaults};
+    PhoneSync phoneSync{clock, defaults, today};
     VoiceButtonController voiceButton{defaults};
     ChatStoreVoiceChat voiceChat{chat, chatSummariser};
     DictationHints hints{{}, [] { return QStringList(); }};
