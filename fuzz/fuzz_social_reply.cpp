@@ -1,9 +1,11 @@
-// The partner link's and the team's replies, the reading of any answer by the request routine, and the strict time
-// stamp readers. Any bytes give a reply or none; what is read holds only what its reply said.
+// The partner link's and the team's replies, the phone's check-in rows and profile, the reading of any answer by the
+// request routine, and the strict time stamp readers. Any bytes give a reply or none; what is read holds only what its
+// reply said.
 #include "FuzzSupport.h"
 
 #include "Iso8601.h"
 #include "PartnerClient.h"
+#include "PhoneSync.h"
 #include "SocialRequest.h"
 #include "TeamClient.h"
 
@@ -24,6 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (read)
             Fuzz::require(read->isValid(), "a read time stamp is a valid instant");
     }
+
+    // The phone's rows and profile, and its day keys.
+    if (const auto rows = PhoneSync::readRows(bytes)) {
+        for (const PhoneSync::Row &row : *rows) {
+            if (const auto key = PhoneSync::macKey(row.day))
+                Fuzz::require(PhoneSync::macKey(*PhoneSync::phoneKey(*key)) == key, "a day key goes there and back");
+        }
+    }
+    if (const auto name = PhoneSync::readName(bytes))
+        Fuzz::require(!name->isEmpty() && name->size() <= PhoneSync::longestName * 32, "a name is short and not blank");
 
     // The first byte picks the status among a few that matter.
     static const int statuses[] = {200, 204, 401, 404, 500, 502};

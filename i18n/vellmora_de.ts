@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>%lld Tage von deinem iPhone</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · Platz %lld von %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld Tage in Folge</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld gehalten · %lld offen</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Einen Tag früher</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Einen Tag später</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Versprechen</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Kopieren, mailen oder sichern</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-Mail …</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Für alle, die nicht bei Torvanel sind. Enthält deine Zahlen, deine Versprechen, die heute erledigten Aufgaben und die Titel deiner Ziele.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Ich verspreche …</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Halte dein Wort</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Verbinde dich mit einem Freund, tritt als Team an und gib Versprechen mit Datum.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Gib ein Versprechen mit Datum</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Ein konkretes Versprechen mit Datum schlägt fünf vage.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Als Textdatei sichern …</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Sag es jemandem laut.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Check-in überallhin senden</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Dein Ridid-Team</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Dein Torvanel-Partner</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Deine Versprechen</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>bis %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>Freund einladen</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>gehalten</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>verbunden</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>überfällig · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>gründen oder beitreten</translation>
+    </message>
 </context>
 </TS>

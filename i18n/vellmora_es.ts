@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>%lld días desde tu iPhone</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n.º %lld de %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · racha de %lld días</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld cumplidos · %lld pendientes</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un día antes</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un día después</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Comprometerme</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiar, enviar o guardar</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>Correo…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Para alguien que no está en Torvanel. Incluye tus cifras, tus compromisos, las tareas que terminaste hoy y los títulos de tus metas.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Me comprometo a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Cumple tu palabra</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conéctate con un amigo, compite en equipo y haz promesas con fecha.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Haz una promesa con fecha</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Una promesa concreta con fecha vale más que cinco vagas.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Guardar como archivo de texto…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Díselo a alguien en voz alta.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Enviar un check-in a cualquier lugar</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texto</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Esta semana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Tu equipo de Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Tu compañero de Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Tus compromisos</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>para el %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invita a un amigo</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>cumplido</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>vencido · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crea uno o únete</translation>
+    </message>
 </context>
 </TS>

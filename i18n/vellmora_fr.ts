@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>%lld jours depuis ton iPhone</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n° %lld sur %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · série de %lld jours</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld tenus · %lld en cours</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un jour plus tôt</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un jour plus tard</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>M’engager</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copier, envoyer ou enregistrer</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Pour quelqu’un qui n’est pas sur Torvanel. Contient tes chiffres, tes engagements, les tâches terminées aujourd’hui et les titres de tes objectifs.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Je m’engage à…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Tiens parole</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Associe-toi à un ami, joue en équipe et fais des promesses datées.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fais une promesse datée</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Une promesse précise et datée vaut mieux que cinq vagues.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Retirer</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Enregistrer en fichier texte…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Dis-le à voix haute à quelqu’un.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Envoyer un bilan n’importe où</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texte</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Ton équipe Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Ton partenaire Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Tes engagements</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>d’ici %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invite un ami</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>tenu</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>associé</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>en retard · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crée-en une ou rejoins-en une</translation>
+    </message>
 </context>
 </TS>

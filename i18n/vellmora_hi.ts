@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>आपके iPhone से %lld दिन</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · %lld में से #%lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld दिन की लय</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld निभाए · %lld बाकी</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>एक दिन पहले</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>एक दिन बाद</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>वादा करें</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>कॉपी, ईमेल या सेव करें</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>ईमेल…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>उनके लिए जो Torvanel पर नहीं हैं। इसमें आपके आँकड़े, आपके वादे, आज पूरे हुए काम और आपके लक्ष्यों के शीर्षक होते हैं।</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>मैं वादा करता/करती हूँ…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>अपना वादा निभाएँ</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>किसी दोस्त से जुड़ें, टीम में मुकाबला करें और तारीख़ वाले वादे करें।</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>तारीख़ के साथ एक वादा करें</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>तारीख़ वाला एक ठोस वादा पाँच अस्पष्ट वादों से बेहतर है।</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>टेक्स्ट फ़ाइल के रूप में सेव करें…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>किसी से खुलकर कह दें।</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>चेक-इन कहीं भी भेजें</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>टेक्स्ट</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>इस हफ़्ते</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>आपकी Ridid टीम</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>आपका Torvanel साथी</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>आपके वादे</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ तक</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>किसी दोस्त को बुलाएँ</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>निभाया</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>जुड़े हुए</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>समय बीता · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>शुरू करें या जुड़ें</translation>
+    </message>
 </context>
 </TS>

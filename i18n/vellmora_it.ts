@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>%lld giorni dal tuo iPhone</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n. %lld di %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · serie di %lld giorni</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld mantenuti · %lld aperti</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un giorno prima</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un giorno dopo</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Mi impegno</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copia, invia o salva</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Per chi non è su Torvanel. Contiene i tuoi numeri, i tuoi impegni, le attività completate oggi e i titoli dei tuoi obiettivi.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Mi impegno a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Mantieni la parola</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Collegati con un amico, gareggia in squadra e fai promesse con una data.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fai una promessa con una data</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Una promessa precisa con una data vale più di cinque vaghe.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salva come file di testo…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Dillo ad alta voce a qualcuno.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Invia un check-in ovunque</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Testo</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>La tua squadra Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Il tuo partner Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>I tuoi impegni</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>entro %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invita un amico</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>mantenuto</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>collegato</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>scaduto · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>creane una o unisciti</translation>
+    </message>
 </context>
 </TS>

@@ -4021,5 +4021,121 @@
         <source></source>
         <translation>iPhone から %lld 日分</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · %lld 位 / %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld 日連続</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld 件達成 · %lld 件進行中</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>1 日前へ</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>1 日後へ</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>約束する</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>コピー、メール、保存</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>メール…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Torvanel を使っていない人向けです。あなたの数値、約束、今日終えたタスク、目標のタイトルが含まれます。</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>約束すること…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>約束を守ろう</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>友達とつながり、チームで競い、日付つきの約束をしよう。</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>日付つきの約束をひとつ</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>日付のある具体的な約束ひとつは、あいまいな約束五つに勝ります。</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>削除</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>テキストファイルとして保存…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>誰かに声に出して伝えよう。</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>チェックインをどこへでも送る</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>テキスト</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>今週</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>あなたの Ridid チーム</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>あなたの Torvanel パートナー</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>あなたの約束</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ まで</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>友達を招待</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>リンク済み</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>期限切れ · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>作成または参加</translation>
+    </message>
 </context>
 </TS>

@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ iPhone ਤੋਂ %lld ਦਿਨ</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · %lld ਵਿੱਚੋਂ #%lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld ਦਿਨਾਂ ਦੀ ਲੜੀ</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld ਨਿਭਾਏ · %lld ਬਾਕੀ</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>ਇੱਕ ਦਿਨ ਪਹਿਲਾਂ</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>ਇੱਕ ਦਿਨ ਬਾਅਦ</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>ਵਾਅਦਾ ਕਰੋ</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>ਕਾਪੀ, ਈਮੇਲ ਜਾਂ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>ਈਮੇਲ…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>ਉਹਨਾਂ ਲਈ ਜੋ Torvanel ਉੱਤੇ ਨਹੀਂ ਹਨ। ਇਸ ਵਿੱਚ ਤੁਹਾਡੇ ਅੰਕੜੇ, ਤੁਹਾਡੇ ਵਾਅਦੇ, ਅੱਜ ਪੂਰੇ ਹੋਏ ਕੰਮ ਅਤੇ ਤੁਹਾਡੇ ਟੀਚਿਆਂ ਦੇ ਸਿਰਲੇਖ ਹੁੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>ਮੈਂ ਵਾਅਦਾ ਕਰਦਾ/ਕਰਦੀ ਹਾਂ…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>ਆਪਣਾ ਵਾਅਦਾ ਨਿਭਾਓ</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>ਕਿਸੇ ਦੋਸਤ ਨਾਲ ਜੁੜੋ, ਟੀਮ ਵਜੋਂ ਮੁਕਾਬਲਾ ਕਰੋ ਅਤੇ ਤਾਰੀਖ਼ ਵਾਲੇ ਵਾਅਦੇ ਕਰੋ।</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>ਤਾਰੀਖ਼ ਨਾਲ ਇੱਕ ਵਾਅਦਾ ਕਰੋ</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>ਤਾਰੀਖ਼ ਵਾਲਾ ਇੱਕ ਠੋਸ ਵਾਅਦਾ ਪੰਜ ਧੁੰਦਲੇ ਵਾਅਦਿਆਂ ਨਾਲੋਂ ਚੰਗਾ ਹੈ।</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>ਹਟਾਓ</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>ਟੈਕਸਟ ਫ਼ਾਈਲ ਵਜੋਂ ਸੇਵ ਕਰੋ…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>ਕਿਸੇ ਨੂੰ ਖੁੱਲ੍ਹ ਕੇ ਕਹਿ ਦਿਓ।</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>ਚੈੱਕ-ਇਨ ਕਿਤੇ ਵੀ ਭੇਜੋ</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>ਟੈਕਸਟ</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ Ridid ਟੀਮ</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Torvanel ਸਾਥੀ</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਵਾਅਦੇ</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ ਤੱਕ</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>ਕਿਸੇ ਦੋਸਤ ਨੂੰ ਸੱਦੋ</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>ਜੁੜੇ ਹੋਏ</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>ਸਮਾਂ ਲੰਘਿਆ · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਕਰੋ ਜਾਂ ਜੁੜੋ</translation>
+    </message>
 </context>
 </TS>

@@ -4033,5 +4033,121 @@
         <source></source>
         <translation>Dni z iPhone’a: %lld</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · miejsce %lld z %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · seria: %lld dni</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>dotrzymane: %lld · otwarte: %lld</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Dzień wcześniej</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Dzień później</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Zobowiązuję się</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Kopiuj, wyślij lub zapisz</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Dla kogoś, kto nie korzysta z Torvanel. Zawiera Twoje liczby, zobowiązania, dzisiejsze ukończone zadania i tytuły Twoich celów.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Zobowiązuję się…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Dotrzymaj słowa</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Połącz się z przyjacielem, rywalizuj w zespole i składaj obietnice z datą.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Złóż jedną obietnicę z datą</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Jedna konkretna obietnica z datą jest lepsza niż pięć ogólnikowych.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Zapisz jako plik tekstowy…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Powiedz to komuś na głos.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Wyślij podsumowanie dokądkolwiek</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Ten tydzień</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Twój zespół Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Twój partner w Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Twoje zobowiązania</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>do %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>zaproś przyjaciela</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>dotrzymane</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>połączono</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>po terminie · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>załóż lub dołącz</translation>
+    </message>
 </context>
 </TS>

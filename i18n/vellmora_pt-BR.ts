@@ -4027,5 +4027,121 @@
         <source></source>
         <translation>%lld dias do seu iPhone</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · nº %lld de %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · sequência de %lld dias</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld cumpridos · %lld em aberto</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Um dia antes</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Um dia depois</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Assumir</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiar, enviar ou salvar</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Para quem não está no Torvanel. Inclui seus números, seus compromissos, as tarefas concluídas hoje e os títulos das suas metas.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Eu me comprometo a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Cumpra sua palavra</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conecte-se com um amigo, compita em equipe e faça promessas com data.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Faça uma promessa com data</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Uma promessa específica com data vale mais que cinco vagas.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Remover</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salvar como arquivo de texto…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Diga isso em voz alta a alguém.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Enviar um check-in para qualquer lugar</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texto</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Esta semana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Sua equipe Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Seu parceiro no Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Seus compromissos</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>até %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>convide um amigo</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>cumprido</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>atrasado · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crie ou entre em uma</translation>
+    </message>
 </context>
 </TS>

@@ -4033,5 +4033,121 @@
         <source></source>
         <translation>%lld zile de pe iPhone-ul tău</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · locul %lld din %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · serie de %lld zile</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld respectate · %lld deschise</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Cu o zi mai devreme</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Cu o zi mai târziu</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Promit</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiază, trimite sau salvează</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Pentru cineva care nu e pe Torvanel. Conține cifrele tale, promisiunile tale, sarcinile terminate azi și titlurile obiectivelor tale.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Promit să…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Ține-ți cuvântul</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conectează-te cu un prieten, concurează în echipă și fă promisiuni cu dată.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fă o promisiune cu dată</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>O promisiune concretă, cu dată, bate cinci vagi.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Elimină</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salvează ca fișier text…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Spune-o cuiva cu voce tare.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Trimite un check-in oriunde</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Săptămâna aceasta</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Echipa ta Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Partenerul tău Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Promisiunile tale</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>până %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invită un prieten</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>respectat</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectat</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>întârziat · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>creează sau alătură-te</translation>
+    </message>
 </context>
 </TS>

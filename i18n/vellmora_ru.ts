@@ -4033,5 +4033,121 @@
         <source></source>
         <translation>Дней с твоего iPhone: %lld</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · место %lld из %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · серия: %lld дн.</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>выполнено: %lld · открыто: %lld</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>На день раньше</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>На день позже</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Обещаю</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Скопировать, отправить или сохранить</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>Эл. почта…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Для тех, кого нет в Torvanel. Здесь твои показатели, обещания, выполненные сегодня задачи и названия твоих целей.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Я обещаю…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Держи слово</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Объединись с другом, соревнуйся в команде и давай обещания со сроком.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Дай одно обещание со сроком</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Одно конкретное обещание со сроком лучше пяти расплывчатых.</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Сохранить как текстовый файл…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Скажи это вслух кому-нибудь.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Отправить отчёт куда угодно</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Текст</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Твоя команда Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Твой партнёр в Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Твои обещания</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>до %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>пригласи друга</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>выполнено</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>связаны</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>просрочено · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>создай или вступи</translation>
+    </message>
 </context>
 </TS>

@@ -4021,5 +4021,121 @@
         <source></source>
         <translation>来自你的 iPhone 的 %lld 天</translation>
     </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · 第 %lld 名，共 %lld 个</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · 连续 %lld 天</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>已兑现 %lld 个 · 进行中 %lld 个</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>提前一天</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>推后一天</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>承诺</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>复制、发邮件或保存</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>电子邮件…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>给不在 Torvanel 上的人。内容包括你的数据、你的承诺、今天完成的任务和你的目标标题。</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>我承诺…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>信守承诺</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>与朋友结对，组队比拼，并许下有日期的承诺。</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>许下一个有日期的承诺</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>一个具体且有日期的承诺，胜过五个含糊的承诺。</translation>
+    </message>
+    <message id="Remove">
+        <source></source>
+        <translation>移除</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>另存为文本文件…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>大声说给某个人听。</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>把打卡发到任何地方</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>文本</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>本周</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>你的 Ridid 团队</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>你的 Torvanel 伙伴</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>你的承诺</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>截止 %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>邀请朋友</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>已兑现</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>已结对</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>已逾期 · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>创建或加入</translation>
+    </message>
 </context>
 </TS>
