@@ -4143,5 +4143,137 @@
         <source></source>
         <translation>gründen oder beitreten</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>Platz %lld von %lld Teams diese Woche</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 bis 8 Personen. Das Ridid deines Teams ist der 7-Tage-Durchschnitt aller, und ein verpasster Tag zählt als null.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Ein Team aus %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Mit diesem Code kann 7 Tage lang jeder beitreten, bis zu 8 Personen.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Mach deinen Check-in unter „Heute“, damit dein Wert zählt. Ein verpasster Tag zählt fürs Team als null.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Heute eingecheckt</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Tage in Folge, an denen alle eingecheckt haben</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Weltweite Tabelle</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ beitreten</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ beitreten? %lld Personen sind dabei.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ beitreten? %lld Person ist dabei.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Einem Team beitreten</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Verlassen</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Dieses Team verlassen?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Einladungscode erstellen</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Neuer Code</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Heute noch nicht</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Heutiger Wert wird gesendet …</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>In der weltweiten Tabelle zeigen</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um ein Team zu gründen oder einem beizutreten.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Ein Team gründen</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Team gründen</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>TEAM-ZOVOZ · 7 TAGE</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Team ist voll</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Teamname</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Die Tabelle zeigt Platz, Größe und Wert. Nie den Namen deines Teams.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Wäre Platz %lld von %lld · nicht in der Tabelle</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Dein Name, den sie sehen</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Deine Werte gehen mit dir. Bist du der Letzte, endet das Team.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Dein Team</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Dein Team sieht deinen Namen, deinen heutigen Check-in und deinen 7-Tage-Durchschnitt. Sonst nichts.</translation>
+    </message>
 </context>
 </TS>

@@ -4143,5 +4143,137 @@
         <source></source>
         <translation>crea uno o únete</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n.º %lld de %lld equipos esta semana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 a 8 personas. El Ridid de tu equipo es el promedio de 7 días de todos, y un día perdido cuenta como cero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Un equipo de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Cualquiera con este código puede unirse durante 7 días, hasta 8 personas.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Haz tu check-in en Hoy para sumar tu puntuación. Un día perdido cuenta como cero para el equipo.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in hecho hoy</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Días seguidos en que todos hicieron check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Tabla global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Unirme a %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>¿Unirte a %@? Hay %lld personas.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>¿Unirte a %@? Hay %lld persona.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Unirte a un equipo</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Salir</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>¿Salir de este equipo?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Crear un código de invitación</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Código nuevo</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Todavía no hoy</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Enviando la puntuación de hoy…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostrar en la tabla global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para crear un equipo o unirte a uno.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crea un equipo</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Crear equipo</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DEL EQUIPO · 7 DÍAS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>El equipo está completo</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>La tabla muestra posición, tamaño y puntuación. Nunca el nombre de tu equipo.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Sería n.º %lld de %lld · fuera de la tabla</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Tu nombre, tal como lo verán</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Tus puntuaciones se van contigo. Si eres el último, el equipo termina.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Tu equipo</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Tu equipo ve tu nombre, tu check-in de hoy y tu promedio de 7 días. Nada más.</translation>
+    </message>
 </context>
 </TS>

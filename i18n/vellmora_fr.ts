@@ -4143,5 +4143,137 @@
         <source></source>
         <translation>crée-en une ou rejoins-en une</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n° %lld sur %lld équipes cette semaine</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 à 8 personnes. Le Ridid de ton équipe est la moyenne sur 7 jours de chacun, et un jour manqué compte pour zéro.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Une équipe de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Toute personne ayant ce code peut rejoindre pendant 7 jours, jusqu’à 8 personnes.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fais ton bilan dans Aujourd’hui pour ajouter ton score. Un jour manqué compte pour zéro pour l’équipe.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Bilan fait aujourd’hui</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Jours d’affilée où tout le monde a fait son bilan</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Classement mondial</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Rejoindre %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Rejoindre %@ ? %lld personnes en font partie.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Rejoindre %@ ? %lld personne en fait partie.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Rejoindre une équipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Quitter cette équipe ?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Créer un code d’invitation</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nouveau code</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Pas encore aujourd’hui</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Envoi du score du jour…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Afficher dans le classement mondial</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Connecte-toi dans Compte pour créer une équipe ou en rejoindre une.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crée une équipe</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Créer l’équipe</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ D’ÉQUIPE · 7 JOURS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>L’équipe est complète</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nom de l’équipe</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Le classement montre le rang, la taille et le score. Jamais le nom de ton équipe.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Serait n° %lld sur %lld · hors classement</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Ton nom tel qu’ils le verront</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Tes scores partent avec toi. Si tu es le dernier, l’équipe prend fin.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Ton équipe</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Ton équipe voit ton nom, ton bilan du jour et ta moyenne sur 7 jours. Rien d’autre.</translation>
+    </message>
 </context>
 </TS>

@@ -4029,7 +4029,7 @@
     </message>
     <message id="%@ · #%lld of %lld">
         <source></source>
-        <translation>%@ · %lld में से #%lld</translation>
+        <translation>%1$@ · %3$lld में से #%2$lld</translation>
     </message>
     <message id="%@ · %lld-day streak">
         <source></source>
@@ -4142,6 +4142,138 @@
     <message id="start or join one">
         <source></source>
         <translation>शुरू करें या जुड़ें</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>इस हफ़्ते %2$lld टीमों में #%1$lld</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 से 8 लोग। आपकी टीम का Ridid सबका 7 दिन का औसत है, और छूटा हुआ दिन शून्य गिना जाता है।</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld लोगों की टीम</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>इस कोड से कोई भी 7 दिनों तक जुड़ सकता है, अधिकतम 8 लोग।</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>अपना स्कोर जोड़ने के लिए आज में चेक-इन करें। छूटा हुआ दिन टीम के लिए शून्य गिना जाता है।</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>आज चेक-इन किया</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>लगातार दिन जब सबने चेक-इन किया</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>वैश्विक बोर्ड</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ से जुड़ें</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ से जुड़ें? इसमें %lld लोग हैं।</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ से जुड़ें? इसमें %lld व्यक्ति है।</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>किसी टीम से जुड़ें</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>यह टीम छोड़ें?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>आमंत्रण कोड बनाएँ</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>नया कोड</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>आज अभी नहीं</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>आज का स्कोर भेजा जा रहा है…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>वैश्विक बोर्ड पर दिखाएँ</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>टीम शुरू करने या जुड़ने के लिए खाते में साइन इन करें।</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>एक टीम शुरू करें</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>टीम शुरू करें</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>टीम ZOVOZ · 7 दिन</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>टीम भर गई है</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>टीम का नाम</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>बोर्ड पर रैंक, आकार और स्कोर दिखते हैं। आपकी टीम का नाम कभी नहीं।</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld में #%1$lld होती · बोर्ड पर नहीं</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>आपका नाम जो वे देखेंगे</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>आपके स्कोर आपके साथ चले जाते हैं। अगर आप आख़िरी हैं, तो टीम ख़त्म हो जाती है।</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>आपकी टीम</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>आपकी टीम आपका नाम, आज का चेक-इन और 7 दिन का औसत देखती है। और कुछ नहीं।</translation>
     </message>
 </context>
 </TS>

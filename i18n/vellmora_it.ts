@@ -4143,5 +4143,137 @@
         <source></source>
         <translation>creane una o unisciti</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n. %lld su %lld squadre questa settimana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>Da 2 a 8 persone. Il Ridid della squadra è la media di 7 giorni di tutti, e un giorno saltato vale zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Una squadra di %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Chiunque abbia questo codice può unirsi per 7 giorni, fino a 8 persone.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fai il check-in in Oggi per aggiungere il tuo punteggio. Un giorno saltato vale zero per la squadra.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in fatto oggi</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Giorni di fila in cui tutti hanno fatto il check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Classifica globale</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Unisciti a %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Unirti a %@? Ci sono %lld persone.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Unirti a %@? C’è %lld persona.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Unisciti a una squadra</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Esci</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Uscire da questa squadra?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Crea un codice di invito</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nuovo codice</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Non ancora oggi</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Invio del punteggio di oggi…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostra nella classifica globale</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Accedi in Account per creare una squadra o unirti a una.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crea una squadra</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Crea squadra</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DI SQUADRA · 7 GIORNI</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>La squadra è al completo</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nome della squadra</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>La classifica mostra posizione, dimensione e punteggio. Mai il nome della squadra.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Sarebbe n. %lld su %lld · non in classifica</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Il nome che vedranno</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>I tuoi punteggi se ne vanno con te. Se sei l’ultimo, la squadra finisce.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>La tua squadra</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>La squadra vede il tuo nome, il check-in di oggi e la media di 7 giorni. Nient’altro.</translation>
+    </message>
 </context>
 </TS>

@@ -4137,5 +4137,137 @@
         <source></source>
         <translation>作成または参加</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>今週 %2$lld チーム中 %1$lld 位</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2〜8 人。チームの Ridid は全員の 7 日間平均で、抜けた日はゼロとして数えます。</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld 人のチーム</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>このコードがあれば 7 日間、最大 8 人まで参加できます。</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>「今日」でチェックインするとスコアが加わります。抜けた日はチームにとってゼロです。</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>今日チェックイン済み</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>全員がチェックインした連続日数</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>グローバルボード</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ に参加</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ に参加しますか？ %lld 人がいます。</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ に参加しますか？ %lld 人がいます。</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>チームに参加</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>このチームを退出しますか？</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>調べる</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>招待コードを作成</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>新しいコード</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今日はまだ</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>今日のスコアを送信中…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>グローバルボードに表示</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>チームを作成・参加するには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>チームを作る</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>チームを作成</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>チーム ZOVOZ · 7 日間</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>チームは満員です</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>チーム名</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>ボードには順位、人数、スコアだけが表示され、チーム名は表示されません。</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld 中 %1$lld 位相当 · ボード非表示</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>相手に表示される名前</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>スコアはあなたと一緒に消えます。最後の一人ならチームは終了します。</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>あなたのチーム</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>チームに見えるのは名前、今日のチェックイン、7 日間平均だけです。</translation>
+    </message>
 </context>
 </TS>

@@ -4029,7 +4029,7 @@
     </message>
     <message id="%@ · #%lld of %lld">
         <source></source>
-        <translation>%@ · %lld ਵਿੱਚੋਂ #%lld</translation>
+        <translation>%1$@ · %3$lld ਵਿੱਚੋਂ #%2$lld</translation>
     </message>
     <message id="%@ · %lld-day streak">
         <source></source>
@@ -4142,6 +4142,138 @@
     <message id="start or join one">
         <source></source>
         <translation>ਸ਼ੁਰੂ ਕਰੋ ਜਾਂ ਜੁੜੋ</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ %2$lld ਟੀਮਾਂ ਵਿੱਚੋਂ #%1$lld</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 ਤੋਂ 8 ਲੋਕ। ਤੁਹਾਡੀ ਟੀਮ ਦਾ Ridid ਸਭ ਦਾ 7 ਦਿਨਾਂ ਦਾ ਔਸਤ ਹੈ, ਅਤੇ ਛੁੱਟਿਆ ਦਿਨ ਸਿਫ਼ਰ ਗਿਣਿਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld ਲੋਕਾਂ ਦੀ ਟੀਮ</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>ਇਸ ਕੋਡ ਨਾਲ ਕੋਈ ਵੀ 7 ਦਿਨਾਂ ਤੱਕ ਜੁੜ ਸਕਦਾ ਹੈ, ਵੱਧ ਤੋਂ ਵੱਧ 8 ਲੋਕ।</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>ਆਪਣਾ ਸਕੋਰ ਜੋੜਨ ਲਈ ਅੱਜ ਵਿੱਚ ਚੈੱਕ-ਇਨ ਕਰੋ। ਛੁੱਟਿਆ ਦਿਨ ਟੀਮ ਲਈ ਸਿਫ਼ਰ ਗਿਣਿਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>ਅੱਜ ਚੈੱਕ-ਇਨ ਕੀਤਾ</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>ਲਗਾਤਾਰ ਦਿਨ ਜਦੋਂ ਸਭ ਨੇ ਚੈੱਕ-ਇਨ ਕੀਤਾ</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>ਵਿਸ਼ਵ ਬੋਰਡ</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ ਨਾਲ ਜੁੜਨਾ ਹੈ? ਇਸ ਵਿੱਚ %lld ਲੋਕ ਹਨ।</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ ਨਾਲ ਜੁੜਨਾ ਹੈ? ਇਸ ਵਿੱਚ %lld ਵਿਅਕਤੀ ਹੈ।</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>ਕਿਸੇ ਟੀਮ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>ਛੱਡੋ</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>ਇਹ ਟੀਮ ਛੱਡਣੀ ਹੈ?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>ਲੱਭੋ</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>ਸੱਦਾ ਕੋਡ ਬਣਾਓ</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>ਨਵਾਂ ਕੋਡ</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>ਅੱਜ ਹਾਲੇ ਨਹੀਂ</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਸਕੋਰ ਭੇਜਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>ਵਿਸ਼ਵ ਬੋਰਡ ਉੱਤੇ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>ਟੀਮ ਸ਼ੁਰੂ ਕਰਨ ਜਾਂ ਜੁੜਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>ਇੱਕ ਟੀਮ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>ਟੀਮ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ਟੀਮ ZOVOZ · 7 ਦਿਨ</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>ਟੀਮ ਭਰ ਗਈ ਹੈ</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>ਟੀਮ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>ਬੋਰਡ ਉੱਤੇ ਰੈਂਕ, ਆਕਾਰ ਅਤੇ ਸਕੋਰ ਦਿਖਦੇ ਹਨ। ਤੁਹਾਡੀ ਟੀਮ ਦਾ ਨਾਮ ਕਦੇ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ #%1$lld ਹੁੰਦੀ · ਬੋਰਡ ਉੱਤੇ ਨਹੀਂ</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਨਾਮ ਜੋ ਉਹ ਦੇਖਣਗੇ</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸਕੋਰ ਤੁਹਾਡੇ ਨਾਲ ਚਲੇ ਜਾਂਦੇ ਹਨ। ਜੇ ਤੁਸੀਂ ਆਖ਼ਰੀ ਹੋ, ਤਾਂ ਟੀਮ ਖ਼ਤਮ ਹੋ ਜਾਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਟੀਮ</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਟੀਮ ਤੁਹਾਡਾ ਨਾਮ, ਅੱਜ ਦਾ ਚੈੱਕ-ਇਨ ਅਤੇ 7 ਦਿਨਾਂ ਦਾ ਔਸਤ ਦੇਖਦੀ ਹੈ। ਹੋਰ ਕੁਝ ਨਹੀਂ।</translation>
     </message>
 </context>
 </TS>

@@ -4149,5 +4149,137 @@
         <source></source>
         <translation>załóż lub dołącz</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>miejsce %lld z %lld zespołów w tym tygodniu</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>Od 2 do 8 osób. Ridid zespołu to 7-dniowa średnia wszystkich, a opuszczony dzień liczy się jako zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Zespół liczący %lld os.</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Każdy z tym kodem może dołączyć przez 7 dni, maksymalnie 8 osób.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Zrób check-in w sekcji Dziś, aby dodać swój wynik. Opuszczony dzień liczy się dla zespołu jako zero.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in zrobiony dziś</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Dni z rzędu, w które wszyscy zrobili check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Tablica globalna</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Dołącz do: %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Dołączyć do: %@? Liczba osób: %lld.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Dołączyć do: %@? Liczba osób: %lld.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Dołącz do zespołu</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Opuść</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Opuścić ten zespół?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Utwórz kod zaproszenia</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nowy kod</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Dziś jeszcze nie</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Wysyłanie dzisiejszego wyniku…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Pokaż na tablicy globalnej</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby założyć zespół lub do niego dołączyć.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Załóż zespół</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Załóż zespół</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ ZESPOŁU · 7 DNI</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Zespół jest pełny</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nazwa zespołu</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Tablica pokazuje miejsce, liczebność i wynik. Nigdy nazwy zespołu.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Byłoby miejsce %lld z %lld · poza tablicą</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Twoje imię, które zobaczą</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Twoje wyniki odchodzą razem z Tobą. Jeśli jesteś ostatni, zespół przestaje istnieć.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Twój zespół</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Zespół widzi Twoje imię, dzisiejszy check-in i 7-dniową średnią. Nic więcej.</translation>
+    </message>
 </context>
 </TS>

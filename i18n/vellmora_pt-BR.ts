@@ -4143,5 +4143,137 @@
         <source></source>
         <translation>crie ou entre em uma</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>nº %lld de %lld equipes nesta semana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 a 8 pessoas. O Ridid da sua equipe é a média de 7 dias de todos, e um dia perdido conta como zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Uma equipe de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Qualquer pessoa com este código pode entrar por 7 dias, até 8 pessoas.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Faça o check-in em Hoje para somar sua pontuação. Um dia perdido conta como zero para a equipe.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Fez check-in hoje</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Dias seguidos em que todos fizeram check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Placar global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Entrar em %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Entrar em %@? Há %lld pessoas nela.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Entrar em %@? Há %lld pessoa nela.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Entrar em uma equipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Sair</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Sair desta equipe?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Procurar</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Criar um código de convite</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Novo código</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Ainda não hoje</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Enviando a pontuação de hoje…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostrar no placar global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Entre em Conta para criar uma equipe ou entrar em uma.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crie uma equipe</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Criar equipe</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DA EQUIPE · 7 DIAS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>A equipe está cheia</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nome da equipe</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>O placar mostra posição, tamanho e pontuação. Nunca o nome da sua equipe.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Seria nº %lld de %lld · fora do placar</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Seu nome que eles verão</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Suas pontuações saem com você. Se você for o último, a equipe acaba.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Sua equipe</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Sua equipe vê seu nome, o check-in de hoje e sua média de 7 dias. Nada mais.</translation>
+    </message>
 </context>
 </TS>

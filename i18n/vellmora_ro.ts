@@ -4149,5 +4149,137 @@
         <source></source>
         <translation>creează sau alătură-te</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>locul %lld din %lld echipe săptămâna aceasta</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>Între 2 și 8 oameni. Ridid-ul echipei e media pe 7 zile a tuturor, iar o zi ratată contează ca zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>O echipă de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Oricine are acest cod se poate alătura timp de 7 zile, până la 8 oameni.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fă check-in la Azi ca să-ți adaugi scorul. O zi ratată contează ca zero pentru echipă.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in făcut azi</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Zile la rând în care toți au făcut check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Clasament global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Alătură-te la %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Te alături la %@? Sunt %lld oameni în ea.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Te alături la %@? E %lld persoană în ea.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Alătură-te unei echipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Părăsește</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Părăsești această echipă?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Caută</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Creează un cod de invitație</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Cod nou</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Încă nu azi</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Se trimite scorul de azi…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Arată în clasamentul global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Conectează-te la Cont ca să creezi o echipă sau să te alături uneia.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Creează o echipă</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Creează echipa</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ ECHIPĂ · 7 ZILE</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Echipa e completă</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Numele echipei</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Clasamentul arată locul, mărimea și scorul. Niciodată numele echipei.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Ar fi locul %lld din %lld · nu e în clasament</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Numele pe care îl vor vedea</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Scorurile tale pleacă odată cu tine. Dacă ești ultimul, echipa se încheie.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Echipa ta</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Echipa îți vede numele, check-in-ul de azi și media pe 7 zile. Nimic altceva.</translation>
+    </message>
 </context>
 </TS>

@@ -4149,5 +4149,137 @@
         <source></source>
         <translation>создай или вступи</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>место %lld из %lld команд на этой неделе</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>От 2 до 8 человек. Ridid команды — это среднее за 7 дней по всем, а пропущенный день считается нулём.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Команда из %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>С этим кодом любой может вступить в течение 7 дней, до 8 человек.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Отметься в разделе «Сегодня», чтобы добавить свой результат. Пропущенный день считается для команды нулём.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Отметился сегодня</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Дни подряд, когда отметились все</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Общая таблица</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Вступить: %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Вступить в %@? Участников: %lld.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Вступить в %@? Участников: %lld.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Вступить в команду</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Выйти из этой команды?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Найти</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Создать код приглашения</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Новый код</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Сегодня ещё нет</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Отправка сегодняшнего результата…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Показывать в общей таблице</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Войди в разделе «Аккаунт», чтобы создать команду или вступить в неё.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Создай команду</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Создать команду</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ КОМАНДЫ · 7 ДНЕЙ</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Команда заполнена</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Название команды</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>В таблице видны место, размер и результат. Название команды — никогда.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Было бы место %lld из %lld · не в таблице</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Твоё имя для других</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Твои результаты уйдут вместе с тобой. Если ты последний, команда закончится.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Твоя команда</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Команда видит твоё имя, сегодняшнюю отметку и среднее за 7 дней. Больше ничего.</translation>
+    </message>
 </context>
 </TS>

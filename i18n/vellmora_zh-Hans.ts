@@ -4137,5 +4137,137 @@
         <source></source>
         <translation>创建或加入</translation>
     </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>本周 %2$lld 支团队中的第 %1$lld 名</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 到 8 人。团队的 Ridid 是所有人的 7 天平均值，缺席的一天按零计算。</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld 人的团队</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>任何持有此代码的人都可在 7 天内加入，最多 8 人。</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>在“今天”中打卡即可计入你的分数。缺席的一天对团队按零计算。</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>今天已打卡</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>全员连续打卡的天数</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>全球榜</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>加入 %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>加入 %@？已有 %lld 人。</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>加入 %@？已有 %lld 人。</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>加入团队</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>退出这个团队？</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>查找</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>生成邀请码</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>新代码</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今天还没有</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>正在发送今天的分数…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>在全球榜上显示</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>在“账户”中登录即可创建或加入团队。</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>创建团队</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>创建团队</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>团队 ZOVOZ · 7 天</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>团队已满</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>团队名称</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>榜单只显示排名、人数和分数，从不显示你的团队名称。</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>本应为第 %lld 名，共 %lld 支 · 未上榜</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>对方看到的你的名字</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>你的分数会随你离开。如果你是最后一人，团队将结束。</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>你的团队</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>团队只能看到你的名字、今天的打卡和你的 7 天平均值，其他都看不到。</translation>
+    </message>
 </context>
 </TS>

@@ -183,7 +183,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_partners({{m_network, m_clock, m_authoriser, Servers::production()}, m_today, m_keptDays})
     , m_teams({{m_network, m_clock, m_authoriser, Servers::production()}, m_today})
     , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
-                            m_savePanel})
+                            m_savePanel, m_alerts})
     , m_figurePicker(m_model)
     , m_notificationSettings(m_notifications,
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })

@@ -1,17 +1,14 @@
 #include "AccountabilityPageModel.h"
 #include "AccountabilityStore.h"
 #include "SocialPages.h"
-#include "SocialRig.h"
+#include "PageRig.h"
 
 #include "Appearance.h"
 #include "DesignSystem.h"
 #include "FakeMotionSettings.h"
 #include "InterfaceLanguage.h"
-#include "Pasteboard.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
-#include "RecordingBrowserOpener.h"
-#include "ScriptedSavePanel.h"
 #include "SteppedAnimations.h"
 #include "TextSize.h"
 
@@ -32,30 +29,6 @@ Q_DECLARE_METATYPE(Team)
 Q_DECLARE_METATYPE(Place)
 
 namespace {
-
-struct RecordingPasteboard : Pasteboard
-{
-    void setText(const QString &text) override { texts.append(text); }
-    QStringList texts;
-};
-
-// The page's model over the social rig, with the store, a clipboard, a browser and a save panel of its own.
-struct PageRig : SocialRig
-{
-    PageRig()
-    {
-        store = std::make_unique<AccountabilityStore>(
-            AccountabilityStore::Parts{day.defaults, day.clock, *day.store, *day.essence, *kept});
-        page = std::make_unique<AccountabilityPageModel>(AccountabilityPageModel::Parts{
-            *store, *partner, *team, *day.store, day.clock, day.defaults, pasteboard, browser, savePanel});
-    }
-
-    RecordingPasteboard pasteboard;
-    RecordingBrowserOpener browser;
-    ScriptedSavePanel savePanel;
-    std::unique_ptr<AccountabilityStore> store;
-    std::unique_ptr<AccountabilityPageModel> page;
-};
 
 void checkIn(TodayStore &store, int axis)
 {

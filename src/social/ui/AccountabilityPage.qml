@@ -133,6 +133,17 @@ Item {
                     open: page.viewModel.openRow === AccountabilityPageModel.Team
                     onToggle: page.viewModel.toggleRow(AccountabilityPageModel.Team)
                 }
+                RowDetail {
+                    visible: page.viewModel.teamCard !== null
+                    width: parent.width
+                    Loader {
+                        width: parent.width
+                        active: page.viewModel.teamCard !== null
+                        sourceComponent: TeamCard {
+                            model: page.viewModel.teamCard
+                        }
+                    }
+                }
                 RowDivider {}
                 QuietRow {
                     objectName: "shareRow"

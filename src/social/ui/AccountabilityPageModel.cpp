@@ -1,6 +1,7 @@
 #include "AccountabilityPageModel.h"
 
 #include "AccountabilityStore.h"
+#include "AlertPresenter.h"
 #include "BrowserOpener.h"
 #include "Clock.h"
 #include "Language.h"
@@ -164,10 +165,19 @@ void AccountabilityPageModel::remove(const QString &id)
     m_parts.store.remove(id);
 }
 
+AccountabilityPageModel::~AccountabilityPageModel() = default;
+
 void AccountabilityPageModel::toggleRow(Row row)
 {
     m_openRow = m_openRow == row ? Row::None : row;
+    // The old card goes once the view has let go of it.
+    std::unique_ptr<TeamCardModel> old = std::move(m_teamCard);
+    if (m_openRow == Row::Team)
+        m_teamCard = std::make_unique<TeamCardModel>(
+            TeamCardModel::Parts{m_parts.teams, m_parts.today, m_parts.defaults, m_parts.pasteboard, m_parts.alerts});
     Q_EMIT openRowChanged();
+    if (old)
+        old.release()->deleteLater();
 }
 
 void AccountabilityPageModel::pageOpened()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PartnerClient.h"
+#include "TeamCardModel.h"
 #include "TeamClient.h"
 
 #include <QDateTime>
@@ -9,9 +10,12 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 class AccountabilityStore;
+class AlertPresenter;
+class TeamCardModel;
 class BrowserOpener;
 class Clock;
 class Defaults;
@@ -41,6 +45,8 @@ class AccountabilityPageModel : public QObject
     Q_PROPERTY(Row openRow READ openRow NOTIFY openRowChanged)
     Q_PROPERTY(bool weekly READ weekly WRITE setWeekly NOTIFY shareChanged)
     Q_PROPERTY(QString shareText READ shareText NOTIFY shareChanged)
+    // The team card's rules while the team row is open, made afresh each time it opens; null otherwise.
+    Q_PROPERTY(TeamCardModel *teamCard READ teamCard NOTIFY openRowChanged)
 
 public:
     enum class Row { None, Partner, Team, Share };
@@ -57,9 +63,11 @@ public:
         Pasteboard &pasteboard;
         BrowserOpener &browser;
         SavePanel &savePanel;
+        AlertPresenter &alerts;
     };
 
     explicit AccountabilityPageModel(Parts parts, QObject *parent = nullptr);
+    ~AccountabilityPageModel() override;
 
     QString headline() const;
     QString progress() const;
@@ -70,6 +78,7 @@ public:
     QString partnerStatus() const;
     QString teamStatus() const;
     Row openRow() const { return m_openRow; }
+    TeamCardModel *teamCard() const { return m_teamCard.get(); }
     bool weekly() const { return m_weekly; }
     void setWeekly(bool weekly);
     // The check-in text for the partner's name (empty without a partner) and the chosen period.
@@ -117,4 +126,5 @@ private:
     bool m_weekly = false;
     bool m_watching = false;
     std::optional<int> m_score;
+    std::unique_ptr<TeamCardModel> m_teamCard;
 };
