@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>Dein Team sieht deinen Namen, deinen heutigen Check-in und deinen 7-Tage-Durchschnitt. Sonst nichts.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ hat Anfeuerungen nicht eingeschaltet</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ feuert dich heute an.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Anfeuerungen annehmen</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ anfeuern</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Heute angefeuert</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Link mailen …</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Hat noch nichts geteilt</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Einen Freund einladen</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Sie endet für euch beide, mit allen Anfeuerungen.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ als Partner beitreten?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Mit einem Code beitreten</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Diese Partnerschaft verlassen?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Einmal Anfeuern pro Tag</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Einmal nutzbar, 7 Tage lang. Sie geben ihn in Torvanel auf ihrem Telefon oder Computer ein.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Geteilt %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um dich mit einem Partner bei Torvanel zu verbinden.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Du hast einen offenen Code; ein neuer ersetzt ihn.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Du teilst nur deine letzten sieben Tage und deine Serie. Nichts aus Tagebuch, Zielen oder Chats.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Ihr seid verbunden. Die Tage deines Partners erscheinen hier, sobald seine App sie teilt.</translation>
+    </message>
 </context>
 </TS>

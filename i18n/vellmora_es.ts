@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>Tu equipo ve tu nombre, tu check-in de hoy y tu promedio de 7 días. Nada más.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ no ha activado los ánimos</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ te está animando hoy.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Aceptar ánimos</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Animar a %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Ya animaste hoy</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiar código</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Enviar enlace por correo…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Aún no ha compartido</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invita a un amigo</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Termina para los dos, con todos los ánimos.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>¿Unirte a %@ como su compañero?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Unirte con un código</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>¿Dejar esta alianza?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un ánimo al día</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un solo uso, durante 7 días. Lo introducen en Torvanel en su teléfono u ordenador.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Compartido %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para conectarte con un compañero en Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Tienes un código abierto; uno nuevo lo sustituye.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Solo compartes tus últimos siete días y tu racha. Nada de tu diario, metas ni chats.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Estáis conectados. Los días de tu compañero aparecerán aquí cuando su app los comparta.</translation>
+    </message>
 </context>
 </TS>

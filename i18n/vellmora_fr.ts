@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>Ton équipe voit ton nom, ton bilan du jour et ta moyenne sur 7 jours. Rien d’autre.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ n’a pas activé les encouragements</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ t’encourage aujourd’hui.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Accepter les encouragements</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Encourager %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Encouragé aujourd’hui</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copier le code</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Envoyer le lien par e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>N’a pas encore partagé</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invite un ami</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Elle prend fin pour vous deux, avec tous les encouragements.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Devenir le partenaire de %@ ?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Rejoindre avec un code</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Quitter ce partenariat ?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un encouragement par jour</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un seul usage, pendant 7 jours. À saisir dans Torvanel sur son téléphone ou son ordinateur.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Partagé %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Connecte-toi dans Compte pour t’associer à un partenaire sur Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Tu as un code en cours ; un nouveau le remplace.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Tu ne partages que tes sept derniers jours et ta série. Rien de ton journal, de tes objectifs ni de tes discussions.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Vous êtes associés. Les jours de ton partenaire s’afficheront ici dès que son app les partagera.</translation>
+    </message>
 </context>
 </TS>

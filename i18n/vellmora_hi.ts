@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>आपकी टीम आपका नाम, आज का चेक-इन और 7 दिन का औसत देखती है। और कुछ नहीं।</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ ने चीयर्स चालू नहीं किए हैं</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ आज आपका हौसला बढ़ा रहे हैं।</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>चीयर्स स्वीकारें</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ का हौसला बढ़ाएँ</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>आज हौसला बढ़ाया</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>कोड कॉपी करें</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>लिंक कॉपी करें</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>लिंक ईमेल करें…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>अभी तक साझा नहीं किया</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>किसी दोस्त को बुलाएँ</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>यह आप दोनों के लिए ख़त्म हो जाएगी, सभी चीयर्स के साथ।</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ के साथी बनें?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>कोड से जुड़ें</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>यह साझेदारी छोड़ें?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>दिन में एक चीयर</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>एक बार के लिए, 7 दिनों तक। वे इसे अपने फ़ोन या कंप्यूटर पर Torvanel में डालते हैं।</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@ साझा किया</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel पर किसी साथी से जुड़ने के लिए खाते में साइन इन करें।</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>आपका एक कोड खुला है; नया कोड उसकी जगह ले लेगा।</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>आप केवल अपने पिछले सात दिन और अपनी लय साझा करते हैं। जर्नल, लक्ष्यों या चैट से कुछ नहीं।</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>आप जुड़ गए हैं। आपके साथी के दिन उनके ऐप के साझा करते ही यहाँ दिखेंगे।</translation>
+    </message>
 </context>
 </TS>

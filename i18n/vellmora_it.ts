@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>La squadra vede il tuo nome, il check-in di oggi e la media di 7 giorni. Nient’altro.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ non ha attivato gli incoraggiamenti</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ ti incoraggia oggi.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Accetta incoraggiamenti</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Incoraggia %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Incoraggiato oggi</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copia codice</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copia link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Invia link per e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Non ha ancora condiviso</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invita un amico</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Finisce per entrambi, con tutti gli incoraggiamenti.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Diventare partner di %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Unisciti con un codice</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Lasciare questa partnership?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un incoraggiamento al giorno</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un solo uso, per 7 giorni. Lo inseriscono in Torvanel sul telefono o sul computer.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Condiviso %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Accedi in Account per collegarti a un partner su Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Hai un codice aperto; uno nuovo lo sostituisce.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Condividi solo gli ultimi sette giorni e la tua serie. Niente del diario, degli obiettivi o delle chat.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Siete collegati. I giorni del tuo partner appariranno qui quando la sua app li condividerà.</translation>
+    </message>
 </context>
 </TS>

@@ -4269,5 +4269,89 @@
         <source></source>
         <translation>チームに見えるのは名前、今日のチェックイン、7 日間平均だけです。</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ は応援をオンにしていません</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ が今日あなたを応援しています。</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>応援を受け取る</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ を応援する</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>今日は応援済み</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>コードをコピー</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>リンクをメールで送る…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>まだ共有していません</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>友達を招待</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>二人ともに終了し、応援もすべて消えます。</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ のパートナーになりますか？</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>コードで参加</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>このパートナーシップを解消しますか？</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>応援は 1 日 1 回</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>1 回限り、7 日間有効。相手はスマートフォンかコンピュータの Torvanel で入力します。</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@に共有</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel でパートナーとつながるには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>有効なコードがあります。新しいコードを作るとそれに置き換わります。</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>共有するのは直近 7 日間と連続記録だけです。日記、目標、チャットは共有されません。</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>つながりました。相手のアプリが共有すると、ここに日々が表示されます。</translation>
+    </message>
 </context>
 </TS>

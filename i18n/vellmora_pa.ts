@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>ਤੁਹਾਡੀ ਟੀਮ ਤੁਹਾਡਾ ਨਾਮ, ਅੱਜ ਦਾ ਚੈੱਕ-ਇਨ ਅਤੇ 7 ਦਿਨਾਂ ਦਾ ਔਸਤ ਦੇਖਦੀ ਹੈ। ਹੋਰ ਕੁਝ ਨਹੀਂ।</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ ਨੇ ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ ਚਾਲੂ ਨਹੀਂ ਕੀਤੀ</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ ਅੱਜ ਤੁਹਾਡਾ ਹੌਸਲਾ ਵਧਾ ਰਹੇ ਹਨ।</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ ਸਵੀਕਾਰੋ</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ ਦਾ ਹੌਸਲਾ ਵਧਾਓ</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>ਅੱਜ ਹੌਸਲਾ ਵਧਾਇਆ</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>ਕੋਡ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>ਲਿੰਕ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>ਲਿੰਕ ਈਮੇਲ ਕਰੋ…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>ਹਾਲੇ ਸਾਂਝਾ ਨਹੀਂ ਕੀਤਾ</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>ਕਿਸੇ ਦੋਸਤ ਨੂੰ ਸੱਦੋ</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>ਇਹ ਤੁਹਾਡੇ ਦੋਵਾਂ ਲਈ ਖ਼ਤਮ ਹੋ ਜਾਵੇਗੀ, ਹਰ ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ ਸਮੇਤ।</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ ਦੇ ਸਾਥੀ ਬਣਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>ਕੋਡ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>ਇਹ ਸਾਂਝ ਛੱਡਣੀ ਹੈ?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>ਦਿਨ ਵਿੱਚ ਇੱਕ ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>ਇੱਕ ਵਾਰ ਲਈ, 7 ਦਿਨਾਂ ਤੱਕ। ਉਹ ਇਸਨੂੰ ਆਪਣੇ ਫ਼ੋਨ ਜਾਂ ਕੰਪਿਊਟਰ ਉੱਤੇ Torvanel ਵਿੱਚ ਪਾਉਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@ ਸਾਂਝਾ ਕੀਤਾ</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel ਉੱਤੇ ਕਿਸੇ ਸਾਥੀ ਨਾਲ ਜੁੜਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਇੱਕ ਕੋਡ ਖੁੱਲ੍ਹਾ ਹੈ; ਨਵਾਂ ਉਸਦੀ ਥਾਂ ਲੈ ਲਵੇਗਾ।</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਸਿਰਫ਼ ਆਪਣੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨ ਅਤੇ ਆਪਣੀ ਲੜੀ ਸਾਂਝੀ ਕਰਦੇ ਹੋ। ਜਰਨਲ, ਟੀਚਿਆਂ ਜਾਂ ਚੈਟਾਂ ਵਿੱਚੋਂ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਜੁੜ ਗਏ ਹੋ। ਤੁਹਾਡੇ ਸਾਥੀ ਦੇ ਦਿਨ ਉਹਨਾਂ ਦੀ ਐਪ ਦੇ ਸਾਂਝਾ ਕਰਦੇ ਹੀ ਇੱਥੇ ਦਿਖਣਗੇ।</translation>
+    </message>
 </context>
 </TS>

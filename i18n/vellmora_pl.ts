@@ -4281,5 +4281,89 @@
         <source></source>
         <translation>Zespół widzi Twoje imię, dzisiejszy check-in i 7-dniową średnią. Nic więcej.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ nie włącza dopingu</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ dopinguje Cię dzisiaj.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Przyjmuj doping</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Dopinguj: %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Dziś już dopingowano</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Kopiuj kod</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Wyślij link e-mailem…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Jeszcze nic nie udostępniono</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Zaproś przyjaciela</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Kończy się dla was obojga, razem z całym dopingiem.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Zostać partnerem: %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Dołącz kodem</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Zakończyć to partnerstwo?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Jeden doping dziennie</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Jednorazowy, ważny 7 dni. Wpisuje się go w Torvanel na telefonie lub komputerze.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Udostępniono %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby połączyć się z partnerem w Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Masz otwarty kod; nowy go zastąpi.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Udostępniasz tylko ostatnie siedem dni i swoją serię. Nic z dziennika, celów ani rozmów.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Jesteście połączeni. Dni partnera pojawią się tutaj, gdy jego aplikacja je udostępni.</translation>
+    </message>
 </context>
 </TS>

@@ -4275,5 +4275,89 @@
         <source></source>
         <translation>Sua equipe vê seu nome, o check-in de hoje e sua média de 7 dias. Nada mais.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ não ativou os incentivos</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ está torcendo por você hoje.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Aceitar incentivos</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Incentivar %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Incentivado hoje</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiar código</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiar link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Enviar link por e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Ainda não compartilhou</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Convide um amigo</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Termina para os dois, com todos os incentivos.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Ser parceiro de %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Entrar com um código</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Sair desta parceria?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Um incentivo por dia</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Uso único, por 7 dias. A pessoa digita no Torvanel no celular ou no computador.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Compartilhado %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Entre em Conta para se conectar a um parceiro no Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Você tem um código aberto; um novo o substitui.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Você compartilha só seus últimos sete dias e sua sequência. Nada do diário, das metas ou das conversas.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Vocês estão conectados. Os dias do seu parceiro aparecem aqui assim que o app dele compartilhar.</translation>
+    </message>
 </context>
 </TS>

@@ -4281,5 +4281,89 @@
         <source></source>
         <translation>Echipa îți vede numele, check-in-ul de azi și media pe 7 zile. Nimic altceva.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ nu a pornit încurajările</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ te încurajează azi.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Acceptă încurajări</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Încurajează-l pe %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Încurajat azi</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiază codul</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiază linkul</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Trimite linkul pe e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Încă nu a distribuit</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invită un prieten</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Se încheie pentru amândoi, cu toate încurajările.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Devii partenerul lui %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Alătură-te cu un cod</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Părăsești acest parteneriat?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>O încurajare pe zi</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>O singură folosire, timp de 7 zile. Îl introduc în Torvanel pe telefon sau calculator.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Distribuit %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Conectează-te la Cont ca să te legi de un partener pe Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Ai un cod deschis; unul nou îl înlocuiește.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Distribui doar ultimele șapte zile și seria ta. Nimic din jurnal, obiective sau conversații.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Sunteți conectați. Zilele partenerului apar aici după ce aplicația lui le distribuie.</translation>
+    </message>
 </context>
 </TS>

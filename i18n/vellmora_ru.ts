@@ -4281,5 +4281,89 @@
         <source></source>
         <translation>Команда видит твоё имя, сегодняшнюю отметку и среднее за 7 дней. Больше ничего.</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ не включает поддержку</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ сегодня болеет за тебя.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Принимать поддержку</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Поддержать: %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Сегодня уже поддержали</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Скопировать код</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Скопировать ссылку</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Отправить ссылку по почте…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Пока ничего не отправил(а)</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Пригласи друга</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Она закончится для вас обоих, вместе со всей поддержкой.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Стать партнёром для %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Присоединиться по коду</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Выйти из партнёрства?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Одна поддержка в день</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Одноразовый, действует 7 дней. Его вводят в Torvanel на телефоне или компьютере.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Отправлено %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Войди в разделе «Аккаунт», чтобы объединиться с партнёром в Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>У тебя есть открытый код; новый заменит его.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Ты делишься только последними семью днями и своей серией. Ничего из дневника, целей или чатов.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Вы связаны. Дни партнёра появятся здесь, когда его приложение ими поделится.</translation>
+    </message>
 </context>
 </TS>

@@ -4269,5 +4269,89 @@
         <source></source>
         <translation>团队只能看到你的名字、今天的打卡和你的 7 天平均值，其他都看不到。</translation>
     </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ 没有开启加油</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ 今天在为你加油。</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>接受加油</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>为 %@ 加油</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>今天已加油</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>复制代码</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>复制链接</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>通过电子邮件发送链接…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>尚未分享</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>邀请朋友</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>这将对你们双方结束，所有加油也会一并清除。</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>成为 %@ 的伙伴？</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>用代码加入</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>退出这段伙伴关系？</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>每天一次加油</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>仅限使用一次，7 天内有效。对方在手机或电脑上的 Torvanel 中输入。</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@分享</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>在“账户”中登录，即可在 Torvanel 上与伙伴结对。</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>你有一个未使用的代码；新代码会替换它。</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>你只分享最近七天和连续记录，不包括日记、目标或聊天内容。</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>你们已结对。对方的应用分享后，他们的每一天会显示在这里。</translation>
+    </message>
 </context>
 </TS>

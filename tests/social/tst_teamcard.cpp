@@ -217,11 +217,18 @@ private Q_SLOTS:
         QCOMPARE(rig.server.count(u"/api/teams"_s), 1);
 
         rig.server.on("DELETE", u"/api/teams"_s, Reply::dropped());
-        rig.server.on("GET", u"/api/teams"_s, Reply::json(200, teamReply())); // the server still holds the user
+        QJsonObject stillIn = teamReply(); // the server still holds the user, and sends no code with it
+        stillIn.remove(u"code"_s);
+        rig.server.on("GET", u"/api/teams"_s, Reply::json(200, stillIn));
         rig.alerts.answers = {0};
         card.leave();
-        QTRY_VERIFY(!rig.team->code());
+        const auto refreshed = [&] {
+            const QList<FakeHttpServer::Request> all = rig.server.requestsTo(u"/api/teams"_s);
+            return std::any_of(all.begin(), all.end(), [](const auto &r) { return r.method == "GET"; });
+        };
+        QTRY_VERIFY(refreshed()); // the refresh after leaving
         QTRY_VERIFY(!rig.team->loading());
+        QVERIFY(!rig.team->code());
         QCOMPARE(card.state(), State::InTeam);
     }
 

@@ -122,6 +122,17 @@ Item {
                     open: page.viewModel.openRow === AccountabilityPageModel.Partner
                     onToggle: page.viewModel.toggleRow(AccountabilityPageModel.Partner)
                 }
+                RowDetail {
+                    visible: page.viewModel.partnerCard !== null
+                    width: parent.width
+                    Loader {
+                        width: parent.width
+                        active: page.viewModel.partnerCard !== null
+                        sourceComponent: PartnerCard {
+                            model: page.viewModel.partnerCard
+                        }
+                    }
+                }
                 RowDivider {}
                 QuietRow {
                     objectName: "teamRow"

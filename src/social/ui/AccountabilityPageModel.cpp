@@ -170,14 +170,20 @@ AccountabilityPageModel::~AccountabilityPageModel() = default;
 void AccountabilityPageModel::toggleRow(Row row)
 {
     m_openRow = m_openRow == row ? Row::None : row;
-    // The old card goes once the view has let go of it.
-    std::unique_ptr<TeamCardModel> old = std::move(m_teamCard);
+    // The old cards go once the view has let go of them.
+    std::unique_ptr<TeamCardModel> oldTeam = std::move(m_teamCard);
+    std::unique_ptr<PartnerCardModel> oldPartner = std::move(m_partnerCard);
     if (m_openRow == Row::Team)
         m_teamCard = std::make_unique<TeamCardModel>(
             TeamCardModel::Parts{m_parts.teams, m_parts.today, m_parts.defaults, m_parts.pasteboard, m_parts.alerts});
+    if (m_openRow == Row::Partner)
+        m_partnerCard = std::make_unique<PartnerCardModel>(PartnerCardModel::Parts{
+            m_parts.partners, m_parts.clock, m_parts.defaults, m_parts.pasteboard, m_parts.browser, m_parts.alerts});
     Q_EMIT openRowChanged();
-    if (old)
-        old.release()->deleteLater();
+    if (oldTeam)
+        oldTeam.release()->deleteLater();
+    if (oldPartner)
+        oldPartner.release()->deleteLater();
 }
 
 void AccountabilityPageModel::pageOpened()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PartnerCardModel.h"
 #include "PartnerClient.h"
 #include "TeamCardModel.h"
 #include "TeamClient.h"
@@ -47,6 +48,8 @@ class AccountabilityPageModel : public QObject
     Q_PROPERTY(QString shareText READ shareText NOTIFY shareChanged)
     // The team card's rules while the team row is open, made afresh each time it opens; null otherwise.
     Q_PROPERTY(TeamCardModel *teamCard READ teamCard NOTIFY openRowChanged)
+    // The partner card's rules while the partner row is open, likewise.
+    Q_PROPERTY(PartnerCardModel *partnerCard READ partnerCard NOTIFY openRowChanged)
 
 public:
     enum class Row { None, Partner, Team, Share };
@@ -79,6 +82,7 @@ public:
     QString teamStatus() const;
     Row openRow() const { return m_openRow; }
     TeamCardModel *teamCard() const { return m_teamCard.get(); }
+    PartnerCardModel *partnerCard() const { return m_partnerCard.get(); }
     bool weekly() const { return m_weekly; }
     void setWeekly(bool weekly);
     // The check-in text for the partner's name (empty without a partner) and the chosen period.
@@ -127,4 +131,5 @@ private:
     bool m_watching = false;
     std::optional<int> m_score;
     std::unique_ptr<TeamCardModel> m_teamCard;
+    std::unique_ptr<PartnerCardModel> m_partnerCard;
 };
