@@ -71,10 +71,7 @@ QCoro::Task<std::optional<QJsonObject>> PartnerClient::request(QByteArray method
 {
     const SocialRequest::Outcome outcome =
         co_await SocialRequest::send(m_parts.link, method, path, std::move(body), {}, partnerSilentCode);
-    if (outcome.signedOut)
-        m_signedOut = *outcome.signedOut;
-    if (outcome.error)
-        m_error = outcome.error;
+    m_status.take(outcome);
     Q_EMIT changed();
     co_return outcome.reply;
 }
@@ -95,7 +92,7 @@ void PartnerClient::apply(const QJsonObject &reply)
 QCoro::Task<> PartnerClient::refresh()
 {
     m_loading = true;
-    m_error.reset();
+    m_status.error.reset();
     Q_EMIT changed();
     if (const auto reply = co_await request("GET"_ba, u"api/partner"_s))
         apply(*reply);

@@ -69,7 +69,7 @@ public:
     explicit PartnerClient(Parts parts, QObject *parent = nullptr);
 
     bool loading() const { return m_loading; }
-    bool signedOut() const { return m_signedOut; }
+    bool signedOut() const { return m_status.signedOut; }
     const std::optional<Partner> &partner() const { return m_partner; }
     bool linked() const { return m_linked; }
     bool myCheers() const { return m_myCheers; }
@@ -78,7 +78,7 @@ public:
     bool cheeredToday() const { return m_cheeredToday; }
     const std::optional<QString> &code() const { return m_code; }
     const std::optional<QString> &link() const { return m_link; }
-    const std::optional<SocialError> &error() const { return m_error; }
+    const std::optional<SocialError> &error() const { return m_status.error; }
 
     QCoro::Task<> refresh();
     // Sends the user's last seven days, oldest first, and the current streak.
@@ -105,7 +105,6 @@ private:
 
     Parts m_parts;
     bool m_loading = false;
-    bool m_signedOut = false;
     std::optional<Partner> m_partner;
     bool m_linked = false;
     bool m_myCheers = false;
@@ -114,5 +113,5 @@ private:
     bool m_cheeredToday = false;
     std::optional<QString> m_code;
     std::optional<QString> m_link;
-    std::optional<SocialError> m_error;
+    SocialRequest::Status m_status;
 };

@@ -15,6 +15,14 @@ QString socialErrorText(const SocialError &error)
     return error.message.value_or(tr("Something went wrong."));
 }
 
+void SocialRequest::Status::take(const Outcome &outcome)
+{
+    if (outcome.signedOut)
+        signedOut = *outcome.signedOut;
+    if (outcome.error)
+        error = outcome.error;
+}
+
 std::optional<QString> SocialRequest::text(const QJsonObject &object, QLatin1String key)
 {
     const QJsonValue value = object.value(key);

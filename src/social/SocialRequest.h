@@ -46,6 +46,16 @@ struct Outcome
     bool operator==(const Outcome &other) const = default;
 };
 
+// The routine's own state in a client: signed out, and the last failure to show (cleared only by a refresh).
+struct Status
+{
+    bool signedOut = false;
+    std::optional<SocialError> error;
+
+    // Keeps what the outcome decided.
+    void take(const Outcome &outcome);
+};
+
 // Members of a reply read as the clients read them: a string, a Boolean (false otherwise), any number (0 otherwise).
 std::optional<QString> text(const QJsonObject &object, QLatin1String key);
 bool flag(const QJsonObject &object, QLatin1String key);

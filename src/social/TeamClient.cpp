@@ -88,10 +88,7 @@ QCoro::Task<std::optional<QJsonObject>> TeamClient::request(QByteArray method, Q
         body->insert(u"today"_s, today);
     const SocialRequest::Outcome outcome =
         co_await SocialRequest::send(m_parts.link, method, path, std::move(body), query, teamSilentCode);
-    if (outcome.signedOut)
-        m_signedOut = *outcome.signedOut;
-    if (outcome.error)
-        m_error = outcome.error;
+    m_status.take(outcome);
     Q_EMIT changed();
     co_return outcome.reply;
 }
@@ -111,7 +108,7 @@ void TeamClient::apply(const QJsonObject &reply)
 QCoro::Task<> TeamClient::refresh()
 {
     m_loading = true;
-    m_error.reset();
+    m_status.error.reset();
     Q_EMIT changed();
     if (const auto reply = co_await request("GET"_ba, u"api/teams"_s))
         apply(*reply);

@@ -86,10 +86,10 @@ public:
     const QList<Row> &board() const { return m_board; }
     const std::optional<Place> &place() const { return m_place; }
     const std::optional<qint64> &recordedToday() const { return m_recordedToday; }
-    bool signedOut() const { return m_signedOut; }
+    bool signedOut() const { return m_status.signedOut; }
     bool loading() const { return m_loading; }
     const std::optional<QString> &code() const { return m_code; }
-    const std::optional<SocialError> &error() const { return m_error; }
+    const std::optional<SocialError> &error() const { return m_status.error; }
 
     QCoro::Task<> refresh();
     // Posts today's Ridid score unless the server already holds that value; nothing without a team or a check-in.
@@ -116,8 +116,7 @@ private:
     QList<Row> m_board;
     std::optional<Place> m_place;
     std::optional<qint64> m_recordedToday;
-    bool m_signedOut = false;
     bool m_loading = false;
     std::optional<QString> m_code;
-    std::optional<SocialError> m_error;
+    SocialRequest::Status m_status;
 };

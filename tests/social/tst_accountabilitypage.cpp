@@ -1,16 +1,6 @@
 #include "AccountabilityPageModel.h"
 #include "AccountabilityStore.h"
-#include "SocialPages.h"
 #include "PageRig.h"
-
-#include "Appearance.h"
-#include "DesignSystem.h"
-#include "FakeMotionSettings.h"
-#include "InterfaceLanguage.h"
-#include "PageViews.h"
-#include "QmlHarness.h"
-#include "SteppedAnimations.h"
-#include "TextSize.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -250,11 +240,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, share);
 
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const PageLook look(textSize, language);
         PageRig rig;
         rig.signIn(false); // the clients then send nothing
         rig.page->add(u"Finish the draft"_s);
@@ -266,24 +252,15 @@ private Q_SLOTS:
         if (share)
             rig.page->toggleRow(AccountabilityPageModel::Row::Share);
 
-        PageViews views;
-        views.add(Page::Id::Accountability, SocialPages::accountability(), *rig.page);
         QmlHarness harness;
-        QObject *root = harness.loadPage(SocialPages::accountability().source,
-                                         views.properties(int(Page::Id::Accountability)), {760, 1100});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        Appearance::setDark(*harness.window(), dark);
-        QTRY_VERIFY(harness.window()->isExposed());
-        SteppedAnimations time;
-        time.step(std::chrono::milliseconds(400));
-        QTRY_VERIFY(QmlHarness::visualItem(harness.item(u"accountabilityPage"_s), u"commitment_2"_s));
+        QQuickItem *page = showPage(harness, rig, dark, {760, 1100});
+        QVERIFY2(page, qPrintable(harness.warningText()));
+        QTRY_VERIFY(QmlHarness::visualItem(page, u"commitment_2"_s));
         QCOMPARE(harness.item(u"partnerRow"_s)->property("status").toString(),
                  AccountabilityPageModel::partnerStatus(true, std::nullopt, false));
         if (share)
             QTRY_VERIFY(harness.item(u"shareText"_s) && harness.item(u"shareText"_s)->isVisible());
-        const QString name = u"accountabilitypage-"_s +
-                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
-        QVERIFY(!harness.snapshot(name).isNull());
+        QVERIFY(snapshot(harness, u"accountabilitypage"_s));
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

@@ -1,15 +1,5 @@
 #include "PageRig.h"
 #include "PartnerCardModel.h"
-#include "SocialPages.h"
-
-#include "Appearance.h"
-#include "DesignSystem.h"
-#include "FakeMotionSettings.h"
-#include "InterfaceLanguage.h"
-#include "PageViews.h"
-#include "QmlHarness.h"
-#include "SteppedAnimations.h"
-#include "TextSize.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -207,11 +197,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, state);
 
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const PageLook look(textSize, language);
         PageRig rig;
         QJsonObject reply;
         if (state == u"linked"_s)
@@ -234,18 +220,9 @@ private Q_SLOTS:
             QTRY_VERIFY(!rig.page->partnerCard()->code().isEmpty());
         }
 
-        PageViews views;
-        views.add(Page::Id::Accountability, SocialPages::accountability(), *rig.page);
         QmlHarness harness;
-        QObject *root = harness.loadPage(SocialPages::accountability().source,
-                                         views.properties(int(Page::Id::Accountability)), {760, 1100});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        Appearance::setDark(*harness.window(), dark);
-        QTRY_VERIFY(harness.window()->isExposed());
-        QTRY_VERIFY(!rig.partner->loading() && !rig.team->loading());
-        SteppedAnimations time;
-        time.step(std::chrono::milliseconds(400));
-        QQuickItem *page = harness.item(u"accountabilityPage"_s);
+        QQuickItem *page = showPage(harness, rig, dark, {760, 1100});
+        QVERIFY2(page, qPrintable(harness.warningText()));
         const QString shown = state == u"linked"_s      ? u"partnerView"_s
                               : state == u"waiting"_s   ? u"partnerWaiting"_s
                               : state == u"signedOut"_s ? u"partnerSignedOut"_s
@@ -258,9 +235,7 @@ private Q_SLOTS:
             QVERIFY(status->property("text").toString().startsWith(u"sam <b>%2</b> · 5"_s));
             QCOMPARE(status->property("textFormat").toInt(), int(Qt::PlainText));
         }
-        const QString name = u"partnercard-"_s +
-                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
-        QVERIFY(!harness.snapshot(name).isNull());
+        QVERIFY(snapshot(harness, u"partnercard"_s));
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

@@ -1,15 +1,5 @@
 #include "PageRig.h"
-#include "SocialPages.h"
 #include "TeamCardModel.h"
-
-#include "Appearance.h"
-#include "DesignSystem.h"
-#include "FakeMotionSettings.h"
-#include "InterfaceLanguage.h"
-#include "PageViews.h"
-#include "QmlHarness.h"
-#include "SteppedAnimations.h"
-#include "TextSize.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -252,33 +242,18 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, inTeam);
 
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const PageLook look(textSize, language);
         PageRig rig;
         rig.server.on("GET", u"/api/partner"_s, Reply::json(200, QJsonObject{}));
         rig.server.on("GET", u"/api/teams"_s, Reply::json(200, inTeam ? teamReply() : QJsonObject{}));
         rig.page->toggleRow(AccountabilityPageModel::Row::Team);
 
-        PageViews views;
-        views.add(Page::Id::Accountability, SocialPages::accountability(), *rig.page);
         QmlHarness harness;
-        QObject *root = harness.loadPage(SocialPages::accountability().source,
-                                         views.properties(int(Page::Id::Accountability)), {760, 1300});
-        QVERIFY2(root, qPrintable(harness.warningText()));
-        Appearance::setDark(*harness.window(), dark);
-        QTRY_VERIFY(harness.window()->isExposed());
-        QTRY_VERIFY(!rig.team->loading());
-        SteppedAnimations time;
-        time.step(std::chrono::milliseconds(400));
-        QQuickItem *page = harness.item(u"accountabilityPage"_s);
+        QQuickItem *page = showPage(harness, rig, dark, {760, 1300});
+        QVERIFY2(page, qPrintable(harness.warningText()));
         QTRY_VERIFY(QmlHarness::visualItem(page, inTeam ? u"teamView"_s : u"noTeam"_s) &&
                     QmlHarness::visualItem(page, inTeam ? u"teamView"_s : u"noTeam"_s)->isVisible());
-        const QString name =
-            u"teamcard-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',') + u".png"_s;
-        QVERIFY(!harness.snapshot(name).isNull());
+        QVERIFY(snapshot(harness, u"teamcard"_s));
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };
