@@ -4587,5 +4587,349 @@
         <source></source>
         <translation>Wird gemalt …</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel ist nicht erreichbar. In 15 Minuten wird es erneut versucht.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 Tag von deinem iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld Tage von deinem iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · Platz %lld von %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld Tage in Folge</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld gehalten · %lld offen</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Einen Tag früher</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Einen Tag später</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Versprechen</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Kopieren, mailen oder sichern</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-Mail …</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Für alle, die nicht bei Torvanel sind. Enthält deine Zahlen, deine Versprechen, die heute erledigten Aufgaben und die Titel deiner Ziele.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Ich verspreche …</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Halte dein Wort</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Verbinde dich mit einem Freund, tritt als Team an und gib Versprechen mit Datum.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Gib ein Versprechen mit Datum</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Ein konkretes Versprechen mit Datum schlägt fünf vage.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Als Textdatei sichern …</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Sag es jemandem laut.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Check-in überallhin senden</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Dein Ridid-Team</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Dein Torvanel-Partner</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Deine Versprechen</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>bis %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>Freund einladen</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>gehalten</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>verbunden</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>überfällig · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>gründen oder beitreten</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>Platz %lld von %lld Teams diese Woche</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 bis 8 Personen. Das Ridid deines Teams ist der 7-Tage-Durchschnitt aller, und ein verpasster Tag zählt als null.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Ein Team aus %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Mit diesem Code kann 7 Tage lang jeder beitreten, bis zu 8 Personen.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Mach deinen Check-in unter „Heute“, damit dein Wert zählt. Ein verpasster Tag zählt fürs Team als null.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Heute eingecheckt</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Tage in Folge, an denen alle eingecheckt haben</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Weltweite Tabelle</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ beitreten</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ beitreten? %lld Personen sind dabei.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ beitreten? %lld Person ist dabei.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Einem Team beitreten</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Verlassen</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Dieses Team verlassen?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Einladungscode erstellen</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Neuer Code</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Heute noch nicht</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Heutiger Wert wird gesendet …</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>In der weltweiten Tabelle zeigen</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um ein Team zu gründen oder einem beizutreten.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Ein Team gründen</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Team gründen</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>TEAM-ZOVOZ · 7 TAGE</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Team ist voll</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Teamname</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Die Tabelle zeigt Platz, Größe und Wert. Nie den Namen deines Teams.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Wäre Platz %lld von %lld · nicht in der Tabelle</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Dein Name, den sie sehen</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Deine Werte gehen mit dir. Bist du der Letzte, endet das Team.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Dein Team</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Dein Team sieht deinen Namen, deinen heutigen Check-in und deinen 7-Tage-Durchschnitt. Sonst nichts.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ hat Anfeuerungen nicht eingeschaltet</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ feuert dich heute an.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Anfeuerungen annehmen</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ anfeuern</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Heute angefeuert</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Link mailen …</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Hat noch nichts geteilt</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Einen Freund einladen</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Sie endet für euch beide, mit allen Anfeuerungen.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ als Partner beitreten?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Mit einem Code beitreten</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Diese Partnerschaft verlassen?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Einmal Anfeuern pro Tag</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Einmal nutzbar, 7 Tage lang. Sie geben ihn in Torvanel auf ihrem Telefon oder Computer ein.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Geteilt %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um dich mit einem Partner bei Torvanel zu verbinden.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Du hast einen offenen Code; ein neuer ersetzt ihn.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Du teilst nur deine letzten sieben Tage und deine Serie. Nichts aus Tagebuch, Zielen oder Chats.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Ihr seid verbunden. Die Tage deines Partners erscheinen hier, sobald seine App sie teilt.</translation>
+    </message>
 </context>
 </TS>

@@ -4587,5 +4587,349 @@
         <source></source>
         <translation>Peinture en cours…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Un problème est survenu.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Impossible de joindre Torvanel. Nouvelle tentative dans 15 minutes.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 jour depuis ton iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld jours depuis ton iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n° %lld sur %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · série de %lld jours</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld tenus · %lld en cours</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un jour plus tôt</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un jour plus tard</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>M’engager</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copier, envoyer ou enregistrer</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Pour quelqu’un qui n’est pas sur Torvanel. Contient tes chiffres, tes engagements, les tâches terminées aujourd’hui et les titres de tes objectifs.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Je m’engage à…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Tiens parole</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Associe-toi à un ami, joue en équipe et fais des promesses datées.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fais une promesse datée</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Une promesse précise et datée vaut mieux que cinq vagues.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Enregistrer en fichier texte…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Dis-le à voix haute à quelqu’un.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Envoyer un bilan n’importe où</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texte</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Ton équipe Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Ton partenaire Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Tes engagements</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>d’ici %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invite un ami</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>tenu</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>associé</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>en retard · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crée-en une ou rejoins-en une</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n° %lld sur %lld équipes cette semaine</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 à 8 personnes. Le Ridid de ton équipe est la moyenne sur 7 jours de chacun, et un jour manqué compte pour zéro.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Une équipe de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Toute personne ayant ce code peut rejoindre pendant 7 jours, jusqu’à 8 personnes.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fais ton bilan dans Aujourd’hui pour ajouter ton score. Un jour manqué compte pour zéro pour l’équipe.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Bilan fait aujourd’hui</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Jours d’affilée où tout le monde a fait son bilan</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Classement mondial</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Rejoindre %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Rejoindre %@ ? %lld personnes en font partie.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Rejoindre %@ ? %lld personne en fait partie.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Rejoindre une équipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Quitter cette équipe ?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Créer un code d’invitation</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nouveau code</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Pas encore aujourd’hui</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Envoi du score du jour…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Afficher dans le classement mondial</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Connecte-toi dans Compte pour créer une équipe ou en rejoindre une.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crée une équipe</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Créer l’équipe</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ D’ÉQUIPE · 7 JOURS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>L’équipe est complète</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nom de l’équipe</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Le classement montre le rang, la taille et le score. Jamais le nom de ton équipe.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Serait n° %lld sur %lld · hors classement</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Ton nom tel qu’ils le verront</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Tes scores partent avec toi. Si tu es le dernier, l’équipe prend fin.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Ton équipe</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Ton équipe voit ton nom, ton bilan du jour et ta moyenne sur 7 jours. Rien d’autre.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ n’a pas activé les encouragements</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ t’encourage aujourd’hui.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Accepter les encouragements</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Encourager %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Encouragé aujourd’hui</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copier le code</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Envoyer le lien par e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>N’a pas encore partagé</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invite un ami</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Elle prend fin pour vous deux, avec tous les encouragements.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Devenir le partenaire de %@ ?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Rejoindre avec un code</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Quitter ce partenariat ?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un encouragement par jour</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un seul usage, pendant 7 jours. À saisir dans Torvanel sur son téléphone ou son ordinateur.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Partagé %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Connecte-toi dans Compte pour t’associer à un partenaire sur Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Tu as un code en cours ; un nouveau le remplace.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Tu ne partages que tes sept derniers jours et ta série. Rien de ton journal, de tes objectifs ni de tes discussions.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Vous êtes associés. Les jours de ton partenaire s’afficheront ici dès que son app les partagera.</translation>
+    </message>
 </context>
 </TS>

@@ -4581,5 +4581,349 @@
         <source></source>
         <translation>描いています…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>問題が発生しました。</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel に接続できませんでした。15 分後にもう一度試します。</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>iPhone から 1 日分</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>iPhone から %lld 日分</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · %lld 位 / %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld 日連続</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld 件達成 · %lld 件進行中</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>1 日前へ</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>1 日後へ</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>約束する</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>コピー、メール、保存</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>メール…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Torvanel を使っていない人向けです。あなたの数値、約束、今日終えたタスク、目標のタイトルが含まれます。</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>約束すること…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>約束を守ろう</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>友達とつながり、チームで競い、日付つきの約束をしよう。</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>日付つきの約束をひとつ</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>日付のある具体的な約束ひとつは、あいまいな約束五つに勝ります。</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>テキストファイルとして保存…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>誰かに声に出して伝えよう。</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>チェックインをどこへでも送る</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>テキスト</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>今週</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>あなたの Ridid チーム</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>あなたの Torvanel パートナー</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>あなたの約束</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ まで</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>友達を招待</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>リンク済み</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>期限切れ · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>作成または参加</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>今週 %2$lld チーム中 %1$lld 位</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2〜8 人。チームの Ridid は全員の 7 日間平均で、抜けた日はゼロとして数えます。</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld 人のチーム</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>このコードがあれば 7 日間、最大 8 人まで参加できます。</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>「今日」でチェックインするとスコアが加わります。抜けた日はチームにとってゼロです。</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>今日チェックイン済み</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>全員がチェックインした連続日数</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>グローバルボード</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ に参加</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ に参加しますか？ %lld 人がいます。</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ に参加しますか？ %lld 人がいます。</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>チームに参加</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>このチームを退出しますか？</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>調べる</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>招待コードを作成</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>新しいコード</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今日はまだ</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>今日のスコアを送信中…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>グローバルボードに表示</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>チームを作成・参加するには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>チームを作る</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>チームを作成</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>チーム ZOVOZ · 7 日間</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>チームは満員です</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>チーム名</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>ボードには順位、人数、スコアだけが表示され、チーム名は表示されません。</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld 中 %1$lld 位相当 · ボード非表示</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>相手に表示される名前</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>スコアはあなたと一緒に消えます。最後の一人ならチームは終了します。</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>あなたのチーム</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>チームに見えるのは名前、今日のチェックイン、7 日間平均だけです。</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ は応援をオンにしていません</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ が今日あなたを応援しています。</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>応援を受け取る</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ を応援する</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>今日は応援済み</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>コードをコピー</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>リンクをメールで送る…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>まだ共有していません</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>友達を招待</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>二人ともに終了し、応援もすべて消えます。</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ のパートナーになりますか？</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>コードで参加</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>このパートナーシップを解消しますか？</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>応援は 1 日 1 回</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>1 回限り、7 日間有効。相手はスマートフォンかコンピュータの Torvanel で入力します。</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@に共有</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel でパートナーとつながるには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>有効なコードがあります。新しいコードを作るとそれに置き換わります。</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>共有するのは直近 7 日間と連続記録だけです。日記、目標、チャットは共有されません。</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>つながりました。相手のアプリが共有すると、ここに日々が表示されます。</translation>
+    </message>
 </context>
 </TS>

@@ -4587,5 +4587,349 @@
         <source></source>
         <translation>Pintando…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Algo deu errado.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Não foi possível conectar ao Torvanel. Uma nova tentativa será feita em 15 minutos.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 dia do seu iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld dias do seu iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · nº %lld de %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · sequência de %lld dias</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld cumpridos · %lld em aberto</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Um dia antes</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Um dia depois</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Assumir</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiar, enviar ou salvar</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Para quem não está no Torvanel. Inclui seus números, seus compromissos, as tarefas concluídas hoje e os títulos das suas metas.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Eu me comprometo a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Cumpra sua palavra</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conecte-se com um amigo, compita em equipe e faça promessas com data.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Faça uma promessa com data</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Uma promessa específica com data vale mais que cinco vagas.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salvar como arquivo de texto…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Diga isso em voz alta a alguém.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Enviar um check-in para qualquer lugar</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texto</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Esta semana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Sua equipe Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Seu parceiro no Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Seus compromissos</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>até %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>convide um amigo</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>cumprido</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>atrasado · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crie ou entre em uma</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>nº %lld de %lld equipes nesta semana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 a 8 pessoas. O Ridid da sua equipe é a média de 7 dias de todos, e um dia perdido conta como zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Uma equipe de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Qualquer pessoa com este código pode entrar por 7 dias, até 8 pessoas.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Faça o check-in em Hoje para somar sua pontuação. Um dia perdido conta como zero para a equipe.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Fez check-in hoje</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Dias seguidos em que todos fizeram check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Placar global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Entrar em %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Entrar em %@? Há %lld pessoas nela.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Entrar em %@? Há %lld pessoa nela.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Entrar em uma equipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Sair</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Sair desta equipe?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Procurar</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Criar um código de convite</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Novo código</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Ainda não hoje</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Enviando a pontuação de hoje…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostrar no placar global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Entre em Conta para criar uma equipe ou entrar em uma.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crie uma equipe</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Criar equipe</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DA EQUIPE · 7 DIAS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>A equipe está cheia</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nome da equipe</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>O placar mostra posição, tamanho e pontuação. Nunca o nome da sua equipe.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Seria nº %lld de %lld · fora do placar</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Seu nome que eles verão</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Suas pontuações saem com você. Se você for o último, a equipe acaba.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Sua equipe</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Sua equipe vê seu nome, o check-in de hoje e sua média de 7 dias. Nada mais.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ não ativou os incentivos</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ está torcendo por você hoje.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Aceitar incentivos</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Incentivar %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Incentivado hoje</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiar código</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiar link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Enviar link por e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Ainda não compartilhou</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Convide um amigo</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Termina para os dois, com todos os incentivos.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Ser parceiro de %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Entrar com um código</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Sair desta parceria?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Um incentivo por dia</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Uso único, por 7 dias. A pessoa digita no Torvanel no celular ou no computador.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Compartilhado %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Entre em Conta para se conectar a um parceiro no Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Você tem um código aberto; um novo o substitui.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Você compartilha só seus últimos sete dias e sua sequência. Nada do diário, das metas ou das conversas.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Vocês estão conectados. Os dias do seu parceiro aparecem aqui assim que o app dele compartilhar.</translation>
+    </message>
 </context>
 </TS>

@@ -4581,5 +4581,349 @@
         <source></source>
         <translation>正在绘制…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>出了点问题。</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>无法连接 Torvanel，将在 15 分钟后重试。</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>来自你的 iPhone 的 1 天</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>来自你的 iPhone 的 %lld 天</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · 第 %lld 名，共 %lld 个</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · 连续 %lld 天</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>已兑现 %lld 个 · 进行中 %lld 个</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>提前一天</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>推后一天</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>承诺</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>复制、发邮件或保存</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>电子邮件…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>给不在 Torvanel 上的人。内容包括你的数据、你的承诺、今天完成的任务和你的目标标题。</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>我承诺…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>信守承诺</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>与朋友结对，组队比拼，并许下有日期的承诺。</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>许下一个有日期的承诺</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>一个具体且有日期的承诺，胜过五个含糊的承诺。</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>另存为文本文件…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>大声说给某个人听。</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>把打卡发到任何地方</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>文本</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>本周</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>你的 Ridid 团队</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>你的 Torvanel 伙伴</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>你的承诺</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>截止 %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>邀请朋友</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>已兑现</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>已结对</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>已逾期 · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>创建或加入</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>本周 %2$lld 支团队中的第 %1$lld 名</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 到 8 人。团队的 Ridid 是所有人的 7 天平均值，缺席的一天按零计算。</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld 人的团队</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>任何持有此代码的人都可在 7 天内加入，最多 8 人。</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>在“今天”中打卡即可计入你的分数。缺席的一天对团队按零计算。</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>今天已打卡</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>全员连续打卡的天数</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>全球榜</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>加入 %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>加入 %@？已有 %lld 人。</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>加入 %@？已有 %lld 人。</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>加入团队</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>退出这个团队？</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>查找</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>生成邀请码</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>新代码</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今天还没有</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>正在发送今天的分数…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>在全球榜上显示</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>在“账户”中登录即可创建或加入团队。</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>创建团队</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>创建团队</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>团队 ZOVOZ · 7 天</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>团队已满</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>团队名称</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>榜单只显示排名、人数和分数，从不显示你的团队名称。</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>本应为第 %lld 名，共 %lld 支 · 未上榜</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>对方看到的你的名字</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>你的分数会随你离开。如果你是最后一人，团队将结束。</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>你的团队</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>团队只能看到你的名字、今天的打卡和你的 7 天平均值，其他都看不到。</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ 没有开启加油</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ 今天在为你加油。</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>接受加油</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>为 %@ 加油</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>今天已加油</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>复制代码</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>复制链接</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>通过电子邮件发送链接…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>尚未分享</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>邀请朋友</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>这将对你们双方结束，所有加油也会一并清除。</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>成为 %@ 的伙伴？</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>用代码加入</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>退出这段伙伴关系？</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>每天一次加油</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>仅限使用一次，7 天内有效。对方在手机或电脑上的 Torvanel 中输入。</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@分享</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>在“账户”中登录，即可在 Torvanel 上与伙伴结对。</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>你有一个未使用的代码；新代码会替换它。</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>你只分享最近七天和连续记录，不包括日记、目标或聊天内容。</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>你们已结对。对方的应用分享后，他们的每一天会显示在这里。</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "AccountPages.h"
 #include "LookPages.h"
 #include "BlockingPages.h"
+#include "SocialPages.h"
 #include "BuildInfo.h"
 #include "ChatPages.h"
 #include "ClipPlayer.h"
@@ -102,7 +103,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates({m_network, m_clock, m_defaults, m_notifier, m_authoriser, startSwap}, updateSettings(paths))
-    , m_phoneSync(m_clock, m_defaults)
+    , m_phoneSync(m_clock, m_defaults, m_today)
     , m_voiceButton(m_defaults)
     , m_voiceChat(m_chat, m_chatSummariser)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
@@ -216,6 +217,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
     , m_memoryImport({m_chat, m_browser, m_pasteboard, [this] { m_sounds.play(SoundEffect::Success); }})
     , m_syncSettings({m_model, m_phoneSync, m_clock})
+    , m_commitments({m_defaults, m_clock, m_today, m_essence, m_keptDays})
+    , m_partners({{m_network, m_clock, m_authoriser, Servers::production()}, m_today, m_keptDays})
+    , m_teams({{m_network, m_clock, m_authoriser, Servers::production()}, m_today})
+    , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
+                            m_savePanel, m_alerts})
     , m_figurePicker(m_model)
     , m_notificationSettings(m_notifications,
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
@@ -248,6 +254,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     // The pages subsystems draw, each with its one view model, shown by the home window's root view in place of
     // their placeholders; and the sheets it shows over them.
     m_pageViews.add(Page::Id::GuardPage, BlockingPages::guard(), m_guardPage);
+    m_pageViews.add(Page::Id::Accountability, SocialPages::accountability(), m_accountabilityPage);
     m_pageViews.add(Page::Id::Settings, SettingsPages::page(), m_settingsPageParts);
     m_pageViews.add(Page::Id::Account, AccountPages::page(), m_accountPageParts);
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);

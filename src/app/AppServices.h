@@ -151,6 +151,8 @@
 #include "SettingsPageModel.h"
 #include "SettingsPageParts.h"
 #include "SyncSettings.h"
+#include "AccountabilityPageModel.h"
+#include "AccountabilityStore.h"
 #include "VellmoraPickerModel.h"
 #include "ClipboardPasteboard.h"
 #include "MemoryImportPanels.h"
@@ -422,6 +424,11 @@ private:
     ClipboardPasteboard m_pasteboard;
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;
+    // The accountability page: the commitments, the partner link and the team.
+    AccountabilityStore m_commitments;
+    PartnerClient m_partners;
+    TeamClient m_teams;
+    AccountabilityPageModel m_accountabilityPage;
     VellmoraPickerModel m_figurePicker;
     // The reminders' own settings view, shown in the settings page's notifications section.
     NotificationSettingsModel m_notificationSettings;

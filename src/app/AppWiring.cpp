@@ -139,12 +139,13 @@ void AppServices::wireLook()
     QObject::connect(&m_look.overlay(), &OverlayController::deeperAsked, &m_delegate, &AppDelegate::openDeeper);
 }
 
-// The account: the model mirrors it, a signed-in sync starts the phone sync, and every request to the maker's
+// The account: the model mirrors it, a signed-in sync and every change of the account start a phone sync pass, and every request to the maker's
 // server gets the user's token and reply language through the one authoriser.
 void AppServices::wireAccount()
 {
     QObject::connect(&m_account, &Account::changed, &m_accountHooks, &AccountHooks::syncAccount);
     QObject::connect(&m_accountHooks, &AccountHooks::syncedSignedIn, &m_phoneSync, [this] { m_phoneSync.run(); });
+    QObject::connect(&m_account, &Account::changed, &m_phoneSync, [this] { m_phoneSync.run(); });
     m_authoriser.setProvider(
         [hooks = QPointer<AccountHooks>(&m_accountHooks)] { return AccountHooks::accessToken(hooks); });
     m_authoriser.setLanguage([this] { return AppLanguage::current(m_defaults).code; });
