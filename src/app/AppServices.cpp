@@ -39,6 +39,15 @@ QString ownDesktopEntry()
     return QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
 }
 
+// The companion's personas as the rank sheet lists them.
+QList<RankPersona> rankPersonas()
+{
+    QList<RankPersona> personas;
+    for (const Vellmoras::Persona &persona : Vellmoras::personas())
+        personas.append({persona.name, persona.note, persona.minLevel});
+    return personas;
+}
+
 } // namespace
 
 AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstance &instance,
@@ -83,6 +92,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_alerts({m_engine, m_widgetAlerts,
                 [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})
+    , m_rankSheet({m_essence, m_defaults, m_alerts, rankPersonas()})
+    , m_levelBadge(m_essence, m_defaults, m_ranks)
     , m_shell(m_mainMenu, m_alerts, [this](AppModel &homeModel) { return makeHome(homeModel); })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
@@ -217,6 +228,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
     m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);
+    m_pageViews.setRankSheet(InsightsViews::rankSheet(), m_rankSheet);
+    m_pageViews.setLevelBadge(InsightsViews::levelBadge(), m_levelBadge);
 
     wireSettingsPages();
     wireCall();

@@ -84,6 +84,8 @@
 #include "PhoneSync.h"
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
+#include "RankSheetModel.h"
+#include "LevelBadgeModel.h"
 #include "ProcessLauncher.h"
 #include "ProcessRunner.h"
 #include "RedirectController.h"
@@ -265,6 +267,9 @@ private:
     // that view cannot be made.
     DialogAlertPresenter m_widgetAlerts;
     QuickAlertPresenter m_alerts;
+    // The rank sheet's body and the sidebars' level badge.
+    RankSheetModel m_rankSheet;
+    LevelBadgeModel m_levelBadge;
     MainMenuModel m_mainMenu;
     DesktopShell m_shell;
     IslandWindow m_islandWindow;
