@@ -4011,5 +4011,217 @@
         <source></source>
         <translation>Am Anfang</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Noch %lld Essenz bis Stufe %lld. Nur durch das verdient, was du tust.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Ein voller Tag</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Aufsteigen</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Zu %@ aufsteigen?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Aufstieg</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Aufstieg %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Ab Stufe %lld kannst du aufsteigen, zehnmal, und behältst deine Stufe.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Bronze-Emblem</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Himmlisch</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Himmlisches Emblem + Sternenfunken</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Kosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>In den nächsten Rang aufsteigen</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Morgenrot</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Diamant-Emblem + Funkeln</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Abenddämmerung</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Ewig</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Ewiges Emblem + pulsierendes Leuchten</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Gold</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Gold-Emblem + goldene Fortschrittsleiste</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>In Einstellungen › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>ST %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Stufe %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Stufe %lld · %@. Noch %lld Essenz bis Stufe %lld. Klicke für deinen Rang.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Stufe %lld, die höchste. Klicke für deinen Rang.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Höchster Aufstieg: legendärer Status</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Mythisches Emblem + holografisches Profil</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Obsidian-Emblem + dunkle Aura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Mit dem Rang verdiente Persönlichkeiten</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platin</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Platin-Emblem + bewegter Ring</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Erreiche zuerst Stufe %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Heiligtum</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Szenen · hinter jeder Seite</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Silber</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Silber-Emblem + leuchtender Titel</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Sternenfeld</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Tempel</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Die höchste Stufe.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titel</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transzendent</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Noch nicht aufgestiegen</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Wird ab Stufe %lld freigeschaltet</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Ohne Rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ verwenden</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Du hast heute jeden Teil geschafft – dein erster voller Tag.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Du hast heute jeden Teil geschafft. Das sind %lld volle Tage.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Du behältst deine Stufe. Dein Emblem ändert sich.</translation>
+    </message>
 </context>
 </TS>

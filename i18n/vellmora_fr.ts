@@ -4011,5 +4011,217 @@
         <source></source>
         <translation>Premiers pas</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@ : %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld d’Essence avant le niveau %lld. Gagnée uniquement par ce que tu fais.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Une journée complète</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascensionner</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascensionner au rang %@ ?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascension</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascension %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Au niveau %lld, tu peux ascensionner, dix fois, en gardant ton niveau.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurore</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblème de bronze</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Céleste</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblème céleste + particules d’étoiles</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passer au rang suivant</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Aube</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblème de diamant + scintillement</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Éternel</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblème éternel + lueur pulsée</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Or</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblème d’or + barre de progression dorée</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>Dans Réglages › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NIV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Niveau %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Niveau %lld · %@. %lld d’Essence avant le niveau %lld. Clique pour voir ton rang.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Niveau %lld, le plus haut. Clique pour voir ton rang.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascension maximale : statut légendaire</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblème mythique + profil holographique</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidienne</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblème d’obsidienne + aura sombre</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personnalités gagnées avec le rang</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platine</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblème de platine + anneau animé</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Atteins d’abord le niveau %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanctuaire</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scènes · derrière chaque page</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argent</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblème d’argent + titre lumineux</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Champ d’étoiles</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Temple</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Le plus haut niveau.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titres</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendant</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Pas encore d’ascension</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se débloque au niveau %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sans rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Utiliser %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Tu as fait chaque partie d’aujourd’hui : ta première journée complète.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Tu as fait chaque partie d’aujourd’hui. Cela fait %lld journées complètes.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Tu gardes ton niveau. Ton emblème change.</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,217 @@
         <source></source>
         <translation>शुरुआत</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>स्तर %2$lld तक %1$lld Essence बाक़ी। यह सिर्फ़ आपके किए से मिलती है।</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>एक पूरा दिन</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>आरोहण करें</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@ तक आरोहण करें?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>आरोहण</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>आरोहण %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>स्तर %lld पर आप दस बार आरोहण कर सकते हैं, और आपका स्तर बना रहता है।</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>ध्रुवज्योति</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>कांस्य</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>कांस्य प्रतीक</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>दिव्य</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>दिव्य प्रतीक + तारों के कण</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>ब्रह्मांड</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>अगले पद तक जाएँ</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>भोर</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>हीरा</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>हीरे का प्रतीक + चमक</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>संध्या</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>शाश्वत</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>शाश्वत प्रतीक + धड़कती आभा</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>स्वर्ण</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>स्वर्ण प्रतीक + सुनहरी प्रगति पट्टी</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>सेटिंग्स › Vellmora में</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>स्तर %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>स्तर %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>स्तर %1$lld · %2$@। स्तर %4$lld तक %3$lld Essence बाक़ी। अपना पद देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>स्तर %lld, सबसे ऊँचा। अपना पद देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>सर्वोच्च आरोहण: पौराणिक दर्जा</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>पौराणिक प्रतीक + होलोग्राफ़िक प्रोफ़ाइल</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>ओब्सीडियन</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>ओब्सीडियन प्रतीक + गहरी आभा</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>पद के साथ मिले व्यक्तित्व</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>प्लैटिनम</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>प्लैटिनम प्रतीक + घूमता छल्ला</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>पहले स्तर %lld तक पहुँचें</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>गर्भगृह</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>दृश्य · हर पेज के पीछे</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>रजत</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>रजत प्रतीक + चमकती उपाधि</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>तारामंडल</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>मंदिर</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>सबसे ऊँचा स्तर।</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>उपाधियाँ</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>परात्पर</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>अभी आरोहण नहीं</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>स्तर %lld पर खुलता है</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>बिना पद</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ लगाएँ</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>आपने आज का हर हिस्सा पूरा किया, आपका पहला पूरा दिन।</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>आपने आज का हर हिस्सा पूरा किया। अब तक %lld पूरे दिन।</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>आपका स्तर बना रहता है। आपका प्रतीक बदल जाता है।</translation>
+    </message>
 </context>
 </TS>

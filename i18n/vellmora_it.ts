@@ -4011,5 +4011,217 @@
         <source></source>
         <translation>Agli inizi</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld di Essenza al livello %lld. Si guadagna solo con ciò che fai.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Una giornata piena</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascendi</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascendere a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascesa</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascesa %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Al livello %lld puoi ascendere, dieci volte, mantenendo il tuo livello.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronzo</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema di bronzo</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celeste</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celeste + particelle di stelle</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmo</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passa al grado successivo</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alba</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema di diamante + scintillio</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + bagliore pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Oro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema d’oro + barra dei progressi dorata</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>In Impostazioni › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Livello %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Livello %lld · %@. %lld di Essenza al livello %lld. Fai clic per il tuo grado.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Livello %lld, il più alto. Fai clic per il tuo grado.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascesa massima: status leggendario</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mitico + profilo olografico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Ossidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema di ossidiana + aura scura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalità guadagnate con il grado</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platino</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema di platino + anello animato</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Raggiungi prima il livello %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuario</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scene · dietro ogni pagina</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argento</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema d’argento + titolo luminoso</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo stellare</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Tempio</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Il livello più alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titoli</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Trascendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Nessuna ascesa</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Si sblocca al livello %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Senza grado</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usa %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Hai fatto ogni parte di oggi: la tua prima giornata piena.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Hai fatto ogni parte di oggi. Fanno %lld giornate piene.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Mantieni il tuo livello. Il tuo emblema cambia.</translation>
+    </message>
 </context>
 </TS>

@@ -4005,5 +4005,217 @@
         <source></source>
         <translation>はじめの一歩</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@：%@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>レベル%2$lldまであと%1$lldエッセンス。得られるのは、あなたの行動からだけです。</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>やりきった一日</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>アセンド</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@にアセンドしますか？</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>アセンダンス</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>アセンダンス %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>レベル%lldに達すると、レベルを保ったまま10回までアセンドできます。</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>オーロラ</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>ブロンズ</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>ブロンズの紋章</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>セレスティアル</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>セレスティアルの紋章＋星の粒子</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>コスモス</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>次のランクへ進む</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>夜明け</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>ダイヤモンド</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>ダイヤモンドの紋章＋きらめき</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>黄昏</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>エターナル</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>エターナルの紋章＋脈打つ光</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>ゴールド</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>ゴールドの紋章＋金色の経験値バー</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>設定 › Vellmora で</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>レベル %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>レベル %1$lld · %2$@。レベル%4$lldまであと%3$lldエッセンス。クリックでランクを表示。</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>レベル %lld、最高レベルです。クリックでランクを表示。</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>最高アセンダンス：伝説のステータス</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>伝説の紋章＋ホログラムのプロフィール</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>オブシディアン</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>オブシディアンの紋章＋闇のオーラ</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>ランクで得たパーソナリティ</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>プラチナ</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>プラチナの紋章＋動くリング</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>まずレベル%lldに到達してください</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>聖域</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>シーン · すべてのページの背景に</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>シルバー</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>シルバーの紋章＋称号の輝き</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>星空</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>神殿</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>最高レベルです。</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>称号</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>トランセンデント</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>未アセンド</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>レベル%lldで解放</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>ランクなし</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@を使う</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>今日のすべてをやりきりました。初めての「やりきった一日」です。</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>今日のすべてをやりきりました。これで%lld日目の「やりきった一日」です。</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>レベルはそのまま。紋章が変わります。</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,217 @@
         <source></source>
         <translation>ਸ਼ੁਰੂਆਤ</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>ਪੱਧਰ %2$lld ਤੱਕ %1$lld Essence ਬਾਕੀ। ਇਹ ਸਿਰਫ਼ ਤੁਹਾਡੇ ਕੀਤੇ ਨਾਲ ਮਿਲਦੀ ਹੈ।</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>ਇੱਕ ਪੂਰਾ ਦਿਨ</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>ਉੱਚਾ ਚੜ੍ਹੋ</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@ ਤੱਕ ਉੱਚਾ ਚੜ੍ਹਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>ਆਰੋਹਣ</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>ਆਰੋਹਣ %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>ਪੱਧਰ %lld ’ਤੇ ਤੁਸੀਂ ਦਸ ਵਾਰ ਉੱਚਾ ਚੜ੍ਹ ਸਕਦੇ ਹੋ, ਅਤੇ ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>ਧਰੁਵੀ ਰੌਸ਼ਨੀ</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>ਕਾਂਸੀ</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>ਕਾਂਸੀ ਦਾ ਨਿਸ਼ਾਨ</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>ਆਕਾਸ਼ੀ</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>ਆਕਾਸ਼ੀ ਨਿਸ਼ਾਨ + ਤਾਰਿਆਂ ਦੇ ਕਣ</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>ਬ੍ਰਹਿਮੰਡ</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>ਅਗਲੇ ਦਰਜੇ ’ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>ਪਹੁ-ਫੁਟਾਲਾ</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>ਹੀਰਾ</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>ਹੀਰੇ ਦਾ ਨਿਸ਼ਾਨ + ਚਮਕ</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>ਸ਼ਾਮ</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>ਸਦੀਵੀ</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>ਸਦੀਵੀ ਨਿਸ਼ਾਨ + ਧੜਕਦੀ ਲੋਅ</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>ਸੋਨਾ</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>ਸੋਨੇ ਦਾ ਨਿਸ਼ਾਨ + ਸੁਨਹਿਰੀ ਤਰੱਕੀ ਪੱਟੀ</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ › Vellmora ਵਿੱਚ</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>ਪੱਧਰ %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>ਪੱਧਰ %1$lld · %2$@। ਪੱਧਰ %4$lld ਤੱਕ %3$lld Essence ਬਾਕੀ। ਆਪਣਾ ਦਰਜਾ ਦੇਖਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>ਪੱਧਰ %lld, ਸਭ ਤੋਂ ਉੱਚਾ। ਆਪਣਾ ਦਰਜਾ ਦੇਖਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਉੱਚਾ ਆਰੋਹਣ: ਦੰਤਕਥਾਈ ਦਰਜਾ</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>ਦੰਤਕਥਾਈ ਨਿਸ਼ਾਨ + ਹੋਲੋਗ੍ਰਾਫ਼ਿਕ ਪ੍ਰੋਫ਼ਾਈਲ</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>ਓਬਸੀਡੀਅਨ</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>ਓਬਸੀਡੀਅਨ ਨਿਸ਼ਾਨ + ਗੂੜ੍ਹੀ ਆਭਾ</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>ਦਰਜੇ ਨਾਲ ਮਿਲੀਆਂ ਸ਼ਖ਼ਸੀਅਤਾਂ</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>ਪਲੈਟੀਨਮ</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>ਪਲੈਟੀਨਮ ਨਿਸ਼ਾਨ + ਘੁੰਮਦਾ ਛੱਲਾ</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਪੱਧਰ %lld ’ਤੇ ਪਹੁੰਚੋ</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>ਪਵਿੱਤਰ ਅਸਥਾਨ</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>ਦ੍ਰਿਸ਼ · ਹਰ ਪੰਨੇ ਦੇ ਪਿੱਛੇ</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>ਚਾਂਦੀ</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>ਚਾਂਦੀ ਦਾ ਨਿਸ਼ਾਨ + ਚਮਕਦਾ ਖ਼ਿਤਾਬ</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>ਤਾਰਿਆਂ ਭਰਿਆ ਅਸਮਾਨ</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>ਮੰਦਰ</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਉੱਚਾ ਪੱਧਰ।</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>ਖ਼ਿਤਾਬ</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>ਪਰਮ</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>ਅਜੇ ਆਰੋਹਣ ਨਹੀਂ</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld ’ਤੇ ਖੁੱਲ੍ਹਦਾ ਹੈ</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>ਬਿਨਾਂ ਦਰਜੇ</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ ਵਰਤੋ</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਕੀਤਾ, ਤੁਹਾਡਾ ਪਹਿਲਾ ਪੂਰਾ ਦਿਨ।</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਕੀਤਾ। ਹੁਣ ਤੱਕ %lld ਪੂਰੇ ਦਿਨ।</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ। ਤੁਹਾਡਾ ਨਿਸ਼ਾਨ ਬਦਲ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

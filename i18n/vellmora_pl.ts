@@ -4017,5 +4017,217 @@
         <source></source>
         <translation>Początek</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Jeszcze %lld Esencji do poziomu %lld. Zdobywasz ją tylko tym, co robisz.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Pełny dzień</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Wznieś się</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Wznieść się do rangi %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Wzniesienie</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Wzniesienie %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Na poziomie %lld możesz się wznieść, dziesięć razy, zachowując swój poziom.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Zorza</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Brąz</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Brązowy emblemat</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Niebiański</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Niebiański emblemat + drobinki gwiazd</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Kosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Przejdź do następnej rangi</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Świt</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diament</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Diamentowy emblemat + iskrzenie</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Zmierzch</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Wieczny</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Wieczny emblemat + pulsująca poświata</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Złoto</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Złoty emblemat + złoty pasek postępu</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>W Ustawienia › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>POZ %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Poziom %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Poziom %lld · %@. Jeszcze %lld Esencji do poziomu %lld. Kliknij, aby zobaczyć swoją rangę.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Poziom %lld, najwyższy. Kliknij, aby zobaczyć swoją rangę.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Najwyższe wzniesienie: status legendy</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Mityczny emblemat + holograficzny profil</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsydian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Obsydianowy emblemat + ciemna aura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Osobowości zdobyte z rangą</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platyna</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Platynowy emblemat + animowany pierścień</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Najpierw osiągnij poziom %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanktuarium</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Sceny · za każdą stroną</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Srebro</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Srebrny emblemat + lśniący tytuł</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Gwiezdne pole</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Świątynia</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Najwyższy poziom.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Tytuły</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendentny</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Bez wzniesienia</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Odblokowuje się na poziomie %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Bez rangi</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Użyj sceny %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Dziś udało ci się zrobić każdą część – to twój pierwszy pełny dzień.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Dziś udało ci się zrobić każdą część. Pełnych dni: %lld.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Zachowujesz swój poziom. Zmienia się twój emblemat.</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,217 @@
         <source></source>
         <translation>Começando</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Faltam %lld de Essência para o nível %lld. Só se ganha com o que você faz.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Um dia completo</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascender</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascender a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensão</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensão %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>No nível %lld você pode ascender, dez vezes, mantendo seu nível.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema de bronze</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celestial</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celestial + partículas de estrelas</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passe para a próxima patente</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alvorada</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema de diamante + brilho</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + brilho pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Ouro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema de ouro + barra de progresso dourada</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>Em Configurações › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nível %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nível %lld · %@. Faltam %lld de Essência para o nível %lld. Clique para ver sua patente.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nível %lld, o mais alto. Clique para ver sua patente.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensão máxima: status lendário</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mítico + perfil holográfico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema de obsidiana + aura sombria</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalidades conquistadas com a patente</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platina</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema de platina + anel animado</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Alcance primeiro o nível %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuário</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Cenas · atrás de cada página</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Prata</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema de prata + título brilhante</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo estelar</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templo</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>O nível mais alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Títulos</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Sem ascensão</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Desbloqueia no nível %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sem patente</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usar %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Você fez cada parte de hoje: seu primeiro dia completo.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Você fez cada parte de hoje. Já são %lld dias completos.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Você mantém seu nível. Seu emblema muda.</translation>
+    </message>
 </context>
 </TS>

@@ -4017,5 +4017,217 @@
         <source></source>
         <translation>La început</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Încă %lld Esență până la nivelul %lld. Se câștigă doar prin ce faci.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>O zi plină</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascensionează</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascensionezi la %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensiune</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensiunea %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>La nivelul %lld poți ascensiona, de zece ori, păstrându-ți nivelul.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Auroră</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronz</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblemă de bronz</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celest</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblemă celestă + particule de stele</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Treci la rangul următor</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Zori</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblemă de diamant + sclipire</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Amurg</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Etern</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblemă eternă + strălucire pulsatilă</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Aur</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblemă de aur + bară de progres aurie</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>În Setări › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NIV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nivelul %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nivelul %lld · %@. Încă %lld Esență până la nivelul %lld. Dă clic pentru rangul tău.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nivelul %lld, cel mai înalt. Dă clic pentru rangul tău.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensiune maximă: statut legendar</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblemă mitică + profil holografic</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblemă de obsidian + aură întunecată</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalități câștigate cu rangul</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platină</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblemă de platină + inel animat</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Atinge mai întâi nivelul %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanctuar</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scene · în spatele fiecărei pagini</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argint</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblemă de argint + titlu strălucitor</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Câmp de stele</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templu</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Cel mai înalt nivel.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titluri</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendent</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Fără ascensiune</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se deblochează la nivelul %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Fără rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Folosește %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Ai făcut azi fiecare parte, prima ta zi plină.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Ai făcut azi fiecare parte. Asta înseamnă %lld zile pline.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Îți păstrezi nivelul. Emblema ta se schimbă.</translation>
+    </message>
 </context>
 </TS>

@@ -4017,5 +4017,217 @@
         <source></source>
         <translation>Начало пути</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Ещё %lld Сути до уровня %lld. Она даётся только за то, что ты делаешь.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Полный день</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Вознестись</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Вознестись до ранга «%@»?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Вознесение</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Вознесение %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>На уровне %lld можно вознестись — до десяти раз, сохраняя уровень.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Сияние</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Бронза</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Бронзовая эмблема</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Небесный</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Небесная эмблема + звёздные искры</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Космос</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Перейти в следующий ранг</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Рассвет</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Алмаз</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Алмазная эмблема + блеск</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Сумерки</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Вечный</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Вечная эмблема + пульсирующее сияние</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Золото</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Золотая эмблема + золотая полоса опыта</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>В Настройки › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>УР %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Уровень %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Уровень %lld · %@. Ещё %lld Сути до уровня %lld. Нажми, чтобы увидеть свой ранг.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Уровень %lld, высший. Нажми, чтобы увидеть свой ранг.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Высшее вознесение: легендарный статус</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Мифическая эмблема + голографический профиль</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Обсидиан</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Обсидиановая эмблема + тёмная аура</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Характеры, открытые с рангом</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Платина</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Платиновая эмблема + живое кольцо</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Сначала достигни уровня %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Святилище</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Сцены · за каждой страницей</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Серебро</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Серебряная эмблема + сияющий титул</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Звёздное поле</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Храм</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Высший уровень.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Титулы</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Трансцендентный</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Без вознесения</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Откроется на уровне %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Без ранга</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Выбрать «%@»</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Сегодня сделано всё — это твой первый полный день.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Сегодня сделано всё. Полных дней уже: %lld.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Уровень сохраняется. Меняется эмблема.</translation>
+    </message>
 </context>
 </TS>

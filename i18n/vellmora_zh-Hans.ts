@@ -4005,5 +4005,217 @@
         <source></source>
         <translation>起步阶段</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@：%@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>距离等级 %2$lld 还差 %1$lld 精华。只能靠你的行动获得。</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>圆满的一天</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>晋升</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>晋升为%@？</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>晋升</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>晋升 %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>到达等级 %lld 后可以晋升，最多十次，等级保持不变。</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>极光</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>青铜</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>青铜徽章</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>天穹</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>天穹徽章＋星尘</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>进入下一个段位</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>黎明</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>钻石</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>钻石徽章＋闪光</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>黄昏</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>永恒</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>永恒徽章＋脉动光晕</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>黄金</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>黄金徽章＋金色经验条</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>在 设置 › Vellmora 中</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>等级 %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>等级 %1$lld · %2$@。距离等级 %4$lld 还差 %3$lld 精华。点击查看你的段位。</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>等级 %lld，已达顶峰。点击查看你的段位。</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>最高晋升：传奇地位</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>传奇徽章＋全息资料卡</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>黑曜石</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>黑曜石徽章＋暗色光环</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>随段位获得的性格</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>铂金</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>铂金徽章＋动态光环</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>请先达到等级 %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>圣所</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>场景 · 每个页面的背景</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>白银</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>白银徽章＋称号光晕</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>星野</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>神殿</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>最高等级。</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>称号</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>超凡</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>尚未晋升</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>等级 %lld 解锁</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>无段位</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>使用%@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>今天的每一项你都完成了，这是你的第一个圆满的一天。</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>今天的每一项你都完成了。圆满的日子已有 %lld 天。</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>等级保持不变，徽章会改变。</translation>
+    </message>
 </context>
 </TS>

@@ -23,12 +23,12 @@ Item {
         Row {
             id: row
             spacing: 5
-            Text {
+            EmblemGlyph {
                 objectName: "levelBadgeEmblem"
-                anchors.baseline: levelText.baseline
+                anchors.verticalCenter: levelText.verticalCenter
                 visible: root.viewModel.hasEmblem
-                text: root.viewModel.emblem
-                font.pixelSize: 9
+                symbol: root.viewModel.emblem
+                size: 9
                 color: root.viewModel.emblemColour
             }
             Text {

@@ -87,6 +87,10 @@ Flickable {
                             spacing: 2
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(implicitWidth, titleColumn.parent.width - 8)
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9
+                                horizontalAlignment: Text.AlignHCenter
                                 text: modelData.title
                                 font: Font.serif(14, Font.SerifSemibold)
                                 color: modelData.reached ? Appearance.goldSoft : Calm.label(2, Appearance.dark)
@@ -174,10 +178,10 @@ Flickable {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 10
-                Text {
+                EmblemGlyph {
                     objectName: "rankEmblem"
-                    text: root.viewModel.rankSymbol
-                    font.pixelSize: 26
+                    symbol: root.viewModel.rankSymbol
+                    size: 26
                     color: root.viewModel.rankAccent
                 }
                 ColumnLayout {
@@ -232,10 +236,10 @@ Flickable {
                         height: 26
                         radius: 13
                         color: Theme.line(modelData.reached ? 0.1 : 0.03, Appearance.dark)
-                        Text {
+                        EmblemGlyph {
                             anchors.centerIn: parent
-                            text: modelData.symbol
-                            font.pixelSize: 14
+                            symbol: modelData.symbol
+                            size: 14
                             color: modelData.reached ? modelData.accent : Qt.alpha(Calm.label(2, Appearance.dark), 0.35)
                         }
                         HoverHandler {

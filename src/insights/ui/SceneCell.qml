@@ -29,12 +29,17 @@ Rectangle {
                 GradientStop { position: 0; color: Qt.alpha(glowShape.glow, 0.5) }
                 GradientStop { position: 1; color: Qt.alpha(glowShape.glow, 0) }
             }
-            startX: 0
+            // The preview's rounded outline, so no glow shows past its corners.
+            startX: 10
             startY: 0
-            PathLine { x: glowShape.width; y: 0 }
-            PathLine { x: glowShape.width; y: glowShape.height }
-            PathLine { x: 0; y: glowShape.height }
-            PathLine { x: 0; y: 0 }
+            PathLine { x: glowShape.width - 10; y: 0 }
+            PathArc { x: glowShape.width; y: 10; radiusX: 10; radiusY: 10 }
+            PathLine { x: glowShape.width; y: glowShape.height - 10 }
+            PathArc { x: glowShape.width - 10; y: glowShape.height; radiusX: 10; radiusY: 10 }
+            PathLine { x: 10; y: glowShape.height }
+            PathArc { x: 0; y: glowShape.height - 10; radiusX: 10; radiusY: 10 }
+            PathLine { x: 0; y: 10 }
+            PathArc { x: 10; y: 0; radiusX: 10; radiusY: 10 }
         }
     }
 
