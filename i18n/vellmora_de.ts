@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>Du behältst deine Stufe. Dein Emblem ändert sich.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Ein Schild hat diesen Tag gedeckt</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Die Balken zeigen die eingehaltenen Tage je Zeitraum; die weiße Marke steht für den Zeitraum davor. Die Zahl ist deine Ridid-Veränderung.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Beste Serie</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Täglich</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Monatlich</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Alle 7 eingehaltenen Tage verdienst du ein Schild, und du kannst 3 halten. Ein verpasster Tag verbraucht automatisch eines, so bricht ein einzelner Ausrutscher deine Serie nie.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Voriger Zeitraum</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Schild</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Schilde</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Da gewesen</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Da gewesen · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Da gewesen, heller, je stimmiger</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>Tage eingehalten</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>heute eingehalten</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>heute ist noch offen</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>ohne Schilde</translation>
+    </message>
 </context>
 </TS>

@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>Conservas tu nivel. Tu emblema cambia.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un escudo cubrió este día</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Las barras muestran los días cumplidos en cada periodo; la marca blanca es el periodo anterior. El número es tu cambio de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Mejor racha</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Diario</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensual</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Cada 7 días cumplidos ganas un escudo, y puedes tener 3. Un día perdido gasta uno automáticamente, así que un desliz nunca rompe tu racha.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Escudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Escudos</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, más brillante cuanto más alineado</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Racha</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Este mes</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>días cumplidos</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>cumplido hoy</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>hoy sigue abierto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sin escudos</translation>
+    </message>
 </context>
 </TS>

@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>Tu gardes ton niveau. Ton emblème change.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un bouclier a couvert ce jour</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Les barres montrent les jours tenus sur chaque période ; le repère blanc est la période précédente. Le nombre est ton évolution de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Meilleure série</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Quotidien</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensuel</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Tous les 7 jours tenus, tu gagnes un bouclier, et tu peux en garder 3. Un jour manqué en dépense un automatiquement : un seul faux pas ne brise jamais ta série.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Période précédente</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Bouclier</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Boucliers</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Au rendez-vous</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Au rendez-vous · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Au rendez-vous, plus lumineux quand plus aligné</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Série</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>jours tenus</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>tenu aujourd’hui</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>aujourd’hui reste ouvert</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sans boucliers</translation>
+    </message>
 </context>
 </TS>

@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>आपका स्तर बना रहता है। आपका प्रतीक बदल जाता है।</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>इस दिन को एक कवच ने बचाया</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>पट्टियाँ हर अवधि में निभाए गए दिन दिखाती हैं; सफ़ेद निशान पिछली अवधि है। संख्या आपके Ridid में बदलाव है।</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>सबसे लंबी लय</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>दैनिक</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>साप्ताहिक</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>मासिक</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>हर 7 निभाए गए दिनों पर एक कवच मिलता है, और आप 3 रख सकते हैं। छूटा हुआ दिन अपने-आप एक कवच ख़र्च कर देता है, इसलिए एक चूक से आपकी लय कभी नहीं टूटती।</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>पिछली अवधि</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>हाज़िर रहे</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>हाज़िर रहे · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>हाज़िर रहे, जितना सधा उतना चमकीला</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>लय</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>इस महीने</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>दिन निभाए</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>आज निभाया</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>आज अभी बाक़ी है</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>कवच के बिना</translation>
+    </message>
 </context>
 </TS>

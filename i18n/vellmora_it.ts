@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>Mantieni il tuo livello. Il tuo emblema cambia.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Uno scudo ha coperto questo giorno</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Le barre mostrano i giorni mantenuti in ogni periodo; il segno bianco è il periodo precedente. Il numero è la tua variazione di Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Serie migliore</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Settimanale</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensile</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Ogni 7 giorni mantenuti guadagni uno scudo, e puoi tenerne 3. Un giorno mancato ne usa uno in automatico, così un solo passo falso non spezza mai la tua serie.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Periodo precedente</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Scudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Scudi</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, più luminoso quanto più allineato</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Questo mese</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>giorni mantenuti</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>mantenuto oggi</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>oggi è ancora aperto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>senza scudi</translation>
+    </message>
 </context>
 </TS>

@@ -4217,5 +4217,81 @@
         <source></source>
         <translation>レベルはそのまま。紋章が変わります。</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>シールドがこの日を守りました</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>バーは各期間に続けられた日数、白い印は前の期間を示します。数字はRididの変化です。</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>最長ストリーク</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>日</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>週</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>月</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>7日続けるごとにシールドを1つ獲得し、3つまで持てます。できなかった日は自動で1つ使うので、1度のつまずきでストリークが途切れることはありません。</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>前の期間</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>取り組んだ日</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>取り組んだ日 · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>取り組んだ日（整っているほど明るく）</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>ストリーク</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>今月</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>日続けた</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>今日も続けた</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>今日はまだこれから</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>シールドなし</translation>
+    </message>
 </context>
 </TS>

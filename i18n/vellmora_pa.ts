@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ। ਤੁਹਾਡਾ ਨਿਸ਼ਾਨ ਬਦਲ ਜਾਂਦਾ ਹੈ।</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>ਇਸ ਦਿਨ ਨੂੰ ਇੱਕ ਢਾਲ ਨੇ ਬਚਾਇਆ</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>ਪੱਟੀਆਂ ਹਰ ਮਿਆਦ ਵਿੱਚ ਨਿਭਾਏ ਦਿਨ ਦਿਖਾਉਂਦੀਆਂ ਹਨ; ਚਿੱਟਾ ਨਿਸ਼ਾਨ ਪਿਛਲੀ ਮਿਆਦ ਹੈ। ਨੰਬਰ ਤੁਹਾਡੇ Ridid ਵਿੱਚ ਬਦਲਾਅ ਹੈ।</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਲੰਮੀ ਲੜੀ</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>ਮਹੀਨਾਵਾਰ</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>ਹਰ 7 ਨਿਭਾਏ ਦਿਨਾਂ ’ਤੇ ਇੱਕ ਢਾਲ ਮਿਲਦੀ ਹੈ, ਅਤੇ ਤੁਸੀਂ 3 ਰੱਖ ਸਕਦੇ ਹੋ। ਖੁੰਝਿਆ ਦਿਨ ਆਪਣੇ ਆਪ ਇੱਕ ਵਰਤ ਲੈਂਦਾ ਹੈ, ਇਸ ਲਈ ਇੱਕ ਚੂਕ ਤੁਹਾਡੀ ਲੜੀ ਕਦੇ ਨਹੀਂ ਤੋੜਦੀ।</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>ਪਿਛਲੀ ਮਿਆਦ</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>ਢਾਲ</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>ਢਾਲਾਂ</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ, ਜਿੰਨਾ ਸੰਤੁਲਿਤ ਓਨਾ ਚਮਕੀਲਾ</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>ਲੜੀ</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>ਦਿਨ ਨਿਭਾਏ</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>ਅੱਜ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>ਅੱਜ ਅਜੇ ਬਾਕੀ ਹੈ</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>ਢਾਲਾਂ ਤੋਂ ਬਿਨਾਂ</translation>
+    </message>
 </context>
 </TS>

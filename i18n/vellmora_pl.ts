@@ -4229,5 +4229,81 @@
         <source></source>
         <translation>Zachowujesz swój poziom. Zmienia się twój emblemat.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Ten dzień osłoniła tarcza</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Paski pokazują dni dotrzymane w każdym okresie; biały znacznik to okres poprzedni. Liczba to zmiana twojego Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Najlepsza seria</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Dziennie</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Tygodniowo</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Miesięcznie</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Co 7 dotrzymanych dni zdobywasz tarczę i możesz mieć ich 3. Opuszczony dzień automatycznie zużywa jedną, więc jedno potknięcie nigdy nie przerywa twojej serii.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Poprzedni okres</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Tarcza</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Tarcze</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Obecność</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Obecność · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Obecność, jaśniej, gdy w większej harmonii</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Seria</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Ten miesiąc</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>dni dotrzymanych</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>dotrzymane dziś</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>dziś jeszcze otwarte</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>bez tarcz</translation>
+    </message>
 </context>
 </TS>

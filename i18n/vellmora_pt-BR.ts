@@ -4223,5 +4223,81 @@
         <source></source>
         <translation>Você mantém seu nível. Seu emblema muda.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Um escudo cobriu este dia</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>As barras mostram os dias cumpridos em cada período; a marca branca é o período anterior. O número é a sua variação de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Melhor sequência</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Diário</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensal</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>A cada 7 dias cumpridos você ganha um escudo, e pode ter 3. Um dia perdido gasta um automaticamente, então um deslize nunca quebra sua sequência.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Período anterior</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Escudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Escudos</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, mais brilhante quanto mais alinhado</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Sequência</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Este mês</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>dias cumpridos</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>cumprido hoje</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>hoje ainda está aberto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sem escudos</translation>
+    </message>
 </context>
 </TS>

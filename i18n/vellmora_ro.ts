@@ -4229,5 +4229,81 @@
         <source></source>
         <translation>Îți păstrezi nivelul. Emblema ta se schimbă.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un scut a acoperit această zi</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Barele arată zilele respectate în fiecare perioadă; semnul alb este perioada dinainte. Numărul este schimbarea ta de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Cea mai bună serie</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Zilnic</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Săptămânal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Lunar</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>La fiecare 7 zile respectate câștigi un scut și poți păstra 3. O zi ratată consumă automat unul, așa că o singură scăpare nu îți rupe niciodată seria.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Perioada anterioară</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Scut</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Scuturi</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Prezent</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Prezent · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Prezent, mai luminos când e mai aliniat</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Luna aceasta</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>zile respectate</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>respectat azi</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>azi e încă deschis</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>fără scuturi</translation>
+    </message>
 </context>
 </TS>

@@ -4229,5 +4229,81 @@
         <source></source>
         <translation>Уровень сохраняется. Меняется эмблема.</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Этот день прикрыл щит</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Полосы показывают выдержанные дни за каждый период; белая метка — предыдущий период. Число — изменение твоего Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Лучшая серия</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>За день</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>За неделю</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>За месяц</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>За каждые 7 выдержанных дней даётся щит, и можно держать 3. Пропущенный день сам тратит один, так что одна осечка никогда не прерывает серию.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Прошлый период</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Щит</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Щиты</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Был на месте</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Был на месте · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Был на месте, ярче — когда больше в ладу</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Серия</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>дней выдержано</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>сегодня выдержан</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>сегодня ещё впереди</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>без щитов</translation>
+    </message>
 </context>
 </TS>

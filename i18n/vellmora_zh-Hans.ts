@@ -4217,5 +4217,81 @@
         <source></source>
         <translation>等级保持不变，徽章会改变。</translation>
     </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>这一天由护盾补上了</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>色条显示每个时段坚持的天数；白色标记是上一个时段。数字是你的 Ridid 变化。</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>最长连续</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>每日</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>每周</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>每月</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>每坚持 7 天获得一个护盾，最多可持有 3 个。错过的一天会自动用掉一个，所以一次失误永远不会打断你的连续记录。</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>上一时段</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>到场</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>到场 · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>到场，越契合越明亮</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>连续</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>本月</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>天坚持</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>今天已坚持</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>今天还未完成</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>不含护盾</translation>
+    </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
     , m_statFacts(m_today, m_keptDays, m_essence, m_clock)
-    , m_statDetail(m_today, m_essence, m_clock)
+    , m_statDetail(m_today, m_keptDays, m_essence, m_clock)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_alerts({m_engine, m_widgetAlerts,
                 [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})

@@ -77,7 +77,7 @@ class TestStatSheet : public QObject
             facts = std::make_unique<StatFacts>(*today, *keptDays, essence, clock);
             overlays =
                 std::make_unique<HomeOverlays>(HomeOverlays::Parts{stats, ranks, celebrations, essence, *facts, talk});
-            detail = std::make_unique<StatDetailModel>(*today, essence, clock);
+            detail = std::make_unique<StatDetailModel>(*today, *keptDays, essence, clock);
             if (!withData)
                 return;
             // Well-being results and essence credits spread over the last weeks.
@@ -136,6 +136,10 @@ private Q_SLOTS:
         }
         QTest::newRow("streak") << u"streak"_s << 30 << true << true << u"standard"_s << u"en"_s;
         QTest::newRow("momentum") << u"momentum"_s << 30 << true << false << u"standard"_s << u"en"_s;
+        QTest::newRow("streak light") << u"streak"_s << 30 << true << false << u"standard"_s << u"en"_s;
+        QTest::newRow("streak empty") << u"streak"_s << 30 << false << true << u"standard"_s << u"en"_s;
+        QTest::newRow("streak German larger") << u"streak"_s << 30 << true << true << u"larger"_s << u"de"_s;
+        QTest::newRow("momentum dark German") << u"momentum"_s << 30 << true << true << u"larger"_s << u"de"_s;
     }
     void renders()
     {
@@ -190,6 +194,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(QmlHarness::visualItem(content, u"dayBar"_s));
         } else {
             QVERIFY(!empty);
+            QTRY_VERIFY(QmlHarness::visualItem(content, kind == u"streak"_s ? u"streakGrid"_s : u"momentumDetail"_s));
         }
         QVERIFY(!harness
                      .snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
