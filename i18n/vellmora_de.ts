@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>ohne Schilde</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>BESTE</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Innere &amp; äußere Welt im Gleichgewicht · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>TAG IM EINKLANG</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>TAGE IM EINKLANG</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCHILDE</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Sichern unter …</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Serie teilen</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>DIESE WOCHE</translation>
+    </message>
 </context>
 </TS>

@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>sin escudos</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MEJOR</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibra el mundo interior y exterior · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DÍA ALINEADO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DÍAS ALINEADOS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Abrir con…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ESCUDOS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Compartir racha</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ESTA SEMANA</translation>
+    </message>
 </context>
 </TS>

@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>sans boucliers</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>RECORD</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Équilibre le monde intérieur et extérieur · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>JOUR ALIGNÉ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>JOURS ALIGNÉS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>BOUCLIERS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Partager la série</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>CETTE SEMAINE</translation>
+    </message>
 </context>
 </TS>

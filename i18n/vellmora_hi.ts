@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>कवच के बिना</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>सर्वश्रेष्ठ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>भीतरी और बाहरी दुनिया में संतुलन · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>चित्र कॉपी करें</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>दिन सधा</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>दिन सधे</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>इसके साथ खोलें…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>इस रूप में सहेजें…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>लय साझा करें</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>इस हफ़्ते</translation>
+    </message>
 </context>
 </TS>

@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>senza scudi</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MIGLIORE</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibra il mondo interiore ed esteriore · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>GIORNO ALLINEATO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>GIORNI ALLINEATI</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Apri con…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCUDI</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salva come…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Condividi la serie</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>QUESTA SETTIMANA</translation>
+    </message>
 </context>
 </TS>

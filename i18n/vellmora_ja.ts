@@ -4293,5 +4293,49 @@
         <source></source>
         <translation>シールドなし</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>最長</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>内と外の世界のバランスを · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>日 整った</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>日 整った</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>アプリで開く…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>ストリークを共有</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>フォルダで表示</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>今週</translation>
+    </message>
 </context>
 </TS>

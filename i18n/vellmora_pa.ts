@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>ਢਾਲਾਂ ਤੋਂ ਬਿਨਾਂ</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਵਧੀਆ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>ਅੰਦਰਲੀ ਅਤੇ ਬਾਹਰਲੀ ਦੁਨੀਆ ਵਿੱਚ ਸੰਤੁਲਨ · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ਦਿਨ ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ਦਿਨ ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>ਇਸ ਨਾਲ ਖੋਲ੍ਹੋ…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ਢਾਲਾਂ</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>ਇਸ ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>ਲੜੀ ਸਾਂਝੀ ਕਰੋ</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>ਫੋਲਡਰ ਵਿੱਚ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ</translation>
+    </message>
 </context>
 </TS>

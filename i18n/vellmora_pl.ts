@@ -4305,5 +4305,49 @@
         <source></source>
         <translation>bez tarcz</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>NAJLEPSZA</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Równowaga świata wewnętrznego i zewnętrznego · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DZIEŃ W HARMONII</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DNI W HARMONII</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Otwórz za pomocą…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>TARCZE</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Udostępnij serię</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>TEN TYDZIEŃ</translation>
+    </message>
 </context>
 </TS>

@@ -4299,5 +4299,49 @@
         <source></source>
         <translation>sem escudos</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MELHOR</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibre o mundo interior e exterior · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DIA ALINHADO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DIAS ALINHADOS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Abrir com…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ESCUDOS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salvar como…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Compartilhar sequência</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ESTA SEMANA</translation>
+    </message>
 </context>
 </TS>

@@ -4305,5 +4305,49 @@
         <source></source>
         <translation>fără scuturi</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>RECORD</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Echilibrează lumea interioară și exterioară · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiază imaginea</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ZI ALINIATĂ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ZILE ALINIATE</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Deschide cu…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCUTURI</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salvează ca…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Distribuie seria</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Arată în dosar</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>SĂPTĂMÂNA ASTA</translation>
+    </message>
 </context>
 </TS>

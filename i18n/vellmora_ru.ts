@@ -4305,5 +4305,49 @@
         <source></source>
         <translation>без щитов</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>ЛУЧШАЯ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Баланс внутреннего и внешнего мира · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Скопировать картинку</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ДЕНЬ В ЛАДУ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ДНЕЙ В ЛАДУ</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Открыть в…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ЩИТЫ</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Поделиться серией</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ЭТА НЕДЕЛЯ</translation>
+    </message>
 </context>
 </TS>

@@ -4293,5 +4293,49 @@
         <source></source>
         <translation>不含护盾</translation>
     </message>
+    <message id="BEST">
+        <source></source>
+        <translation>最佳</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>平衡内在与外在的世界 · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>复制图片</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>天 契合</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>天 契合</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>打开方式…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>另存为…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>分享连续记录</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>本周</translation>
+    </message>
 </context>
 </TS>

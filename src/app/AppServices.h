@@ -85,6 +85,7 @@
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
 #include "RankSheetModel.h"
+#include "ShareStreakModel.h"
 #include "LevelBadgeModel.h"
 #include "ProcessLauncher.h"
 #include "ProcessRunner.h"
@@ -387,6 +388,8 @@ private:
     AboutSettings m_aboutSettings;
     // The memory import panel of the settings page, a fresh one each time its row opens.
     ClipboardPasteboard m_pasteboard;
+    // The streak sheet's share picture and its menu.
+    ShareStreakModel m_shareStreak;
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;
     VellmoraPickerModel m_figurePicker;

@@ -13,6 +13,11 @@
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
+#include "RecordingBrowserOpener.h"
+#include "RecordingFileRevealer.h"
+#include "RecordingPasteboard.h"
+#include "ScriptedSavePanel.h"
+#include "ShareStreakModel.h"
 #include "StatDetailModel.h"
 #include "StatFacts.h"
 #include "StatPresenter.h"
@@ -77,7 +82,9 @@ class TestStatSheet : public QObject
             facts = std::make_unique<StatFacts>(*today, *keptDays, essence, clock);
             overlays =
                 std::make_unique<HomeOverlays>(HomeOverlays::Parts{stats, ranks, celebrations, essence, *facts, talk});
-            detail = std::make_unique<StatDetailModel>(*today, *keptDays, essence, clock);
+            share = std::make_unique<ShareStreakModel>(ShareStreakModel::Services{
+                *today, *keptDays, clock, home.paths(), pasteboard, opener, revealer, savePanel, [] { return 1.0; }});
+            detail = std::make_unique<StatDetailModel>(*today, *keptDays, essence, clock, share.get());
             if (!withData)
                 return;
             // Well-being results and essence credits spread over the last weeks.
@@ -112,6 +119,11 @@ class TestStatSheet : public QObject
         std::unique_ptr<KeptDays> keptDays;
         std::unique_ptr<StatFacts> facts;
         std::unique_ptr<HomeOverlays> overlays;
+        RecordingPasteboard pasteboard;
+        RecordingBrowserOpener opener;
+        RecordingFileRevealer revealer;
+        ScriptedSavePanel savePanel;
+        std::unique_ptr<ShareStreakModel> share;
         std::unique_ptr<StatDetailModel> detail;
     };
 
@@ -195,11 +207,53 @@ private Q_SLOTS:
         } else {
             QVERIFY(!empty);
             QTRY_VERIFY(QmlHarness::visualItem(content, kind == u"streak"_s ? u"streakGrid"_s : u"momentumDetail"_s));
+            QCOMPARE(QmlHarness::visualItem(content, u"shareStreakButton"_s) != nullptr, kind == u"streak"_s);
         }
         QVERIFY(!harness
                      .snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
                                u".png"_s)
                      .isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+        rig.overlays->closeStat();
+        harness.unload();
+    }
+
+    // "Share streak" writes the picture and opens its menu below the button; a choice reaches the desktop's service.
+    void shareMenu()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig(true);
+        PageViews pages;
+        pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
+        QmlHarness harness;
+        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
+                                     {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
+                                      {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
+                                      {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
+                                      {u"width"_s, 960},
+                                      {u"height"_s, 1040}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        rig.overlays->showStat(u"streak"_s);
+        QQuickItem *content = harness.window()->contentItem();
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"shareStreakButton"_s));
+        QQuickItem *button = QmlHarness::visualItem(content, u"shareStreakButton"_s);
+        QTRY_VERIFY(harness.root()->property("shown").toBool());
+        QTRY_COMPARE(QmlHarness::visualItem(content, u"statSheet"_s)->opacity(), 1.0);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(!rig.share->file().isEmpty());
+        QObject *menu = harness.find(u"shareStreakMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QVERIFY(!harness.snapshot(u"statsheet-share-menu.png"_s).isNull());
+        QQuickItem *copy = QmlHarness::visualItem(content, u"shareChoice"_s);
+        QVERIFY(copy);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+        QTRY_COMPARE(rig.pasteboard.files, QList<QUrl>{QUrl::fromLocalFile(rig.share->file())});
         VERIFY_NO_QML_WARNINGS(harness);
         rig.overlays->closeStat();
         harness.unload();

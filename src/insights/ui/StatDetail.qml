@@ -86,8 +86,20 @@ ColumnLayout {
         Layout.fillWidth: true
         active: root.kind === "streak"
         visible: active
-        sourceComponent: StreakCalendar {
-            calendar: root.viewModel.calendar
+        sourceComponent: Column {
+            spacing: 12
+            // Share the streak, where the composition root gave the share.
+            Loader {
+                anchors.right: parent.right
+                active: root.viewModel.share !== null
+                sourceComponent: ShareStreakButton {
+                    share: root.viewModel.share
+                }
+            }
+            StreakCalendar {
+                width: parent.width
+                calendar: root.viewModel.calendar
+            }
         }
     }
     Loader {

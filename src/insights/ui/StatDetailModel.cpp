@@ -83,12 +83,13 @@ QString phaseWords(std::optional<int> score)
 } // namespace
 
 StatDetailModel::StatDetailModel(const TodayStore &today, const KeptDays &kept, const EssenceLedger &essence,
-                                 const Clock &clock, QObject *parent)
+                                 const Clock &clock, ShareStreakModel *share, QObject *parent)
     : QObject(parent)
     , m_today(today)
     , m_essence(essence)
     , m_clock(clock)
     , m_calendar(new StreakCalendarModel(today, kept, clock, QLocale::system(), this))
+    , m_share(share)
     , m_points(new ChartPoints(this))
     , m_secondPoints(new ChartPoints(this))
     , m_rule(new ChartPoints(this))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShareStreakModel.h"
 #include "StreakCalendarModel.h"
 
 #include <QDateTime>
@@ -48,6 +49,7 @@ class StatDetailModel : public QObject
     Q_PROPERTY(double orlin READ orlin NOTIFY detailChanged)
     Q_PROPERTY(int balance READ balance NOTIFY detailChanged)
     Q_PROPERTY(StreakCalendarModel *calendar READ calendar CONSTANT)
+    Q_PROPERTY(ShareStreakModel *share READ share CONSTANT)
     Q_PROPERTY(QVariantList momentumRows READ momentumRows NOTIFY detailChanged)
 
 public:
@@ -56,8 +58,9 @@ public:
     Q_ENUM(Section)
 
     // The stores and the clock outlive this.
+    // share is the streak's share, none where the streak is not shared; it outlives this.
     StatDetailModel(const TodayStore &today, const KeptDays &kept, const EssenceLedger &essence, const Clock &clock,
-                    QObject *parent = nullptr);
+                    ShareStreakModel *share = nullptr, QObject *parent = nullptr);
 
     QString kind() const { return m_kind; }
     void setKind(const QString &kind);
@@ -95,6 +98,7 @@ public:
     int balance() const { return m_balance; }
     // The streak's calendar, worked out while the kind is "streak".
     StreakCalendarModel *calendar() const { return m_calendar; }
+    ShareStreakModel *share() const { return m_share; }
     // The momentum detail's rows while the kind is "momentum" (MomentumRows::rows), else none.
     QVariantList momentumRows() const { return m_momentumRows; }
 
@@ -114,6 +118,7 @@ private:
     const EssenceLedger &m_essence;
     const Clock &m_clock;
     StreakCalendarModel *m_calendar;
+    ShareStreakModel *m_share;
     QVariantList m_momentumRows;
     QString m_kind;
     Section m_section = Section::None;

@@ -6,7 +6,7 @@
 #include "FakeMotionSettings.h"
 #include "MemoryImportModel.h"
 #include "MemoryImportPanels.h"
-#include "Pasteboard.h"
+#include "RecordingPasteboard.h"
 #include "MemoryDefaults.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
@@ -25,11 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct IgnoredPasteboard : Pasteboard
-{
-    void setText(const QString &) override {}
-};
-
 // The settings page's companion side: the memory import panel over a store of its own.
 struct CompanionRig : ChatRig
 {
@@ -40,7 +35,7 @@ struct CompanionRig : ChatRig
             MemoryImportPanels::Services{*store, browser, pasteboard, [this] { ++chimes; }});
     }
     RecordingBrowserOpener browser;
-    IgnoredPasteboard pasteboard;
+    RecordingPasteboard pasteboard;
     int chimes = 0;
     std::unique_ptr<MemoryImportPanels> memoryImport; // over the store, once it is open
 };
