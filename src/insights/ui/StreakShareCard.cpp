@@ -226,7 +226,8 @@ std::optional<QString> StreakShareCard::write(const QImage &picture, const QStri
     QTemporaryFile file(folder + u"/.torvanel-streak-XXXXXX"_s);
     if (!file.open())
         return std::nullopt;
-    const bool saved = picture.save(&file, "PNG") && file.flush();
+    // A lighter compression than the default: the picture writes in about half the time for a slightly larger file.
+    const bool saved = picture.save(&file, "PNG", 70) && file.flush();
     file.close();
     std::error_code error;
     if (saved)
