@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>DIESE WOCHE</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld von %lld Tagen eingehalten (%lld im Monat davor).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld von %lld Tagen eingehalten (%lld in der Woche davor).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Checke noch ein paar Tage ein, um heute mit deiner Woche zu vergleichen.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Checke bei Ridid ein, um heute mit deiner Woche zu vergleichen.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Nachlassend</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Noch nicht begonnen</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Im Kommen</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Bewerte Ridid an %lld Tagen, um den Verlauf zu sehen.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid im Monat um %lld gesunken.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid in der Woche um %lld gesunken.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid im Monat um %lld gestiegen.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid in der Woche um %lld gestiegen.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Steigend</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Dabei</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabil</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Dein heutiges Ridid liegt bei %@ gegenüber deinen letzten sieben Tagen.</translation>
+    </message>
 </context>
 </TS>

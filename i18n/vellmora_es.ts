@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>ESTA SEMANA</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld de %lld días cumplidos (%lld el mes anterior).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld de %lld días cumplidos (%lld la semana anterior).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Haz el check-in unos días más para comparar hoy con tu semana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Haz el check-in en Ridid para ver hoy frente a tu semana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Bajando</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Tomando impulso</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Valora Ridid en %lld días para ver su tendencia.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid bajó %lld a lo largo del mes.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid bajó %lld a lo largo de la semana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid subió %lld a lo largo del mes.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid subió %lld a lo largo de la semana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Subiendo</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Estable</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Tu Ridid de hoy está en %@ frente a tus últimos siete días.</translation>
+    </message>
 </context>
 </TS>

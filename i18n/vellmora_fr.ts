@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>CETTE SEMAINE</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld jours tenus sur %lld (%lld le mois précédent).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld jours tenus sur %lld (%lld la semaine précédente).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Fais ton point encore quelques jours pour comparer aujourd’hui à ta semaine.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fais ton point Ridid pour voir aujourd’hui face à ta semaine.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>En baisse</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Pas encore commencé</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>En reprise</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Note Ridid sur %lld jours pour voir sa tendance.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid en baisse de %lld sur le mois.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid en baisse de %lld sur la semaine.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid en hausse de %lld sur le mois.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid en hausse de %lld sur la semaine.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>En hausse</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Au rendez-vous</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stable</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Ton Ridid du jour est à %@ par rapport à tes sept derniers jours.</translation>
+    </message>
 </context>
 </TS>

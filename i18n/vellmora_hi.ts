@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>इस हफ़्ते</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld में से %1$lld दिन निभाए (पिछले महीने %3$lld)।</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld में से %1$lld दिन निभाए (पिछले हफ़्ते %3$lld)।</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>आज को अपने हफ़्ते से मिलाने के लिए कुछ और दिन चेक-इन करें।</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>आज को अपने हफ़्ते के सामने देखने के लिए Ridid पर चेक-इन करें।</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>ढलान पर</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>अभी शुरू नहीं</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>रफ़्तार पकड़ रहा</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>इसका रुझान देखने के लिए %lld दिन Ridid आँकें।</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>इस महीने Ridid %lld घटा।</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>इस हफ़्ते Ridid %lld घटा।</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>इस महीने Ridid %lld बढ़ा।</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>इस हफ़्ते Ridid %lld बढ़ा।</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>बढ़त पर</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>हाज़िर</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>स्थिर</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>आपके पिछले सात दिनों के मुक़ाबले आज का Ridid %@ है।</translation>
+    </message>
 </context>
 </TS>

@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>QUESTA SETTIMANA</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld giorni mantenuti su %lld (%lld il mese prima).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld giorni mantenuti su %lld (%lld la settimana prima).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Fai il check-in ancora qualche giorno per confrontare oggi con la tua settimana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fai il check-in su Ridid per vedere oggi rispetto alla tua settimana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>In calo</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Non iniziato</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>In ripresa</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Valuta Ridid per %lld giorni per vederne l’andamento.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid giù di %lld nel mese.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid giù di %lld nella settimana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid su di %lld nel mese.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid su di %lld nella settimana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>In crescita</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabile</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Il Ridid di oggi è %@ rispetto agli ultimi sette giorni.</translation>
+    </message>
 </context>
 </TS>

@@ -4337,5 +4337,69 @@
         <source></source>
         <translation>今週</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld日中%1$lld日続けました（前の月は%3$lld日）。</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld日中%1$lld日続けました（前の週は%3$lld日）。</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>今日を1週間と比べるには、あと数日チェックインしましょう。</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Rididでチェックインすると、今日を1週間と比べられます。</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>下降中</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>まだこれから</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>上向き</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>傾向を見るには、Rididを%lld日評価しましょう。</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>今月のRididは%lld下がりました。</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>今週のRididは%lld下がりました。</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>今月のRididは%lld上がりました。</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>今週のRididは%lld上がりました。</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>上昇中</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>継続中</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>安定</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>今日のRididは、直近7日間と比べて%@です。</translation>
+    </message>
 </context>
 </TS>

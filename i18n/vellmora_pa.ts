@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>ਇਸ ਹਫ਼ਤੇ</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਦਿਨ ਨਿਭਾਏ (ਪਿਛਲੇ ਮਹੀਨੇ %3$lld)।</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਦਿਨ ਨਿਭਾਏ (ਪਿਛਲੇ ਹਫ਼ਤੇ %3$lld)।</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਆਪਣੇ ਹਫ਼ਤੇ ਨਾਲ ਮਿਲਾਉਣ ਲਈ ਕੁਝ ਹੋਰ ਦਿਨ ਚੈੱਕ-ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਆਪਣੇ ਹਫ਼ਤੇ ਦੇ ਮੁਕਾਬਲੇ ਦੇਖਣ ਲਈ Ridid ’ਤੇ ਚੈੱਕ-ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>ਘਟ ਰਿਹਾ</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>ਰਫ਼ਤਾਰ ਫੜ ਰਿਹਾ</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>ਇਸਦਾ ਰੁਝਾਨ ਦੇਖਣ ਲਈ %lld ਦਿਨ Ridid ਨੂੰ ਅੰਕ ਦਿਓ।</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ Ridid %lld ਘਟਿਆ।</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ Ridid %lld ਘਟਿਆ।</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ Ridid %lld ਵਧਿਆ।</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ Ridid %lld ਵਧਿਆ।</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>ਵਧ ਰਿਹਾ</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>ਸਥਿਰ</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨਾਂ ਦੇ ਮੁਕਾਬਲੇ ਅੱਜ ਦਾ Ridid %@ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

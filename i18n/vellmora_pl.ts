@@ -4349,5 +4349,69 @@
         <source></source>
         <translation>TEN TYDZIEŃ</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>Dotrzymane dni: %lld z %lld (%lld w poprzednim miesiącu).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>Dotrzymane dni: %lld z %lld (%lld w poprzednim tygodniu).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Zrób check-in jeszcze przez kilka dni, by porównać dziś ze swoim tygodniem.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Zrób check-in w Ridid, by zobaczyć dziś na tle swojego tygodnia.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Słabnie</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Jeszcze nie zaczęte</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Nabiera tempa</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Oceń Ridid przez %lld dni, by zobaczyć trend.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid spadł o %lld w ciągu miesiąca.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid spadł o %lld w ciągu tygodnia.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid wzrósł o %lld w ciągu miesiąca.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid wzrósł o %lld w ciągu tygodnia.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Rośnie</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Obecność</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabilnie</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Dzisiejszy Ridid to %@ względem ostatnich siedmiu dni.</translation>
+    </message>
 </context>
 </TS>

@@ -4343,5 +4343,69 @@
         <source></source>
         <translation>ESTA SEMANA</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld de %lld dias cumpridos (%lld no mês anterior).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld de %lld dias cumpridos (%lld na semana anterior).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Faça o check-in por mais alguns dias para comparar hoje com a sua semana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Faça o check-in no Ridid para ver hoje em relação à sua semana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Diminuindo</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Ainda não começou</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Ganhando ritmo</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Avalie o Ridid em %lld dias para ver a tendência.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid caiu %lld ao longo do mês.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid caiu %lld ao longo da semana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid subiu %lld ao longo do mês.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid subiu %lld ao longo da semana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Subindo</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Estável</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>O Ridid de hoje está em %@ em relação aos seus últimos sete dias.</translation>
+    </message>
 </context>
 </TS>

@@ -4349,5 +4349,69 @@
         <source></source>
         <translation>SĂPTĂMÂNA ASTA</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld din %lld zile respectate (%lld luna dinainte).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld din %lld zile respectate (%lld săptămâna dinainte).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Mai fă check-in câteva zile ca să compari ziua de azi cu săptămâna ta.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fă check-in la Ridid ca să vezi ziua de azi față de săptămâna ta.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>În scădere</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Neînceput</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Prinde avânt</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Evaluează Ridid în %lld zile ca să vezi tendința.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid a scăzut cu %lld în luna aceasta.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid a scăzut cu %lld în săptămâna aceasta.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid a crescut cu %lld în luna aceasta.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid a crescut cu %lld în săptămâna aceasta.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>În creștere</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Prezent</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Constant</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Ridid-ul de azi este %@ față de ultimele șapte zile.</translation>
+    </message>
 </context>
 </TS>

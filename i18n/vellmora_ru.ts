@@ -4349,5 +4349,69 @@
         <source></source>
         <translation>ЭТА НЕДЕЛЯ</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>Выдержано дней: %lld из %lld (%lld в прошлом месяце).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>Выдержано дней: %lld из %lld (%lld на прошлой неделе).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Отметься ещё несколько дней, чтобы сравнить сегодня со своей неделей.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Отметься в Ridid, чтобы увидеть сегодня на фоне своей недели.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Спад</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Ещё не начато</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Набирает ход</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Оцени Ridid за %lld дней, чтобы увидеть тенденцию.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid за месяц снизился на %lld.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid за неделю снизился на %lld.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid за месяц вырос на %lld.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid за неделю вырос на %lld.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Рост</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>На месте</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Ровно</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Сегодняшний Ridid: %@ относительно последних семи дней.</translation>
+    </message>
 </context>
 </TS>

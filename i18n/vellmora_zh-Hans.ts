@@ -4337,5 +4337,69 @@
         <source></source>
         <translation>本周</translation>
     </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld 天中坚持了 %1$lld 天（上个月 %3$lld 天）。</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld 天中坚持了 %1$lld 天（上周 %3$lld 天）。</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>再签到几天，就能把今天和你的一周作比较。</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>在 Ridid 签到，看看今天与你这一周相比如何。</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>放缓</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>尚未开始</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>渐入佳境</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>为 Ridid 评分满 %lld 天，即可看到趋势。</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>本月 Ridid 下降了 %lld。</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>本周 Ridid 下降了 %lld。</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>本月 Ridid 上升了 %lld。</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>本周 Ridid 上升了 %lld。</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>上升</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>保持到场</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>平稳</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>与过去七天相比，今天的 Ridid 为 %@。</translation>
+    </message>
 </context>
 </TS>

@@ -16,3 +16,8 @@ PageView<LevelBadgeModel> InsightsViews::levelBadge()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Insights/LevelBadge.qml"_s)};
 }
+
+PageView<MomentumCardModel> InsightsViews::momentumCard()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Insights/MomentumCard.qml"_s)};
+}

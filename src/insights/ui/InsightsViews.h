@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LevelBadgeModel.h"
+#include "MomentumCardModel.h"
 #include "PageView.h"
 #include "RankSheetModel.h"
 #include "StatDetailModel.h"
@@ -14,5 +15,7 @@ PageView<StatDetailModel> statDetail();
 PageView<RankSheetModel> rankSheet();
 // The level badge, loaded with `compact` by each place that shows it.
 PageView<LevelBadgeModel> levelBadge();
+// The momentum card, for the Today page's widget of that name.
+PageView<MomentumCardModel> momentumCard();
 
 } // namespace InsightsViews

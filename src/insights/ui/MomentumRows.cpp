@@ -29,7 +29,8 @@ QVariantList MomentumRows::rows(const TodayStore &store)
     QVariantList list;
     for (const Row &row : periods) {
         const Momentum::Read read = Momentum::read(row.period, store);
-        list.append(QVariantMap{{u"name"_s, ::tr(row.name)},
+        list.append(QVariantMap{{u"period"_s, Momentum::name(row.period)},
+                                {u"name"_s, ::tr(row.name)},
                                 {u"kept"_s, read.kept},
                                 {u"span"_s, read.span},
                                 {u"before"_s, read.keptBefore},

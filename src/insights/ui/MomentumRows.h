@@ -11,7 +11,8 @@ class TodayStore;
 // and the change of the Ridid score.
 namespace MomentumRows {
 
-// {name, kept, span, before, delta, fill, mark} for Daily, Weekly and Monthly, in this order, the name translated.
+// {period, name, kept, span, before, delta, fill, mark} for Daily, Weekly and Monthly, in this order: period the
+// period's own name, name translated.
 QVariantList rows(const TodayStore &store);
 // "+0", "+4", "-3", or "—" without a change.
 QString deltaText(std::optional<int> delta);
