@@ -127,6 +127,17 @@ class TestStatSheet : public QObject
         std::unique_ptr<StatDetailModel> detail;
     };
 
+    // The stat layer as the home window builds it, over the rig's overlays and the pages' detail.
+    static QObject *loadSheet(QmlHarness &harness, Rig &rig, PageViews &pages)
+    {
+        return harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
+                            {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
+                             {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
+                             {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
+                             {u"width"_s, 960},
+                             {u"height"_s, 1040}});
+    }
+
 private Q_SLOTS:
     // The sheet of every kind at every range, built as the home window builds it, draws without a QML warning; the
     // pictures are kept for people to look at.
@@ -172,13 +183,7 @@ private Q_SLOTS:
 
         SteppedAnimations time;
         QmlHarness harness;
-        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
-                                     {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
-                                      {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
-                                      {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
-                                      {u"width"_s, 960},
-                                      {u"height"_s, 1040}});
-        QVERIFY2(root, qPrintable(harness.warningText()));
+        QVERIFY2(loadSheet(harness, rig, pages), qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         rig.overlays->showStat(kind);
@@ -228,13 +233,7 @@ private Q_SLOTS:
         PageViews pages;
         pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
         QmlHarness harness;
-        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
-                                     {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
-                                      {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
-                                      {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
-                                      {u"width"_s, 960},
-                                      {u"height"_s, 1040}});
-        QVERIFY2(root, qPrintable(harness.warningText()));
+        QVERIFY2(loadSheet(harness, rig, pages), qPrintable(harness.warningText()));
         QTRY_VERIFY(harness.window()->isExposed());
         rig.overlays->showStat(u"streak"_s);
         QQuickItem *content = harness.window()->contentItem();

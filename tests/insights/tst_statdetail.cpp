@@ -19,20 +19,6 @@ namespace {
 // day of 23 hours.
 const QDateTime monday = DayRig::local(2026, 3, 30, 10);
 
-// A checked-in day of these four ratings, and an authenticity rating when given; without a well-being result its
-// Ridid score is the check-in's ((4, 4, 4, 5) scores 80; with authenticity 4 it reads 79).
-TodayDay rated(QList<int> ratings, std::optional<int> authenticity = std::nullopt)
-{
-    TodayDay day;
-    TodayDay::Checkin checkin;
-    const QList<TodayAxis> axes = TodayKinds::allAxes();
-    for (qsizetype i = 0; i < axes.size(); ++i)
-        checkin.insert(TodayKinds::rawValue(axes.at(i)), ratings.at(i));
-    day.checkin = checkin;
-    day.authenticity = authenticity;
-    return day;
-}
-
 TodayDay authentic(int rating)
 {
     TodayDay day;
@@ -93,9 +79,9 @@ private Q_SLOTS:
     {
         QFETCH(int, range);
         DayRig rig(monday);
-        rig.open({{rig.keyBack(range), rated({5, 5, 5, 5})},
-                  {rig.keyBack(range - 1), rated({4, 4, 4, 5})},
-                  {rig.keyBack(1), rated({4, 4, 4, 5}, 4)}});
+        rig.open({{rig.keyBack(range), DayRig::rated({5, 5, 5, 5})},
+                  {rig.keyBack(range - 1), DayRig::rated({4, 4, 4, 5})},
+                  {rig.keyBack(1), DayRig::rated({4, 4, 4, 5}, 4)}});
         StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setRange(range);
         model.setKind(u"zovoz"_s);

@@ -3,7 +3,6 @@
 #include "MomentumRows.h"
 #include "StreakCalendarModel.h"
 #include "StreakMonth.h"
-#include "TodayKinds.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,17 +13,6 @@ namespace {
 
 // Friday 20 March 2026 at noon in Berlin.
 const QDateTime friday = DayRig::local(2026, 3, 20);
-
-TodayDay checkedIn(QList<int> ratings)
-{
-    TodayDay day;
-    TodayDay::Checkin checkin;
-    const QList<TodayAxis> axes = TodayKinds::allAxes();
-    for (qsizetype i = 0; i < axes.size(); ++i)
-        checkin.insert(TodayKinds::rawValue(axes.at(i)), ratings.at(i));
-    day.checkin = checkin;
-    return day;
-}
 
 TodayDay journalOnly()
 {
@@ -119,8 +107,8 @@ private Q_SLOTS:
             days.insert(TodayStore::dayKey(QDate(2026, 2, day)), DayRig::keptDay());
         for (int day = 1; day <= 17; ++day)
             days.insert(TodayStore::dayKey(QDate(2026, 3, day)), DayRig::keptDay());
-        days.insert(TodayStore::dayKey(QDate(2026, 3, 16)), checkedIn({5, 5, 5, 5}));
-        days.insert(TodayStore::dayKey(QDate(2026, 3, 17)), checkedIn({1, 1, 1, 1}));
+        days.insert(TodayStore::dayKey(QDate(2026, 3, 16)), DayRig::rated({5, 5, 5, 5}));
+        days.insert(TodayStore::dayKey(QDate(2026, 3, 17)), DayRig::rated({1, 1, 1, 1}));
         // 18 March missed, 19 kept by a journal line alone, today a record not kept yet.
         days.insert(TodayStore::dayKey(QDate(2026, 3, 19)), journalOnly());
         days.insert(TodayStore::dayKey(QDate(2026, 3, 20)), TodayDay());
