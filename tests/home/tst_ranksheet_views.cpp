@@ -121,8 +121,12 @@ private Q_SLOTS:
         FakeMotionSettings motion;
         DesignSystem design(designDefaults, motion);
         Rig rig(total, prestige);
+        // The sheet's own backdrop follows the stored scene, as the home window's do.
+        SceneSetting::setCatalogue(&RankSheetModel::backdropFor);
+        SceneSetting scene(&rig.defaults);
 
         QmlHarness harness;
+        SceneSetting::provide(harness.engine(), scene);
         QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/RankLayer.qml"_s),
                                      {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
                                       {u"pages"_s, QVariant::fromValue<QObject *>(&rig.pages)},
@@ -165,11 +169,17 @@ private Q_SLOTS:
         const QPointF centre = sanctum->mapToScene(QPointF(sanctum->width() / 2, sanctum->height() / 2));
         if (sanctum->mapToScene(QPointF(0, sanctum->height())).y() < 1100) {
             QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
-            QCOMPARE(rig.defaults.text(u"scene"_s).has_value(), total >= Journey::floor(50));
+            const bool unlocked = total >= Journey::floor(50);
+            QCOMPARE(rig.defaults.text(u"scene"_s).has_value(), unlocked);
+            QTRY_COMPARE(QmlHarness::visualItem(content, u"rankBackdrop"_s)->property("sceneID").toString(),
+                         unlocked ? u"sanctum"_s : u"starfield"_s);
+            if (unlocked)
+                QVERIFY(!harness.snapshot(u"ranksheet-"_s + tagName() + u"-sanctum.png"_s).isNull());
         }
         VERIFY_NO_QML_WARNINGS(harness);
         rig.overlays->closeRank();
         harness.unload();
+        SceneSetting::setCatalogue({});
     }
 
     // The badge in its full form has the bar and in the compact one none; a click opens the rank sheet.

@@ -65,10 +65,15 @@ Item {
             offsetY: 12
             shapeRadius: 22
         }
+        // The user's scene behind the sheet too, so a scene chosen here shows at once.
+        SpaceBackdrop {
+            objectName: "rankBackdrop"
+            radius: 22
+        }
         Rectangle {
             anchors.fill: parent
             radius: 22
-            color: Appearance.ink
+            color: "transparent"
             border.width: 1
             border.color: Theme.line(0.12, Appearance.dark)
         }
