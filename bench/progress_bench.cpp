@@ -111,8 +111,8 @@ int main(int argc, char *argv[])
     StatDetailModel detail(store, kept, essence, clock, &share);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    const double rankFrame =
-        firstFrame(engine, InsightsViews::rankSheet().source, {{QStringLiteral("viewModel"), QVariant::fromValue(&rank)}});
+    const double rankFrame = firstFrame(engine, InsightsViews::rankSheet().source,
+                                        {{QStringLiteral("viewModel"), QVariant::fromValue(&rank)}});
     const double calendarFrame = firstFrame(engine, InsightsViews::statDetail().source,
                                             {{QStringLiteral("viewModel"), QVariant::fromValue(&detail)},
                                              {QStringLiteral("kind"), QStringLiteral("streak")},

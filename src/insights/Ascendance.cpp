@@ -7,8 +7,10 @@
 const QList<Ascendance::Rank> &Ascendance::ranks()
 {
     static const QList<Rank> list{
-        {0, QString::fromUtf8(QT_TRID_NOOP("Unranked")), QStringLiteral("—"), QColor::fromRgbF(0.4f, 0.4f, 0.4f), QString()},
-        {1, QString::fromUtf8(QT_TRID_NOOP("Bronze")), QStringLiteral("⬡"), QColor(0xB4, 0x53, 0x09), QString::fromUtf8(QT_TRID_NOOP("Bronze emblem"))},
+        {0, QString::fromUtf8(QT_TRID_NOOP("Unranked")), QStringLiteral("—"), QColor::fromRgbF(0.4f, 0.4f, 0.4f),
+         QString()},
+        {1, QString::fromUtf8(QT_TRID_NOOP("Bronze")), QStringLiteral("⬡"), QColor(0xB4, 0x53, 0x09),
+         QString::fromUtf8(QT_TRID_NOOP("Bronze emblem"))},
         {2, QString::fromUtf8(QT_TRID_NOOP("Silver")), QStringLiteral("⬡"), QColor(0x9C, 0xA3, 0xAF),
          QString::fromUtf8(QT_TRID_NOOP("Silver emblem + title glow"))},
         {3, QString::fromUtf8(QT_TRID_NOOP("Gold")), QStringLiteral("⬡"), QColor(0xC9, 0xA2, 0x27),

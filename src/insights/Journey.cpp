@@ -74,9 +74,10 @@ Journey::State Journey::state(qint64 total)
         next = result.isMax ? current : floor(result.level + 1);
     }
     result.title = title(result.level);
-    result.progress = result.isMax ? 1.0
-                                   : std::min(1.0, double(std::max<qint64>(0, total - current)) /
-                                                       double(std::max<qint64>(1, next - current)));
+    result.progress =
+        result.isMax
+            ? 1.0
+            : std::min(1.0, double(std::max<qint64>(0, total - current)) / double(std::max<qint64>(1, next - current)));
     result.toNext = std::max<qint64>(0, next - total);
     return result;
 }

@@ -151,8 +151,7 @@ private Q_SLOTS:
         // The header names where the user stands.
         QQuickItem *title = QmlHarness::visualItem(content, u"rankTitle"_s);
         QCOMPARE(title->property("text").toString(), rig.sheet->headline());
-        QCOMPARE(QmlHarness::visualItem(content, u"rankSubline"_s)->property("text").toString(),
-                 rig.sheet->subline());
+        QCOMPARE(QmlHarness::visualItem(content, u"rankSubline"_s)->property("text").toString(), rig.sheet->subline());
         QVERIFY(!harness.snapshot(u"ranksheet-"_s + tagName() + u".png"_s).isNull());
 
         // A click on the last scene: chosen only when it is unlocked.
@@ -212,8 +211,8 @@ private Q_SLOTS:
                                "Item {\n width: 220; height: 60\n required property LevelBadgeModel model\n"
                                " required property bool compact\n SpaceBackdrop {}\n"
                                " LevelBadge { x: 16; y: 16; viewModel: parent.model; compact: parent.compact }\n}\n";
-        QObject *root = harness.loadText(qml, {{u"model"_s, QVariant::fromValue<QObject *>(rig.badge.get())},
-                                               {u"compact"_s, compact}});
+        QObject *root = harness.loadText(
+            qml, {{u"model"_s, QVariant::fromValue<QObject *>(rig.badge.get())}, {u"compact"_s, compact}});
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());

@@ -39,9 +39,9 @@ private Q_SLOTS:
             << u"2 of 30 days kept (0 the month before). Rate Ridid on 6 days to see its trend."_s << u"Picking up"_s;
         QTest::newRow("day down") << Period::Day << Momentum::Read{1, 1, 1, Trend::Steady, -3, 58}
                                   << u"Today's Ridid is -3 against your last seven days."_s << u"Steady"_s;
-        QTest::newRow("week steady at 0") << Period::Week << Momentum::Read{4, 4, 7, Trend::Steady, 0, 60}
-                                          << u"Ridid up 0 across the week. 4 of 7 days kept (4 the week before)."_s
-                                          << u"Steady"_s;
+        QTest::newRow("week steady at 0")
+            << Period::Week << Momentum::Read{4, 4, 7, Trend::Steady, 0, 60}
+            << u"Ridid up 0 across the week. 4 of 7 days kept (4 the week before)."_s << u"Steady"_s;
         QTest::newRow("month easing") << Period::Month << Momentum::Read{10, 12, 30, Trend::Easing, -8, 40}
                                       << u"Ridid down 8 across the month. 10 of 30 days kept (12 the month before)."_s
                                       << u"Easing"_s;
@@ -125,8 +125,9 @@ private Q_SLOTS:
         QTRY_VERIFY(harness.window()->isExposed());
         QQuickItem *content = harness.window()->contentItem();
         QTRY_VERIFY(QmlHarness::visualItem(content, u"momentumCard"_s));
-        QVERIFY(!harness.snapshot(u"momentumcard-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
-                                  u".png"_s)
+        QVERIFY(!harness
+                     .snapshot(u"momentumcard-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                               u".png"_s)
                      .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<RankPersona> personas{{u"Friend"_s, u"warm"_s, 1}, {u"Elder"_s, u"slow, deep, seen it all"_s, 10},
-                                  {u"Sage"_s, u"few words"_s, 20}};
+const QList<RankPersona> personas{
+    {u"Friend"_s, u"warm"_s, 1}, {u"Elder"_s, u"slow, deep, seen it all"_s, 10}, {u"Sage"_s, u"few words"_s, 20}};
 
 // The rank sheet's and the badge's services over an essence total and a stored prestige (none: absent).
 struct Rig

@@ -35,8 +35,7 @@ QStringList figureValues(const StreakCalendarModel &calendar)
 {
     QStringList values;
     for (const QVariant &figure : calendar.figures())
-        values.append(figure.toMap().value(u"value"_s).toString() + u'|' +
-                      figure.toMap().value(u"hint"_s).toString());
+        values.append(figure.toMap().value(u"value"_s).toString() + u'|' + figure.toMap().value(u"hint"_s).toString());
     return values;
 }
 
@@ -145,8 +144,8 @@ private Q_SLOTS:
         QVERIFY(!later.value(u"today"_s).toBool());
 
         // 21 kept days to the 17th, the 18th bridged, the 19th: a streak of 22 with the three shields of 21 less one.
-        QCOMPARE(figureValues(calendar), (QStringList{u"22|today is still open"_s, u"21|without shields"_s,
-                                                      u"2|of 3"_s, u"18|days kept"_s}));
+        QCOMPARE(figureValues(calendar),
+                 (QStringList{u"22|today is still open"_s, u"21|without shields"_s, u"2|of 3"_s, u"18|days kept"_s}));
 
         // Keeping today turns its cell gold and the hint; the calendar follows the store.
         QSignalSpy changed(&calendar, &StreakCalendarModel::changed);
@@ -173,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(calendar.cells().size(), 31);
         for (const QVariant &cell : calendar.cells())
             QVERIFY(!cell.toMap().value(u"kept"_s).toBool() && !cell.toMap().value(u"covered"_s).toBool());
-        QCOMPARE(figureValues(calendar), (QStringList{u"0|today is still open"_s, u"0|without shields"_s,
-                                                      u"0|of 3"_s, u"0|days kept"_s}));
+        QCOMPARE(figureValues(calendar),
+                 (QStringList{u"0|today is still open"_s, u"0|without shields"_s, u"0|of 3"_s, u"0|days kept"_s}));
         QCOMPARE(calendar.monthTitle(), u"MARCH 2026"_s);
     }
 

@@ -34,7 +34,8 @@ QVariantList MomentumCardModel::periods() const
 {
     QVariantList list;
     for (const QVariant &row : MomentumRows::rows(m_today))
-        list.append(QVariantMap{{u"value"_s, row.toMap().value(u"period"_s)}, {u"label"_s, row.toMap().value(u"name"_s)}});
+        list.append(
+            QVariantMap{{u"value"_s, row.toMap().value(u"period"_s)}, {u"label"_s, row.toMap().value(u"name"_s)}});
     return list;
 }
 
@@ -112,8 +113,8 @@ QString MomentumCardModel::sentence(Momentum::Period period, const Momentum::Rea
     if (*read.delta >= 0)
         trend = week ? trf("Ridid up %lld across the week.", change) : trf("Ridid up %lld across the month.", change);
     else
-        trend = week ? trf("Ridid down %lld across the week.", change)
-                     : trf("Ridid down %lld across the month.", change);
+        trend =
+            week ? trf("Ridid down %lld across the week.", change) : trf("Ridid down %lld across the month.", change);
     return trend + u' ' + kept;
 }
 

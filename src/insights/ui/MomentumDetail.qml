@@ -45,7 +45,8 @@ ColumnLayout {
     }
     Text {
         Layout.fillWidth: true
-        text: Texts.tr("Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.")
+        text: Texts.tr("Bars show days kept in each period; the white mark is the period before. " +
+                       "The number is your Ridid change.")
         font: Font.sans(11)
         color: Calm.label(3, Appearance.dark)
         wrapMode: Text.Wrap

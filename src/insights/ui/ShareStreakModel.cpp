@@ -20,8 +20,7 @@ ShareStreakModel::ShareStreakModel(Services services, QObject *parent)
 
 bool ShareStreakModel::prepare()
 {
-    const StreakShareCard::Values values =
-        StreakShareCard::values(m_services.today, m_services.kept, m_services.clock);
+    const StreakShareCard::Values values = StreakShareCard::values(m_services.today, m_services.kept, m_services.clock);
     const QImage picture = StreakShareCard::draw(values, m_services.textFactor ? m_services.textFactor() : 1.0);
     // The private temporary folder (0700, the user's own), never a shared one.
     const std::optional<QString> written =

@@ -72,8 +72,14 @@ ColumnLayout {
                     border.color: cell.modelData.today ? Appearance.goldSoft : "transparent"
                     Gradient {
                         id: keptFill
-                        GradientStop { position: 0; color: Qt.alpha(Appearance.goldSoft, cell.modelData.intensity || 0) }
-                        GradientStop { position: 1; color: Qt.alpha(Appearance.gold, 0.55 * (cell.modelData.intensity || 0)) }
+                        GradientStop {
+                            position: 0
+                            color: Qt.alpha(Appearance.goldSoft, cell.modelData.intensity || 0)
+                        }
+                        GradientStop {
+                            position: 1
+                            color: Qt.alpha(Appearance.gold, 0.55 * (cell.modelData.intensity || 0))
+                        }
                     }
                 }
                 Symbol {
@@ -124,7 +130,8 @@ ColumnLayout {
         }
         Text {
             Layout.fillWidth: true
-            text: Texts.tr("Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.")
+            text: Texts.tr("Every 7 kept days earns a shield, and you can hold 3. A missed day spends one " +
+                           "automatically, so one slip never breaks your streak.")
             font: Font.sans(11)
             color: Calm.label(3, Appearance.dark)
             wrapMode: Text.Wrap

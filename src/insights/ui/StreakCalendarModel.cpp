@@ -68,7 +68,8 @@ void StreakCalendarModel::refresh()
         return QVariantMap{{u"label"_s, ::tr(label)}, {u"value"_s, QString::number(value)}, {u"hint"_s, hint}};
     };
     m_figures = {
-        figure(QT_TRID_NOOP("Streak"), streak.days, streak.keptToday ? ::tr("kept today") : ::tr("today is still open")),
+        figure(QT_TRID_NOOP("Streak"), streak.days,
+               streak.keptToday ? ::tr("kept today") : ::tr("today is still open")),
         figure(QT_TRID_NOOP("Best streak"), streak.best, ::tr("without shields")),
         figure(QT_TRID_NOOP("Shields"), streak.shields, trf("of %lld", qint64(Streaks::mostShields))),
         figure(QT_TRID_NOOP("This month"), keptThisMonth, ::tr("days kept")),

@@ -210,7 +210,8 @@ QImage StreakShareCard::draw(const Values &values, double textFactor)
     const QFont tagline = Typography::font(Font::sansFace(Font::Medium), 28 * textFactor);
     painter.setFont(tagline);
     painter.setPen(alpha(Qt::white, 0.55));
-    painter.drawText(QRectF(margin, top, width - 2 * margin, height - top - margin), Qt::AlignHCenter | Qt::TextWordWrap,
+    painter.drawText(QRectF(margin, top, width - 2 * margin, height - top - margin),
+                     Qt::AlignHCenter | Qt::TextWordWrap,
                      trf("Balance the inner & outer world · %@", u"torvanel.app"_s));
     painter.end();
     return picture;
@@ -231,8 +232,8 @@ std::optional<QString> StreakShareCard::write(const QImage &picture, const QStri
     file.close();
     std::error_code error;
     if (saved)
-        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
-                                QFile::encodeName(path).toStdString(), error);
+        std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                                error);
     if (!saved || error)
         return std::nullopt;
     file.setAutoRemove(false);
