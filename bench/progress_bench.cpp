@@ -14,7 +14,7 @@
 #include "FakeClock.h"
 #include "MemoryDefaults.h"
 #include "Paths.h"
-#include "RecordingBrowserOpener.h"
+#include "RecordingFileOpener.h"
 #include "RecordingFileRevealer.h"
 #include "RecordingPasteboard.h"
 #include "ScriptedAlertPresenter.h"
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     DesignSystem design(defaults, motion);
 
     RecordingPasteboard pasteboard;
-    RecordingBrowserOpener opener;
+    RecordingFileOpener opener;
     RecordingFileRevealer revealer;
     ScriptedSavePanel savePanel;
     ShareStreakModel share({store, kept, clock, paths, pasteboard, opener, revealer, savePanel, [] { return 1.0; }});

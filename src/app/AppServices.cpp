@@ -187,7 +187,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
-    , m_shareStreak({m_today, m_keptDays, m_clock, paths, m_pasteboard, m_browser, m_revealer, m_savePanel,
+    , m_fileOpener(QDBusConnection::sessionBus(), m_browser)
+    , m_shareStreak({m_today, m_keptDays, m_clock, paths, m_pasteboard, m_fileOpener, m_revealer, m_savePanel,
                      [this] { return m_design.textSize().factor(); }})
     , m_memoryImport({m_chat, m_browser, m_pasteboard, [this] { m_sounds.play(SoundEffect::Success); }})
     , m_syncSettings({m_model, m_phoneSync, m_clock})

@@ -85,6 +85,7 @@
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
 #include "RankSheetModel.h"
+#include "PortalFileOpener.h"
 #include "ShareStreakModel.h"
 #include "LevelBadgeModel.h"
 #include "ProcessLauncher.h"
@@ -388,7 +389,8 @@ private:
     AboutSettings m_aboutSettings;
     // The memory import panel of the settings page, a fresh one each time its row opens.
     ClipboardPasteboard m_pasteboard;
-    // The streak sheet's share picture and its menu.
+    // The streak sheet's share picture and its menu; the portal lets the user pick the program that opens it.
+    PortalFileOpener m_fileOpener;
     ShareStreakModel m_shareStreak;
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;

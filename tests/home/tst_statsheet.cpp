@@ -13,7 +13,7 @@
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
-#include "RecordingBrowserOpener.h"
+#include "RecordingFileOpener.h"
 #include "RecordingFileRevealer.h"
 #include "RecordingPasteboard.h"
 #include "ScriptedSavePanel.h"
@@ -120,7 +120,7 @@ class TestStatSheet : public QObject
         std::unique_ptr<StatFacts> facts;
         std::unique_ptr<HomeOverlays> overlays;
         RecordingPasteboard pasteboard;
-        RecordingBrowserOpener opener;
+        RecordingFileOpener opener;
         RecordingFileRevealer revealer;
         ScriptedSavePanel savePanel;
         std::unique_ptr<ShareStreakModel> share;

@@ -3,7 +3,7 @@
 #include "ShareStreakModel.h"
 #include "StreakShareCard.h"
 
-#include "RecordingBrowserOpener.h"
+#include "RecordingFileOpener.h"
 #include "RecordingFileRevealer.h"
 #include "RecordingPasteboard.h"
 #include "ScriptedSavePanel.h"
@@ -33,7 +33,7 @@ struct ShareRig : DayRig
     }
 
     RecordingPasteboard pasteboard;
-    RecordingBrowserOpener opener;
+    RecordingFileOpener opener;
     RecordingFileRevealer revealer;
     ScriptedSavePanel savePanel;
     std::unique_ptr<ShareStreakModel> share;
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(rig.pasteboard.files, QList<QUrl>{QUrl::fromLocalFile(file)});
 
         rig.share->openWith();
-        QCOMPARE(rig.opener.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+        QCOMPARE(rig.opener.opened, QStringList{file});
         rig.share->showInFolder();
         QCOMPARE(rig.revealer.revealed, QStringList{file});
 

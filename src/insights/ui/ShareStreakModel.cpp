@@ -2,7 +2,7 @@
 
 #include "StreakShareCard.h"
 
-#include "BrowserOpener.h"
+#include "FileOpener.h"
 #include "FileRevealer.h"
 #include "Pasteboard.h"
 #include "Paths.h"
@@ -45,7 +45,7 @@ void ShareStreakModel::copyPicture()
 void ShareStreakModel::openWith()
 {
     if (!m_file.isEmpty())
-        m_services.opener.open(QUrl::fromLocalFile(m_file));
+        m_services.opener.open(m_file);
 }
 
 void ShareStreakModel::showInFolder()

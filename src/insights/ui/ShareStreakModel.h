@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-class BrowserOpener;
 class Clock;
+class FileOpener;
 class FileRevealer;
 class KeptDays;
 class Pasteboard;
@@ -34,7 +34,7 @@ public:
         const Clock &clock;
         const Paths &paths;
         Pasteboard &pasteboard;
-        BrowserOpener &opener;
+        FileOpener &opener;
         FileRevealer &revealer;
         SavePanel &savePanel;
         std::function<double()> textFactor;
