@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>Ihr seid verbunden. Die Tage deines Partners erscheinen hier, sobald seine App sie teilt.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Noch %lld Essenz bis Stufe %lld. Nur durch das verdient, was du tust.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Ein voller Tag</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Aufsteigen</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Zu %@ aufsteigen?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Aufstieg</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Aufstieg %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Ab Stufe %lld kannst du aufsteigen, zehnmal, und behältst deine Stufe.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Bronze-Emblem</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Himmlisch</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Himmlisches Emblem + Sternenfunken</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Kosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>In den nächsten Rang aufsteigen</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Morgenrot</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Diamant-Emblem + Funkeln</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Abenddämmerung</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Ewig</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Ewiges Emblem + pulsierendes Leuchten</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Gold</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Gold-Emblem + goldene Fortschrittsleiste</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>In Einstellungen › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>ST %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Stufe %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Stufe %lld · %@. Noch %lld Essenz bis Stufe %lld. Klicke für deinen Rang.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Stufe %lld, die höchste. Klicke für deinen Rang.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Höchster Aufstieg: legendärer Status</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Mythisches Emblem + holografisches Profil</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Obsidian-Emblem + dunkle Aura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Mit dem Rang verdiente Persönlichkeiten</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platin</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Platin-Emblem + bewegter Ring</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Erreiche zuerst Stufe %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Heiligtum</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Szenen · hinter jeder Seite</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Silber</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Silber-Emblem + leuchtender Titel</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Sternenfeld</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Tempel</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Die höchste Stufe.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titel</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transzendent</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Noch nicht aufgestiegen</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Wird ab Stufe %lld freigeschaltet</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Ohne Rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ verwenden</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Du hast heute jeden Teil geschafft – dein erster voller Tag.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Du hast heute jeden Teil geschafft. Das sind %lld volle Tage.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Du behältst deine Stufe. Dein Emblem ändert sich.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Ein Schild hat diesen Tag gedeckt</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Die Balken zeigen die eingehaltenen Tage je Zeitraum; die weiße Marke steht für den Zeitraum davor. Die Zahl ist deine Ridid-Veränderung.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Beste Serie</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Täglich</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Monatlich</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Alle 7 eingehaltenen Tage verdienst du ein Schild, und du kannst 3 halten. Ein verpasster Tag verbraucht automatisch eines, so bricht ein einzelner Ausrutscher deine Serie nie.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Voriger Zeitraum</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Schild</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Schilde</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Da gewesen</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Da gewesen · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Da gewesen, heller, je stimmiger</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>Tage eingehalten</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>heute eingehalten</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>heute ist noch offen</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>ohne Schilde</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>BESTE</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Innere &amp; äußere Welt im Gleichgewicht · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>TAG IM EINKLANG</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>TAGE IM EINKLANG</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCHILDE</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Sichern unter …</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Serie teilen</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>DIESE WOCHE</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld von %lld Tagen eingehalten (%lld im Monat davor).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld von %lld Tagen eingehalten (%lld in der Woche davor).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Checke noch ein paar Tage ein, um heute mit deiner Woche zu vergleichen.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Checke bei Ridid ein, um heute mit deiner Woche zu vergleichen.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Nachlassend</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Noch nicht begonnen</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Im Kommen</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Bewerte Ridid an %lld Tagen, um den Verlauf zu sehen.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid im Monat um %lld gesunken.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid in der Woche um %lld gesunken.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid im Monat um %lld gestiegen.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid in der Woche um %lld gestiegen.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Steigend</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Dabei</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabil</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Dein heutiges Ridid liegt bei %@ gegenüber deinen letzten sieben Tagen.</translation>
+    </message>
 </context>
 </TS>

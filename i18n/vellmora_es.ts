@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>Estáis conectados. Los días de tu compañero aparecerán aquí cuando su app los comparta.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld de Esencia para el nivel %lld. Solo se gana con lo que haces.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Un día completo</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascender</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>¿Ascender a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensión</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensión %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>En el nivel %lld puedes ascender, diez veces, sin perder tu nivel.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronce</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema de bronce</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celestial</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celestial + partículas de estrellas</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Pasa al siguiente rango</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alba</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema de diamante + destellos</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + brillo pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Oro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema de oro + barra de progreso dorada</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>En Ajustes › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nivel %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nivel %lld · %@. %lld de Esencia para el nivel %lld. Haz clic para ver tu rango.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nivel %lld, el más alto. Haz clic para ver tu rango.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensión máxima: estatus legendario</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mítico + perfil holográfico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema de obsidiana + aura oscura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalidades ganadas con el rango</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platino</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema de platino + anillo animado</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Alcanza primero el nivel %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuario</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Escenas · detrás de cada página</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Plata</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema de plata + título brillante</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo estelar</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templo</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>El nivel más alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Títulos</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Trascendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Sin ascender</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se desbloquea en el nivel %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sin rango</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usar %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Hiciste cada parte de hoy: tu primer día completo.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Hiciste cada parte de hoy. Ya van %lld días completos.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Conservas tu nivel. Tu emblema cambia.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un escudo cubrió este día</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Las barras muestran los días cumplidos en cada periodo; la marca blanca es el periodo anterior. El número es tu cambio de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Mejor racha</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Diario</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensual</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Cada 7 días cumplidos ganas un escudo, y puedes tener 3. Un día perdido gasta uno automáticamente, así que un desliz nunca rompe tu racha.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Escudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Escudos</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, más brillante cuanto más alineado</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Racha</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Este mes</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>días cumplidos</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>cumplido hoy</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>hoy sigue abierto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sin escudos</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MEJOR</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibra el mundo interior y exterior · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DÍA ALINEADO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DÍAS ALINEADOS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Abrir con…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ESCUDOS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Compartir racha</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ESTA SEMANA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld de %lld días cumplidos (%lld el mes anterior).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld de %lld días cumplidos (%lld la semana anterior).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Haz el check-in unos días más para comparar hoy con tu semana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Haz el check-in en Ridid para ver hoy frente a tu semana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Bajando</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Tomando impulso</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Valora Ridid en %lld días para ver su tendencia.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid bajó %lld a lo largo del mes.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid bajó %lld a lo largo de la semana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid subió %lld a lo largo del mes.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid subió %lld a lo largo de la semana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Subiendo</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Estable</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Tu Ridid de hoy está en %@ frente a tus últimos siete días.</translation>
+    </message>
 </context>
 </TS>

@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>Vous êtes associés. Les jours de ton partenaire s’afficheront ici dès que son app les partagera.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@ : %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld d’Essence avant le niveau %lld. Gagnée uniquement par ce que tu fais.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Une journée complète</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascensionner</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascensionner au rang %@ ?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascension</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascension %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Au niveau %lld, tu peux ascensionner, dix fois, en gardant ton niveau.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurore</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblème de bronze</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Céleste</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblème céleste + particules d’étoiles</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passer au rang suivant</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Aube</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblème de diamant + scintillement</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Éternel</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblème éternel + lueur pulsée</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Or</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblème d’or + barre de progression dorée</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>Dans Réglages › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NIV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Niveau %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Niveau %lld · %@. %lld d’Essence avant le niveau %lld. Clique pour voir ton rang.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Niveau %lld, le plus haut. Clique pour voir ton rang.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascension maximale : statut légendaire</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblème mythique + profil holographique</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidienne</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblème d’obsidienne + aura sombre</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personnalités gagnées avec le rang</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platine</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblème de platine + anneau animé</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Atteins d’abord le niveau %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanctuaire</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scènes · derrière chaque page</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argent</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblème d’argent + titre lumineux</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Champ d’étoiles</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Temple</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Le plus haut niveau.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titres</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendant</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Pas encore d’ascension</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se débloque au niveau %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sans rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Utiliser %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Tu as fait chaque partie d’aujourd’hui : ta première journée complète.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Tu as fait chaque partie d’aujourd’hui. Cela fait %lld journées complètes.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Tu gardes ton niveau. Ton emblème change.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un bouclier a couvert ce jour</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Les barres montrent les jours tenus sur chaque période ; le repère blanc est la période précédente. Le nombre est ton évolution de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Meilleure série</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Quotidien</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensuel</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Tous les 7 jours tenus, tu gagnes un bouclier, et tu peux en garder 3. Un jour manqué en dépense un automatiquement : un seul faux pas ne brise jamais ta série.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Période précédente</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Bouclier</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Boucliers</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Au rendez-vous</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Au rendez-vous · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Au rendez-vous, plus lumineux quand plus aligné</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Série</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>jours tenus</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>tenu aujourd’hui</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>aujourd’hui reste ouvert</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sans boucliers</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>RECORD</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Équilibre le monde intérieur et extérieur · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>JOUR ALIGNÉ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>JOURS ALIGNÉS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>BOUCLIERS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Partager la série</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>CETTE SEMAINE</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld jours tenus sur %lld (%lld le mois précédent).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld jours tenus sur %lld (%lld la semaine précédente).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Fais ton point encore quelques jours pour comparer aujourd’hui à ta semaine.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fais ton point Ridid pour voir aujourd’hui face à ta semaine.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>En baisse</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Pas encore commencé</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>En reprise</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Note Ridid sur %lld jours pour voir sa tendance.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid en baisse de %lld sur le mois.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid en baisse de %lld sur la semaine.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid en hausse de %lld sur le mois.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid en hausse de %lld sur la semaine.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>En hausse</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Au rendez-vous</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stable</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Ton Ridid du jour est à %@ par rapport à tes sept derniers jours.</translation>
+    </message>
 </context>
 </TS>

@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>आप जुड़ गए हैं। आपके साथी के दिन उनके ऐप के साझा करते ही यहाँ दिखेंगे।</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>स्तर %2$lld तक %1$lld Essence बाक़ी। यह सिर्फ़ आपके किए से मिलती है।</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>एक पूरा दिन</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>आरोहण करें</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@ तक आरोहण करें?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>आरोहण</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>आरोहण %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>स्तर %lld पर आप दस बार आरोहण कर सकते हैं, और आपका स्तर बना रहता है।</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>ध्रुवज्योति</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>कांस्य</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>कांस्य प्रतीक</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>दिव्य</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>दिव्य प्रतीक + तारों के कण</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>ब्रह्मांड</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>अगले पद तक जाएँ</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>भोर</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>हीरा</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>हीरे का प्रतीक + चमक</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>संध्या</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>शाश्वत</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>शाश्वत प्रतीक + धड़कती आभा</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>स्वर्ण</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>स्वर्ण प्रतीक + सुनहरी प्रगति पट्टी</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>सेटिंग्स › Vellmora में</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>स्तर %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>स्तर %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>स्तर %1$lld · %2$@। स्तर %4$lld तक %3$lld Essence बाक़ी। अपना पद देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>स्तर %lld, सबसे ऊँचा। अपना पद देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>सर्वोच्च आरोहण: पौराणिक दर्जा</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>पौराणिक प्रतीक + होलोग्राफ़िक प्रोफ़ाइल</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>ओब्सीडियन</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>ओब्सीडियन प्रतीक + गहरी आभा</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>पद के साथ मिले व्यक्तित्व</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>प्लैटिनम</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>प्लैटिनम प्रतीक + घूमता छल्ला</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>पहले स्तर %lld तक पहुँचें</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>गर्भगृह</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>दृश्य · हर पेज के पीछे</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>रजत</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>रजत प्रतीक + चमकती उपाधि</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>तारामंडल</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>मंदिर</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>सबसे ऊँचा स्तर।</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>उपाधियाँ</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>परात्पर</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>अभी आरोहण नहीं</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>स्तर %lld पर खुलता है</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>बिना पद</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ लगाएँ</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>आपने आज का हर हिस्सा पूरा किया, आपका पहला पूरा दिन।</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>आपने आज का हर हिस्सा पूरा किया। अब तक %lld पूरे दिन।</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>आपका स्तर बना रहता है। आपका प्रतीक बदल जाता है।</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>इस दिन को एक कवच ने बचाया</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>पट्टियाँ हर अवधि में निभाए गए दिन दिखाती हैं; सफ़ेद निशान पिछली अवधि है। संख्या आपके Ridid में बदलाव है।</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>सबसे लंबी लय</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>दैनिक</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>साप्ताहिक</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>मासिक</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>हर 7 निभाए गए दिनों पर एक कवच मिलता है, और आप 3 रख सकते हैं। छूटा हुआ दिन अपने-आप एक कवच ख़र्च कर देता है, इसलिए एक चूक से आपकी लय कभी नहीं टूटती।</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>पिछली अवधि</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>हाज़िर रहे</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>हाज़िर रहे · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>हाज़िर रहे, जितना सधा उतना चमकीला</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>लय</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>इस महीने</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>दिन निभाए</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>आज निभाया</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>आज अभी बाक़ी है</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>कवच के बिना</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>सर्वश्रेष्ठ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>भीतरी और बाहरी दुनिया में संतुलन · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>चित्र कॉपी करें</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>दिन सधा</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>दिन सधे</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>इसके साथ खोलें…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>इस रूप में सहेजें…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>लय साझा करें</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>इस हफ़्ते</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld में से %1$lld दिन निभाए (पिछले महीने %3$lld)।</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld में से %1$lld दिन निभाए (पिछले हफ़्ते %3$lld)।</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>आज को अपने हफ़्ते से मिलाने के लिए कुछ और दिन चेक-इन करें।</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>आज को अपने हफ़्ते के सामने देखने के लिए Ridid पर चेक-इन करें।</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>ढलान पर</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>अभी शुरू नहीं</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>रफ़्तार पकड़ रहा</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>इसका रुझान देखने के लिए %lld दिन Ridid आँकें।</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>इस महीने Ridid %lld घटा।</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>इस हफ़्ते Ridid %lld घटा।</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>इस महीने Ridid %lld बढ़ा।</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>इस हफ़्ते Ridid %lld बढ़ा।</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>बढ़त पर</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>हाज़िर</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>स्थिर</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>आपके पिछले सात दिनों के मुक़ाबले आज का Ridid %@ है।</translation>
+    </message>
 </context>
 </TS>

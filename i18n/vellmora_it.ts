@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>Siete collegati. I giorni del tuo partner appariranno qui quando la sua app li condividerà.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld di Essenza al livello %lld. Si guadagna solo con ciò che fai.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Una giornata piena</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascendi</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascendere a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascesa</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascesa %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Al livello %lld puoi ascendere, dieci volte, mantenendo il tuo livello.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronzo</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema di bronzo</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celeste</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celeste + particelle di stelle</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmo</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passa al grado successivo</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alba</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema di diamante + scintillio</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + bagliore pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Oro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema d’oro + barra dei progressi dorata</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>In Impostazioni › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Livello %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Livello %lld · %@. %lld di Essenza al livello %lld. Fai clic per il tuo grado.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Livello %lld, il più alto. Fai clic per il tuo grado.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascesa massima: status leggendario</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mitico + profilo olografico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Ossidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema di ossidiana + aura scura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalità guadagnate con il grado</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platino</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema di platino + anello animato</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Raggiungi prima il livello %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuario</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scene · dietro ogni pagina</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argento</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema d’argento + titolo luminoso</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo stellare</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Tempio</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Il livello più alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titoli</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Trascendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Nessuna ascesa</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Si sblocca al livello %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Senza grado</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usa %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Hai fatto ogni parte di oggi: la tua prima giornata piena.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Hai fatto ogni parte di oggi. Fanno %lld giornate piene.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Mantieni il tuo livello. Il tuo emblema cambia.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Uno scudo ha coperto questo giorno</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Le barre mostrano i giorni mantenuti in ogni periodo; il segno bianco è il periodo precedente. Il numero è la tua variazione di Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Serie migliore</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Settimanale</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensile</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Ogni 7 giorni mantenuti guadagni uno scudo, e puoi tenerne 3. Un giorno mancato ne usa uno in automatico, così un solo passo falso non spezza mai la tua serie.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Periodo precedente</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Scudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Scudi</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, più luminoso quanto più allineato</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Questo mese</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>giorni mantenuti</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>mantenuto oggi</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>oggi è ancora aperto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>senza scudi</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MIGLIORE</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibra il mondo interiore ed esteriore · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>GIORNO ALLINEATO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>GIORNI ALLINEATI</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Apri con…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCUDI</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salva come…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Condividi la serie</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>QUESTA SETTIMANA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld giorni mantenuti su %lld (%lld il mese prima).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld giorni mantenuti su %lld (%lld la settimana prima).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Fai il check-in ancora qualche giorno per confrontare oggi con la tua settimana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fai il check-in su Ridid per vedere oggi rispetto alla tua settimana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>In calo</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Non iniziato</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>In ripresa</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Valuta Ridid per %lld giorni per vederne l’andamento.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid giù di %lld nel mese.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid giù di %lld nella settimana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid su di %lld nel mese.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid su di %lld nella settimana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>In crescita</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabile</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Il Ridid di oggi è %@ rispetto agli ultimi sette giorni.</translation>
+    </message>
 </context>
 </TS>

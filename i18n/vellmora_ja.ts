@@ -4925,5 +4925,401 @@
         <source></source>
         <translation>つながりました。相手のアプリが共有すると、ここに日々が表示されます。</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@：%@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>レベル%2$lldまであと%1$lldエッセンス。得られるのは、あなたの行動からだけです。</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>やりきった一日</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>アセンド</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@にアセンドしますか？</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>アセンダンス</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>アセンダンス %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>レベル%lldに達すると、レベルを保ったまま10回までアセンドできます。</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>オーロラ</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>ブロンズ</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>ブロンズの紋章</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>セレスティアル</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>セレスティアルの紋章＋星の粒子</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>コスモス</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>次のランクへ進む</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>夜明け</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>ダイヤモンド</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>ダイヤモンドの紋章＋きらめき</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>黄昏</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>エターナル</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>エターナルの紋章＋脈打つ光</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>ゴールド</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>ゴールドの紋章＋金色の経験値バー</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>設定 › Vellmora で</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>レベル %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>レベル %1$lld · %2$@。レベル%4$lldまであと%3$lldエッセンス。クリックでランクを表示。</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>レベル %lld、最高レベルです。クリックでランクを表示。</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>最高アセンダンス：伝説のステータス</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>伝説の紋章＋ホログラムのプロフィール</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>オブシディアン</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>オブシディアンの紋章＋闇のオーラ</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>ランクで得たパーソナリティ</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>プラチナ</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>プラチナの紋章＋動くリング</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>まずレベル%lldに到達してください</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>聖域</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>シーン · すべてのページの背景に</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>シルバー</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>シルバーの紋章＋称号の輝き</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>星空</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>神殿</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>最高レベルです。</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>称号</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>トランセンデント</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>未アセンド</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>レベル%lldで解放</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>ランクなし</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@を使う</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>今日のすべてをやりきりました。初めての「やりきった一日」です。</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>今日のすべてをやりきりました。これで%lld日目の「やりきった一日」です。</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>レベルはそのまま。紋章が変わります。</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>シールドがこの日を守りました</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>バーは各期間に続けられた日数、白い印は前の期間を示します。数字はRididの変化です。</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>最長ストリーク</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>日</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>週</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>月</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>7日続けるごとにシールドを1つ獲得し、3つまで持てます。できなかった日は自動で1つ使うので、1度のつまずきでストリークが途切れることはありません。</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>前の期間</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>取り組んだ日</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>取り組んだ日 · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>取り組んだ日（整っているほど明るく）</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>ストリーク</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>今月</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>日続けた</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>今日も続けた</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>今日はまだこれから</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>シールドなし</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>最長</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>内と外の世界のバランスを · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>日 整った</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>日 整った</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>アプリで開く…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>ストリークを共有</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>フォルダで表示</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>今週</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld日中%1$lld日続けました（前の月は%3$lld日）。</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld日中%1$lld日続けました（前の週は%3$lld日）。</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>今日を1週間と比べるには、あと数日チェックインしましょう。</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Rididでチェックインすると、今日を1週間と比べられます。</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>下降中</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>まだこれから</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>上向き</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>傾向を見るには、Rididを%lld日評価しましょう。</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>今月のRididは%lld下がりました。</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>今週のRididは%lld下がりました。</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>今月のRididは%lld上がりました。</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>今週のRididは%lld上がりました。</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>上昇中</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>継続中</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>安定</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>今日のRididは、直近7日間と比べて%@です。</translation>
+    </message>
 </context>
 </TS>

@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>ਤੁਸੀਂ ਜੁੜ ਗਏ ਹੋ। ਤੁਹਾਡੇ ਸਾਥੀ ਦੇ ਦਿਨ ਉਹਨਾਂ ਦੀ ਐਪ ਦੇ ਸਾਂਝਾ ਕਰਦੇ ਹੀ ਇੱਥੇ ਦਿਖਣਗੇ।</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>ਪੱਧਰ %2$lld ਤੱਕ %1$lld Essence ਬਾਕੀ। ਇਹ ਸਿਰਫ਼ ਤੁਹਾਡੇ ਕੀਤੇ ਨਾਲ ਮਿਲਦੀ ਹੈ।</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>ਇੱਕ ਪੂਰਾ ਦਿਨ</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>ਉੱਚਾ ਚੜ੍ਹੋ</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@ ਤੱਕ ਉੱਚਾ ਚੜ੍ਹਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>ਆਰੋਹਣ</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>ਆਰੋਹਣ %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>ਪੱਧਰ %lld ’ਤੇ ਤੁਸੀਂ ਦਸ ਵਾਰ ਉੱਚਾ ਚੜ੍ਹ ਸਕਦੇ ਹੋ, ਅਤੇ ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>ਧਰੁਵੀ ਰੌਸ਼ਨੀ</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>ਕਾਂਸੀ</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>ਕਾਂਸੀ ਦਾ ਨਿਸ਼ਾਨ</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>ਆਕਾਸ਼ੀ</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>ਆਕਾਸ਼ੀ ਨਿਸ਼ਾਨ + ਤਾਰਿਆਂ ਦੇ ਕਣ</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>ਬ੍ਰਹਿਮੰਡ</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>ਅਗਲੇ ਦਰਜੇ ’ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>ਪਹੁ-ਫੁਟਾਲਾ</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>ਹੀਰਾ</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>ਹੀਰੇ ਦਾ ਨਿਸ਼ਾਨ + ਚਮਕ</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>ਸ਼ਾਮ</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>ਸਦੀਵੀ</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>ਸਦੀਵੀ ਨਿਸ਼ਾਨ + ਧੜਕਦੀ ਲੋਅ</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>ਸੋਨਾ</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>ਸੋਨੇ ਦਾ ਨਿਸ਼ਾਨ + ਸੁਨਹਿਰੀ ਤਰੱਕੀ ਪੱਟੀ</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ › Vellmora ਵਿੱਚ</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>ਪੱਧਰ %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>ਪੱਧਰ %1$lld · %2$@। ਪੱਧਰ %4$lld ਤੱਕ %3$lld Essence ਬਾਕੀ। ਆਪਣਾ ਦਰਜਾ ਦੇਖਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>ਪੱਧਰ %lld, ਸਭ ਤੋਂ ਉੱਚਾ। ਆਪਣਾ ਦਰਜਾ ਦੇਖਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਉੱਚਾ ਆਰੋਹਣ: ਦੰਤਕਥਾਈ ਦਰਜਾ</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>ਦੰਤਕਥਾਈ ਨਿਸ਼ਾਨ + ਹੋਲੋਗ੍ਰਾਫ਼ਿਕ ਪ੍ਰੋਫ਼ਾਈਲ</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>ਓਬਸੀਡੀਅਨ</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>ਓਬਸੀਡੀਅਨ ਨਿਸ਼ਾਨ + ਗੂੜ੍ਹੀ ਆਭਾ</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>ਦਰਜੇ ਨਾਲ ਮਿਲੀਆਂ ਸ਼ਖ਼ਸੀਅਤਾਂ</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>ਪਲੈਟੀਨਮ</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>ਪਲੈਟੀਨਮ ਨਿਸ਼ਾਨ + ਘੁੰਮਦਾ ਛੱਲਾ</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਪੱਧਰ %lld ’ਤੇ ਪਹੁੰਚੋ</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>ਪਵਿੱਤਰ ਅਸਥਾਨ</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>ਦ੍ਰਿਸ਼ · ਹਰ ਪੰਨੇ ਦੇ ਪਿੱਛੇ</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>ਚਾਂਦੀ</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>ਚਾਂਦੀ ਦਾ ਨਿਸ਼ਾਨ + ਚਮਕਦਾ ਖ਼ਿਤਾਬ</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>ਤਾਰਿਆਂ ਭਰਿਆ ਅਸਮਾਨ</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>ਮੰਦਰ</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਉੱਚਾ ਪੱਧਰ।</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>ਖ਼ਿਤਾਬ</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>ਪਰਮ</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>ਅਜੇ ਆਰੋਹਣ ਨਹੀਂ</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld ’ਤੇ ਖੁੱਲ੍ਹਦਾ ਹੈ</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>ਬਿਨਾਂ ਦਰਜੇ</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ ਵਰਤੋ</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਕੀਤਾ, ਤੁਹਾਡਾ ਪਹਿਲਾ ਪੂਰਾ ਦਿਨ।</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਕੀਤਾ। ਹੁਣ ਤੱਕ %lld ਪੂਰੇ ਦਿਨ।</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ। ਤੁਹਾਡਾ ਨਿਸ਼ਾਨ ਬਦਲ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>ਇਸ ਦਿਨ ਨੂੰ ਇੱਕ ਢਾਲ ਨੇ ਬਚਾਇਆ</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>ਪੱਟੀਆਂ ਹਰ ਮਿਆਦ ਵਿੱਚ ਨਿਭਾਏ ਦਿਨ ਦਿਖਾਉਂਦੀਆਂ ਹਨ; ਚਿੱਟਾ ਨਿਸ਼ਾਨ ਪਿਛਲੀ ਮਿਆਦ ਹੈ। ਨੰਬਰ ਤੁਹਾਡੇ Ridid ਵਿੱਚ ਬਦਲਾਅ ਹੈ।</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਲੰਮੀ ਲੜੀ</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>ਮਹੀਨਾਵਾਰ</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>ਹਰ 7 ਨਿਭਾਏ ਦਿਨਾਂ ’ਤੇ ਇੱਕ ਢਾਲ ਮਿਲਦੀ ਹੈ, ਅਤੇ ਤੁਸੀਂ 3 ਰੱਖ ਸਕਦੇ ਹੋ। ਖੁੰਝਿਆ ਦਿਨ ਆਪਣੇ ਆਪ ਇੱਕ ਵਰਤ ਲੈਂਦਾ ਹੈ, ਇਸ ਲਈ ਇੱਕ ਚੂਕ ਤੁਹਾਡੀ ਲੜੀ ਕਦੇ ਨਹੀਂ ਤੋੜਦੀ।</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>ਪਿਛਲੀ ਮਿਆਦ</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>ਢਾਲ</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>ਢਾਲਾਂ</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ, ਜਿੰਨਾ ਸੰਤੁਲਿਤ ਓਨਾ ਚਮਕੀਲਾ</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>ਲੜੀ</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>ਦਿਨ ਨਿਭਾਏ</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>ਅੱਜ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>ਅੱਜ ਅਜੇ ਬਾਕੀ ਹੈ</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>ਢਾਲਾਂ ਤੋਂ ਬਿਨਾਂ</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਵਧੀਆ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>ਅੰਦਰਲੀ ਅਤੇ ਬਾਹਰਲੀ ਦੁਨੀਆ ਵਿੱਚ ਸੰਤੁਲਨ · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ਦਿਨ ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ਦਿਨ ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>ਇਸ ਨਾਲ ਖੋਲ੍ਹੋ…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ਢਾਲਾਂ</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>ਇਸ ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>ਲੜੀ ਸਾਂਝੀ ਕਰੋ</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>ਫੋਲਡਰ ਵਿੱਚ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਦਿਨ ਨਿਭਾਏ (ਪਿਛਲੇ ਮਹੀਨੇ %3$lld)।</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਦਿਨ ਨਿਭਾਏ (ਪਿਛਲੇ ਹਫ਼ਤੇ %3$lld)।</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਆਪਣੇ ਹਫ਼ਤੇ ਨਾਲ ਮਿਲਾਉਣ ਲਈ ਕੁਝ ਹੋਰ ਦਿਨ ਚੈੱਕ-ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਆਪਣੇ ਹਫ਼ਤੇ ਦੇ ਮੁਕਾਬਲੇ ਦੇਖਣ ਲਈ Ridid ’ਤੇ ਚੈੱਕ-ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>ਘਟ ਰਿਹਾ</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>ਰਫ਼ਤਾਰ ਫੜ ਰਿਹਾ</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>ਇਸਦਾ ਰੁਝਾਨ ਦੇਖਣ ਲਈ %lld ਦਿਨ Ridid ਨੂੰ ਅੰਕ ਦਿਓ।</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ Ridid %lld ਘਟਿਆ।</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ Ridid %lld ਘਟਿਆ।</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ Ridid %lld ਵਧਿਆ।</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ Ridid %lld ਵਧਿਆ।</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>ਵਧ ਰਿਹਾ</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>ਸਥਿਰ</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨਾਂ ਦੇ ਮੁਕਾਬਲੇ ਅੱਜ ਦਾ Ridid %@ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

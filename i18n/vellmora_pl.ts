@@ -4937,5 +4937,401 @@
         <source></source>
         <translation>Jesteście połączeni. Dni partnera pojawią się tutaj, gdy jego aplikacja je udostępni.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Jeszcze %lld Esencji do poziomu %lld. Zdobywasz ją tylko tym, co robisz.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Pełny dzień</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Wznieś się</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Wznieść się do rangi %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Wzniesienie</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Wzniesienie %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Na poziomie %lld możesz się wznieść, dziesięć razy, zachowując swój poziom.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Zorza</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Brąz</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Brązowy emblemat</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Niebiański</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Niebiański emblemat + drobinki gwiazd</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Kosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Przejdź do następnej rangi</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Świt</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diament</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Diamentowy emblemat + iskrzenie</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Zmierzch</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Wieczny</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Wieczny emblemat + pulsująca poświata</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Złoto</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Złoty emblemat + złoty pasek postępu</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>W Ustawienia › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>POZ %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Poziom %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Poziom %lld · %@. Jeszcze %lld Esencji do poziomu %lld. Kliknij, aby zobaczyć swoją rangę.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Poziom %lld, najwyższy. Kliknij, aby zobaczyć swoją rangę.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Najwyższe wzniesienie: status legendy</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Mityczny emblemat + holograficzny profil</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsydian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Obsydianowy emblemat + ciemna aura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Osobowości zdobyte z rangą</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platyna</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Platynowy emblemat + animowany pierścień</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Najpierw osiągnij poziom %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanktuarium</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Sceny · za każdą stroną</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Srebro</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Srebrny emblemat + lśniący tytuł</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Gwiezdne pole</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Świątynia</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Najwyższy poziom.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Tytuły</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendentny</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Bez wzniesienia</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Odblokowuje się na poziomie %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Bez rangi</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Użyj sceny %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Dziś udało ci się zrobić każdą część – to twój pierwszy pełny dzień.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Dziś udało ci się zrobić każdą część. Pełnych dni: %lld.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Zachowujesz swój poziom. Zmienia się twój emblemat.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Ten dzień osłoniła tarcza</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Paski pokazują dni dotrzymane w każdym okresie; biały znacznik to okres poprzedni. Liczba to zmiana twojego Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Najlepsza seria</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Dziennie</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Tygodniowo</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Miesięcznie</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Co 7 dotrzymanych dni zdobywasz tarczę i możesz mieć ich 3. Opuszczony dzień automatycznie zużywa jedną, więc jedno potknięcie nigdy nie przerywa twojej serii.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Poprzedni okres</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Tarcza</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Tarcze</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Obecność</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Obecność · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Obecność, jaśniej, gdy w większej harmonii</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Seria</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Ten miesiąc</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>dni dotrzymanych</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>dotrzymane dziś</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>dziś jeszcze otwarte</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>bez tarcz</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>NAJLEPSZA</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Równowaga świata wewnętrznego i zewnętrznego · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DZIEŃ W HARMONII</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DNI W HARMONII</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Otwórz za pomocą…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>TARCZE</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Udostępnij serię</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>TEN TYDZIEŃ</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>Dotrzymane dni: %lld z %lld (%lld w poprzednim miesiącu).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>Dotrzymane dni: %lld z %lld (%lld w poprzednim tygodniu).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Zrób check-in jeszcze przez kilka dni, by porównać dziś ze swoim tygodniem.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Zrób check-in w Ridid, by zobaczyć dziś na tle swojego tygodnia.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Słabnie</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Jeszcze nie zaczęte</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Nabiera tempa</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Oceń Ridid przez %lld dni, by zobaczyć trend.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid spadł o %lld w ciągu miesiąca.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid spadł o %lld w ciągu tygodnia.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid wzrósł o %lld w ciągu miesiąca.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid wzrósł o %lld w ciągu tygodnia.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Rośnie</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Obecność</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabilnie</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Dzisiejszy Ridid to %@ względem ostatnich siedmiu dni.</translation>
+    </message>
 </context>
 </TS>

@@ -4931,5 +4931,401 @@
         <source></source>
         <translation>Vocês estão conectados. Os dias do seu parceiro aparecem aqui assim que o app dele compartilhar.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Faltam %lld de Essência para o nível %lld. Só se ganha com o que você faz.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Um dia completo</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascender</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascender a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensão</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensão %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>No nível %lld você pode ascender, dez vezes, mantendo seu nível.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema de bronze</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celestial</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celestial + partículas de estrelas</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passe para a próxima patente</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alvorada</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema de diamante + brilho</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + brilho pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Ouro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema de ouro + barra de progresso dourada</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>Em Configurações › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nível %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nível %lld · %@. Faltam %lld de Essência para o nível %lld. Clique para ver sua patente.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nível %lld, o mais alto. Clique para ver sua patente.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensão máxima: status lendário</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mítico + perfil holográfico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema de obsidiana + aura sombria</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalidades conquistadas com a patente</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platina</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema de platina + anel animado</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Alcance primeiro o nível %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuário</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Cenas · atrás de cada página</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Prata</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema de prata + título brilhante</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo estelar</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templo</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>O nível mais alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Títulos</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Sem ascensão</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Desbloqueia no nível %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sem patente</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usar %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Você fez cada parte de hoje: seu primeiro dia completo.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Você fez cada parte de hoje. Já são %lld dias completos.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Você mantém seu nível. Seu emblema muda.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Um escudo cobriu este dia</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>As barras mostram os dias cumpridos em cada período; a marca branca é o período anterior. O número é a sua variação de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Melhor sequência</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Diário</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensal</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>A cada 7 dias cumpridos você ganha um escudo, e pode ter 3. Um dia perdido gasta um automaticamente, então um deslize nunca quebra sua sequência.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Período anterior</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Escudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Escudos</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, mais brilhante quanto mais alinhado</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Sequência</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Este mês</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>dias cumpridos</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>cumprido hoje</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>hoje ainda está aberto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sem escudos</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MELHOR</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibre o mundo interior e exterior · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DIA ALINHADO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DIAS ALINHADOS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Abrir com…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ESCUDOS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salvar como…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Compartilhar sequência</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ESTA SEMANA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld de %lld dias cumpridos (%lld no mês anterior).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld de %lld dias cumpridos (%lld na semana anterior).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Faça o check-in por mais alguns dias para comparar hoje com a sua semana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Faça o check-in no Ridid para ver hoje em relação à sua semana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Diminuindo</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Ainda não começou</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Ganhando ritmo</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Avalie o Ridid em %lld dias para ver a tendência.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid caiu %lld ao longo do mês.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid caiu %lld ao longo da semana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid subiu %lld ao longo do mês.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid subiu %lld ao longo da semana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Subindo</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Estável</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>O Ridid de hoje está em %@ em relação aos seus últimos sete dias.</translation>
+    </message>
 </context>
 </TS>

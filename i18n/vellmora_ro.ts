@@ -4937,5 +4937,401 @@
         <source></source>
         <translation>Sunteți conectați. Zilele partenerului apar aici după ce aplicația lui le distribuie.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Încă %lld Esență până la nivelul %lld. Se câștigă doar prin ce faci.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>O zi plină</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascensionează</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascensionezi la %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensiune</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensiunea %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>La nivelul %lld poți ascensiona, de zece ori, păstrându-ți nivelul.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Auroră</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronz</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblemă de bronz</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celest</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblemă celestă + particule de stele</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Treci la rangul următor</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Zori</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblemă de diamant + sclipire</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Amurg</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Etern</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblemă eternă + strălucire pulsatilă</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Aur</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblemă de aur + bară de progres aurie</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>În Setări › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NIV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nivelul %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nivelul %lld · %@. Încă %lld Esență până la nivelul %lld. Dă clic pentru rangul tău.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nivelul %lld, cel mai înalt. Dă clic pentru rangul tău.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensiune maximă: statut legendar</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblemă mitică + profil holografic</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblemă de obsidian + aură întunecată</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalități câștigate cu rangul</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platină</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblemă de platină + inel animat</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Atinge mai întâi nivelul %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanctuar</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scene · în spatele fiecărei pagini</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argint</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblemă de argint + titlu strălucitor</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Câmp de stele</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templu</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Cel mai înalt nivel.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titluri</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendent</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Fără ascensiune</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se deblochează la nivelul %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Fără rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Folosește %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Ai făcut azi fiecare parte, prima ta zi plină.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Ai făcut azi fiecare parte. Asta înseamnă %lld zile pline.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Îți păstrezi nivelul. Emblema ta se schimbă.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un scut a acoperit această zi</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Barele arată zilele respectate în fiecare perioadă; semnul alb este perioada dinainte. Numărul este schimbarea ta de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Cea mai bună serie</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Zilnic</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Săptămânal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Lunar</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>La fiecare 7 zile respectate câștigi un scut și poți păstra 3. O zi ratată consumă automat unul, așa că o singură scăpare nu îți rupe niciodată seria.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Perioada anterioară</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Scut</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Scuturi</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Prezent</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Prezent · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Prezent, mai luminos când e mai aliniat</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Luna aceasta</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>zile respectate</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>respectat azi</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>azi e încă deschis</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>fără scuturi</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>RECORD</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Echilibrează lumea interioară și exterioară · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiază imaginea</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ZI ALINIATĂ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ZILE ALINIATE</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Deschide cu…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCUTURI</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salvează ca…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Distribuie seria</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Arată în dosar</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>SĂPTĂMÂNA ASTA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld din %lld zile respectate (%lld luna dinainte).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld din %lld zile respectate (%lld săptămâna dinainte).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Mai fă check-in câteva zile ca să compari ziua de azi cu săptămâna ta.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fă check-in la Ridid ca să vezi ziua de azi față de săptămâna ta.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>În scădere</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Neînceput</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Prinde avânt</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Evaluează Ridid în %lld zile ca să vezi tendința.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid a scăzut cu %lld în luna aceasta.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid a scăzut cu %lld în săptămâna aceasta.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid a crescut cu %lld în luna aceasta.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid a crescut cu %lld în săptămâna aceasta.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>În creștere</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Prezent</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Constant</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Ridid-ul de azi este %@ față de ultimele șapte zile.</translation>
+    </message>
 </context>
 </TS>

@@ -4937,5 +4937,401 @@
         <source></source>
         <translation>Вы связаны. Дни партнёра появятся здесь, когда его приложение ими поделится.</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Ещё %lld Сути до уровня %lld. Она даётся только за то, что ты делаешь.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Полный день</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Вознестись</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Вознестись до ранга «%@»?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Вознесение</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Вознесение %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>На уровне %lld можно вознестись — до десяти раз, сохраняя уровень.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Сияние</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Бронза</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Бронзовая эмблема</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Небесный</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Небесная эмблема + звёздные искры</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Космос</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Перейти в следующий ранг</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Рассвет</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Алмаз</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Алмазная эмблема + блеск</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Сумерки</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Вечный</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Вечная эмблема + пульсирующее сияние</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Золото</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Золотая эмблема + золотая полоса опыта</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>В Настройки › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>УР %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Уровень %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Уровень %lld · %@. Ещё %lld Сути до уровня %lld. Нажми, чтобы увидеть свой ранг.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Уровень %lld, высший. Нажми, чтобы увидеть свой ранг.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Высшее вознесение: легендарный статус</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Мифическая эмблема + голографический профиль</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Обсидиан</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Обсидиановая эмблема + тёмная аура</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Характеры, открытые с рангом</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Платина</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Платиновая эмблема + живое кольцо</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Сначала достигни уровня %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Святилище</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Сцены · за каждой страницей</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Серебро</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Серебряная эмблема + сияющий титул</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Звёздное поле</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Храм</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Высший уровень.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Титулы</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Трансцендентный</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Без вознесения</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Откроется на уровне %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Без ранга</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Выбрать «%@»</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Сегодня сделано всё — это твой первый полный день.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Сегодня сделано всё. Полных дней уже: %lld.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Уровень сохраняется. Меняется эмблема.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Этот день прикрыл щит</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Полосы показывают выдержанные дни за каждый период; белая метка — предыдущий период. Число — изменение твоего Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Лучшая серия</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>За день</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>За неделю</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>За месяц</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>За каждые 7 выдержанных дней даётся щит, и можно держать 3. Пропущенный день сам тратит один, так что одна осечка никогда не прерывает серию.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Прошлый период</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Щит</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Щиты</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Был на месте</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Был на месте · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Был на месте, ярче — когда больше в ладу</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Серия</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>дней выдержано</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>сегодня выдержан</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>сегодня ещё впереди</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>без щитов</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>ЛУЧШАЯ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Баланс внутреннего и внешнего мира · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Скопировать картинку</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ДЕНЬ В ЛАДУ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ДНЕЙ В ЛАДУ</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Открыть в…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ЩИТЫ</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Поделиться серией</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ЭТА НЕДЕЛЯ</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>Выдержано дней: %lld из %lld (%lld в прошлом месяце).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>Выдержано дней: %lld из %lld (%lld на прошлой неделе).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Отметься ещё несколько дней, чтобы сравнить сегодня со своей неделей.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Отметься в Ridid, чтобы увидеть сегодня на фоне своей недели.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Спад</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Ещё не начато</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Набирает ход</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Оцени Ridid за %lld дней, чтобы увидеть тенденцию.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid за месяц снизился на %lld.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid за неделю снизился на %lld.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid за месяц вырос на %lld.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid за неделю вырос на %lld.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Рост</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>На месте</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Ровно</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Сегодняшний Ridid: %@ относительно последних семи дней.</translation>
+    </message>
 </context>
 </TS>

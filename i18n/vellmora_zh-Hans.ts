@@ -4925,5 +4925,401 @@
         <source></source>
         <translation>你们已结对。对方的应用分享后，他们的每一天会显示在这里。</translation>
     </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@：%@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>距离等级 %2$lld 还差 %1$lld 精华。只能靠你的行动获得。</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>圆满的一天</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>晋升</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>晋升为%@？</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>晋升</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>晋升 %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>到达等级 %lld 后可以晋升，最多十次，等级保持不变。</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>极光</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>青铜</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>青铜徽章</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>天穹</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>天穹徽章＋星尘</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>进入下一个段位</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>黎明</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>钻石</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>钻石徽章＋闪光</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>黄昏</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>永恒</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>永恒徽章＋脉动光晕</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>黄金</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>黄金徽章＋金色经验条</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>在 设置 › Vellmora 中</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>等级 %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>等级 %1$lld · %2$@。距离等级 %4$lld 还差 %3$lld 精华。点击查看你的段位。</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>等级 %lld，已达顶峰。点击查看你的段位。</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>最高晋升：传奇地位</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>传奇徽章＋全息资料卡</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>黑曜石</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>黑曜石徽章＋暗色光环</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>随段位获得的性格</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>铂金</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>铂金徽章＋动态光环</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>请先达到等级 %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>圣所</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>场景 · 每个页面的背景</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>白银</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>白银徽章＋称号光晕</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>星野</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>神殿</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>最高等级。</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>称号</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>超凡</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>尚未晋升</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>等级 %lld 解锁</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>无段位</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>使用%@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>今天的每一项你都完成了，这是你的第一个圆满的一天。</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>今天的每一项你都完成了。圆满的日子已有 %lld 天。</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>等级保持不变，徽章会改变。</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>这一天由护盾补上了</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>色条显示每个时段坚持的天数；白色标记是上一个时段。数字是你的 Ridid 变化。</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>最长连续</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>每日</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>每周</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>每月</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>每坚持 7 天获得一个护盾，最多可持有 3 个。错过的一天会自动用掉一个，所以一次失误永远不会打断你的连续记录。</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>上一时段</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>到场</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>到场 · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>到场，越契合越明亮</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>连续</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>本月</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>天坚持</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>今天已坚持</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>今天还未完成</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>不含护盾</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>最佳</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>平衡内在与外在的世界 · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>复制图片</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>天 契合</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>天 契合</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>打开方式…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>另存为…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>分享连续记录</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>本周</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld 天中坚持了 %1$lld 天（上个月 %3$lld 天）。</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld 天中坚持了 %1$lld 天（上周 %3$lld 天）。</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>再签到几天，就能把今天和你的一周作比较。</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>在 Ridid 签到，看看今天与你这一周相比如何。</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>放缓</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>尚未开始</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>渐入佳境</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>为 Ridid 评分满 %lld 天，即可看到趋势。</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>本月 Ridid 下降了 %lld。</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>本周 Ridid 下降了 %lld。</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>本月 Ridid 上升了 %lld。</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>本周 Ridid 上升了 %lld。</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>上升</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>保持到场</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>平稳</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>与过去七天相比，今天的 Ridid 为 %@。</translation>
+    </message>
 </context>
 </TS>

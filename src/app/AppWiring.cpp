@@ -18,6 +18,8 @@ void AppServices::wireViews()
 {
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);
+    // The backdrop draws the scenes of the insights' catalogue.
+    SceneSetting::setCatalogue(&RankSheetModel::backdropFor);
     // The round faces draw the figures' small pictures from the companion's catalogue.
     ChosenFigure::setPictures([](const QString &figure) {
         const QString path = Vellmoras::picturePath(figure, false);

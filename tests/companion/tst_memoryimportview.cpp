@@ -5,7 +5,7 @@
 #include "MemoryImport.h"
 #include "MemoryImportModel.h"
 #include "MemoryImportPanels.h"
-#include "Pasteboard.h"
+#include "RecordingPasteboard.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"
 #include "Typography.h"
@@ -17,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct RecordingPasteboard : Pasteboard
-{
-    void setText(const QString &text) override { texts.append(text); }
-    QStringList texts;
-};
 
 const QString answer = u"Sure! Here's what I remember:\n- You work as a nurse on night shifts.\n- You have a sister, "
                        "Ana.\n- You prefer short, direct answers.\n- You run on Sundays.\n- You live in Porto."_s;

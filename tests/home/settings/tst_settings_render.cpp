@@ -6,7 +6,7 @@
 #include "FakeMotionSettings.h"
 #include "MemoryImportModel.h"
 #include "MemoryImportPanels.h"
-#include "Pasteboard.h"
+#include "RecordingPasteboard.h"
 #include "MemoryDefaults.h"
 #include "InterfaceLanguage.h"
 #include "QmlHarness.h"
@@ -26,11 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct IgnoredPasteboard : Pasteboard
-{
-    void setText(const QString &) override {}
-};
-
 // The settings page's companion side: the memory import panel over a store of its own.
 struct CompanionRig : ChatRig
 {
@@ -41,7 +36,7 @@ struct CompanionRig : ChatRig
             MemoryImportPanels::Services{*store, browser, pasteboard, [this] { ++chimes; }});
     }
     RecordingBrowserOpener browser;
-    IgnoredPasteboard pasteboard;
+    RecordingPasteboard pasteboard;
     int chimes = 0;
     std::unique_ptr<MemoryImportPanels> memoryImport; // over the store, once it is open
 };

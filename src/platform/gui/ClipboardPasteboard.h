@@ -7,4 +7,5 @@ class ClipboardPasteboard : public Pasteboard
 {
 public:
     void setText(const QString &text) override;
+    void setImage(const QImage &picture, const QUrl &file) override;
 };
