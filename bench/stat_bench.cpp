@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     clock.setNow(QDateTime(today, QTime(20, 0), Qt::LocalTime));
     FakeMotionSettings motion;
     DesignSystem design(defaults, motion);
-    StatDetailModel detail(store, essence, clock);
+    StatDetailModel detail(store, kept, essence, clock);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     double firstFrame = 0;

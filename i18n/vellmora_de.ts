@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>Wird gemalt …</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel ist nicht erreichbar. In 15 Minuten wird es erneut versucht.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 Tag von deinem iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld Tage von deinem iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · Platz %lld von %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld Tage in Folge</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld gehalten · %lld offen</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Einen Tag früher</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Einen Tag später</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Versprechen</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Kopieren, mailen oder sichern</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-Mail …</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Für alle, die nicht bei Torvanel sind. Enthält deine Zahlen, deine Versprechen, die heute erledigten Aufgaben und die Titel deiner Ziele.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Ich verspreche …</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Halte dein Wort</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Verbinde dich mit einem Freund, tritt als Team an und gib Versprechen mit Datum.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Gib ein Versprechen mit Datum</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Ein konkretes Versprechen mit Datum schlägt fünf vage.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Als Textdatei sichern …</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Sag es jemandem laut.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Check-in überallhin senden</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Dein Ridid-Team</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Dein Torvanel-Partner</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Deine Versprechen</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>bis %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>Freund einladen</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>gehalten</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>verbunden</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>überfällig · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>gründen oder beitreten</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>Platz %lld von %lld Teams diese Woche</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 bis 8 Personen. Das Ridid deines Teams ist der 7-Tage-Durchschnitt aller, und ein verpasster Tag zählt als null.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Ein Team aus %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Mit diesem Code kann 7 Tage lang jeder beitreten, bis zu 8 Personen.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Mach deinen Check-in unter „Heute“, damit dein Wert zählt. Ein verpasster Tag zählt fürs Team als null.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Heute eingecheckt</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Tage in Folge, an denen alle eingecheckt haben</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Weltweite Tabelle</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ beitreten</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ beitreten? %lld Personen sind dabei.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ beitreten? %lld Person ist dabei.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Einem Team beitreten</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Verlassen</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Dieses Team verlassen?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Einladungscode erstellen</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Neuer Code</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Heute noch nicht</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Heutiger Wert wird gesendet …</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>In der weltweiten Tabelle zeigen</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um ein Team zu gründen oder einem beizutreten.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Ein Team gründen</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Team gründen</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>TEAM-ZOVOZ · 7 TAGE</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Team ist voll</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Teamname</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Die Tabelle zeigt Platz, Größe und Wert. Nie den Namen deines Teams.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Wäre Platz %lld von %lld · nicht in der Tabelle</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Dein Name, den sie sehen</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Deine Werte gehen mit dir. Bist du der Letzte, endet das Team.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Dein Team</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Dein Team sieht deinen Namen, deinen heutigen Check-in und deinen 7-Tage-Durchschnitt. Sonst nichts.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ hat Anfeuerungen nicht eingeschaltet</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ feuert dich heute an.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Anfeuerungen annehmen</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ anfeuern</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Heute angefeuert</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Link mailen …</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Hat noch nichts geteilt</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Einen Freund einladen</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Sie endet für euch beide, mit allen Anfeuerungen.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ als Partner beitreten?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Mit einem Code beitreten</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Diese Partnerschaft verlassen?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Einmal Anfeuern pro Tag</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Einmal nutzbar, 7 Tage lang. Sie geben ihn in Torvanel auf ihrem Telefon oder Computer ein.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Geteilt %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Melde dich unter „Konto“ an, um dich mit einem Partner bei Torvanel zu verbinden.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Du hast einen offenen Code; ein neuer ersetzt ihn.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Du teilst nur deine letzten sieben Tage und deine Serie. Nichts aus Tagebuch, Zielen oder Chats.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Ihr seid verbunden. Die Tage deines Partners erscheinen hier, sobald seine App sie teilt.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Noch %lld Essenz bis Stufe %lld. Nur durch das verdient, was du tust.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Ein voller Tag</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Aufsteigen</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Zu %@ aufsteigen?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Aufstieg</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Aufstieg %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Ab Stufe %lld kannst du aufsteigen, zehnmal, und behältst deine Stufe.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Polarlicht</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Bronze-Emblem</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Himmlisch</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Himmlisches Emblem + Sternenfunken</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Kosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>In den nächsten Rang aufsteigen</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Morgenrot</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Diamant-Emblem + Funkeln</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Abenddämmerung</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Ewig</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Ewiges Emblem + pulsierendes Leuchten</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Gold</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Gold-Emblem + goldene Fortschrittsleiste</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>In Einstellungen › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>ST %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Stufe %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Stufe %lld · %@. Noch %lld Essenz bis Stufe %lld. Klicke für deinen Rang.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Stufe %lld, die höchste. Klicke für deinen Rang.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Höchster Aufstieg: legendärer Status</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Mythisches Emblem + holografisches Profil</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Obsidian-Emblem + dunkle Aura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Mit dem Rang verdiente Persönlichkeiten</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platin</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Platin-Emblem + bewegter Ring</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Erreiche zuerst Stufe %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Heiligtum</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Szenen · hinter jeder Seite</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Silber</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Silber-Emblem + leuchtender Titel</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Sternenfeld</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Tempel</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Die höchste Stufe.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titel</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transzendent</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Noch nicht aufgestiegen</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Wird ab Stufe %lld freigeschaltet</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Ohne Rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ verwenden</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Du hast heute jeden Teil geschafft – dein erster voller Tag.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Du hast heute jeden Teil geschafft. Das sind %lld volle Tage.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Du behältst deine Stufe. Dein Emblem ändert sich.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Ein Schild hat diesen Tag gedeckt</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Die Balken zeigen die eingehaltenen Tage je Zeitraum; die weiße Marke steht für den Zeitraum davor. Die Zahl ist deine Ridid-Veränderung.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Beste Serie</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Täglich</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Monatlich</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Alle 7 eingehaltenen Tage verdienst du ein Schild, und du kannst 3 halten. Ein verpasster Tag verbraucht automatisch eines, so bricht ein einzelner Ausrutscher deine Serie nie.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Voriger Zeitraum</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Schild</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Schilde</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Da gewesen</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Da gewesen · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Da gewesen, heller, je stimmiger</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>Tage eingehalten</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>heute eingehalten</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>heute ist noch offen</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>ohne Schilde</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>BESTE</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Innere &amp; äußere Welt im Gleichgewicht · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>TAG IM EINKLANG</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>TAGE IM EINKLANG</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCHILDE</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Sichern unter …</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Serie teilen</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>DIESE WOCHE</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld von %lld Tagen eingehalten (%lld im Monat davor).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld von %lld Tagen eingehalten (%lld in der Woche davor).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Checke noch ein paar Tage ein, um heute mit deiner Woche zu vergleichen.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Checke bei Ridid ein, um heute mit deiner Woche zu vergleichen.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Nachlassend</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Noch nicht begonnen</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Im Kommen</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Bewerte Ridid an %lld Tagen, um den Verlauf zu sehen.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid im Monat um %lld gesunken.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid in der Woche um %lld gesunken.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid im Monat um %lld gestiegen.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid in der Woche um %lld gestiegen.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Steigend</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Dabei</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabil</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Dein heutiges Ridid liegt bei %@ gegenüber deinen letzten sieben Tagen.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Bleibt auf diesem Computer. %@ bietet nur an, dir zu helfen, sie zu erreichen, und kontaktiert nie jemanden.</translation>

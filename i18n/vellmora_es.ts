@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>Pintando…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Algo salió mal.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>No se pudo conectar con Torvanel. Se volverá a intentar en 15 minutos.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 día desde tu iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld días desde tu iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n.º %lld de %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · racha de %lld días</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld cumplidos · %lld pendientes</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un día antes</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un día después</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Comprometerme</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiar, enviar o guardar</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>Correo…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Para alguien que no está en Torvanel. Incluye tus cifras, tus compromisos, las tareas que terminaste hoy y los títulos de tus metas.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Me comprometo a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Cumple tu palabra</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conéctate con un amigo, compite en equipo y haz promesas con fecha.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Haz una promesa con fecha</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Una promesa concreta con fecha vale más que cinco vagas.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Guardar como archivo de texto…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Díselo a alguien en voz alta.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Enviar un check-in a cualquier lugar</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texto</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Esta semana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Tu equipo de Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Tu compañero de Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Tus compromisos</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>para el %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invita a un amigo</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>cumplido</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>vencido · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crea uno o únete</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n.º %lld de %lld equipos esta semana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 a 8 personas. El Ridid de tu equipo es el promedio de 7 días de todos, y un día perdido cuenta como cero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Un equipo de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Cualquiera con este código puede unirse durante 7 días, hasta 8 personas.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Haz tu check-in en Hoy para sumar tu puntuación. Un día perdido cuenta como cero para el equipo.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in hecho hoy</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Días seguidos en que todos hicieron check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Tabla global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Unirme a %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>¿Unirte a %@? Hay %lld personas.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>¿Unirte a %@? Hay %lld persona.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Unirte a un equipo</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Salir</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>¿Salir de este equipo?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Crear un código de invitación</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Código nuevo</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Todavía no hoy</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Enviando la puntuación de hoy…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostrar en la tabla global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para crear un equipo o unirte a uno.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crea un equipo</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Crear equipo</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DEL EQUIPO · 7 DÍAS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>El equipo está completo</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>La tabla muestra posición, tamaño y puntuación. Nunca el nombre de tu equipo.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Sería n.º %lld de %lld · fuera de la tabla</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Tu nombre, tal como lo verán</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Tus puntuaciones se van contigo. Si eres el último, el equipo termina.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Tu equipo</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Tu equipo ve tu nombre, tu check-in de hoy y tu promedio de 7 días. Nada más.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ no ha activado los ánimos</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ te está animando hoy.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Aceptar ánimos</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Animar a %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Ya animaste hoy</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiar código</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Enviar enlace por correo…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Aún no ha compartido</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invita a un amigo</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Termina para los dos, con todos los ánimos.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>¿Unirte a %@ como su compañero?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Unirte con un código</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>¿Dejar esta alianza?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un ánimo al día</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un solo uso, durante 7 días. Lo introducen en Torvanel en su teléfono u ordenador.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Compartido %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Inicia sesión en Cuenta para conectarte con un compañero en Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Tienes un código abierto; uno nuevo lo sustituye.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Solo compartes tus últimos siete días y tu racha. Nada de tu diario, metas ni chats.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Estáis conectados. Los días de tu compañero aparecerán aquí cuando su app los comparta.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld de Esencia para el nivel %lld. Solo se gana con lo que haces.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Un día completo</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascender</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>¿Ascender a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensión</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensión %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>En el nivel %lld puedes ascender, diez veces, sin perder tu nivel.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronce</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema de bronce</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celestial</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celestial + partículas de estrellas</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Pasa al siguiente rango</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alba</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema de diamante + destellos</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + brillo pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Oro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema de oro + barra de progreso dorada</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>En Ajustes › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nivel %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nivel %lld · %@. %lld de Esencia para el nivel %lld. Haz clic para ver tu rango.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nivel %lld, el más alto. Haz clic para ver tu rango.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensión máxima: estatus legendario</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mítico + perfil holográfico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema de obsidiana + aura oscura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalidades ganadas con el rango</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platino</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema de platino + anillo animado</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Alcanza primero el nivel %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuario</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Escenas · detrás de cada página</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Plata</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema de plata + título brillante</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo estelar</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templo</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>El nivel más alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Títulos</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Trascendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Sin ascender</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se desbloquea en el nivel %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sin rango</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usar %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Hiciste cada parte de hoy: tu primer día completo.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Hiciste cada parte de hoy. Ya van %lld días completos.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Conservas tu nivel. Tu emblema cambia.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un escudo cubrió este día</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Las barras muestran los días cumplidos en cada periodo; la marca blanca es el periodo anterior. El número es tu cambio de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Mejor racha</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Diario</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensual</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Cada 7 días cumplidos ganas un escudo, y puedes tener 3. Un día perdido gasta uno automáticamente, así que un desliz nunca rompe tu racha.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Escudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Escudos</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, más brillante cuanto más alineado</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Racha</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Este mes</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>días cumplidos</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>cumplido hoy</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>hoy sigue abierto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sin escudos</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MEJOR</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibra el mundo interior y exterior · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DÍA ALINEADO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DÍAS ALINEADOS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Abrir con…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ESCUDOS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Compartir racha</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ESTA SEMANA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld de %lld días cumplidos (%lld el mes anterior).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld de %lld días cumplidos (%lld la semana anterior).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Haz el check-in unos días más para comparar hoy con tu semana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Haz el check-in en Ridid para ver hoy frente a tu semana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Bajando</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Tomando impulso</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Valora Ridid en %lld días para ver su tendencia.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid bajó %lld a lo largo del mes.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid bajó %lld a lo largo de la semana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid subió %lld a lo largo del mes.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid subió %lld a lo largo de la semana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Subiendo</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Estable</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Tu Ridid de hoy está en %@ frente a tus últimos siete días.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Se queda en este ordenador. %@ solo se ofrece a ayudarte a contactar con ellos y nunca contacta con nadie.</translation>

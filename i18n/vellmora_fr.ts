@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>Peinture en cours…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Un problème est survenu.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Impossible de joindre Torvanel. Nouvelle tentative dans 15 minutes.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 jour depuis ton iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld jours depuis ton iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n° %lld sur %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · série de %lld jours</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld tenus · %lld en cours</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un jour plus tôt</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un jour plus tard</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>M’engager</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copier, envoyer ou enregistrer</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Pour quelqu’un qui n’est pas sur Torvanel. Contient tes chiffres, tes engagements, les tâches terminées aujourd’hui et les titres de tes objectifs.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Je m’engage à…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Tiens parole</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Associe-toi à un ami, joue en équipe et fais des promesses datées.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fais une promesse datée</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Une promesse précise et datée vaut mieux que cinq vagues.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Enregistrer en fichier texte…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Dis-le à voix haute à quelqu’un.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Envoyer un bilan n’importe où</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texte</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Ton équipe Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Ton partenaire Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Tes engagements</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>d’ici %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invite un ami</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>tenu</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>associé</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>en retard · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crée-en une ou rejoins-en une</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n° %lld sur %lld équipes cette semaine</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 à 8 personnes. Le Ridid de ton équipe est la moyenne sur 7 jours de chacun, et un jour manqué compte pour zéro.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Une équipe de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Toute personne ayant ce code peut rejoindre pendant 7 jours, jusqu’à 8 personnes.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fais ton bilan dans Aujourd’hui pour ajouter ton score. Un jour manqué compte pour zéro pour l’équipe.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Bilan fait aujourd’hui</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Jours d’affilée où tout le monde a fait son bilan</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Classement mondial</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Rejoindre %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Rejoindre %@ ? %lld personnes en font partie.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Rejoindre %@ ? %lld personne en fait partie.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Rejoindre une équipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Quitter cette équipe ?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Créer un code d’invitation</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nouveau code</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Pas encore aujourd’hui</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Envoi du score du jour…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Afficher dans le classement mondial</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Connecte-toi dans Compte pour créer une équipe ou en rejoindre une.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crée une équipe</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Créer l’équipe</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ D’ÉQUIPE · 7 JOURS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>L’équipe est complète</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nom de l’équipe</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Le classement montre le rang, la taille et le score. Jamais le nom de ton équipe.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Serait n° %lld sur %lld · hors classement</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Ton nom tel qu’ils le verront</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Tes scores partent avec toi. Si tu es le dernier, l’équipe prend fin.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Ton équipe</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Ton équipe voit ton nom, ton bilan du jour et ta moyenne sur 7 jours. Rien d’autre.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ n’a pas activé les encouragements</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ t’encourage aujourd’hui.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Accepter les encouragements</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Encourager %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Encouragé aujourd’hui</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copier le code</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Envoyer le lien par e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>N’a pas encore partagé</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invite un ami</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Elle prend fin pour vous deux, avec tous les encouragements.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Devenir le partenaire de %@ ?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Rejoindre avec un code</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Quitter ce partenariat ?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un encouragement par jour</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un seul usage, pendant 7 jours. À saisir dans Torvanel sur son téléphone ou son ordinateur.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Partagé %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Connecte-toi dans Compte pour t’associer à un partenaire sur Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Tu as un code en cours ; un nouveau le remplace.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Tu ne partages que tes sept derniers jours et ta série. Rien de ton journal, de tes objectifs ni de tes discussions.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Vous êtes associés. Les jours de ton partenaire s’afficheront ici dès que son app les partagera.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@ : %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld d’Essence avant le niveau %lld. Gagnée uniquement par ce que tu fais.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Une journée complète</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascensionner</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascensionner au rang %@ ?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascension</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascension %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Au niveau %lld, tu peux ascensionner, dix fois, en gardant ton niveau.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurore</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblème de bronze</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Céleste</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblème céleste + particules d’étoiles</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passer au rang suivant</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Aube</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblème de diamant + scintillement</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Éternel</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblème éternel + lueur pulsée</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Or</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblème d’or + barre de progression dorée</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>Dans Réglages › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NIV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Niveau %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Niveau %lld · %@. %lld d’Essence avant le niveau %lld. Clique pour voir ton rang.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Niveau %lld, le plus haut. Clique pour voir ton rang.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascension maximale : statut légendaire</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblème mythique + profil holographique</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidienne</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblème d’obsidienne + aura sombre</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personnalités gagnées avec le rang</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platine</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblème de platine + anneau animé</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Atteins d’abord le niveau %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanctuaire</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scènes · derrière chaque page</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argent</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblème d’argent + titre lumineux</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Champ d’étoiles</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Temple</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Le plus haut niveau.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titres</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendant</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Pas encore d’ascension</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se débloque au niveau %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sans rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Utiliser %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Tu as fait chaque partie d’aujourd’hui : ta première journée complète.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Tu as fait chaque partie d’aujourd’hui. Cela fait %lld journées complètes.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Tu gardes ton niveau. Ton emblème change.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un bouclier a couvert ce jour</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Les barres montrent les jours tenus sur chaque période ; le repère blanc est la période précédente. Le nombre est ton évolution de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Meilleure série</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Quotidien</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensuel</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Tous les 7 jours tenus, tu gagnes un bouclier, et tu peux en garder 3. Un jour manqué en dépense un automatiquement : un seul faux pas ne brise jamais ta série.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Période précédente</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Bouclier</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Boucliers</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Au rendez-vous</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Au rendez-vous · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Au rendez-vous, plus lumineux quand plus aligné</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Série</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>jours tenus</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>tenu aujourd’hui</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>aujourd’hui reste ouvert</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sans boucliers</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>RECORD</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Équilibre le monde intérieur et extérieur · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>JOUR ALIGNÉ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>JOURS ALIGNÉS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>BOUCLIERS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Partager la série</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>CETTE SEMAINE</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld jours tenus sur %lld (%lld le mois précédent).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld jours tenus sur %lld (%lld la semaine précédente).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Fais ton point encore quelques jours pour comparer aujourd’hui à ta semaine.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fais ton point Ridid pour voir aujourd’hui face à ta semaine.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>En baisse</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Pas encore commencé</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>En reprise</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Note Ridid sur %lld jours pour voir sa tendance.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid en baisse de %lld sur le mois.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid en baisse de %lld sur la semaine.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid en hausse de %lld sur le mois.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid en hausse de %lld sur la semaine.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>En hausse</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Au rendez-vous</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stable</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Ton Ridid du jour est à %@ par rapport à tes sept derniers jours.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Reste sur cet ordinateur. %@ propose seulement de vous aider à les joindre et ne contacte jamais personne.</translation>

@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>चित्रित हो रहा है…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>कुछ गड़बड़ हो गई।</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel से संपर्क नहीं हो सका। 15 मिनट में फिर से कोशिश होगी।</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>आपके iPhone से 1 दिन</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>आपके iPhone से %lld दिन</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%1$@ · %3$lld में से #%2$lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld दिन की लय</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld निभाए · %lld बाकी</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>एक दिन पहले</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>एक दिन बाद</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>वादा करें</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>कॉपी, ईमेल या सेव करें</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>ईमेल…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>उनके लिए जो Torvanel पर नहीं हैं। इसमें आपके आँकड़े, आपके वादे, आज पूरे हुए काम और आपके लक्ष्यों के शीर्षक होते हैं।</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>मैं वादा करता/करती हूँ…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>अपना वादा निभाएँ</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>किसी दोस्त से जुड़ें, टीम में मुकाबला करें और तारीख़ वाले वादे करें।</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>तारीख़ के साथ एक वादा करें</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>तारीख़ वाला एक ठोस वादा पाँच अस्पष्ट वादों से बेहतर है।</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>टेक्स्ट फ़ाइल के रूप में सेव करें…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>किसी से खुलकर कह दें।</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>चेक-इन कहीं भी भेजें</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>टेक्स्ट</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>इस हफ़्ते</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>आपकी Ridid टीम</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>आपका Torvanel साथी</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>आपके वादे</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ तक</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>किसी दोस्त को बुलाएँ</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>निभाया</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>जुड़े हुए</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>समय बीता · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>शुरू करें या जुड़ें</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>इस हफ़्ते %2$lld टीमों में #%1$lld</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 से 8 लोग। आपकी टीम का Ridid सबका 7 दिन का औसत है, और छूटा हुआ दिन शून्य गिना जाता है।</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld लोगों की टीम</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>इस कोड से कोई भी 7 दिनों तक जुड़ सकता है, अधिकतम 8 लोग।</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>अपना स्कोर जोड़ने के लिए आज में चेक-इन करें। छूटा हुआ दिन टीम के लिए शून्य गिना जाता है।</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>आज चेक-इन किया</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>लगातार दिन जब सबने चेक-इन किया</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>वैश्विक बोर्ड</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ से जुड़ें</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ से जुड़ें? इसमें %lld लोग हैं।</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ से जुड़ें? इसमें %lld व्यक्ति है।</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>किसी टीम से जुड़ें</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>यह टीम छोड़ें?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>आमंत्रण कोड बनाएँ</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>नया कोड</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>आज अभी नहीं</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>आज का स्कोर भेजा जा रहा है…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>वैश्विक बोर्ड पर दिखाएँ</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>टीम शुरू करने या जुड़ने के लिए खाते में साइन इन करें।</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>एक टीम शुरू करें</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>टीम शुरू करें</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>टीम ZOVOZ · 7 दिन</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>टीम भर गई है</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>टीम का नाम</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>बोर्ड पर रैंक, आकार और स्कोर दिखते हैं। आपकी टीम का नाम कभी नहीं।</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld में #%1$lld होती · बोर्ड पर नहीं</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>आपका नाम जो वे देखेंगे</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>आपके स्कोर आपके साथ चले जाते हैं। अगर आप आख़िरी हैं, तो टीम ख़त्म हो जाती है।</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>आपकी टीम</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>आपकी टीम आपका नाम, आज का चेक-इन और 7 दिन का औसत देखती है। और कुछ नहीं।</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ ने चीयर्स चालू नहीं किए हैं</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ आज आपका हौसला बढ़ा रहे हैं।</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>चीयर्स स्वीकारें</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ का हौसला बढ़ाएँ</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>आज हौसला बढ़ाया</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>कोड कॉपी करें</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>लिंक कॉपी करें</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>लिंक ईमेल करें…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>अभी तक साझा नहीं किया</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>किसी दोस्त को बुलाएँ</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>यह आप दोनों के लिए ख़त्म हो जाएगी, सभी चीयर्स के साथ।</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ के साथी बनें?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>कोड से जुड़ें</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>यह साझेदारी छोड़ें?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>दिन में एक चीयर</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>एक बार के लिए, 7 दिनों तक। वे इसे अपने फ़ोन या कंप्यूटर पर Torvanel में डालते हैं।</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@ साझा किया</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel पर किसी साथी से जुड़ने के लिए खाते में साइन इन करें।</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>आपका एक कोड खुला है; नया कोड उसकी जगह ले लेगा।</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>आप केवल अपने पिछले सात दिन और अपनी लय साझा करते हैं। जर्नल, लक्ष्यों या चैट से कुछ नहीं।</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>आप जुड़ गए हैं। आपके साथी के दिन उनके ऐप के साझा करते ही यहाँ दिखेंगे।</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>स्तर %2$lld तक %1$lld Essence बाक़ी। यह सिर्फ़ आपके किए से मिलती है।</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>एक पूरा दिन</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>आरोहण करें</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@ तक आरोहण करें?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>आरोहण</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>आरोहण %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>स्तर %lld पर आप दस बार आरोहण कर सकते हैं, और आपका स्तर बना रहता है।</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>ध्रुवज्योति</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>कांस्य</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>कांस्य प्रतीक</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>दिव्य</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>दिव्य प्रतीक + तारों के कण</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>ब्रह्मांड</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>अगले पद तक जाएँ</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>भोर</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>हीरा</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>हीरे का प्रतीक + चमक</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>संध्या</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>शाश्वत</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>शाश्वत प्रतीक + धड़कती आभा</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>स्वर्ण</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>स्वर्ण प्रतीक + सुनहरी प्रगति पट्टी</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>सेटिंग्स › Vellmora में</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>स्तर %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>स्तर %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>स्तर %1$lld · %2$@। स्तर %4$lld तक %3$lld Essence बाक़ी। अपना पद देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>स्तर %lld, सबसे ऊँचा। अपना पद देखने के लिए क्लिक करें।</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>सर्वोच्च आरोहण: पौराणिक दर्जा</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>पौराणिक प्रतीक + होलोग्राफ़िक प्रोफ़ाइल</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>ओब्सीडियन</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>ओब्सीडियन प्रतीक + गहरी आभा</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>पद के साथ मिले व्यक्तित्व</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>प्लैटिनम</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>प्लैटिनम प्रतीक + घूमता छल्ला</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>पहले स्तर %lld तक पहुँचें</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>गर्भगृह</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>दृश्य · हर पेज के पीछे</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>रजत</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>रजत प्रतीक + चमकती उपाधि</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>तारामंडल</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>मंदिर</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>सबसे ऊँचा स्तर।</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>उपाधियाँ</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>परात्पर</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>अभी आरोहण नहीं</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>स्तर %lld पर खुलता है</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>बिना पद</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ लगाएँ</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>आपने आज का हर हिस्सा पूरा किया, आपका पहला पूरा दिन।</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>आपने आज का हर हिस्सा पूरा किया। अब तक %lld पूरे दिन।</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>आपका स्तर बना रहता है। आपका प्रतीक बदल जाता है।</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>इस दिन को एक कवच ने बचाया</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>पट्टियाँ हर अवधि में निभाए गए दिन दिखाती हैं; सफ़ेद निशान पिछली अवधि है। संख्या आपके Ridid में बदलाव है।</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>सबसे लंबी लय</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>दैनिक</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>साप्ताहिक</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>मासिक</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>हर 7 निभाए गए दिनों पर एक कवच मिलता है, और आप 3 रख सकते हैं। छूटा हुआ दिन अपने-आप एक कवच ख़र्च कर देता है, इसलिए एक चूक से आपकी लय कभी नहीं टूटती।</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>पिछली अवधि</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>हाज़िर रहे</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>हाज़िर रहे · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>हाज़िर रहे, जितना सधा उतना चमकीला</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>लय</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>इस महीने</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>दिन निभाए</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>आज निभाया</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>आज अभी बाक़ी है</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>कवच के बिना</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>सर्वश्रेष्ठ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>भीतरी और बाहरी दुनिया में संतुलन · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>चित्र कॉपी करें</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>दिन सधा</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>दिन सधे</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>इसके साथ खोलें…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>कवच</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>इस रूप में सहेजें…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>लय साझा करें</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>इस हफ़्ते</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld में से %1$lld दिन निभाए (पिछले महीने %3$lld)।</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld में से %1$lld दिन निभाए (पिछले हफ़्ते %3$lld)।</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>आज को अपने हफ़्ते से मिलाने के लिए कुछ और दिन चेक-इन करें।</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>आज को अपने हफ़्ते के सामने देखने के लिए Ridid पर चेक-इन करें।</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>ढलान पर</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>अभी शुरू नहीं</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>रफ़्तार पकड़ रहा</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>इसका रुझान देखने के लिए %lld दिन Ridid आँकें।</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>इस महीने Ridid %lld घटा।</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>इस हफ़्ते Ridid %lld घटा।</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>इस महीने Ridid %lld बढ़ा।</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>इस हफ़्ते Ridid %lld बढ़ा।</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>बढ़त पर</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>हाज़िर</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>स्थिर</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>आपके पिछले सात दिनों के मुक़ाबले आज का Ridid %@ है।</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>यह इसी कंप्यूटर पर रहता है। %@ बस उन तक पहुँचने में आपकी मदद की पेशकश करता है, और कभी किसी से संपर्क नहीं करता।</translation>

@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>Sto dipingendo…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Qualcosa è andato storto.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Impossibile raggiungere Torvanel. Nuovo tentativo tra 15 minuti.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 giorno dal tuo iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld giorni dal tuo iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · n. %lld di %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · serie di %lld giorni</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld mantenuti · %lld aperti</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Un giorno prima</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Un giorno dopo</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Mi impegno</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copia, invia o salva</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Per chi non è su Torvanel. Contiene i tuoi numeri, i tuoi impegni, le attività completate oggi e i titoli dei tuoi obiettivi.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Mi impegno a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Mantieni la parola</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Collegati con un amico, gareggia in squadra e fai promesse con una data.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fai una promessa con una data</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Una promessa precisa con una data vale più di cinque vaghe.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salva come file di testo…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Dillo ad alta voce a qualcuno.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Invia un check-in ovunque</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Testo</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>La tua squadra Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Il tuo partner Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>I tuoi impegni</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>entro %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invita un amico</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>mantenuto</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>collegato</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>scaduto · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>creane una o unisciti</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>n. %lld su %lld squadre questa settimana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>Da 2 a 8 persone. Il Ridid della squadra è la media di 7 giorni di tutti, e un giorno saltato vale zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Una squadra di %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Chiunque abbia questo codice può unirsi per 7 giorni, fino a 8 persone.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fai il check-in in Oggi per aggiungere il tuo punteggio. Un giorno saltato vale zero per la squadra.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in fatto oggi</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Giorni di fila in cui tutti hanno fatto il check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Classifica globale</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Unisciti a %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Unirti a %@? Ci sono %lld persone.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Unirti a %@? C’è %lld persona.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Unisciti a una squadra</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Esci</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Uscire da questa squadra?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Crea un codice di invito</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nuovo codice</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Non ancora oggi</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Invio del punteggio di oggi…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostra nella classifica globale</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Accedi in Account per creare una squadra o unirti a una.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crea una squadra</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Crea squadra</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DI SQUADRA · 7 GIORNI</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>La squadra è al completo</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nome della squadra</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>La classifica mostra posizione, dimensione e punteggio. Mai il nome della squadra.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Sarebbe n. %lld su %lld · non in classifica</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Il nome che vedranno</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>I tuoi punteggi se ne vanno con te. Se sei l’ultimo, la squadra finisce.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>La tua squadra</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>La squadra vede il tuo nome, il check-in di oggi e la media di 7 giorni. Nient’altro.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ non ha attivato gli incoraggiamenti</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ ti incoraggia oggi.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Accetta incoraggiamenti</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Incoraggia %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Incoraggiato oggi</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copia codice</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copia link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Invia link per e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Non ha ancora condiviso</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invita un amico</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Finisce per entrambi, con tutti gli incoraggiamenti.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Diventare partner di %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Unisciti con un codice</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Lasciare questa partnership?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Un incoraggiamento al giorno</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Un solo uso, per 7 giorni. Lo inseriscono in Torvanel sul telefono o sul computer.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Condiviso %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Accedi in Account per collegarti a un partner su Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Hai un codice aperto; uno nuovo lo sostituisce.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Condividi solo gli ultimi sette giorni e la tua serie. Niente del diario, degli obiettivi o delle chat.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Siete collegati. I giorni del tuo partner appariranno qui quando la sua app li condividerà.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>%lld di Essenza al livello %lld. Si guadagna solo con ciò che fai.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Una giornata piena</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascendi</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascendere a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascesa</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascesa %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Al livello %lld puoi ascendere, dieci volte, mantenendo il tuo livello.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronzo</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema di bronzo</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celeste</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celeste + particelle di stelle</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmo</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passa al grado successivo</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alba</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema di diamante + scintillio</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepuscolo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + bagliore pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Oro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema d’oro + barra dei progressi dorata</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>In Impostazioni › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Livello %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Livello %lld · %@. %lld di Essenza al livello %lld. Fai clic per il tuo grado.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Livello %lld, il più alto. Fai clic per il tuo grado.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascesa massima: status leggendario</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mitico + profilo olografico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Ossidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema di ossidiana + aura scura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalità guadagnate con il grado</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platino</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema di platino + anello animato</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Raggiungi prima il livello %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuario</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scene · dietro ogni pagina</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argento</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema d’argento + titolo luminoso</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo stellare</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Tempio</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Il livello più alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titoli</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Trascendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Nessuna ascesa</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Si sblocca al livello %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Senza grado</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usa %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Hai fatto ogni parte di oggi: la tua prima giornata piena.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Hai fatto ogni parte di oggi. Fanno %lld giornate piene.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Mantieni il tuo livello. Il tuo emblema cambia.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Uno scudo ha coperto questo giorno</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Le barre mostrano i giorni mantenuti in ogni periodo; il segno bianco è il periodo precedente. Il numero è la tua variazione di Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Serie migliore</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Settimanale</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensile</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Ogni 7 giorni mantenuti guadagni uno scudo, e puoi tenerne 3. Un giorno mancato ne usa uno in automatico, così un solo passo falso non spezza mai la tua serie.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Periodo precedente</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Scudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Scudi</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, più luminoso quanto più allineato</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Questo mese</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>giorni mantenuti</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>mantenuto oggi</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>oggi è ancora aperto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>senza scudi</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MIGLIORE</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibra il mondo interiore ed esteriore · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>GIORNO ALLINEATO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>GIORNI ALLINEATI</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Apri con…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCUDI</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salva come…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Condividi la serie</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>QUESTA SETTIMANA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld giorni mantenuti su %lld (%lld il mese prima).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld giorni mantenuti su %lld (%lld la settimana prima).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Fai il check-in ancora qualche giorno per confrontare oggi con la tua settimana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fai il check-in su Ridid per vedere oggi rispetto alla tua settimana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>In calo</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Non iniziato</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>In ripresa</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Valuta Ridid per %lld giorni per vederne l’andamento.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid giù di %lld nel mese.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid giù di %lld nella settimana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid su di %lld nel mese.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid su di %lld nella settimana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>In crescita</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabile</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Il Ridid di oggi è %@ rispetto agli ultimi sette giorni.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Resta su questo computer. %@ si offre solo di aiutarti a raggiungerli e non contatta mai nessuno.</translation>

@@ -4581,6 +4581,746 @@
         <source></source>
         <translation>描いています…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>問題が発生しました。</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel に接続できませんでした。15 分後にもう一度試します。</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>iPhone から 1 日分</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>iPhone から %lld 日分</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · %lld 位 / %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld 日連続</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld 件達成 · %lld 件進行中</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>1 日前へ</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>1 日後へ</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>約束する</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>コピー、メール、保存</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>メール…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Torvanel を使っていない人向けです。あなたの数値、約束、今日終えたタスク、目標のタイトルが含まれます。</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>約束すること…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>約束を守ろう</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>友達とつながり、チームで競い、日付つきの約束をしよう。</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>日付つきの約束をひとつ</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>日付のある具体的な約束ひとつは、あいまいな約束五つに勝ります。</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>テキストファイルとして保存…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>誰かに声に出して伝えよう。</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>チェックインをどこへでも送る</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>テキスト</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>今週</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>あなたの Ridid チーム</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>あなたの Torvanel パートナー</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>あなたの約束</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ まで</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>友達を招待</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>リンク済み</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>期限切れ · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>作成または参加</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>今週 %2$lld チーム中 %1$lld 位</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2〜8 人。チームの Ridid は全員の 7 日間平均で、抜けた日はゼロとして数えます。</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld 人のチーム</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>このコードがあれば 7 日間、最大 8 人まで参加できます。</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>「今日」でチェックインするとスコアが加わります。抜けた日はチームにとってゼロです。</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>今日チェックイン済み</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>全員がチェックインした連続日数</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>グローバルボード</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ に参加</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ に参加しますか？ %lld 人がいます。</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ に参加しますか？ %lld 人がいます。</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>チームに参加</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>このチームを退出しますか？</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>調べる</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>招待コードを作成</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>新しいコード</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今日はまだ</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>今日のスコアを送信中…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>グローバルボードに表示</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>チームを作成・参加するには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>チームを作る</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>チームを作成</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>チーム ZOVOZ · 7 日間</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>チームは満員です</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>チーム名</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>ボードには順位、人数、スコアだけが表示され、チーム名は表示されません。</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld 中 %1$lld 位相当 · ボード非表示</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>相手に表示される名前</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>スコアはあなたと一緒に消えます。最後の一人ならチームは終了します。</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>あなたのチーム</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>チームに見えるのは名前、今日のチェックイン、7 日間平均だけです。</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ は応援をオンにしていません</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ が今日あなたを応援しています。</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>応援を受け取る</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ を応援する</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>今日は応援済み</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>コードをコピー</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>リンクをメールで送る…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>まだ共有していません</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>友達を招待</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>二人ともに終了し、応援もすべて消えます。</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ のパートナーになりますか？</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>コードで参加</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>このパートナーシップを解消しますか？</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>応援は 1 日 1 回</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>1 回限り、7 日間有効。相手はスマートフォンかコンピュータの Torvanel で入力します。</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@に共有</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel でパートナーとつながるには「アカウント」でサインインしてください。</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>有効なコードがあります。新しいコードを作るとそれに置き換わります。</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>共有するのは直近 7 日間と連続記録だけです。日記、目標、チャットは共有されません。</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>つながりました。相手のアプリが共有すると、ここに日々が表示されます。</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@：%@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>レベル%2$lldまであと%1$lldエッセンス。得られるのは、あなたの行動からだけです。</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>やりきった一日</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>アセンド</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@にアセンドしますか？</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>アセンダンス</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>アセンダンス %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>レベル%lldに達すると、レベルを保ったまま10回までアセンドできます。</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>オーロラ</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>ブロンズ</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>ブロンズの紋章</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>セレスティアル</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>セレスティアルの紋章＋星の粒子</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>コスモス</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>次のランクへ進む</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>夜明け</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>ダイヤモンド</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>ダイヤモンドの紋章＋きらめき</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>黄昏</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>エターナル</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>エターナルの紋章＋脈打つ光</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>ゴールド</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>ゴールドの紋章＋金色の経験値バー</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>設定 › Vellmora で</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>レベル %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>レベル %1$lld · %2$@。レベル%4$lldまであと%3$lldエッセンス。クリックでランクを表示。</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>レベル %lld、最高レベルです。クリックでランクを表示。</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>最高アセンダンス：伝説のステータス</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>伝説の紋章＋ホログラムのプロフィール</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>オブシディアン</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>オブシディアンの紋章＋闇のオーラ</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>ランクで得たパーソナリティ</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>プラチナ</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>プラチナの紋章＋動くリング</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>まずレベル%lldに到達してください</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>聖域</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>シーン · すべてのページの背景に</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>シルバー</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>シルバーの紋章＋称号の輝き</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>星空</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>神殿</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>最高レベルです。</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>称号</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>トランセンデント</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>未アセンド</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>レベル%lldで解放</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>ランクなし</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@を使う</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>今日のすべてをやりきりました。初めての「やりきった一日」です。</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>今日のすべてをやりきりました。これで%lld日目の「やりきった一日」です。</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>レベルはそのまま。紋章が変わります。</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>シールドがこの日を守りました</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>バーは各期間に続けられた日数、白い印は前の期間を示します。数字はRididの変化です。</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>最長ストリーク</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>日</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>週</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>月</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>7日続けるごとにシールドを1つ獲得し、3つまで持てます。できなかった日は自動で1つ使うので、1度のつまずきでストリークが途切れることはありません。</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>前の期間</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>取り組んだ日</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>取り組んだ日 · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>取り組んだ日（整っているほど明るく）</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>ストリーク</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>今月</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>日続けた</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>今日も続けた</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>今日はまだこれから</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>シールドなし</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>最長</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>内と外の世界のバランスを · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>日 整った</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>日 整った</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>アプリで開く…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>シールド</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>ストリークを共有</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>フォルダで表示</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>今週</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld日中%1$lld日続けました（前の月は%3$lld日）。</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld日中%1$lld日続けました（前の週は%3$lld日）。</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>今日を1週間と比べるには、あと数日チェックインしましょう。</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Rididでチェックインすると、今日を1週間と比べられます。</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>下降中</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>まだこれから</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>上向き</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>傾向を見るには、Rididを%lld日評価しましょう。</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>今月のRididは%lld下がりました。</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>今週のRididは%lld下がりました。</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>今月のRididは%lld上がりました。</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>今週のRididは%lld上がりました。</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>上昇中</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>継続中</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>安定</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>今日のRididは、直近7日間と比べて%@です。</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>このコンピュータの中だけに保存されます。%@ は連絡する手助けを申し出るだけで、誰かに連絡することはありません。</translation>

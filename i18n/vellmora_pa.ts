@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>ਚਿੱਤਰਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>ਕੁਝ ਗਲਤ ਹੋ ਗਿਆ।</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਸਕਿਆ। 15 ਮਿੰਟਾਂ ਵਿੱਚ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਹੋਵੇਗੀ।</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ iPhone ਤੋਂ 1 ਦਿਨ</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ iPhone ਤੋਂ %lld ਦਿਨ</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%1$@ · %3$lld ਵਿੱਚੋਂ #%2$lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · %lld ਦਿਨਾਂ ਦੀ ਲੜੀ</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld ਨਿਭਾਏ · %lld ਬਾਕੀ</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>ਇੱਕ ਦਿਨ ਪਹਿਲਾਂ</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>ਇੱਕ ਦਿਨ ਬਾਅਦ</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>ਵਾਅਦਾ ਕਰੋ</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>ਕਾਪੀ, ਈਮੇਲ ਜਾਂ ਸੇਵ ਕਰੋ</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>ਈਮੇਲ…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>ਉਹਨਾਂ ਲਈ ਜੋ Torvanel ਉੱਤੇ ਨਹੀਂ ਹਨ। ਇਸ ਵਿੱਚ ਤੁਹਾਡੇ ਅੰਕੜੇ, ਤੁਹਾਡੇ ਵਾਅਦੇ, ਅੱਜ ਪੂਰੇ ਹੋਏ ਕੰਮ ਅਤੇ ਤੁਹਾਡੇ ਟੀਚਿਆਂ ਦੇ ਸਿਰਲੇਖ ਹੁੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>ਮੈਂ ਵਾਅਦਾ ਕਰਦਾ/ਕਰਦੀ ਹਾਂ…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>ਆਪਣਾ ਵਾਅਦਾ ਨਿਭਾਓ</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>ਕਿਸੇ ਦੋਸਤ ਨਾਲ ਜੁੜੋ, ਟੀਮ ਵਜੋਂ ਮੁਕਾਬਲਾ ਕਰੋ ਅਤੇ ਤਾਰੀਖ਼ ਵਾਲੇ ਵਾਅਦੇ ਕਰੋ।</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>ਤਾਰੀਖ਼ ਨਾਲ ਇੱਕ ਵਾਅਦਾ ਕਰੋ</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>ਤਾਰੀਖ਼ ਵਾਲਾ ਇੱਕ ਠੋਸ ਵਾਅਦਾ ਪੰਜ ਧੁੰਦਲੇ ਵਾਅਦਿਆਂ ਨਾਲੋਂ ਚੰਗਾ ਹੈ।</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>ਟੈਕਸਟ ਫ਼ਾਈਲ ਵਜੋਂ ਸੇਵ ਕਰੋ…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>ਕਿਸੇ ਨੂੰ ਖੁੱਲ੍ਹ ਕੇ ਕਹਿ ਦਿਓ।</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>ਚੈੱਕ-ਇਨ ਕਿਤੇ ਵੀ ਭੇਜੋ</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>ਟੈਕਸਟ</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ Ridid ਟੀਮ</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Torvanel ਸਾਥੀ</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਵਾਅਦੇ</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>%@ ਤੱਕ</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>ਕਿਸੇ ਦੋਸਤ ਨੂੰ ਸੱਦੋ</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>ਜੁੜੇ ਹੋਏ</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>ਸਮਾਂ ਲੰਘਿਆ · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਕਰੋ ਜਾਂ ਜੁੜੋ</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ %2$lld ਟੀਮਾਂ ਵਿੱਚੋਂ #%1$lld</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 ਤੋਂ 8 ਲੋਕ। ਤੁਹਾਡੀ ਟੀਮ ਦਾ Ridid ਸਭ ਦਾ 7 ਦਿਨਾਂ ਦਾ ਔਸਤ ਹੈ, ਅਤੇ ਛੁੱਟਿਆ ਦਿਨ ਸਿਫ਼ਰ ਗਿਣਿਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld ਲੋਕਾਂ ਦੀ ਟੀਮ</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>ਇਸ ਕੋਡ ਨਾਲ ਕੋਈ ਵੀ 7 ਦਿਨਾਂ ਤੱਕ ਜੁੜ ਸਕਦਾ ਹੈ, ਵੱਧ ਤੋਂ ਵੱਧ 8 ਲੋਕ।</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>ਆਪਣਾ ਸਕੋਰ ਜੋੜਨ ਲਈ ਅੱਜ ਵਿੱਚ ਚੈੱਕ-ਇਨ ਕਰੋ। ਛੁੱਟਿਆ ਦਿਨ ਟੀਮ ਲਈ ਸਿਫ਼ਰ ਗਿਣਿਆ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>ਅੱਜ ਚੈੱਕ-ਇਨ ਕੀਤਾ</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>ਲਗਾਤਾਰ ਦਿਨ ਜਦੋਂ ਸਭ ਨੇ ਚੈੱਕ-ਇਨ ਕੀਤਾ</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>ਵਿਸ਼ਵ ਬੋਰਡ</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>%@ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>%@ ਨਾਲ ਜੁੜਨਾ ਹੈ? ਇਸ ਵਿੱਚ %lld ਲੋਕ ਹਨ।</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>%@ ਨਾਲ ਜੁੜਨਾ ਹੈ? ਇਸ ਵਿੱਚ %lld ਵਿਅਕਤੀ ਹੈ।</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>ਕਿਸੇ ਟੀਮ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>ਛੱਡੋ</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>ਇਹ ਟੀਮ ਛੱਡਣੀ ਹੈ?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>ਲੱਭੋ</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>ਸੱਦਾ ਕੋਡ ਬਣਾਓ</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>ਨਵਾਂ ਕੋਡ</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>ਅੱਜ ਹਾਲੇ ਨਹੀਂ</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>ਅੱਜ ਦਾ ਸਕੋਰ ਭੇਜਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>ਵਿਸ਼ਵ ਬੋਰਡ ਉੱਤੇ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>ਟੀਮ ਸ਼ੁਰੂ ਕਰਨ ਜਾਂ ਜੁੜਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>ਇੱਕ ਟੀਮ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>ਟੀਮ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ਟੀਮ ZOVOZ · 7 ਦਿਨ</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>ਟੀਮ ਭਰ ਗਈ ਹੈ</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>ਟੀਮ ਦਾ ਨਾਮ</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>ਬੋਰਡ ਉੱਤੇ ਰੈਂਕ, ਆਕਾਰ ਅਤੇ ਸਕੋਰ ਦਿਖਦੇ ਹਨ। ਤੁਹਾਡੀ ਟੀਮ ਦਾ ਨਾਮ ਕਦੇ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ #%1$lld ਹੁੰਦੀ · ਬੋਰਡ ਉੱਤੇ ਨਹੀਂ</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਨਾਮ ਜੋ ਉਹ ਦੇਖਣਗੇ</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸਕੋਰ ਤੁਹਾਡੇ ਨਾਲ ਚਲੇ ਜਾਂਦੇ ਹਨ। ਜੇ ਤੁਸੀਂ ਆਖ਼ਰੀ ਹੋ, ਤਾਂ ਟੀਮ ਖ਼ਤਮ ਹੋ ਜਾਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਟੀਮ</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਟੀਮ ਤੁਹਾਡਾ ਨਾਮ, ਅੱਜ ਦਾ ਚੈੱਕ-ਇਨ ਅਤੇ 7 ਦਿਨਾਂ ਦਾ ਔਸਤ ਦੇਖਦੀ ਹੈ। ਹੋਰ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ ਨੇ ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ ਚਾਲੂ ਨਹੀਂ ਕੀਤੀ</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ ਅੱਜ ਤੁਹਾਡਾ ਹੌਸਲਾ ਵਧਾ ਰਹੇ ਹਨ।</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ ਸਵੀਕਾਰੋ</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>%@ ਦਾ ਹੌਸਲਾ ਵਧਾਓ</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>ਅੱਜ ਹੌਸਲਾ ਵਧਾਇਆ</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>ਕੋਡ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>ਲਿੰਕ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>ਲਿੰਕ ਈਮੇਲ ਕਰੋ…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>ਹਾਲੇ ਸਾਂਝਾ ਨਹੀਂ ਕੀਤਾ</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>ਕਿਸੇ ਦੋਸਤ ਨੂੰ ਸੱਦੋ</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>ਇਹ ਤੁਹਾਡੇ ਦੋਵਾਂ ਲਈ ਖ਼ਤਮ ਹੋ ਜਾਵੇਗੀ, ਹਰ ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ ਸਮੇਤ।</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>%@ ਦੇ ਸਾਥੀ ਬਣਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>ਕੋਡ ਨਾਲ ਜੁੜੋ</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>ਇਹ ਸਾਂਝ ਛੱਡਣੀ ਹੈ?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>ਦਿਨ ਵਿੱਚ ਇੱਕ ਹੌਸਲਾ-ਅਫ਼ਜ਼ਾਈ</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>ਇੱਕ ਵਾਰ ਲਈ, 7 ਦਿਨਾਂ ਤੱਕ। ਉਹ ਇਸਨੂੰ ਆਪਣੇ ਫ਼ੋਨ ਜਾਂ ਕੰਪਿਊਟਰ ਉੱਤੇ Torvanel ਵਿੱਚ ਪਾਉਂਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@ ਸਾਂਝਾ ਕੀਤਾ</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Torvanel ਉੱਤੇ ਕਿਸੇ ਸਾਥੀ ਨਾਲ ਜੁੜਨ ਲਈ ਖਾਤੇ ਵਿੱਚ ਸਾਈਨ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਇੱਕ ਕੋਡ ਖੁੱਲ੍ਹਾ ਹੈ; ਨਵਾਂ ਉਸਦੀ ਥਾਂ ਲੈ ਲਵੇਗਾ।</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਸਿਰਫ਼ ਆਪਣੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨ ਅਤੇ ਆਪਣੀ ਲੜੀ ਸਾਂਝੀ ਕਰਦੇ ਹੋ। ਜਰਨਲ, ਟੀਚਿਆਂ ਜਾਂ ਚੈਟਾਂ ਵਿੱਚੋਂ ਕੁਝ ਨਹੀਂ।</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਜੁੜ ਗਏ ਹੋ। ਤੁਹਾਡੇ ਸਾਥੀ ਦੇ ਦਿਨ ਉਹਨਾਂ ਦੀ ਐਪ ਦੇ ਸਾਂਝਾ ਕਰਦੇ ਹੀ ਇੱਥੇ ਦਿਖਣਗੇ।</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>ਪੱਧਰ %2$lld ਤੱਕ %1$lld Essence ਬਾਕੀ। ਇਹ ਸਿਰਫ਼ ਤੁਹਾਡੇ ਕੀਤੇ ਨਾਲ ਮਿਲਦੀ ਹੈ।</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>ਇੱਕ ਪੂਰਾ ਦਿਨ</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>ਉੱਚਾ ਚੜ੍ਹੋ</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>%@ ਤੱਕ ਉੱਚਾ ਚੜ੍ਹਨਾ ਹੈ?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>ਆਰੋਹਣ</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>ਆਰੋਹਣ %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>ਪੱਧਰ %lld ’ਤੇ ਤੁਸੀਂ ਦਸ ਵਾਰ ਉੱਚਾ ਚੜ੍ਹ ਸਕਦੇ ਹੋ, ਅਤੇ ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>ਧਰੁਵੀ ਰੌਸ਼ਨੀ</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>ਕਾਂਸੀ</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>ਕਾਂਸੀ ਦਾ ਨਿਸ਼ਾਨ</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>ਆਕਾਸ਼ੀ</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>ਆਕਾਸ਼ੀ ਨਿਸ਼ਾਨ + ਤਾਰਿਆਂ ਦੇ ਕਣ</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>ਬ੍ਰਹਿਮੰਡ</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>ਅਗਲੇ ਦਰਜੇ ’ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>ਪਹੁ-ਫੁਟਾਲਾ</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>ਹੀਰਾ</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>ਹੀਰੇ ਦਾ ਨਿਸ਼ਾਨ + ਚਮਕ</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>ਸ਼ਾਮ</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>ਸਦੀਵੀ</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>ਸਦੀਵੀ ਨਿਸ਼ਾਨ + ਧੜਕਦੀ ਲੋਅ</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>ਸੋਨਾ</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>ਸੋਨੇ ਦਾ ਨਿਸ਼ਾਨ + ਸੁਨਹਿਰੀ ਤਰੱਕੀ ਪੱਟੀ</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ › Vellmora ਵਿੱਚ</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>ਪੱਧਰ %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>ਪੱਧਰ %1$lld · %2$@। ਪੱਧਰ %4$lld ਤੱਕ %3$lld Essence ਬਾਕੀ। ਆਪਣਾ ਦਰਜਾ ਦੇਖਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>ਪੱਧਰ %lld, ਸਭ ਤੋਂ ਉੱਚਾ। ਆਪਣਾ ਦਰਜਾ ਦੇਖਣ ਲਈ ਕਲਿੱਕ ਕਰੋ।</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਉੱਚਾ ਆਰੋਹਣ: ਦੰਤਕਥਾਈ ਦਰਜਾ</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>ਦੰਤਕਥਾਈ ਨਿਸ਼ਾਨ + ਹੋਲੋਗ੍ਰਾਫ਼ਿਕ ਪ੍ਰੋਫ਼ਾਈਲ</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>ਓਬਸੀਡੀਅਨ</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>ਓਬਸੀਡੀਅਨ ਨਿਸ਼ਾਨ + ਗੂੜ੍ਹੀ ਆਭਾ</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>ਦਰਜੇ ਨਾਲ ਮਿਲੀਆਂ ਸ਼ਖ਼ਸੀਅਤਾਂ</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>ਪਲੈਟੀਨਮ</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>ਪਲੈਟੀਨਮ ਨਿਸ਼ਾਨ + ਘੁੰਮਦਾ ਛੱਲਾ</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਪੱਧਰ %lld ’ਤੇ ਪਹੁੰਚੋ</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>ਪਵਿੱਤਰ ਅਸਥਾਨ</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>ਦ੍ਰਿਸ਼ · ਹਰ ਪੰਨੇ ਦੇ ਪਿੱਛੇ</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>ਚਾਂਦੀ</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>ਚਾਂਦੀ ਦਾ ਨਿਸ਼ਾਨ + ਚਮਕਦਾ ਖ਼ਿਤਾਬ</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>ਤਾਰਿਆਂ ਭਰਿਆ ਅਸਮਾਨ</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>ਮੰਦਰ</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਉੱਚਾ ਪੱਧਰ।</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>ਖ਼ਿਤਾਬ</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>ਪਰਮ</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>ਅਜੇ ਆਰੋਹਣ ਨਹੀਂ</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>ਪੱਧਰ %lld ’ਤੇ ਖੁੱਲ੍ਹਦਾ ਹੈ</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>ਬਿਨਾਂ ਦਰਜੇ</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>%@ ਵਰਤੋ</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਕੀਤਾ, ਤੁਹਾਡਾ ਪਹਿਲਾ ਪੂਰਾ ਦਿਨ।</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਦਾ ਹਰ ਹਿੱਸਾ ਪੂਰਾ ਕੀਤਾ। ਹੁਣ ਤੱਕ %lld ਪੂਰੇ ਦਿਨ।</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਪੱਧਰ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ। ਤੁਹਾਡਾ ਨਿਸ਼ਾਨ ਬਦਲ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>ਇਸ ਦਿਨ ਨੂੰ ਇੱਕ ਢਾਲ ਨੇ ਬਚਾਇਆ</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>ਪੱਟੀਆਂ ਹਰ ਮਿਆਦ ਵਿੱਚ ਨਿਭਾਏ ਦਿਨ ਦਿਖਾਉਂਦੀਆਂ ਹਨ; ਚਿੱਟਾ ਨਿਸ਼ਾਨ ਪਿਛਲੀ ਮਿਆਦ ਹੈ। ਨੰਬਰ ਤੁਹਾਡੇ Ridid ਵਿੱਚ ਬਦਲਾਅ ਹੈ।</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਲੰਮੀ ਲੜੀ</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>ਮਹੀਨਾਵਾਰ</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>ਹਰ 7 ਨਿਭਾਏ ਦਿਨਾਂ ’ਤੇ ਇੱਕ ਢਾਲ ਮਿਲਦੀ ਹੈ, ਅਤੇ ਤੁਸੀਂ 3 ਰੱਖ ਸਕਦੇ ਹੋ। ਖੁੰਝਿਆ ਦਿਨ ਆਪਣੇ ਆਪ ਇੱਕ ਵਰਤ ਲੈਂਦਾ ਹੈ, ਇਸ ਲਈ ਇੱਕ ਚੂਕ ਤੁਹਾਡੀ ਲੜੀ ਕਦੇ ਨਹੀਂ ਤੋੜਦੀ।</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>ਪਿਛਲੀ ਮਿਆਦ</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>ਢਾਲ</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>ਢਾਲਾਂ</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਰਹੇ, ਜਿੰਨਾ ਸੰਤੁਲਿਤ ਓਨਾ ਚਮਕੀਲਾ</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>ਲੜੀ</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>ਦਿਨ ਨਿਭਾਏ</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>ਅੱਜ ਨਿਭਾਇਆ</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>ਅੱਜ ਅਜੇ ਬਾਕੀ ਹੈ</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>ਢਾਲਾਂ ਤੋਂ ਬਿਨਾਂ</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਵਧੀਆ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>ਅੰਦਰਲੀ ਅਤੇ ਬਾਹਰਲੀ ਦੁਨੀਆ ਵਿੱਚ ਸੰਤੁਲਨ · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>ਤਸਵੀਰ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ਦਿਨ ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ਦਿਨ ਸੰਤੁਲਿਤ</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>ਇਸ ਨਾਲ ਖੋਲ੍ਹੋ…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ਢਾਲਾਂ</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>ਇਸ ਵਜੋਂ ਸੰਭਾਲੋ…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>ਲੜੀ ਸਾਂਝੀ ਕਰੋ</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>ਫੋਲਡਰ ਵਿੱਚ ਦਿਖਾਓ</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਦਿਨ ਨਿਭਾਏ (ਪਿਛਲੇ ਮਹੀਨੇ %3$lld)।</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਦਿਨ ਨਿਭਾਏ (ਪਿਛਲੇ ਹਫ਼ਤੇ %3$lld)।</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਆਪਣੇ ਹਫ਼ਤੇ ਨਾਲ ਮਿਲਾਉਣ ਲਈ ਕੁਝ ਹੋਰ ਦਿਨ ਚੈੱਕ-ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>ਅੱਜ ਨੂੰ ਆਪਣੇ ਹਫ਼ਤੇ ਦੇ ਮੁਕਾਬਲੇ ਦੇਖਣ ਲਈ Ridid ’ਤੇ ਚੈੱਕ-ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>ਘਟ ਰਿਹਾ</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>ਅਜੇ ਸ਼ੁਰੂ ਨਹੀਂ</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>ਰਫ਼ਤਾਰ ਫੜ ਰਿਹਾ</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>ਇਸਦਾ ਰੁਝਾਨ ਦੇਖਣ ਲਈ %lld ਦਿਨ Ridid ਨੂੰ ਅੰਕ ਦਿਓ।</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ Ridid %lld ਘਟਿਆ।</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ Ridid %lld ਘਟਿਆ।</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>ਇਸ ਮਹੀਨੇ Ridid %lld ਵਧਿਆ।</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ Ridid %lld ਵਧਿਆ।</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>ਵਧ ਰਿਹਾ</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>ਸਥਿਰ</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨਾਂ ਦੇ ਮੁਕਾਬਲੇ ਅੱਜ ਦਾ Ridid %@ ਹੈ।</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>ਇਹ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦਾ ਹੈ। %@ ਸਿਰਫ਼ ਉਹਨਾਂ ਤੱਕ ਪਹੁੰਚਣ ਵਿੱਚ ਤੁਹਾਡੀ ਮਦਦ ਦੀ ਪੇਸ਼ਕਸ਼ ਕਰਦਾ ਹੈ, ਅਤੇ ਕਦੇ ਕਿਸੇ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਕਰਦਾ।</translation>

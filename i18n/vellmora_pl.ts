@@ -4593,6 +4593,746 @@
         <source></source>
         <translation>Malowanie…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Coś poszło nie tak.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Nie udało się połączyć z Torvanel. Kolejna próba za 15 minut.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 dzień z iPhone’a</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>Dni z iPhone’a: %lld</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · miejsce %lld z %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · seria: %lld dni</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>dotrzymane: %lld · otwarte: %lld</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Dzień wcześniej</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Dzień później</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Zobowiązuję się</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Kopiuj, wyślij lub zapisz</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Dla kogoś, kto nie korzysta z Torvanel. Zawiera Twoje liczby, zobowiązania, dzisiejsze ukończone zadania i tytuły Twoich celów.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Zobowiązuję się…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Dotrzymaj słowa</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Połącz się z przyjacielem, rywalizuj w zespole i składaj obietnice z datą.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Złóż jedną obietnicę z datą</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Jedna konkretna obietnica z datą jest lepsza niż pięć ogólnikowych.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Zapisz jako plik tekstowy…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Powiedz to komuś na głos.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Wyślij podsumowanie dokądkolwiek</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Ten tydzień</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Twój zespół Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Twój partner w Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Twoje zobowiązania</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>do %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>zaproś przyjaciela</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>dotrzymane</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>połączono</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>po terminie · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>załóż lub dołącz</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>miejsce %lld z %lld zespołów w tym tygodniu</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>Od 2 do 8 osób. Ridid zespołu to 7-dniowa średnia wszystkich, a opuszczony dzień liczy się jako zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Zespół liczący %lld os.</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Każdy z tym kodem może dołączyć przez 7 dni, maksymalnie 8 osób.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Zrób check-in w sekcji Dziś, aby dodać swój wynik. Opuszczony dzień liczy się dla zespołu jako zero.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in zrobiony dziś</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Dni z rzędu, w które wszyscy zrobili check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Tablica globalna</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Dołącz do: %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Dołączyć do: %@? Liczba osób: %lld.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Dołączyć do: %@? Liczba osób: %lld.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Dołącz do zespołu</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Opuść</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Opuścić ten zespół?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Utwórz kod zaproszenia</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Nowy kod</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Dziś jeszcze nie</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Wysyłanie dzisiejszego wyniku…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Pokaż na tablicy globalnej</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby założyć zespół lub do niego dołączyć.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Załóż zespół</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Załóż zespół</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ ZESPOŁU · 7 DNI</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Zespół jest pełny</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nazwa zespołu</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Tablica pokazuje miejsce, liczebność i wynik. Nigdy nazwy zespołu.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Byłoby miejsce %lld z %lld · poza tablicą</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Twoje imię, które zobaczą</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Twoje wyniki odchodzą razem z Tobą. Jeśli jesteś ostatni, zespół przestaje istnieć.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Twój zespół</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Zespół widzi Twoje imię, dzisiejszy check-in i 7-dniową średnią. Nic więcej.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ nie włącza dopingu</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ dopinguje Cię dzisiaj.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Przyjmuj doping</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Dopinguj: %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Dziś już dopingowano</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Kopiuj kod</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Wyślij link e-mailem…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Jeszcze nic nie udostępniono</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Zaproś przyjaciela</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Kończy się dla was obojga, razem z całym dopingiem.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Zostać partnerem: %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Dołącz kodem</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Zakończyć to partnerstwo?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Jeden doping dziennie</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Jednorazowy, ważny 7 dni. Wpisuje się go w Torvanel na telefonie lub komputerze.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Udostępniono %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Zaloguj się w sekcji Konto, aby połączyć się z partnerem w Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Masz otwarty kod; nowy go zastąpi.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Udostępniasz tylko ostatnie siedem dni i swoją serię. Nic z dziennika, celów ani rozmów.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Jesteście połączeni. Dni partnera pojawią się tutaj, gdy jego aplikacja je udostępni.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Jeszcze %lld Esencji do poziomu %lld. Zdobywasz ją tylko tym, co robisz.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Pełny dzień</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Wznieś się</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Wznieść się do rangi %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Wzniesienie</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Wzniesienie %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>Na poziomie %lld możesz się wznieść, dziesięć razy, zachowując swój poziom.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Zorza</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Brąz</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Brązowy emblemat</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Niebiański</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Niebiański emblemat + drobinki gwiazd</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Kosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Przejdź do następnej rangi</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Świt</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diament</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Diamentowy emblemat + iskrzenie</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Zmierzch</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Wieczny</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Wieczny emblemat + pulsująca poświata</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Złoto</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Złoty emblemat + złoty pasek postępu</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>W Ustawienia › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>POZ %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Poziom %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Poziom %lld · %@. Jeszcze %lld Esencji do poziomu %lld. Kliknij, aby zobaczyć swoją rangę.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Poziom %lld, najwyższy. Kliknij, aby zobaczyć swoją rangę.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Najwyższe wzniesienie: status legendy</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Mityczny emblemat + holograficzny profil</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsydian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Obsydianowy emblemat + ciemna aura</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Osobowości zdobyte z rangą</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platyna</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Platynowy emblemat + animowany pierścień</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Najpierw osiągnij poziom %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanktuarium</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Sceny · za każdą stroną</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Srebro</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Srebrny emblemat + lśniący tytuł</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Gwiezdne pole</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Świątynia</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Najwyższy poziom.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Tytuły</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendentny</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Bez wzniesienia</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Odblokowuje się na poziomie %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Bez rangi</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Użyj sceny %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Dziś udało ci się zrobić każdą część – to twój pierwszy pełny dzień.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Dziś udało ci się zrobić każdą część. Pełnych dni: %lld.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Zachowujesz swój poziom. Zmienia się twój emblemat.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Ten dzień osłoniła tarcza</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Paski pokazują dni dotrzymane w każdym okresie; biały znacznik to okres poprzedni. Liczba to zmiana twojego Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Najlepsza seria</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Dziennie</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Tygodniowo</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Miesięcznie</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>Co 7 dotrzymanych dni zdobywasz tarczę i możesz mieć ich 3. Opuszczony dzień automatycznie zużywa jedną, więc jedno potknięcie nigdy nie przerywa twojej serii.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Poprzedni okres</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Tarcza</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Tarcze</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Obecność</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Obecność · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Obecność, jaśniej, gdy w większej harmonii</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Seria</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Ten miesiąc</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>dni dotrzymanych</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>dotrzymane dziś</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>dziś jeszcze otwarte</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>bez tarcz</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>NAJLEPSZA</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Równowaga świata wewnętrznego i zewnętrznego · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DZIEŃ W HARMONII</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DNI W HARMONII</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Otwórz za pomocą…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>TARCZE</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Udostępnij serię</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>TEN TYDZIEŃ</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>Dotrzymane dni: %lld z %lld (%lld w poprzednim miesiącu).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>Dotrzymane dni: %lld z %lld (%lld w poprzednim tygodniu).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Zrób check-in jeszcze przez kilka dni, by porównać dziś ze swoim tygodniem.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Zrób check-in w Ridid, by zobaczyć dziś na tle swojego tygodnia.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Słabnie</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Jeszcze nie zaczęte</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Nabiera tempa</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Oceń Ridid przez %lld dni, by zobaczyć trend.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid spadł o %lld w ciągu miesiąca.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid spadł o %lld w ciągu tygodnia.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid wzrósł o %lld w ciągu miesiąca.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid wzrósł o %lld w ciągu tygodnia.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Rośnie</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Obecność</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Stabilnie</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Dzisiejszy Ridid to %@ względem ostatnich siedmiu dni.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Zostaje na tym komputerze. %@ tylko proponuje pomoc w skontaktowaniu się z nimi i nigdy z nikim się nie kontaktuje.</translation>

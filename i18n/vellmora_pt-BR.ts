@@ -4587,6 +4587,746 @@
         <source></source>
         <translation>Pintando…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Algo deu errado.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Não foi possível conectar ao Torvanel. Uma nova tentativa será feita em 15 minutos.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 dia do seu iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld dias do seu iPhone</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · nº %lld de %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · sequência de %lld dias</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld cumpridos · %lld em aberto</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Um dia antes</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Um dia depois</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Assumir</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiar, enviar ou salvar</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Para quem não está no Torvanel. Inclui seus números, seus compromissos, as tarefas concluídas hoje e os títulos das suas metas.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Eu me comprometo a…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Cumpra sua palavra</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conecte-se com um amigo, compita em equipe e faça promessas com data.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Faça uma promessa com data</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Uma promessa específica com data vale mais que cinco vagas.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salvar como arquivo de texto…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Diga isso em voz alta a alguém.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Enviar um check-in para qualquer lugar</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Texto</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Esta semana</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Sua equipe Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Seu parceiro no Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Seus compromissos</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>até %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>convide um amigo</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>cumprido</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectado</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>atrasado · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>crie ou entre em uma</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>nº %lld de %lld equipes nesta semana</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>De 2 a 8 pessoas. O Ridid da sua equipe é a média de 7 dias de todos, e um dia perdido conta como zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Uma equipe de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Qualquer pessoa com este código pode entrar por 7 dias, até 8 pessoas.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Faça o check-in em Hoje para somar sua pontuação. Um dia perdido conta como zero para a equipe.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Fez check-in hoje</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Dias seguidos em que todos fizeram check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Placar global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Entrar em %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Entrar em %@? Há %lld pessoas nela.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Entrar em %@? Há %lld pessoa nela.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Entrar em uma equipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Sair</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Sair desta equipe?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Procurar</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Criar um código de convite</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Novo código</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Ainda não hoje</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Enviando a pontuação de hoje…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Mostrar no placar global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Entre em Conta para criar uma equipe ou entrar em uma.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Crie uma equipe</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Criar equipe</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ DA EQUIPE · 7 DIAS</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>A equipe está cheia</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Nome da equipe</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>O placar mostra posição, tamanho e pontuação. Nunca o nome da sua equipe.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Seria nº %lld de %lld · fora do placar</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Seu nome que eles verão</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Suas pontuações saem com você. Se você for o último, a equipe acaba.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Sua equipe</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Sua equipe vê seu nome, o check-in de hoje e sua média de 7 dias. Nada mais.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ não ativou os incentivos</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ está torcendo por você hoje.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Aceitar incentivos</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Incentivar %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Incentivado hoje</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiar código</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiar link</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Enviar link por e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Ainda não compartilhou</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Convide um amigo</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Termina para os dois, com todos os incentivos.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Ser parceiro de %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Entrar com um código</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Sair desta parceria?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Um incentivo por dia</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Uso único, por 7 dias. A pessoa digita no Torvanel no celular ou no computador.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Compartilhado %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Entre em Conta para se conectar a um parceiro no Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Você tem um código aberto; um novo o substitui.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Você compartilha só seus últimos sete dias e sua sequência. Nada do diário, das metas ou das conversas.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Vocês estão conectados. Os dias do seu parceiro aparecem aqui assim que o app dele compartilhar.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Faltam %lld de Essência para o nível %lld. Só se ganha com o que você faz.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Um dia completo</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascender</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascender a %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensão</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensão %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>No nível %lld você pode ascender, dez vezes, mantendo seu nível.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Aurora</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronze</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblema de bronze</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celestial</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblema celestial + partículas de estrelas</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Passe para a próxima patente</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Alvorada</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamante</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblema de diamante + brilho</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Crepúsculo</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Eterno</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblema eterno + brilho pulsante</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Ouro</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblema de ouro + barra de progresso dourada</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>Em Configurações › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nível %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nível %lld · %@. Faltam %lld de Essência para o nível %lld. Clique para ver sua patente.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nível %lld, o mais alto. Clique para ver sua patente.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensão máxima: status lendário</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblema mítico + perfil holográfico</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidiana</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblema de obsidiana + aura sombria</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalidades conquistadas com a patente</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platina</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblema de platina + anel animado</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Alcance primeiro o nível %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Santuário</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Cenas · atrás de cada página</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Prata</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblema de prata + título brilhante</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Campo estelar</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templo</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>O nível mais alto.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Títulos</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendente</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Sem ascensão</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Desbloqueia no nível %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Sem patente</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Usar %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Você fez cada parte de hoje: seu primeiro dia completo.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Você fez cada parte de hoje. Já são %lld dias completos.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Você mantém seu nível. Seu emblema muda.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Um escudo cobriu este dia</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>As barras mostram os dias cumpridos em cada período; a marca branca é o período anterior. O número é a sua variação de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Melhor sequência</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Diário</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Semanal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Mensal</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>A cada 7 dias cumpridos você ganha um escudo, e pode ter 3. Um dia perdido gasta um automaticamente, então um deslize nunca quebra sua sequência.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Período anterior</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Escudo</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Escudos</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Presente · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Presente, mais brilhante quanto mais alinhado</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Sequência</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Este mês</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>dias cumpridos</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>cumprido hoje</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>hoje ainda está aberto</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>sem escudos</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>MELHOR</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Equilibre o mundo interior e exterior · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>DIA ALINHADO</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>DIAS ALINHADOS</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Abrir com…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ESCUDOS</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salvar como…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Compartilhar sequência</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ESTA SEMANA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld de %lld dias cumpridos (%lld no mês anterior).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld de %lld dias cumpridos (%lld na semana anterior).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Faça o check-in por mais alguns dias para comparar hoje com a sua semana.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Faça o check-in no Ridid para ver hoje em relação à sua semana.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Diminuindo</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Ainda não começou</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Ganhando ritmo</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Avalie o Ridid em %lld dias para ver a tendência.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid caiu %lld ao longo do mês.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid caiu %lld ao longo da semana.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid subiu %lld ao longo do mês.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid subiu %lld ao longo da semana.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Subindo</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Presente</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Estável</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>O Ridid de hoje está em %@ em relação aos seus últimos sete dias.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Fica neste computador. %@ só se oferece para ajudar você a falar com essas pessoas e nunca entra em contato com ninguém.</translation>

@@ -4593,6 +4593,746 @@
         <source></source>
         <translation>Se pictează…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Ceva nu a mers bine.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Torvanel nu a putut fi contactat. Se reîncearcă peste 15 minute.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 zi de pe iPhone-ul tău</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>%lld zile de pe iPhone-ul tău</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · locul %lld din %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · serie de %lld zile</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>%lld respectate · %lld deschise</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>Cu o zi mai devreme</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>Cu o zi mai târziu</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Promit</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Copiază, trimite sau salvează</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>E-mail…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Pentru cineva care nu e pe Torvanel. Conține cifrele tale, promisiunile tale, sarcinile terminate azi și titlurile obiectivelor tale.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Promit să…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Ține-ți cuvântul</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Conectează-te cu un prieten, concurează în echipă și fă promisiuni cu dată.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Fă o promisiune cu dată</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>O promisiune concretă, cu dată, bate cinci vagi.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Salvează ca fișier text…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Spune-o cuiva cu voce tare.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Trimite un check-in oriunde</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Săptămâna aceasta</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Echipa ta Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Partenerul tău Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Promisiunile tale</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>până %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>invită un prieten</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>respectat</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>conectat</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>întârziat · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>creează sau alătură-te</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>locul %lld din %lld echipe săptămâna aceasta</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>Între 2 și 8 oameni. Ridid-ul echipei e media pe 7 zile a tuturor, iar o zi ratată contează ca zero.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>O echipă de %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>Oricine are acest cod se poate alătura timp de 7 zile, până la 8 oameni.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Fă check-in la Azi ca să-ți adaugi scorul. O zi ratată contează ca zero pentru echipă.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Check-in făcut azi</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Zile la rând în care toți au făcut check-in</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Clasament global</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Alătură-te la %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Te alături la %@? Sunt %lld oameni în ea.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Te alături la %@? E %lld persoană în ea.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Alătură-te unei echipe</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Părăsește</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Părăsești această echipă?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Caută</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Creează un cod de invitație</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Cod nou</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Încă nu azi</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Se trimite scorul de azi…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Arată în clasamentul global</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Conectează-te la Cont ca să creezi o echipă sau să te alături uneia.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Creează o echipă</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Creează echipa</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ ECHIPĂ · 7 ZILE</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Echipa e completă</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Numele echipei</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>Clasamentul arată locul, mărimea și scorul. Niciodată numele echipei.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Ar fi locul %lld din %lld · nu e în clasament</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Numele pe care îl vor vedea</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Scorurile tale pleacă odată cu tine. Dacă ești ultimul, echipa se încheie.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Echipa ta</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Echipa îți vede numele, check-in-ul de azi și media pe 7 zile. Nimic altceva.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ nu a pornit încurajările</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ te încurajează azi.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Acceptă încurajări</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Încurajează-l pe %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Încurajat azi</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Copiază codul</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Copiază linkul</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Trimite linkul pe e-mail…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Încă nu a distribuit</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Invită un prieten</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Se încheie pentru amândoi, cu toate încurajările.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Devii partenerul lui %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Alătură-te cu un cod</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Părăsești acest parteneriat?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>O încurajare pe zi</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>O singură folosire, timp de 7 zile. Îl introduc în Torvanel pe telefon sau calculator.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Distribuit %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Conectează-te la Cont ca să te legi de un partener pe Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>Ai un cod deschis; unul nou îl înlocuiește.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Distribui doar ultimele șapte zile și seria ta. Nimic din jurnal, obiective sau conversații.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Sunteți conectați. Zilele partenerului apar aici după ce aplicația lui le distribuie.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Încă %lld Esență până la nivelul %lld. Se câștigă doar prin ce faci.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>O zi plină</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Ascensionează</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Ascensionezi la %@?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Ascensiune</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Ascensiunea %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>La nivelul %lld poți ascensiona, de zece ori, păstrându-ți nivelul.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Auroră</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Bronz</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Emblemă de bronz</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Celest</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Emblemă celestă + particule de stele</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Cosmos</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Treci la rangul următor</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Zori</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Diamant</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Emblemă de diamant + sclipire</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Amurg</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Etern</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Emblemă eternă + strălucire pulsatilă</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Aur</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Emblemă de aur + bară de progres aurie</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>În Setări › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>NIV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Nivelul %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Nivelul %lld · %@. Încă %lld Esență până la nivelul %lld. Dă clic pentru rangul tău.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Nivelul %lld, cel mai înalt. Dă clic pentru rangul tău.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Ascensiune maximă: statut legendar</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Emblemă mitică + profil holografic</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Obsidian</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Emblemă de obsidian + aură întunecată</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Personalități câștigate cu rangul</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Platină</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Emblemă de platină + inel animat</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Atinge mai întâi nivelul %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Sanctuar</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Scene · în spatele fiecărei pagini</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Argint</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Emblemă de argint + titlu strălucitor</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Câmp de stele</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Templu</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Cel mai înalt nivel.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Titluri</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Transcendent</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Fără ascensiune</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Se deblochează la nivelul %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Fără rang</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Folosește %@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Ai făcut azi fiecare parte, prima ta zi plină.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Ai făcut azi fiecare parte. Asta înseamnă %lld zile pline.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Îți păstrezi nivelul. Emblema ta se schimbă.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Un scut a acoperit această zi</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Barele arată zilele respectate în fiecare perioadă; semnul alb este perioada dinainte. Numărul este schimbarea ta de Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Cea mai bună serie</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>Zilnic</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>Săptămânal</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>Lunar</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>La fiecare 7 zile respectate câștigi un scut și poți păstra 3. O zi ratată consumă automat unul, așa că o singură scăpare nu îți rupe niciodată seria.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Perioada anterioară</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Scut</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Scuturi</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Prezent</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Prezent · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Prezent, mai luminos când e mai aliniat</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Serie</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Luna aceasta</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>zile respectate</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>respectat azi</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>azi e încă deschis</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>fără scuturi</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>RECORD</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Echilibrează lumea interioară și exterioară · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Copiază imaginea</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ZI ALINIATĂ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ZILE ALINIATE</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Deschide cu…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>SCUTURI</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Salvează ca…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Distribuie seria</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Arată în dosar</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>SĂPTĂMÂNA ASTA</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%lld din %lld zile respectate (%lld luna dinainte).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%lld din %lld zile respectate (%lld săptămâna dinainte).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Mai fă check-in câteva zile ca să compari ziua de azi cu săptămâna ta.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Fă check-in la Ridid ca să vezi ziua de azi față de săptămâna ta.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>În scădere</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Neînceput</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Prinde avânt</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Evaluează Ridid în %lld zile ca să vezi tendința.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid a scăzut cu %lld în luna aceasta.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid a scăzut cu %lld în săptămâna aceasta.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid a crescut cu %lld în luna aceasta.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid a crescut cu %lld în săptămâna aceasta.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>În creștere</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>Prezent</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Constant</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Ridid-ul de azi este %@ față de ultimele șapte zile.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Rămâne pe acest computer. %@ doar se oferă să te ajute să iei legătura cu ei și nu contactează niciodată pe nimeni.</translation>

@@ -4593,6 +4593,746 @@
         <source></source>
         <translation>Рисуем…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>Что-то пошло не так.</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>Не удалось связаться с Torvanel. Следующая попытка через 15 минут.</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>1 день с твоего iPhone</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>Дней с твоего iPhone: %lld</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · место %lld из %lld</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · серия: %lld дн.</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>выполнено: %lld · открыто: %lld</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>На день раньше</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>На день позже</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>Обещаю</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>Скопировать, отправить или сохранить</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>Эл. почта…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>Для тех, кого нет в Torvanel. Здесь твои показатели, обещания, выполненные сегодня задачи и названия твоих целей.</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>Я обещаю…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>Держи слово</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>Объединись с другом, соревнуйся в команде и давай обещания со сроком.</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>Дай одно обещание со сроком</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>Одно конкретное обещание со сроком лучше пяти расплывчатых.</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>Сохранить как текстовый файл…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>Скажи это вслух кому-нибудь.</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>Отправить отчёт куда угодно</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Текст</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>Твоя команда Ridid</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>Твой партнёр в Torvanel</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>Твои обещания</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>до %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>пригласи друга</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>выполнено</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>связаны</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>просрочено · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>создай или вступи</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>место %lld из %lld команд на этой неделе</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>От 2 до 8 человек. Ridid команды — это среднее за 7 дней по всем, а пропущенный день считается нулём.</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>Команда из %lld</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>С этим кодом любой может вступить в течение 7 дней, до 8 человек.</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>Отметься в разделе «Сегодня», чтобы добавить свой результат. Пропущенный день считается для команды нулём.</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>Отметился сегодня</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>Дни подряд, когда отметились все</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>Общая таблица</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>Вступить: %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>Вступить в %@? Участников: %lld.</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>Вступить в %@? Участников: %lld.</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>Вступить в команду</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>Выйти</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>Выйти из этой команды?</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>Найти</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>Создать код приглашения</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>Новый код</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Сегодня ещё нет</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>Отправка сегодняшнего результата…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>Показывать в общей таблице</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>Войди в разделе «Аккаунт», чтобы создать команду или вступить в неё.</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>Создай команду</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>Создать команду</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>ZOVOZ КОМАНДЫ · 7 ДНЕЙ</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>Команда заполнена</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>Название команды</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>В таблице видны место, размер и результат. Название команды — никогда.</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>Было бы место %lld из %lld · не в таблице</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>Твоё имя для других</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>Твои результаты уйдут вместе с тобой. Если ты последний, команда закончится.</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>Твоя команда</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>Команда видит твоё имя, сегодняшнюю отметку и среднее за 7 дней. Больше ничего.</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ не включает поддержку</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ сегодня болеет за тебя.</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>Принимать поддержку</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>Поддержать: %@</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>Сегодня уже поддержали</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>Скопировать код</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>Скопировать ссылку</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>Отправить ссылку по почте…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>Пока ничего не отправил(а)</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>Пригласи друга</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>Она закончится для вас обоих, вместе со всей поддержкой.</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>Стать партнёром для %@?</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>Присоединиться по коду</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>Выйти из партнёрства?</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>Одна поддержка в день</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>Одноразовый, действует 7 дней. Его вводят в Torvanel на телефоне или компьютере.</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>Отправлено %@</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>Войди в разделе «Аккаунт», чтобы объединиться с партнёром в Torvanel.</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>У тебя есть открытый код; новый заменит его.</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>Ты делишься только последними семью днями и своей серией. Ничего из дневника, целей или чатов.</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>Вы связаны. Дни партнёра появятся здесь, когда его приложение ими поделится.</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@: %@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>Ещё %lld Сути до уровня %lld. Она даётся только за то, что ты делаешь.</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>Полный день</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>Вознестись</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>Вознестись до ранга «%@»?</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>Вознесение</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>Вознесение %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>На уровне %lld можно вознестись — до десяти раз, сохраняя уровень.</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>Сияние</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>Бронза</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>Бронзовая эмблема</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>Небесный</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>Небесная эмблема + звёздные искры</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>Космос</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>Перейти в следующий ранг</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>Рассвет</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>Алмаз</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>Алмазная эмблема + блеск</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>Сумерки</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>Вечный</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>Вечная эмблема + пульсирующее сияние</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>Золото</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>Золотая эмблема + золотая полоса опыта</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>В Настройки › Vellmora</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>УР %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>Уровень %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>Уровень %lld · %@. Ещё %lld Сути до уровня %lld. Нажми, чтобы увидеть свой ранг.</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>Уровень %lld, высший. Нажми, чтобы увидеть свой ранг.</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>Высшее вознесение: легендарный статус</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>Мифическая эмблема + голографический профиль</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>Обсидиан</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>Обсидиановая эмблема + тёмная аура</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>Характеры, открытые с рангом</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>Платина</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>Платиновая эмблема + живое кольцо</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>Сначала достигни уровня %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>Святилище</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>Сцены · за каждой страницей</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>Серебро</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>Серебряная эмблема + сияющий титул</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>Звёздное поле</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>Храм</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>Высший уровень.</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>Титулы</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>Трансцендентный</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>Без вознесения</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>Откроется на уровне %lld</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>Без ранга</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>Выбрать «%@»</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>Сегодня сделано всё — это твой первый полный день.</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>Сегодня сделано всё. Полных дней уже: %lld.</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>Уровень сохраняется. Меняется эмблема.</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>Этот день прикрыл щит</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>Полосы показывают выдержанные дни за каждый период; белая метка — предыдущий период. Число — изменение твоего Ridid.</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>Лучшая серия</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>За день</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>За неделю</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>За месяц</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>За каждые 7 выдержанных дней даётся щит, и можно держать 3. Пропущенный день сам тратит один, так что одна осечка никогда не прерывает серию.</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>Прошлый период</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>Щит</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>Щиты</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>Был на месте</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>Был на месте · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>Был на месте, ярче — когда больше в ладу</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>Серия</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>дней выдержано</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>сегодня выдержан</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>сегодня ещё впереди</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>без щитов</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>ЛУЧШАЯ</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>Баланс внутреннего и внешнего мира · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>Скопировать картинку</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>ДЕНЬ В ЛАДУ</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>ДНЕЙ В ЛАДУ</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>Открыть в…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>ЩИТЫ</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>Поделиться серией</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>ЭТА НЕДЕЛЯ</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>Выдержано дней: %lld из %lld (%lld в прошлом месяце).</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>Выдержано дней: %lld из %lld (%lld на прошлой неделе).</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>Отметься ещё несколько дней, чтобы сравнить сегодня со своей неделей.</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>Отметься в Ridid, чтобы увидеть сегодня на фоне своей недели.</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>Спад</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>Ещё не начато</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>Набирает ход</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>Оцени Ridid за %lld дней, чтобы увидеть тенденцию.</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>Ridid за месяц снизился на %lld.</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>Ridid за неделю снизился на %lld.</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>Ridid за месяц вырос на %lld.</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>Ridid за неделю вырос на %lld.</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>Рост</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>На месте</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>Ровно</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>Сегодняшний Ridid: %@ относительно последних семи дней.</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Хранится только на этом компьютере. %@ лишь предлагает помочь вам связаться с ними и никогда ни с кем не связывается сам.</translation>

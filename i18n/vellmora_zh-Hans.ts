@@ -4581,6 +4581,746 @@
         <source></source>
         <translation>正在绘制…</translation>
     </message>
+    <message id="Something went wrong.">
+        <source></source>
+        <translation>出了点问题。</translation>
+    </message>
+    <message id="Couldn't reach Torvanel. It tries again in 15 minutes.">
+        <source></source>
+        <translation>无法连接 Torvanel，将在 15 分钟后重试。</translation>
+    </message>
+    <message id="1 day from your iPhone">
+        <source></source>
+        <translation>来自你的 iPhone 的 1 天</translation>
+    </message>
+    <message id="%lld days from your iPhone">
+        <source></source>
+        <translation>来自你的 iPhone 的 %lld 天</translation>
+    </message>
+    <message id="%@ · #%lld of %lld">
+        <source></source>
+        <translation>%@ · 第 %lld 名，共 %lld 个</translation>
+    </message>
+    <message id="%@ · %lld-day streak">
+        <source></source>
+        <translation>%@ · 连续 %lld 天</translation>
+    </message>
+    <message id="%lld kept · %lld open">
+        <source></source>
+        <translation>已兑现 %lld 个 · 进行中 %lld 个</translation>
+    </message>
+    <message id="A day earlier">
+        <source></source>
+        <translation>提前一天</translation>
+    </message>
+    <message id="A day later">
+        <source></source>
+        <translation>推后一天</translation>
+    </message>
+    <message id="Commit">
+        <source></source>
+        <translation>承诺</translation>
+    </message>
+    <message id="Copy, e-mail or save">
+        <source></source>
+        <translation>复制、发邮件或保存</translation>
+    </message>
+    <message id="E-mail…">
+        <source></source>
+        <translation>电子邮件…</translation>
+    </message>
+    <message id="For someone who isn't on Torvanel. It holds your numbers, your commitments, today's finished tasks and your goals' titles.">
+        <source></source>
+        <translation>给不在 Torvanel 上的人。内容包括你的数据、你的承诺、今天完成的任务和你的目标标题。</translation>
+    </message>
+    <message id="I commit to…">
+        <source></source>
+        <translation>我承诺…</translation>
+    </message>
+    <message id="Keep your word">
+        <source></source>
+        <translation>信守承诺</translation>
+    </message>
+    <message id="Link with a friend, compete as a team, and make promises with dates.">
+        <source></source>
+        <translation>与朋友结对，组队比拼，并许下有日期的承诺。</translation>
+    </message>
+    <message id="Make one promise with a date">
+        <source></source>
+        <translation>许下一个有日期的承诺</translation>
+    </message>
+    <message id="One specific promise with a date beats five vague ones.">
+        <source></source>
+        <translation>一个具体且有日期的承诺，胜过五个含糊的承诺。</translation>
+    </message>
+    <message id="Save as text file…">
+        <source></source>
+        <translation>另存为文本文件…</translation>
+    </message>
+    <message id="Say it out loud to someone.">
+        <source></source>
+        <translation>大声说给某个人听。</translation>
+    </message>
+    <message id="Send a check-in anywhere">
+        <source></source>
+        <translation>把打卡发到任何地方</translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>文本</translation>
+    </message>
+    <message id="This week">
+        <source></source>
+        <translation>本周</translation>
+    </message>
+    <message id="Your Ridid team">
+        <source></source>
+        <translation>你的 Ridid 团队</translation>
+    </message>
+    <message id="Your Torvanel partner">
+        <source></source>
+        <translation>你的 Torvanel 伙伴</translation>
+    </message>
+    <message id="Your commitments">
+        <source></source>
+        <translation>你的承诺</translation>
+    </message>
+    <message id="by %@">
+        <source></source>
+        <translation>截止 %@</translation>
+    </message>
+    <message id="invite a friend">
+        <source></source>
+        <translation>邀请朋友</translation>
+    </message>
+    <message id="kept">
+        <source></source>
+        <translation>已兑现</translation>
+    </message>
+    <message id="linked">
+        <source></source>
+        <translation>已结对</translation>
+    </message>
+    <message id="overdue · %@">
+        <source></source>
+        <translation>已逾期 · %@</translation>
+    </message>
+    <message id="start or join one">
+        <source></source>
+        <translation>创建或加入</translation>
+    </message>
+    <message id="#%lld">
+        <source></source>
+        <translation>#%lld</translation>
+    </message>
+    <message id="#%lld of %lld teams this week">
+        <source></source>
+        <translation>本周 %2$lld 支团队中的第 %1$lld 名</translation>
+    </message>
+    <message id="2 to 8 people. Your team's Ridid is everyone's 7-day average, and a missed day counts as zero.">
+        <source></source>
+        <translation>2 到 8 人。团队的 Ridid 是所有人的 7 天平均值，缺席的一天按零计算。</translation>
+    </message>
+    <message id="A team of %lld">
+        <source></source>
+        <translation>%lld 人的团队</translation>
+    </message>
+    <message id="Anyone with this code can join for 7 days, up to 8 people.">
+        <source></source>
+        <translation>任何持有此代码的人都可在 7 天内加入，最多 8 人。</translation>
+    </message>
+    <message id="Check in on Today to add your score. A missed day counts as zero for the team.">
+        <source></source>
+        <translation>在“今天”中打卡即可计入你的分数。缺席的一天对团队按零计算。</translation>
+    </message>
+    <message id="Checked in today">
+        <source></source>
+        <translation>今天已打卡</translation>
+    </message>
+    <message id="Days in a row everyone checked in">
+        <source></source>
+        <translation>全员连续打卡的天数</translation>
+    </message>
+    <message id="Global board">
+        <source></source>
+        <translation>全球榜</translation>
+    </message>
+    <message id="Join %@">
+        <source></source>
+        <translation>加入 %@</translation>
+    </message>
+    <message id="Join %@? %lld people are in it.">
+        <source></source>
+        <translation>加入 %@？已有 %lld 人。</translation>
+    </message>
+    <message id="Join %@? %lld person is in it.">
+        <source></source>
+        <translation>加入 %@？已有 %lld 人。</translation>
+    </message>
+    <message id="Join a team">
+        <source></source>
+        <translation>加入团队</translation>
+    </message>
+    <message id="Leave">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Leave this team?">
+        <source></source>
+        <translation>退出这个团队？</translation>
+    </message>
+    <message id="Look up">
+        <source></source>
+        <translation>查找</translation>
+    </message>
+    <message id="Make an invite code">
+        <source></source>
+        <translation>生成邀请码</translation>
+    </message>
+    <message id="New code">
+        <source></source>
+        <translation>新代码</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今天还没有</translation>
+    </message>
+    <message id="Sending today's score…">
+        <source></source>
+        <translation>正在发送今天的分数…</translation>
+    </message>
+    <message id="Show on the global board">
+        <source></source>
+        <translation>在全球榜上显示</translation>
+    </message>
+    <message id="Sign in under Account to start or join a team.">
+        <source></source>
+        <translation>在“账户”中登录即可创建或加入团队。</translation>
+    </message>
+    <message id="Start a team">
+        <source></source>
+        <translation>创建团队</translation>
+    </message>
+    <message id="Start team">
+        <source></source>
+        <translation>创建团队</translation>
+    </message>
+    <message id="TEAM ZOVOZ · 7 DAYS">
+        <source></source>
+        <translation>团队 ZOVOZ · 7 天</translation>
+    </message>
+    <message id="Team is full">
+        <source></source>
+        <translation>团队已满</translation>
+    </message>
+    <message id="Team name">
+        <source></source>
+        <translation>团队名称</translation>
+    </message>
+    <message id="The board shows rank, size and score. Never your team's name.">
+        <source></source>
+        <translation>榜单只显示排名、人数和分数，从不显示你的团队名称。</translation>
+    </message>
+    <message id="Would be #%lld of %lld · not on the board">
+        <source></source>
+        <translation>本应为第 %lld 名，共 %lld 支 · 未上榜</translation>
+    </message>
+    <message id="Your name they'll see">
+        <source></source>
+        <translation>对方看到的你的名字</translation>
+    </message>
+    <message id="Your scores leave with you. If you're the last one, the team ends.">
+        <source></source>
+        <translation>你的分数会随你离开。如果你是最后一人，团队将结束。</translation>
+    </message>
+    <message id="Your team">
+        <source></source>
+        <translation>你的团队</translation>
+    </message>
+    <message id="Your team sees your name, today's check-in and your 7-day average. Nothing else.">
+        <source></source>
+        <translation>团队只能看到你的名字、今天的打卡和你的 7 天平均值，其他都看不到。</translation>
+    </message>
+    <message id="%@ hasn't turned cheers on">
+        <source></source>
+        <translation>%@ 没有开启加油</translation>
+    </message>
+    <message id="%@ is cheering you on today.">
+        <source></source>
+        <translation>%@ 今天在为你加油。</translation>
+    </message>
+    <message id="Accept cheers">
+        <source></source>
+        <translation>接受加油</translation>
+    </message>
+    <message id="Cheer %@ on">
+        <source></source>
+        <translation>为 %@ 加油</translation>
+    </message>
+    <message id="Cheered today">
+        <source></source>
+        <translation>今天已加油</translation>
+    </message>
+    <message id="Copy code">
+        <source></source>
+        <translation>复制代码</translation>
+    </message>
+    <message id="Copy link">
+        <source></source>
+        <translation>复制链接</translation>
+    </message>
+    <message id="E-mail link…">
+        <source></source>
+        <translation>通过电子邮件发送链接…</translation>
+    </message>
+    <message id="Hasn't shared yet">
+        <source></source>
+        <translation>尚未分享</translation>
+    </message>
+    <message id="Invite a friend">
+        <source></source>
+        <translation>邀请朋友</translation>
+    </message>
+    <message id="It ends for both of you, with every cheer.">
+        <source></source>
+        <translation>这将对你们双方结束，所有加油也会一并清除。</translation>
+    </message>
+    <message id="Join %@ as their partner?">
+        <source></source>
+        <translation>成为 %@ 的伙伴？</translation>
+    </message>
+    <message id="Join with a code">
+        <source></source>
+        <translation>用代码加入</translation>
+    </message>
+    <message id="Leave this partnership?">
+        <source></source>
+        <translation>退出这段伙伴关系？</translation>
+    </message>
+    <message id="One cheer a day">
+        <source></source>
+        <translation>每天一次加油</translation>
+    </message>
+    <message id="One use, for 7 days. They enter it in Torvanel on their phone or computer.">
+        <source></source>
+        <translation>仅限使用一次，7 天内有效。对方在手机或电脑上的 Torvanel 中输入。</translation>
+    </message>
+    <message id="Shared %@">
+        <source></source>
+        <translation>%@分享</translation>
+    </message>
+    <message id="Sign in under Account to link with a partner on Torvanel.">
+        <source></source>
+        <translation>在“账户”中登录，即可在 Torvanel 上与伙伴结对。</translation>
+    </message>
+    <message id="You have an open code; a new one replaces it.">
+        <source></source>
+        <translation>你有一个未使用的代码；新代码会替换它。</translation>
+    </message>
+    <message id="You share only your last seven days and your streak. Nothing from your journal, goals or chats.">
+        <source></source>
+        <translation>你只分享最近七天和连续记录，不包括日记、目标或聊天内容。</translation>
+    </message>
+    <message id="You're linked. Your partner's days show here once their app shares.">
+        <source></source>
+        <translation>你们已结对。对方的应用分享后，他们的每一天会显示在这里。</translation>
+    </message>
+    <message id="%@ · %@">
+        <source></source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message id="%@: %@">
+        <source></source>
+        <translation>%@：%@</translation>
+    </message>
+    <message id="%lld Essence to level %lld. Earned only by what you do.">
+        <source></source>
+        <translation>距离等级 %2$lld 还差 %1$lld 精华。只能靠你的行动获得。</translation>
+    </message>
+    <message id="A full day">
+        <source></source>
+        <translation>圆满的一天</translation>
+    </message>
+    <message id="Ascend">
+        <source></source>
+        <translation>晋升</translation>
+    </message>
+    <message id="Ascend to %@?">
+        <source></source>
+        <translation>晋升为%@？</translation>
+    </message>
+    <message id="Ascendance">
+        <source></source>
+        <translation>晋升</translation>
+    </message>
+    <message id="Ascendance %@ · %@">
+        <source></source>
+        <translation>晋升 %@ · %@</translation>
+    </message>
+    <message id="At level %lld you can ascend, ten times, keeping your level.">
+        <source></source>
+        <translation>到达等级 %lld 后可以晋升，最多十次，等级保持不变。</translation>
+    </message>
+    <message id="Aurora">
+        <source></source>
+        <translation>极光</translation>
+    </message>
+    <message id="Bronze">
+        <source></source>
+        <translation>青铜</translation>
+    </message>
+    <message id="Bronze emblem">
+        <source></source>
+        <translation>青铜徽章</translation>
+    </message>
+    <message id="Celestial">
+        <source></source>
+        <translation>天穹</translation>
+    </message>
+    <message id="Celestial emblem + star particles">
+        <source></source>
+        <translation>天穹徽章＋星尘</translation>
+    </message>
+    <message id="Cosmos">
+        <source></source>
+        <translation>宇宙</translation>
+    </message>
+    <message id="Cross to the next rank">
+        <source></source>
+        <translation>进入下一个段位</translation>
+    </message>
+    <message id="Dawn">
+        <source></source>
+        <translation>黎明</translation>
+    </message>
+    <message id="Diamond">
+        <source></source>
+        <translation>钻石</translation>
+    </message>
+    <message id="Diamond emblem + sparkle">
+        <source></source>
+        <translation>钻石徽章＋闪光</translation>
+    </message>
+    <message id="Dusk">
+        <source></source>
+        <translation>黄昏</translation>
+    </message>
+    <message id="Eternal">
+        <source></source>
+        <translation>永恒</translation>
+    </message>
+    <message id="Eternal emblem + pulse glow">
+        <source></source>
+        <translation>永恒徽章＋脉动光晕</translation>
+    </message>
+    <message id="Gold">
+        <source></source>
+        <translation>黄金</translation>
+    </message>
+    <message id="Gold emblem + golden XP bar">
+        <source></source>
+        <translation>黄金徽章＋金色经验条</translation>
+    </message>
+    <message id="In Settings › Vellmora">
+        <source></source>
+        <translation>在 设置 › Vellmora 中</translation>
+    </message>
+    <message id="LV %lld">
+        <source></source>
+        <translation>LV %lld</translation>
+    </message>
+    <message id="Level %lld · %@">
+        <source></source>
+        <translation>等级 %lld · %@</translation>
+    </message>
+    <message id="Level %lld · %@. %lld Essence to level %lld. Click for your rank.">
+        <source></source>
+        <translation>等级 %1$lld · %2$@。距离等级 %4$lld 还差 %3$lld 精华。点击查看你的段位。</translation>
+    </message>
+    <message id="Level %lld, the top. Click for your rank.">
+        <source></source>
+        <translation>等级 %lld，已达顶峰。点击查看你的段位。</translation>
+    </message>
+    <message id="Max Ascendance: legendary status">
+        <source></source>
+        <translation>最高晋升：传奇地位</translation>
+    </message>
+    <message id="Mythic emblem + holographic profile">
+        <source></source>
+        <translation>传奇徽章＋全息资料卡</translation>
+    </message>
+    <message id="Obsidian">
+        <source></source>
+        <translation>黑曜石</translation>
+    </message>
+    <message id="Obsidian emblem + dark aura">
+        <source></source>
+        <translation>黑曜石徽章＋暗色光环</translation>
+    </message>
+    <message id="Personalities earned with rank">
+        <source></source>
+        <translation>随段位获得的性格</translation>
+    </message>
+    <message id="Platinum">
+        <source></source>
+        <translation>铂金</translation>
+    </message>
+    <message id="Platinum emblem + animated ring">
+        <source></source>
+        <translation>铂金徽章＋动态光环</translation>
+    </message>
+    <message id="Reach level %lld first">
+        <source></source>
+        <translation>请先达到等级 %lld</translation>
+    </message>
+    <message id="Sanctum">
+        <source></source>
+        <translation>圣所</translation>
+    </message>
+    <message id="Scenes · behind every page">
+        <source></source>
+        <translation>场景 · 每个页面的背景</translation>
+    </message>
+    <message id="Silver">
+        <source></source>
+        <translation>白银</translation>
+    </message>
+    <message id="Silver emblem + title glow">
+        <source></source>
+        <translation>白银徽章＋称号光晕</translation>
+    </message>
+    <message id="Starfield">
+        <source></source>
+        <translation>星野</translation>
+    </message>
+    <message id="Temple">
+        <source></source>
+        <translation>神殿</translation>
+    </message>
+    <message id="The top level.">
+        <source></source>
+        <translation>最高等级。</translation>
+    </message>
+    <message id="Titles">
+        <source></source>
+        <translation>称号</translation>
+    </message>
+    <message id="Transcendent">
+        <source></source>
+        <translation>超凡</translation>
+    </message>
+    <message id="Unascended">
+        <source></source>
+        <translation>尚未晋升</translation>
+    </message>
+    <message id="Unlocks at level %lld">
+        <source></source>
+        <translation>等级 %lld 解锁</translation>
+    </message>
+    <message id="Unranked">
+        <source></source>
+        <translation>无段位</translation>
+    </message>
+    <message id="Use %@">
+        <source></source>
+        <translation>使用%@</translation>
+    </message>
+    <message id="You did every part of today, your first full day.">
+        <source></source>
+        <translation>今天的每一项你都完成了，这是你的第一个圆满的一天。</translation>
+    </message>
+    <message id="You did every part of today. That makes %lld full days.">
+        <source></source>
+        <translation>今天的每一项你都完成了。圆满的日子已有 %lld 天。</translation>
+    </message>
+    <message id="You keep your level. Your emblem changes.">
+        <source></source>
+        <translation>等级保持不变，徽章会改变。</translation>
+    </message>
+    <message id="A shield covered this day">
+        <source></source>
+        <translation>这一天由护盾补上了</translation>
+    </message>
+    <message id="Bars show days kept in each period; the white mark is the period before. The number is your Ridid change.">
+        <source></source>
+        <translation>色条显示每个时段坚持的天数；白色标记是上一个时段。数字是你的 Ridid 变化。</translation>
+    </message>
+    <message id="Best streak">
+        <source></source>
+        <translation>最长连续</translation>
+    </message>
+    <message id="Daily">
+        <source></source>
+        <translation>每日</translation>
+    </message>
+    <message id="Weekly">
+        <source></source>
+        <translation>每周</translation>
+    </message>
+    <message id="Monthly">
+        <source></source>
+        <translation>每月</translation>
+    </message>
+    <message id="Every 7 kept days earns a shield, and you can hold 3. A missed day spends one automatically, so one slip never breaks your streak.">
+        <source></source>
+        <translation>每坚持 7 天获得一个护盾，最多可持有 3 个。错过的一天会自动用掉一个，所以一次失误永远不会打断你的连续记录。</translation>
+    </message>
+    <message id="Last period">
+        <source></source>
+        <translation>上一时段</translation>
+    </message>
+    <message id="Shield">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Shields">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Showed up">
+        <source></source>
+        <translation>到场</translation>
+    </message>
+    <message id="Showed up · Ridid %lld">
+        <source></source>
+        <translation>到场 · Ridid %lld</translation>
+    </message>
+    <message id="Showed up, brighter when more aligned">
+        <source></source>
+        <translation>到场，越契合越明亮</translation>
+    </message>
+    <message id="Streak">
+        <source></source>
+        <translation>连续</translation>
+    </message>
+    <message id="This month">
+        <source></source>
+        <translation>本月</translation>
+    </message>
+    <message id="days kept">
+        <source></source>
+        <translation>天坚持</translation>
+    </message>
+    <message id="kept today">
+        <source></source>
+        <translation>今天已坚持</translation>
+    </message>
+    <message id="today is still open">
+        <source></source>
+        <translation>今天还未完成</translation>
+    </message>
+    <message id="without shields">
+        <source></source>
+        <translation>不含护盾</translation>
+    </message>
+    <message id="BEST">
+        <source></source>
+        <translation>最佳</translation>
+    </message>
+    <message id="Balance the inner &amp; outer world · %@">
+        <source></source>
+        <translation>平衡内在与外在的世界 · %@</translation>
+    </message>
+    <message id="Copy picture">
+        <source></source>
+        <translation>复制图片</translation>
+    </message>
+    <message id="DAY ALIGNED">
+        <source></source>
+        <translation>天 契合</translation>
+    </message>
+    <message id="DAYS ALIGNED">
+        <source></source>
+        <translation>天 契合</translation>
+    </message>
+    <message id="Open with…">
+        <source></source>
+        <translation>打开方式…</translation>
+    </message>
+    <message id="SHIELDS">
+        <source></source>
+        <translation>护盾</translation>
+    </message>
+    <message id="Save as…">
+        <source></source>
+        <translation>另存为…</translation>
+    </message>
+    <message id="Share streak">
+        <source></source>
+        <translation>分享连续记录</translation>
+    </message>
+    <message id="Show in folder">
+        <source></source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message id="THIS WEEK">
+        <source></source>
+        <translation>本周</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the month before).">
+        <source></source>
+        <translation>%2$lld 天中坚持了 %1$lld 天（上个月 %3$lld 天）。</translation>
+    </message>
+    <message id="%lld of %lld days kept (%lld the week before).">
+        <source></source>
+        <translation>%2$lld 天中坚持了 %1$lld 天（上周 %3$lld 天）。</translation>
+    </message>
+    <message id="Check in a few more days to compare today with your week.">
+        <source></source>
+        <translation>再签到几天，就能把今天和你的一周作比较。</translation>
+    </message>
+    <message id="Check in on Ridid to see today against your week.">
+        <source></source>
+        <translation>在 Ridid 签到，看看今天与你这一周相比如何。</translation>
+    </message>
+    <message id="Easing">
+        <source></source>
+        <translation>放缓</translation>
+    </message>
+    <message id="Not started">
+        <source></source>
+        <translation>尚未开始</translation>
+    </message>
+    <message id="Picking up">
+        <source></source>
+        <translation>渐入佳境</translation>
+    </message>
+    <message id="Rate Ridid on %lld days to see its trend.">
+        <source></source>
+        <translation>为 Ridid 评分满 %lld 天，即可看到趋势。</translation>
+    </message>
+    <message id="Ridid down %lld across the month.">
+        <source></source>
+        <translation>本月 Ridid 下降了 %lld。</translation>
+    </message>
+    <message id="Ridid down %lld across the week.">
+        <source></source>
+        <translation>本周 Ridid 下降了 %lld。</translation>
+    </message>
+    <message id="Ridid up %lld across the month.">
+        <source></source>
+        <translation>本月 Ridid 上升了 %lld。</translation>
+    </message>
+    <message id="Ridid up %lld across the week.">
+        <source></source>
+        <translation>本周 Ridid 上升了 %lld。</translation>
+    </message>
+    <message id="Rising">
+        <source></source>
+        <translation>上升</translation>
+    </message>
+    <message id="Showing up">
+        <source></source>
+        <translation>保持到场</translation>
+    </message>
+    <message id="Steady">
+        <source></source>
+        <translation>平稳</translation>
+    </message>
+    <message id="Today&#x27;s Ridid is %@ against your last seven days.">
+        <source></source>
+        <translation>与过去七天相比，今天的 Ridid 为 %@。</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>只保存在这台电脑上。%@ 只会提出帮你联系他们，从不主动联系任何人。</translation>

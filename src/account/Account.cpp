@@ -385,7 +385,26 @@ QCoro::Task<std::optional<QString>> Account::validAccessToken()
         co_return std::nullopt;
     if (m_accessToken && m_expiresAt.isValid() && m_clock.now().msecsTo(m_expiresAt) > freshMargin)
         co_return copy(m_accessToken);
+    if (m_refreshing) {
+        co_await qCoro(this, &Account::refreshEnded);
+        if (!self || !m_refreshCache || !m_accessToken || !m_expiresAt.isValid() ||
+            m_clock.now().msecsTo(m_expiresAt) <= freshMargin)
+            co_return std::nullopt;
+        co_return copy(m_accessToken);
+    }
 
+    m_refreshing = true;
+    const std::optional<QString> token = co_await refreshAccess();
+    if (!self)
+        co_return std::nullopt;
+    m_refreshing = false;
+    Q_EMIT refreshEnded();
+    co_return token;
+}
+
+QCoro::Task<std::optional<QString>> Account::refreshAccess()
+{
+    QPointer<Account> self(this);
     const int signOuts = m_signOutCount;
     const QString sentToken = *m_refreshCache;
     QJsonObject body;

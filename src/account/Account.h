@@ -75,7 +75,7 @@ public:
     QCoro::Task<std::optional<AccountError>> completeEmailLink(QUrl url);
     QCoro::Task<std::optional<AccountError>> verify(QString email, QString code);
     // The current access token, refreshed when 60 s or less remain; none when signed out or the
-    // refresh failed.
+    // refresh failed. Concurrent callers share one refresh.
     QCoro::Task<std::optional<QString>> validAccessToken();
     void signOut();
     // The "sub" of the access token.
@@ -99,6 +99,8 @@ Q_SIGNALS:
     void waitingForBrowserChanged();
     // The one keychain read of loadSavedSession() has been applied.
     void savedSessionLoaded();
+    // The one refresh of the access token under way has ended, either way.
+    void refreshEnded();
 
 private:
     struct Post
@@ -112,6 +114,8 @@ private:
     std::optional<QString> anonKey() const;
     std::optional<QUrl> resolve(const QString &path) const;
     QCoro::Task<Post> post(QString path, QJsonObject body);
+    // Sends the refresh token for a new access token and stores the answer.
+    QCoro::Task<std::optional<QString>> refreshAccess();
     QCoro::Task<std::optional<AccountError>> store(QJsonObject reply);
     // POSTs the PKCE code exchange.
     QCoro::Task<Post> exchange(QString code, QString verifier);
@@ -135,6 +139,9 @@ private:
     std::optional<QString> m_refreshCache;
     bool m_refreshLoaded = false;
     bool m_loadingSession = false;
+    // A refresh of the access token is under way; callers meanwhile wait for it rather than spend the same
+    // refresh token twice.
+    bool m_refreshing = false;
     QPointer<ProviderSignIn> m_webSession;
     int m_signOutCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "AccountPages.h"
 #include "LookPages.h"
 #include "BlockingPages.h"
+#include "SocialPages.h"
 #include "BuildInfo.h"
 #include "ChatPages.h"
 #include "ClipPlayer.h"
@@ -72,6 +73,15 @@ bool startSwap(const QString &program, const QStringList &arguments)
     return process.startDetached();
 }
 
+// The companion's personas as the rank sheet lists them.
+QList<RankPersona> rankPersonas()
+{
+    QList<RankPersona> personas;
+    for (const Vellmoras::Persona &persona : Vellmoras::personas())
+        personas.append({persona.name, persona.note, persona.minLevel});
+    return personas;
+}
+
 } // namespace
 
 AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstance &instance,
@@ -103,7 +113,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                arguments)
     , m_notifications({m_clock, m_defaults, m_rhythm, m_notifier, m_wake})
     , m_updates({m_network, m_clock, m_defaults, m_notifier, m_authoriser, startSwap}, updateSettings(paths))
-    , m_phoneSync(m_clock, m_defaults)
+    , m_phoneSync(m_clock, m_defaults, m_today)
     , m_voiceButton(m_defaults)
     , m_voiceChat(m_chat, m_chatSummariser)
     , m_voiceMode({m_clock, m_voiceChat, m_voiceButton, [this] { return m_look.makeListener(); }})
@@ -112,10 +122,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sidebarDay({m_clock, m_today, m_rhythm, m_essence})
     , m_companionHeader(m_vellmoras, m_defaults)
     , m_statFacts(m_today, m_keptDays, m_essence, m_clock)
-    , m_statDetail(m_today, m_essence, m_clock)
+    , m_statDetail(m_today, m_keptDays, m_essence, m_clock, &m_shareStreak)
     , m_importPath([this] { m_engine.addImportPath(QStringLiteral("qrc:/qt/qml")); })
     , m_alerts({m_engine, m_widgetAlerts,
                 [this] { return HomeRules::isDark(m_model.appearance(), m_systemAppearance.prefersDark()); }})
+    , m_rankSheet({m_essence, m_defaults, m_alerts, rankPersonas()})
+    , m_levelBadge(m_essence, m_defaults, m_ranks)
     , m_shell(m_mainMenu, m_alerts, [this](AppModel &homeModel) { return makeHome(homeModel); })
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
@@ -217,8 +229,16 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
+    , m_fileOpener(QDBusConnection::sessionBus(), m_browser)
+    , m_shareStreak({m_today, m_keptDays, m_clock, paths, m_pasteboard, m_fileOpener, m_revealer, m_savePanel,
+                     [this] { return m_design.textSize().factor(); }})
     , m_memoryImport({m_chat, m_browser, m_pasteboard, [this] { m_sounds.play(SoundEffect::Success); }})
     , m_syncSettings({m_model, m_phoneSync, m_clock})
+    , m_commitments({m_defaults, m_clock, m_today, m_essence, m_keptDays})
+    , m_partners({{m_network, m_clock, m_authoriser, Servers::production()}, m_today, m_keptDays})
+    , m_teams({{m_network, m_clock, m_authoriser, Servers::production()}, m_today})
+    , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
+                            m_savePanel, m_alerts})
     , m_figurePicker(m_model)
     , m_notificationSettings(m_notifications,
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
@@ -251,6 +271,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     // The pages subsystems draw, each with its one view model, shown by the home window's root view in place of
     // their placeholders; and the sheets it shows over them.
     m_pageViews.add(Page::Id::GuardPage, BlockingPages::guard(), m_guardPage);
+    m_pageViews.add(Page::Id::Accountability, SocialPages::accountability(), m_accountabilityPage);
     m_pageViews.add(Page::Id::Settings, SettingsPages::page(), m_settingsPageParts);
     m_pageViews.add(Page::Id::Account, AccountPages::page(), m_accountPageParts);
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
@@ -264,6 +285,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
     m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);
+    m_pageViews.setRankSheet(InsightsViews::rankSheet(), m_rankSheet);
+    m_pageViews.setLevelBadge(InsightsViews::levelBadge(), m_levelBadge);
 
     wireSettingsPages();
     wireCall();

@@ -92,6 +92,10 @@
 #include "PhoneSync.h"
 #include "PolkitDeviceAuthenticator.h"
 #include "RankPresenter.h"
+#include "RankSheetModel.h"
+#include "PortalFileOpener.h"
+#include "ShareStreakModel.h"
+#include "LevelBadgeModel.h"
 #include "ProcessLauncher.h"
 #include "ProcessRunner.h"
 #include "RedirectController.h"
@@ -152,6 +156,8 @@
 #include "SettingsPageModel.h"
 #include "SettingsPageParts.h"
 #include "SyncSettings.h"
+#include "AccountabilityPageModel.h"
+#include "AccountabilityStore.h"
 #include "VellmoraPickerModel.h"
 #include "ClipboardPasteboard.h"
 #include "MemoryImportPanels.h"
@@ -279,6 +285,9 @@ private:
     // that view cannot be made.
     DialogAlertPresenter m_widgetAlerts;
     QuickAlertPresenter m_alerts;
+    // The rank sheet's body and the sidebars' level badge.
+    RankSheetModel m_rankSheet;
+    LevelBadgeModel m_levelBadge;
     MainMenuModel m_mainMenu;
     DesktopShell m_shell;
     IslandWindow m_islandWindow;
@@ -423,8 +432,16 @@ private:
     AboutSettings m_aboutSettings;
     // The memory import panel of the settings page, a fresh one each time its row opens.
     ClipboardPasteboard m_pasteboard;
+    // The streak sheet's share picture and its menu; the portal lets the user pick the program that opens it.
+    PortalFileOpener m_fileOpener;
+    ShareStreakModel m_shareStreak;
     MemoryImportPanels m_memoryImport;
     SyncSettings m_syncSettings;
+    // The accountability page: the commitments, the partner link and the team.
+    AccountabilityStore m_commitments;
+    PartnerClient m_partners;
+    TeamClient m_teams;
+    AccountabilityPageModel m_accountabilityPage;
     VellmoraPickerModel m_figurePicker;
     // The reminders' own settings view, shown in the settings page's notifications section.
     NotificationSettingsModel m_notificationSettings;

@@ -18,6 +18,8 @@ void AppServices::wireViews()
 {
     // The root view's engine reaches the user's scene and the language picker of this run.
     SceneSetting::provide(m_engine, m_scene);
+    // The backdrop draws the scenes of the insights' catalogue.
+    SceneSetting::setCatalogue(&RankSheetModel::backdropFor);
     // The round faces draw the figures' small pictures from the companion's catalogue.
     ChosenFigure::setPictures([](const QString &figure) {
         const QString path = Vellmoras::picturePath(figure, false);
@@ -139,12 +141,13 @@ void AppServices::wireLook()
     QObject::connect(&m_look.overlay(), &OverlayController::deeperAsked, &m_delegate, &AppDelegate::openDeeper);
 }
 
-// The account: the model mirrors it, a signed-in sync starts the phone sync, and every request to the maker's
+// The account: the model mirrors it, a signed-in sync and every change of the account start a phone sync pass, and every request to the maker's
 // server gets the user's token and reply language through the one authoriser.
 void AppServices::wireAccount()
 {
     QObject::connect(&m_account, &Account::changed, &m_accountHooks, &AccountHooks::syncAccount);
     QObject::connect(&m_accountHooks, &AccountHooks::syncedSignedIn, &m_phoneSync, [this] { m_phoneSync.run(); });
+    QObject::connect(&m_account, &Account::changed, &m_phoneSync, [this] { m_phoneSync.run(); });
     m_authoriser.setProvider(
         [hooks = QPointer<AccountHooks>(&m_accountHooks)] { return AccountHooks::accessToken(hooks); });
     m_authoriser.setLanguage([this] { return AppLanguage::current(m_defaults).code; });

@@ -26,7 +26,6 @@ const QString reviewsKey = QStringLiteral("todayReviews");
 constexpr auto saveDelay = 600ms;
 // Changes that keep coming never postpone the write past this, counted from the first unsaved change.
 constexpr auto longestWait = 2000ms;
-constexpr int keptDays = 90;
 
 // Writes one collection under key as compact JSON. The buffer starts with room for the last write and some
 // slack, so saving the same collection again does not grow it step by step.
@@ -150,7 +149,7 @@ void TodayStore::flush()
         return;
 
     // Calendar days, so a daylight-saving change never moves the cut-off by a day.
-    const QString cutOff = dayKey(now().toLocalTime().addDays(-keptDays));
+    const QString cutOff = oldestKeptKey();
     if (!m_days.isEmpty() && m_days.firstKey() < cutOff) {
         m_days.erase(m_days.begin(), m_days.lowerBound(cutOff));
         Q_EMIT daysChanged();

@@ -108,6 +108,10 @@ public:
     static QDate dateOfKey(QStringView key);
     QDateTime now() const;
     QString todayKey() const { return dayKey(now()); }
+    // Records of days more than this many calendar days before today go at the next write.
+    static constexpr int keptDays = 90;
+    // The key of the oldest day whose record is kept.
+    QString oldestKeptKey() const { return dayKey(now().toLocalTime().addDays(-keptDays)); }
     const Clock &clock() const { return m_clock; }
 
     // Reading the days.

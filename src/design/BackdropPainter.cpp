@@ -5,6 +5,7 @@
 #include "Theme.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 BackdropPainter::BackdropPainter(QQuickItem *parent)
@@ -30,6 +31,15 @@ void BackdropPainter::setSceneID(const QString &sceneID)
         return;
     m_sceneID = sceneID;
     Q_EMIT sceneIDChanged();
+    update();
+}
+
+void BackdropPainter::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    Q_EMIT radiusChanged();
     update();
 }
 
@@ -64,6 +74,12 @@ void glow(QPainter *painter, const QRectF &box, QPointF unitCentre, qreal startR
 void BackdropPainter::paint(QPainter *painter)
 {
     const QRectF box(0, 0, width(), height());
+    if (m_radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(box, m_radius, m_radius);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(rounded);
+    }
     const Colours c = colours(m_light, m_sceneID);
     QLinearGradient vertical(box.topLeft(), box.bottomLeft());
     vertical.setColorAt(0, c.top);

@@ -12,6 +12,8 @@ class BackdropPainter : public QQuickPaintedItem
     QML_ELEMENT
     Q_PROPERTY(bool light READ light WRITE setLight NOTIFY lightChanged)
     Q_PROPERTY(QString sceneID READ sceneID WRITE setSceneID NOTIFY sceneIDChanged)
+    // The corners' radius, for a backdrop inside a rounded card; 0 draws the whole rectangle.
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
     explicit BackdropPainter(QQuickItem *parent = nullptr);
@@ -20,6 +22,8 @@ public:
     void setLight(bool light);
     QString sceneID() const { return m_sceneID; }
     void setSceneID(const QString &sceneID);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
 
     // The colours the backdrop draws with: the gradient's top and bottom and the two glows at the
     // opacity they start with.
@@ -37,8 +41,10 @@ public:
 Q_SIGNALS:
     void lightChanged();
     void sceneIDChanged();
+    void radiusChanged();
 
 private:
     bool m_light = false;
     QString m_sceneID;
+    qreal m_radius = 0;
 };

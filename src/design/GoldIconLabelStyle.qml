@@ -27,6 +27,8 @@ Row {
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: Texts.tr(root.text)
+        // A label may name a person (a partner, a team): never markup.
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         maximumLineCount: 1

@@ -57,6 +57,8 @@ Item {
             width: Math.min(implicitWidth, (chevron.visible ? chevron.x : parent.width) - x - 12
                             - (statusText.visible ? statusText.implicitWidth + 12 : 0))
             text: Texts.tr(root.title)
+            // Titles and statuses carry what people typed (a commitment, a partner's name): never markup.
+            textFormat: Text.PlainText
             font: Font.sans(14, Font.Medium)
             color: Calm.label(1, Appearance.dark)
             elide: Text.ElideRight
@@ -69,6 +71,7 @@ Item {
             anchors.right: chevron.visible ? chevron.left : parent.right
             anchors.rightMargin: chevron.visible ? 12 : 0
             text: Texts.tr(root.status)
+            textFormat: Text.PlainText
             font: Font.sans(12)
             color: root.done ? Appearance.goldSoft : Calm.label(2, Appearance.dark)
             maximumLineCount: 1

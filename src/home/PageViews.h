@@ -55,6 +55,14 @@ public:
     Q_INVOKABLE QUrl gemsSource() const { return m_gems.source; }
     Q_INVOKABLE QVariantMap gemsProperties() const { return m_gems.properties(); }
 
+    // The level badge, loaded by each sidebar's header with `compact` of its own.
+    template <class ViewModel> void setLevelBadge(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_levelBadge = {view.source, &viewModel};
+    }
+    Q_INVOKABLE QUrl levelBadgeSource() const { return m_levelBadge.source; }
+    Q_INVOKABLE QVariantMap levelBadgeProperties() const { return m_levelBadge.properties(); }
+
     // The talk bar, placed by the root view under every page that does not fill the column.
     template <class ViewModel> void setTalkBar(const PageView<ViewModel> &view, ViewModel &viewModel)
     {
@@ -102,6 +110,7 @@ private:
     QHash<int, View> m_views;
     View m_plans;
     View m_gems;
+    View m_levelBadge;
     View m_talkBar;
     View m_statDetail;
     View m_rankSheet;

@@ -8,6 +8,8 @@
 #include "Defaults.h"
 #include "Json.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 Celebrations::Celebrations(Defaults &defaults, Clock &clock, QObject *parent)
@@ -63,6 +65,31 @@ void Celebrations::essenceChanged(qint64 total)
                           ? QString::fromUtf8(QT_TRID_NOOP("You're an %@ now."))
                           : QString::fromUtf8(QT_TRID_NOOP("You're a %@ now."));
         moment.big = true;
+    }
+    show(moment);
+}
+
+void Celebrations::fullDay()
+{
+    const QString today = TodayStore::dayKey(m_clock.now());
+    const QString dayKey = QStringLiteral("fullDayOn");
+    if (m_defaults.text(dayKey) == today)
+        return;
+    // Written before showing, as the score's guard is.
+    m_defaults.setText(dayKey, today);
+    const QString countKey = QStringLiteral("fullDays");
+    const qint64 before = std::max<qint64>(0, m_defaults.integer(countKey).value_or(0));
+    m_defaults.setInteger(countKey, before + 1);
+    Moment moment{Json::newId(),
+                  QStringLiteral("sun.max.fill"),
+                  QString::fromUtf8(QT_TRID_NOOP("A full day")),
+                  QString::fromUtf8(QT_TRID_NOOP("You did every part of today, your first full day.")),
+                  true,
+                  {},
+                  {}};
+    if (before > 0) {
+        moment.line = QString::fromUtf8(QT_TRID_NOOP("You did every part of today. That makes %lld full days."));
+        moment.lineArguments = {QString::number(before + 1)};
     }
     show(moment);
 }

@@ -29,6 +29,9 @@ public:
     // when the level brings a new title. The first value ever seen only sets that level.
     void essenceChanged(qint64 total);
 
+    // Every part of today is done: celebrated at most once per local day, with the running count of full days.
+    void fullDay();
+
     // Reveals the closed day's score beside the usual one, at most once per local day.
     void dayClosed(int score, std::optional<int> usual) override;
 

@@ -649,6 +649,34 @@ private Q_SLOTS:
         QCOMPARE(f.changes, 2);
     }
 
+    // Callers that ask while a refresh is under way wait for it: the refresh token is spent once, since the service
+    // may turn down a token it has already exchanged.
+    void concurrentCallersShareOneRefresh()
+    {
+        AccountFixture f;
+        f.signIn(AccountFixture::session(QStringLiteral("A1"), QStringLiteral("R1"), 30));
+        f.server.on("POST", refreshPath,
+                    Reply::json(200, AccountFixture::session(QStringLiteral("A2"), QStringLiteral("R2"))).delayed(50));
+        auto first = f.account->validAccessToken();
+        auto second = f.account->userID();
+        auto third = f.account->validAccessToken();
+        QCOMPARE(await(std::move(third)), std::optional<QString>(QStringLiteral("A2")));
+        QCOMPARE(await(std::move(first)), std::optional<QString>(QStringLiteral("A2")));
+        await(std::move(second));
+        QCOMPARE(f.server.count(refreshPath), 1);
+
+        // A failed refresh fails its waiting callers too, and the next call tries again.
+        f.clock.advance(std::chrono::hours(2));
+        f.server.on("POST", refreshPath, Reply::json(500, QJsonObject{}).delayed(50));
+        auto failing = f.account->validAccessToken();
+        auto waiting = f.account->validAccessToken();
+        QCOMPARE(await(std::move(waiting)), std::optional<QString>());
+        QCOMPARE(await(std::move(failing)), std::optional<QString>());
+        QCOMPARE(f.server.count(refreshPath), 2);
+        QCOMPARE(await(f.account->validAccessToken()), std::optional<QString>());
+        QCOMPARE(f.server.count(refreshPath), 3);
+    }
+
     // A refusal of the refresh token ends the session; a lost connection, a time-out, a rate limit or a
     // server fault keeps it for the next try.
     void refreshFailures_data()
@@ -763,7 +791,8 @@ private Q_SLOTS:
         await(f.account->loadSavedSession());
         QCOMPARE(f.keychain.inner.reads, 1);
         // Restoring announces nothing.
-        QCOMPARE(f.changes, 2); // the two refreshes stored
+        QCOMPARE(f.changes, 1); // the one refresh both callers shared, stored
+        QCOMPARE(f.server.count(refreshPath), 1);
     }
 
     void lateKeychainReadLoses_data()

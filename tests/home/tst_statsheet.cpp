@@ -13,6 +13,11 @@
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "RankPresenter.h"
+#include "RecordingFileOpener.h"
+#include "RecordingFileRevealer.h"
+#include "RecordingPasteboard.h"
+#include "ScriptedSavePanel.h"
+#include "ShareStreakModel.h"
 #include "StatDetailModel.h"
 #include "StatFacts.h"
 #include "StatPresenter.h"
@@ -77,7 +82,9 @@ class TestStatSheet : public QObject
             facts = std::make_unique<StatFacts>(*today, *keptDays, essence, clock);
             overlays =
                 std::make_unique<HomeOverlays>(HomeOverlays::Parts{stats, ranks, celebrations, essence, *facts, talk});
-            detail = std::make_unique<StatDetailModel>(*today, essence, clock);
+            share = std::make_unique<ShareStreakModel>(ShareStreakModel::Services{
+                *today, *keptDays, clock, home.paths(), pasteboard, opener, revealer, savePanel, [] { return 1.0; }});
+            detail = std::make_unique<StatDetailModel>(*today, *keptDays, essence, clock, share.get());
             if (!withData)
                 return;
             // Well-being results and essence credits spread over the last weeks.
@@ -112,8 +119,24 @@ class TestStatSheet : public QObject
         std::unique_ptr<KeptDays> keptDays;
         std::unique_ptr<StatFacts> facts;
         std::unique_ptr<HomeOverlays> overlays;
+        RecordingPasteboard pasteboard;
+        RecordingFileOpener opener;
+        RecordingFileRevealer revealer;
+        ScriptedSavePanel savePanel;
+        std::unique_ptr<ShareStreakModel> share;
         std::unique_ptr<StatDetailModel> detail;
     };
+
+    // The stat layer as the home window builds it, over the rig's overlays and the pages' detail.
+    static QObject *loadSheet(QmlHarness &harness, Rig &rig, PageViews &pages)
+    {
+        return harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
+                            {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
+                             {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
+                             {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
+                             {u"width"_s, 960},
+                             {u"height"_s, 1040}});
+    }
 
 private Q_SLOTS:
     // The sheet of every kind at every range, built as the home window builds it, draws without a QML warning; the
@@ -136,6 +159,10 @@ private Q_SLOTS:
         }
         QTest::newRow("streak") << u"streak"_s << 30 << true << true << u"standard"_s << u"en"_s;
         QTest::newRow("momentum") << u"momentum"_s << 30 << true << false << u"standard"_s << u"en"_s;
+        QTest::newRow("streak light") << u"streak"_s << 30 << true << false << u"standard"_s << u"en"_s;
+        QTest::newRow("streak empty") << u"streak"_s << 30 << false << true << u"standard"_s << u"en"_s;
+        QTest::newRow("streak German larger") << u"streak"_s << 30 << true << true << u"larger"_s << u"de"_s;
+        QTest::newRow("momentum dark German") << u"momentum"_s << 30 << true << true << u"larger"_s << u"de"_s;
     }
     void renders()
     {
@@ -156,13 +183,7 @@ private Q_SLOTS:
 
         SteppedAnimations time;
         QmlHarness harness;
-        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
-                                     {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
-                                      {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
-                                      {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
-                                      {u"width"_s, 960},
-                                      {u"height"_s, 1040}});
-        QVERIFY2(root, qPrintable(harness.warningText()));
+        QVERIFY2(loadSheet(harness, rig, pages), qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
         rig.overlays->showStat(kind);
@@ -190,10 +211,115 @@ private Q_SLOTS:
                 QTRY_VERIFY(QmlHarness::visualItem(content, u"dayBar"_s));
         } else {
             QVERIFY(!empty);
+            QTRY_VERIFY(QmlHarness::visualItem(content, kind == u"streak"_s ? u"streakGrid"_s : u"momentumDetail"_s));
+            QCOMPARE(QmlHarness::visualItem(content, u"shareStreakButton"_s) != nullptr, kind == u"streak"_s);
         }
+        // The talk button names the stat in the interface's language, as the sheet's title does.
+        QQuickItem *talk = QmlHarness::visualItem(content, u"statTalkLabel"_s);
+        QQuickItem *title = QmlHarness::visualItem(content, u"statTitle"_s);
+        QVERIFY(talk && title);
+        QVERIFY2(talk->property("text").toString().contains(title->property("text").toString()),
+                 qPrintable(talk->property("text").toString()));
+        const QStringList cut = QmlHarness::cutTexts(content);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         QVERIFY(!harness
                      .snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
                                u".png"_s)
+                     .isNull());
+        VERIFY_NO_QML_WARNINGS(harness);
+        rig.overlays->closeStat();
+        harness.unload();
+    }
+
+    // "Share streak" writes the picture and opens its menu below the button; a choice reaches the desktop's service.
+    void shareMenu()
+    {
+        MemoryDefaults designDefaults;
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig(true);
+        PageViews pages;
+        pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
+        QmlHarness harness;
+        QVERIFY2(loadSheet(harness, rig, pages), qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        rig.overlays->showStat(u"streak"_s);
+        QQuickItem *content = harness.window()->contentItem();
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"shareStreakButton"_s));
+        QQuickItem *button = QmlHarness::visualItem(content, u"shareStreakButton"_s);
+        QTRY_VERIFY(harness.root()->property("shown").toBool());
+        QTRY_COMPARE(QmlHarness::visualItem(content, u"statSheet"_s)->opacity(), 1.0);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(!rig.share->file().isEmpty());
+        QObject *menu = harness.find(u"shareStreakMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QVERIFY(!harness.snapshot(u"statsheet-share-menu.png"_s).isNull());
+        QQuickItem *copy = QmlHarness::visualItem(content, u"shareChoice"_s);
+        QVERIFY(copy);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+        QTRY_COMPARE(rig.pasteboard.files, QList<QUrl>{QUrl::fromLocalFile(rig.share->file())});
+        VERIFY_NO_QML_WARNINGS(harness);
+        rig.overlays->closeStat();
+        harness.unload();
+    }
+
+    // In a short window the detail keeps its height and scrolls inside the sheet: nothing of it is drawn under the
+    // talk button, and scrolled to its end the line under the chart shows whole above it, for every charted kind,
+    // at the larger text size too.
+    void aShortSheetKeepsTheNoteAboveTheTalkButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("textSize");
+        for (const QString &kind : {u"zovoz"_s, u"essence"_s, u"inner"_s, u"authenticity"_s}) {
+            QTest::addRow("%s", qPrintable(kind)) << kind << u"standard"_s;
+            QTest::addRow("%s larger", qPrintable(kind)) << kind << u"larger"_s;
+        }
+    }
+    void aShortSheetKeepsTheNoteAboveTheTalkButton()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, textSize);
+        MemoryDefaults designDefaults;
+        designDefaults.setText(TextSize::key, textSize);
+        FakeMotionSettings motion;
+        DesignSystem design(designDefaults, motion);
+        Rig rig(true);
+        PageViews pages;
+        pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);
+        SteppedAnimations time;
+        QmlHarness harness;
+        QObject *root = harness.load(QUrl(u"qrc:/qt/qml/VellmoraQuibra/Home/StatLayer.qml"_s),
+                                     {{u"overlays"_s, QVariant::fromValue<QObject *>(rig.overlays.get())},
+                                      {u"companion"_s, QVariant::fromValue<QObject *>(&rig.companion)},
+                                      {u"pages"_s, QVariant::fromValue<QObject *>(&pages)},
+                                      {u"width"_s, 800},
+                                      {u"height"_s, 640}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        rig.overlays->showStat(kind);
+        time.step(std::chrono::milliseconds(400));
+        QQuickItem *content = harness.window()->contentItem();
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"statChart"_s));
+        QTRY_VERIFY(harness.root()->property("shown").toBool());
+        time.step(std::chrono::milliseconds(400));
+        QQuickItem *note = QmlHarness::visualItem(content, u"statNote"_s);
+        QQuickItem *talk = QmlHarness::visualItem(content, u"statTalk"_s);
+        auto *scroll = qobject_cast<QQuickItem *>(QmlHarness::visualItem(content, u"statDetailScroll"_s));
+        QVERIFY(note && talk && scroll);
+        const qreal talkTop = talk->mapToScene(QPointF(0, 0)).y();
+        QVERIFY(scroll->property("clip").toBool());
+        QVERIFY(scroll->mapToScene(QPointF(0, scroll->height())).y() <= talkTop);
+        // Scrolled to its end, the note is whole inside the visible part.
+        const qreal end = qMax(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+        scroll->setProperty("contentY", end);
+        const qreal noteBottom = note->mapToScene(QPointF(0, note->height())).y();
+        QVERIFY2(!note->isVisible() || noteBottom <= talkTop + 0.5,
+                 qPrintable(u"the note ends at %1, the talk button starts at %2"_s.arg(noteBottom).arg(talkTop)));
+        QVERIFY(!harness.snapshot(u"statsheet-short-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
+                                  u".png"_s)
                      .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
         rig.overlays->closeStat();

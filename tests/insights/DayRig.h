@@ -3,6 +3,7 @@
 #include "EssenceLedger.h"
 #include "KeptDays.h"
 #include "Streaks.h"
+#include "TodayKinds.h"
 #include "TodayStore.h"
 
 #include "FakeClock.h"
@@ -31,6 +32,19 @@ struct DayRig
     {
         TodayDay day;
         day.checkin = TodayDay::Checkin();
+        return day;
+    }
+    // A checked-in day of these four ratings (in the order of TodayKinds::allAxes()), and an authenticity rating
+    // when given; without a well-being result its Ridid score is the check-in's ((4, 4, 4, 5) scores 80).
+    static TodayDay rated(const QList<int> &ratings, std::optional<int> authenticity = std::nullopt)
+    {
+        TodayDay day;
+        TodayDay::Checkin checkin;
+        const QList<TodayAxis> axes = TodayKinds::allAxes();
+        for (qsizetype i = 0; i < axes.size(); ++i)
+            checkin.insert(TodayKinds::rawValue(axes.at(i)), ratings.at(i));
+        day.checkin = checkin;
+        day.authenticity = authenticity;
         return day;
     }
     // The key of the day `back` local days before the clock's day.

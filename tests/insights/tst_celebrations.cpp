@@ -141,6 +141,48 @@ private Q_SLOTS:
         clock.advance(1ms);
         QVERIFY(!celebrations.current());
     }
+
+    // The full day fires once a local day, counting the days in "fullDays"; its guard is written before it shows.
+    void fullDayOncePerLocalDay()
+    {
+        MemoryDefaults defaults;
+        FakeClock clock(QDateTime(QDate(2025, 3, 14), QTime(21, 0), Qt::LocalTime));
+        Celebrations celebrations(defaults, clock);
+        celebrations.fullDay();
+        QVERIFY(celebrations.current());
+        QCOMPARE(celebrations.current()->symbol, u"sun.max.fill"_s);
+        QCOMPARE(celebrations.current()->title, u"A full day"_s);
+        QCOMPARE(celebrations.current()->line, u"You did every part of today, your first full day."_s);
+        QVERIFY(celebrations.current()->lineArguments.isEmpty());
+        QVERIFY(celebrations.current()->big);
+        QCOMPARE(defaults.integer(u"fullDays"_s), std::optional<qint64>(1));
+        QCOMPARE(defaults.text(u"fullDayOn"_s), std::optional(u"2025-03-14"_s));
+
+        clock.advance(4200ms);
+        QVERIFY(!celebrations.current());
+        celebrations.fullDay(); // the same day: nothing, and the count stays
+        QVERIFY(!celebrations.current());
+        QCOMPARE(defaults.integer(u"fullDays"_s), std::optional<qint64>(1));
+
+        clock.advance(3h); // past local midnight
+        celebrations.fullDay();
+        QVERIFY(celebrations.current());
+        QCOMPARE(celebrations.current()->line, u"You did every part of today. That makes %lld full days."_s);
+        QCOMPARE(celebrations.current()->lineArguments, QStringList{u"2"_s});
+        QCOMPARE(defaults.integer(u"fullDays"_s), std::optional<qint64>(2));
+    }
+
+    // A count stored below zero starts again from nothing rather than naming a negative count.
+    void fullDayFromAStrangeCount()
+    {
+        MemoryDefaults defaults;
+        defaults.setInteger(u"fullDays"_s, -4);
+        FakeClock clock;
+        Celebrations celebrations(defaults, clock);
+        celebrations.fullDay();
+        QCOMPARE(celebrations.current()->line, u"You did every part of today, your first full day."_s);
+        QCOMPARE(defaults.integer(u"fullDays"_s), std::optional<qint64>(1));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCelebrations)

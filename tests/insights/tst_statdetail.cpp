@@ -19,20 +19,6 @@ namespace {
 // day of 23 hours.
 const QDateTime monday = DayRig::local(2026, 3, 30, 10);
 
-// A checked-in day of these four ratings, and an authenticity rating when given; without a well-being result its
-// Ridid score is the check-in's ((4, 4, 4, 5) scores 80; with authenticity 4 it reads 79).
-TodayDay rated(QList<int> ratings, std::optional<int> authenticity = std::nullopt)
-{
-    TodayDay day;
-    TodayDay::Checkin checkin;
-    const QList<TodayAxis> axes = TodayKinds::allAxes();
-    for (qsizetype i = 0; i < axes.size(); ++i)
-        checkin.insert(TodayKinds::rawValue(axes.at(i)), ratings.at(i));
-    day.checkin = checkin;
-    day.authenticity = authenticity;
-    return day;
-}
-
 TodayDay authentic(int rating)
 {
     TodayDay day;
@@ -93,10 +79,10 @@ private Q_SLOTS:
     {
         QFETCH(int, range);
         DayRig rig(monday);
-        rig.open({{rig.keyBack(range), rated({5, 5, 5, 5})},
-                  {rig.keyBack(range - 1), rated({4, 4, 4, 5})},
-                  {rig.keyBack(1), rated({4, 4, 4, 5}, 4)}});
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        rig.open({{rig.keyBack(range), DayRig::rated({5, 5, 5, 5})},
+                  {rig.keyBack(range - 1), DayRig::rated({4, 4, 4, 5})},
+                  {rig.keyBack(1), DayRig::rated({4, 4, 4, 5}, 4)}});
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setRange(range);
         model.setKind(u"zovoz"_s);
         QCOMPARE(model.section(), StatDetailModel::Section::Ridid);
@@ -120,7 +106,7 @@ private Q_SLOTS:
     {
         DayRig rig(monday);
         rig.open();
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setKind(u"zovoz"_s);
         QCOMPARE(figureTexts(model, 0), (QStringList{u"Average"_s, u"—"_s, u"No read yet"_s}));
         QCOMPARE(figureTexts(model, 1), (QStringList{u"Rated days"_s, u"0"_s, u"of 30"_s}));
@@ -156,7 +142,7 @@ private Q_SLOTS:
         QFETCH(double, area);
         DayRig rig(monday);
         rig.open();
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setKind(u"zovoz"_s);
         model.setRange(range);
         QCOMPARE(StatCharts::ridid(*rig.store, range).pointArea, area);
@@ -172,7 +158,7 @@ private Q_SLOTS:
                   {rig.keyBack(6), authentic(3)},
                   {rig.keyBack(2), authentic(4)},
                   {rig.keyBack(0), authentic(4)}});
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setKind(u"authenticity"_s);
         model.setRange(7);
         QCOMPARE(figureTexts(model, 0), (QStringList{u"Average"_s, u"3.7"_s, u"of 5"_s}));
@@ -190,7 +176,7 @@ private Q_SLOTS:
 
         DayRig blank(monday);
         blank.open();
-        StatDetailModel none(*blank.store, *blank.essence, blank.clock);
+        StatDetailModel none(*blank.store, *blank.kept, *blank.essence, blank.clock);
         none.setKind(u"authenticity"_s);
         QCOMPARE(figureTexts(none, 0).at(1), u"—"_s);
         QCOMPARE(figureTexts(none, 1), (QStringList{u"Rated days"_s, u"0"_s, u"of 30"_s}));
@@ -227,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(days, (QList<QDateTime>{windowStart, midnightBack(3), midnightBack(2)}));
         QCOMPARE(essence.latest->label, u"early"_s);
 
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setRange(7);
         model.setKind(u"essence"_s);
         QCOMPARE(model.bars().size(), 3);
@@ -238,7 +224,7 @@ private Q_SLOTS:
 
         // A range whose window holds none of them: the empty line, the latest credit still named.
         rig.clock.setNow(monday.addDays(20));
-        StatDetailModel later(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel later(*rig.store, *rig.kept, *rig.essence, rig.clock);
         later.setRange(7);
         later.setKind(u"essence"_s);
         QVERIFY(later.empty());
@@ -256,7 +242,7 @@ private Q_SLOTS:
         rig.clock.setNow(monday.addDays(-7));
         rig.store->recordSpane(answers(10, 16));
         rig.clock.setNow(monday);
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setRange(7);
         model.setKind(u"inner"_s);
         QCOMPARE(model.points()->points(), (QList<StatCharts::Point>{{monday.addDays(-7), 10}}));
@@ -286,7 +272,7 @@ private Q_SLOTS:
         QFETCH(QString, balance);
         DayRig rig(monday.addDays(-40));
         rig.open();
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setKind(u"inner"_s);
         QCOMPARE(figureTexts(model, 0).at(1), u"—"_s);
         rig.store->recordSpane(answers(positive, negative));
@@ -379,7 +365,7 @@ private Q_SLOTS:
     {
         DayRig rig(monday);
         rig.open();
-        StatDetailModel model(*rig.store, *rig.essence, rig.clock);
+        StatDetailModel model(*rig.store, *rig.kept, *rig.essence, rig.clock);
         model.setKind(u"streak"_s);
         QCOMPARE(model.section(), StatDetailModel::Section::None);
         QVERIFY(model.figures().isEmpty());

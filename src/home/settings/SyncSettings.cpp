@@ -60,8 +60,18 @@ QString SyncSettings::lastSyncedText() const
 
 QString SyncSettings::lastResult() const
 {
-    const std::optional<QString> result = m_parts.sync.lastResult();
-    return result ? ::tr(*result) : QString();
+    return resultText(m_parts.sync.lastResult());
+}
+
+QString SyncSettings::resultText(const std::optional<PhoneSync::Result> &result)
+{
+    if (!result)
+        return {};
+    if (result->failed)
+        return ::tr("Couldn't reach Torvanel. It tries again in 15 minutes.");
+    if (result->pulled == 1)
+        return ::tr("1 day from your iPhone");
+    return ::trf("%lld days from your iPhone", qint64(result->pulled));
 }
 
 void SyncSettings::syncNow()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PhoneSync.h"
+
 #include <QObject>
 #include <QString>
 
 class AppModel;
 class Clock;
-class PhoneSync;
 
 // The phone sync's section: the switch (only while signed in), what the sync carries, "Sync now" while it may
 // run, when it last succeeded and how the last pass went. Each text follows the sync and the sign-in.
@@ -41,6 +42,8 @@ public:
     // "Last synced" and how long ago, in the interface language; empty before the first pass succeeded.
     QString lastSyncedText() const;
     QString lastResult() const;
+    // The line about a pass: the days it took from the phone, or that it failed; empty for none.
+    static QString resultText(const std::optional<PhoneSync::Result> &result);
     Q_INVOKABLE void syncNow();
 
 Q_SIGNALS:

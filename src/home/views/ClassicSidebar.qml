@@ -57,6 +57,16 @@ Rectangle {
                     font: Calm.tracked(Font.mono(9, Font.Semibold), 1.6)
                     color: Appearance.gold
                 }
+                // The level badge, full form, from the insights' views.
+                Loader {
+                    objectName: "levelBadgeLoader"
+                    Layout.topMargin: 3
+                    Component.onCompleted: {
+                        const source = root.pages ? root.pages.levelBadgeSource() : ""
+                        if (source.toString() !== "")
+                            setSource(source, Object.assign({compact: false}, root.pages.levelBadgeProperties()))
+                    }
+                }
             }
         }
 

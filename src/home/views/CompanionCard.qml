@@ -106,6 +106,20 @@ Rectangle {
             }
         }
 
+        // The level badge, full form, under the companion's name (outside the row that opens the chooser), from the
+        // insights' views.
+        Loader {
+            objectName: "levelBadgeLoader"
+            Layout.leftMargin: 62
+            Layout.topMargin: -4
+            Layout.bottomMargin: 8
+            Component.onCompleted: {
+                const source = root.pages ? root.pages.levelBadgeSource() : ""
+                if (source.toString() !== "")
+                    setSource(source, Object.assign({compact: false}, root.pages.levelBadgeProperties()))
+            }
+        }
+
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1

@@ -65,10 +65,15 @@ Item {
             offsetY: 12
             shapeRadius: 22
         }
+        // The user's scene behind the sheet too, so a scene chosen here shows at once.
+        SpaceBackdrop {
+            objectName: "rankBackdrop"
+            radius: 22
+        }
         Rectangle {
             anchors.fill: parent
             radius: 22
-            color: Appearance.ink
+            color: "transparent"
             border.width: 1
             border.color: Theme.line(0.12, Appearance.dark)
         }
@@ -88,15 +93,28 @@ Item {
 
                 ColumnLayout {
                     Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
                     spacing: 4
                     Eyebrow {
                         text: "Your rank"
                     }
+                    // The body names where the user stands; the plain title until it is there.
                     Text {
                         objectName: "rankTitle"
-                        text: Texts.tr("My rank and unlocks")
+                        Layout.fillWidth: true
+                        text: body.item && body.item.headline ? body.item.headline : Texts.tr("My rank and unlocks")
                         font: Font.serif(32)
                         color: Calm.label(1, Appearance.dark)
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "rankSubline"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: body.item && body.item.subline ? body.item.subline : ""
+                        font: Font.sans(13)
+                        color: Calm.label(2, Appearance.dark)
+                        wrapMode: Text.Wrap
                     }
                 }
                 Item {

@@ -128,30 +128,45 @@ Item {
                 }
             }
 
-            Loader {
-                id: detail
-                objectName: "statDetail"
+            Flickable {
+                id: detailScroll
+                objectName: "statDetailScroll"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                active: root.shown && root.detailSource.toString() !== ""
-                onActiveChanged: {
-                    if (active)
-                        setSource(root.detailSource, Object.assign({
-                            "kind": root.overlays.stat,
-                            "range": root.overlays.range
-                        }, root.pages.statDetailProperties()))
-                }
-                Binding {
-                    target: detail.item
-                    property: "kind"
-                    value: root.overlays.stat
-                    when: detail.item !== null && root.shown
-                }
-                Binding {
-                    target: detail.item
-                    property: "range"
-                    value: root.overlays.range
-                    when: detail.item !== null && root.shown
+                visible: detail.active
+                clip: true
+                contentWidth: width
+                contentHeight: detail.height
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+
+                Loader {
+                    id: detail
+                    objectName: "statDetail"
+                    width: detailScroll.width
+                    // The detail keeps its own height; a sheet too short for it (a small window, a larger text size)
+                    // scrolls it, so it never runs under the talk button.
+                    height: Math.max(detailScroll.height, item ? item.implicitHeight : 0)
+                    active: root.shown && root.detailSource.toString() !== ""
+                    onActiveChanged: {
+                        if (active)
+                            setSource(root.detailSource, Object.assign({
+                                "kind": root.overlays.stat,
+                                "range": root.overlays.range
+                            }, root.pages.statDetailProperties()))
+                    }
+                    Binding {
+                        target: detail.item
+                        property: "kind"
+                        value: root.overlays.stat
+                        when: detail.item !== null && root.shown
+                    }
+                    Binding {
+                        target: detail.item
+                        property: "range"
+                        value: root.overlays.range
+                        when: detail.item !== null && root.shown
+                    }
                 }
             }
             Text {
@@ -192,7 +207,7 @@ Item {
                             objectName: "statTalkLabel"
                             Layout.fillWidth: true
                             text: Texts.trf("Talk through your %@ line with %@",
-                                            [root.overlays.statTitle, Texts.tr(root.companion.name)])
+                                            [Texts.tr(root.overlays.statTitle), Texts.tr(root.companion.name)])
                             font: Font.sans(14, Font.Semibold)
                             color: Calm.label(1, Appearance.dark)
                             elide: Text.ElideRight

@@ -41,6 +41,7 @@ ColumnLayout {
     RowLayout {
         objectName: "statFigures"
         Layout.fillWidth: true
+        visible: root.viewModel.section !== StatDetailModel.None
         spacing: 14
         Repeater {
             model: root.viewModel.figures
@@ -77,6 +78,36 @@ ColumnLayout {
                 color: Calm.label(2, Appearance.dark)
                 wrapMode: Text.Wrap
             }
+        }
+    }
+
+    // The two details without a chart.
+    Loader {
+        Layout.fillWidth: true
+        active: root.kind === "streak"
+        visible: active
+        sourceComponent: Column {
+            spacing: 12
+            // Share the streak, where the composition root gave the share.
+            Loader {
+                anchors.right: parent.right
+                active: root.viewModel.share !== null
+                sourceComponent: ShareStreakButton {
+                    share: root.viewModel.share
+                }
+            }
+            StreakCalendar {
+                width: parent.width
+                calendar: root.viewModel.calendar
+            }
+        }
+    }
+    Loader {
+        Layout.fillWidth: true
+        active: root.kind === "momentum"
+        visible: active
+        sourceComponent: MomentumDetail {
+            rows: root.viewModel.momentumRows
         }
     }
 

@@ -5,8 +5,10 @@
 #include "EssenceLedger.h"
 #include "Language.h"
 #include "Momentum.h"
+#include "MomentumRows.h"
 #include "RelativeAge.h"
 #include "StatCharts.h"
+#include "StreakCalendarModel.h"
 #include "TodayStore.h"
 
 #include <QLocale>
@@ -80,12 +82,14 @@ QString phaseWords(std::optional<int> score)
 
 } // namespace
 
-StatDetailModel::StatDetailModel(const TodayStore &today, const EssenceLedger &essence, const Clock &clock,
-                                 QObject *parent)
+StatDetailModel::StatDetailModel(const TodayStore &today, const KeptDays &kept, const EssenceLedger &essence,
+                                 const Clock &clock, ShareStreakModel *share, QObject *parent)
     : QObject(parent)
     , m_today(today)
     , m_essence(essence)
     , m_clock(clock)
+    , m_calendar(new StreakCalendarModel(today, kept, clock, QLocale::system(), this))
+    , m_share(share)
     , m_points(new ChartPoints(this))
     , m_secondPoints(new ChartPoints(this))
     , m_rule(new ChartPoints(this))
@@ -174,6 +178,9 @@ void StatDetailModel::refresh()
         m_empty = true;
         break;
     }
+    // The two details without a chart are worked out only while shown.
+    m_momentumRows = m_kind == u"momentum"_s ? MomentumRows::rows(m_today) : QVariantList();
+    m_calendar->setActive(m_kind == u"streak"_s);
     Q_EMIT detailChanged();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ShareStreakModel.h"
+#include "StreakCalendarModel.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -9,9 +12,11 @@
 class ChartPoints;
 class Clock;
 class EssenceLedger;
+class KeptDays;
+
 class TodayStore;
 
-// The detail of a charted stat inside its sheet: the three figures, the chart's series, domain, bars and point
+// The detail of a stat inside its sheet: the three figures, the chart's series, domain, bars and point
 // size, the line shown while the chart is empty and the line under it, for the stat's kind ("zovoz", "essence",
 // "inner" or "authenticity") over its range of days. The sheet binds its kind and range here; everything is read
 // again from the stores whenever they change, and the view only binds.
@@ -43,6 +48,9 @@ class StatDetailModel : public QObject
     Q_PROPERTY(double dusa READ dusa NOTIFY detailChanged)
     Q_PROPERTY(double orlin READ orlin NOTIFY detailChanged)
     Q_PROPERTY(int balance READ balance NOTIFY detailChanged)
+    Q_PROPERTY(StreakCalendarModel *calendar READ calendar CONSTANT)
+    Q_PROPERTY(ShareStreakModel *share READ share CONSTANT)
+    Q_PROPERTY(QVariantList momentumRows READ momentumRows NOTIFY detailChanged)
 
 public:
     // Which detail is shown; None for a kind without a chart.
@@ -50,8 +58,9 @@ public:
     Q_ENUM(Section)
 
     // The stores and the clock outlive this.
-    StatDetailModel(const TodayStore &today, const EssenceLedger &essence, const Clock &clock,
-                    QObject *parent = nullptr);
+    // share is the streak's share, none where the streak is not shared; it outlives this.
+    StatDetailModel(const TodayStore &today, const KeptDays &kept, const EssenceLedger &essence, const Clock &clock,
+                    ShareStreakModel *share = nullptr, QObject *parent = nullptr);
 
     QString kind() const { return m_kind; }
     void setKind(const QString &kind);
@@ -87,6 +96,11 @@ public:
     double dusa() const { return m_dusa; }
     double orlin() const { return m_orlin; }
     int balance() const { return m_balance; }
+    // The streak's calendar, worked out while the kind is "streak".
+    StreakCalendarModel *calendar() const { return m_calendar; }
+    ShareStreakModel *share() const { return m_share; }
+    // The momentum detail's rows while the kind is "momentum" (MomentumRows::rows), else none.
+    QVariantList momentumRows() const { return m_momentumRows; }
 
 Q_SIGNALS:
     void kindChanged();
@@ -103,6 +117,9 @@ private:
     const TodayStore &m_today;
     const EssenceLedger &m_essence;
     const Clock &m_clock;
+    StreakCalendarModel *m_calendar;
+    ShareStreakModel *m_share;
+    QVariantList m_momentumRows;
     QString m_kind;
     Section m_section = Section::None;
     int m_range = 30;

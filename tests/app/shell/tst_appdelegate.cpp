@@ -198,7 +198,7 @@ struct Rig
     Updates updates{{network, clock, defaults, notifier, chatAuthoriser,
                      [](const QString &, const QStringList &) { return false; }},
                     {}};
-    PhoneSync phoneSync{clock, defaults};
+    PhoneSync phoneSync{clock, defaults, today};
     VoiceButtonController voiceButton{defaults};
     ChatStoreVoiceChat voiceChat{chat, chatSummariser};
     DictationHints hints{{}, [] { return QStringList(); }};

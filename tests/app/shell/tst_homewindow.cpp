@@ -30,6 +30,8 @@
 #include "PageWalk.h"
 #include "PlanPickerModel.h"
 #include "QmlHarness.h"
+#include "InsightsViews.h"
+#include "LevelBadgeModel.h"
 #include "RankPresenter.h"
 #include "ShellMenus.h"
 #include "SettingsPages.h"
@@ -127,6 +129,7 @@ class TestHomeWindow : public QObject
         DayRhythm rhythm{{clock, defaults, today, island, wake, {}}, {}};
         SidebarDay day{{clock, today, rhythm, essence}};
         GemsModel gems{model};
+        LevelBadgeModel levelBadge{essence, defaults, ranks};
         Celebrations celebrations{defaults, clock};
         VellmoraPickerModel figures{model};
         Vellmoras vellmoras{defaults, [] { return 0.0; }};
@@ -655,6 +658,35 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // Each sidebar's header shows the level badge in its full form; a click on it opens the rank sheet.
+    void sidebarsShowTheLevelBadge_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("spaces") << false;
+        QTest::newRow("classic") << true;
+    }
+    void sidebarsShowTheLevelBadge()
+    {
+        QFETCH(bool, classic);
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.pages.setLevelBadge(InsightsViews::levelBadge(), rig.levelBadge);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QQuickWindow *window = rig.harness.window();
+        window->resize(1060, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *badge = nullptr;
+        QTRY_VERIFY((badge = rig.harness.find<QQuickItem>(u"levelBadge"_s)));
+        QVERIFY(!badge->property("compact").toBool());
+        QTRY_VERIFY(badge->isVisible() && badge->width() > 0);
+        QCOMPARE(rig.harness.find(u"levelBadgeLevel"_s)->property("text").toString(), u"LV 1"_s);
+        QTest::mouseClick(window, Qt::LeftButton, {}, badge->mapToScene(QPointF(8, 4)).toPoint());
+        QTRY_VERIFY(rig.ranks.open());
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // Until the first-run steps are done only they show; the shell and its keys do not exist.
     void onboardingGatesTheShell()
     {
@@ -784,6 +816,7 @@ private Q_SLOTS:
         rig.defaults.setText(TextSize::key, textSize);
         rig.model.setOnboarded(true);
         rig.defaults.setText(NavFormat::pinnedKey, u"habits,vision"_s);
+        rig.pages.setLevelBadge(InsightsViews::levelBadge(), rig.levelBadge);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
         QQuickWindow *window = rig.harness.window();
@@ -815,6 +848,7 @@ private Q_SLOTS:
         fits(u"spaceRow"_s);
         fits(u"pinnedRow"_s);
         fits(u"companionCard"_s);
+        fits(u"levelBadge"_s);
         fits(u"bottomBlock"_s);
         // The look's status line keeps its word whole beside its key, whatever the tools beside it need.
         auto *status = rig.harness.find<QQuickItem>(u"sidebarStatus"_s);

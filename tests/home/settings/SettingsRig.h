@@ -89,7 +89,7 @@ struct SettingsRig
     QList<QUrl> opened;
     AboutSettings about{
         {model, QStringLiteral("1.4.2"), QStringLiteral("88"), [this](QUrl url) { opened.append(url); }}};
-    PhoneSync phoneSync{clock, defaults};
+    PhoneSync phoneSync{clock, defaults, today};
     SyncSettings sync{{model, phoneSync, clock}};
     VellmoraPickerModel figures{model};
 };

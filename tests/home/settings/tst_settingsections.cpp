@@ -254,6 +254,26 @@ private Q_SLOTS:
         QCOMPARE(rig.phoneSync.passes(), canSyncNow ? 1 : 0);
     }
 
+    // The line under the section names what the last pass took from the phone, or that it failed.
+    void phoneSyncResult_data()
+    {
+        QTest::addColumn<int>("pulled"); // -1: no result; -2: failed
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << -1 << QString();
+        QTest::newRow("failed") << -2 << u"Couldn't reach Torvanel. It tries again in 15 minutes."_s;
+        QTest::newRow("one day") << 1 << u"1 day from your iPhone"_s;
+        QTest::newRow("three days") << 3 << u"3 days from your iPhone"_s;
+    }
+    void phoneSyncResult()
+    {
+        QFETCH(int, pulled);
+        QFETCH(QString, text);
+        std::optional<PhoneSync::Result> result;
+        if (pulled != -1)
+            result = PhoneSync::Result{pulled == -2, std::max(pulled, 0)};
+        QCOMPARE(SyncSettings::resultText(result), text);
+    }
+
     // Switching the sync on runs a pass at once; off, the timer's passes end before they start; the choice
     // outlives the run; signed out the switch does nothing.
     void phoneSyncSwitch()
@@ -270,7 +290,7 @@ private Q_SLOTS:
         rig.phoneSync.start(nullptr);
         rig.clock.advance(std::chrono::seconds(900));
         QCOMPARE(rig.phoneSync.passes(), 0);
-        PhoneSync afterRestart(rig.clock, rig.defaults);
+        PhoneSync afterRestart(rig.clock, rig.defaults, rig.today);
         QVERIFY(!afterRestart.on());
 
         rig.sync.setOn(true);
