@@ -17,7 +17,7 @@
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
 #include "Paths.h"
-#include "Pasteboard.h"
+#include "RecordingPasteboard.h"
 #include "PhoneSync.h"
 #include "RecordingBrowserOpener.h"
 #include "RequestAuthoriser.h"
@@ -45,11 +45,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct NoPasteboard : Pasteboard
-{
-    void setText(const QString &) override {}
-};
 
 QString jwt(const QString &user)
 {
@@ -185,7 +180,7 @@ int main(int argc, char *argv[])
     QCoro::waitFor(partners.refresh());
     QCoro::waitFor(teams.refresh());
 
-    NoPasteboard pasteboard;
+    RecordingPasteboard pasteboard;
     ScriptedSavePanel savePanel;
     ScriptedAlertPresenter alerts;
     AccountabilityPageModel page(

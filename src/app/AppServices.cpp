@@ -136,7 +136,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
     , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); },
-                       [this] { return m_you.leads(); })
+                       [this] { return m_you.leads(); }, [this] { return m_dharma.leads(); })
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -151,6 +151,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
               [this] { m_shell.hideApplication(); }})
     , m_panelWindow(m_engine)
     , m_you(m_defaults, m_clock, m_pasteboard, m_browser)
+    , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_board(m_defaults, m_clock)
     , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(), Servers::production(),
@@ -388,7 +389,7 @@ LocalDataRegistry AppServices::userData()
 {
     LocalDataRegistry registry;
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
-                          QStringLiteral("youStore"), QStringLiteral("commitmentsV1"),
+                          QStringLiteral("youStore"), QStringLiteral("dharma"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
     registry.addRecord(KeptDays::settingsKey);

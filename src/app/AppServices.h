@@ -143,6 +143,7 @@
 #include "MediaClipPlayer.h"
 #include "NotificationSettingsModel.h"
 #include "YouStore.h"
+#include "DharmaStore.h"
 #include "ValuesPageModel.h"
 #include "BoardStore.h"
 #include "FileDialogOpenPanel.h"
@@ -325,6 +326,8 @@ private:
     FullScreenPanel m_panelWindow;
     // The user's values, offered by the morning panel.
     YouStore m_you;
+    // The dharma statement, its earlier wordings and the pivot season.
+    DharmaStore m_dharma;
     DayPanelHost m_dayPanels;
     // The vision board: the lists and cards, the pictures the server paints (the chat's picture service too) and the
     // cache the views draw them from.

@@ -1,6 +1,24 @@
 #include "TimeText.h"
 
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
 namespace TimeText {
+
+QString mediumDate(const QDateTime &at, const QString &localeName)
+{
+    const QString name = localeName.isEmpty() || localeName == QLatin1String("C") ? QStringLiteral("en") : localeName;
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(name.toUtf8().constData())));
+    if (!format)
+        return at.date().toString(Qt::ISODate);
+    icu::UnicodeString out;
+    format->format(UDate(at.toMSecsSinceEpoch()), out);
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}
 
 QString withoutSeconds(const QString &format)
 {
