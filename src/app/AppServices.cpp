@@ -281,6 +281,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);
+    m_pageViews.add(Page::Id::Dharma, LibraryPages::dharma(), m_dharmaPage);
+    m_pageViews.add(Page::Id::Season, LibraryPages::season(), m_seasonPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);

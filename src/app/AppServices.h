@@ -381,6 +381,17 @@ private:
                                             m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                         },
                                         m_wisdomClient.origin()}};
+    // The dharma and pivot-season pages (LibraryPages::dharma and ::season).
+    DharmaPageModel m_dharmaPage{{m_dharma, m_clock, m_browser, [this] { return companionName(); },
+                                  [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                  },
+                                  QLocale().name()}};
+    SeasonPageModel m_seasonPage{{m_dharma, m_browser, [this] { return companionName(); },
+                                  [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                  },
+                                  QLocale().name()}};
     // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page; each
     // view keeps its own choice and draft.
     Portraits m_portraits;

@@ -125,11 +125,11 @@ QString DharmaStore::label(Phase phase)
 {
     switch (phase) {
     case Phase::Ending:
-        return u"An ending"_s;
+        return QString::fromUtf8(QT_TRID_NOOP("An ending"));
     case Phase::Between:
-        return u"The in-between"_s;
+        return QString::fromUtf8(QT_TRID_NOOP("The in-between"));
     case Phase::Beginning:
-        return u"A new beginning"_s;
+        return QString::fromUtf8(QT_TRID_NOOP("A new beginning"));
     }
     return {};
 }

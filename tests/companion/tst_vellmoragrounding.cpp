@@ -435,6 +435,32 @@ private Q_SLOTS:
         QCOMPARE(streakLine(), u"- My streak: 2 days, kept today."_s);
     }
 
+    // The values, people, dharma and season lines come from the functions the root hands in, read at every call,
+    // and stand in the grounding's order: the dharma lines before the values and people lines.
+    void youAndDharmaLinesFromTheStores()
+    {
+        GroundRig rig;
+        HabitStore habits(rig.defaults, rig.clock);
+        KeptDays keptDays(rig.defaults, rig.clock, rig.today);
+        QStringList you{u"[VELLMORA VALUES] values"_s};
+        StoreLeads stores(
+            rig.today, keptDays, habits, rig.clock, {}, [&you] { return you; },
+            [] {
+                return QStringList{u"[VELLMORA DHARMA] dharma"_s, u"[VELLMORA SEASON] season"_s};
+            });
+        QCOMPARE(stores.youStoreLeads(), you);
+        you.append(u"[VELLMORA PEOPLE] people"_s);
+        const QStringList lines = contents(rig.grounding(stores).leads({}));
+        const qsizetype dharma = lines.indexOf(u"[VELLMORA DHARMA] dharma"_s);
+        QVERIFY(dharma >= 0);
+        QCOMPARE(lines.mid(dharma, 4), (QStringList{u"[VELLMORA DHARMA] dharma"_s, u"[VELLMORA SEASON] season"_s,
+                                                    u"[VELLMORA VALUES] values"_s, u"[VELLMORA PEOPLE] people"_s}));
+        // Without the functions, no lines.
+        StoreLeads none(rig.today, keptDays, habits, rig.clock);
+        QVERIFY(none.youStoreLeads().isEmpty());
+        QVERIFY(none.dharmaStoreLeads().isEmpty());
+    }
+
     void callLeadsEndWithTheFirstCallLineUntilACallEnded()
     {
         ChatRig rig;

@@ -105,14 +105,14 @@ private Q_SLOTS:
         QTest::newRow("29 days ago is the window's last day")
             << QList<Close>{{29, u"letGo"_s, false}, {30, u"kept"_s, true}} << 30
             << DharmaStore::Evidence{0, 0, 1, 0, 1};
-        QTest::newRow("half, done for the work") << QList<Close>{{3, u"half"_s, true}} << 30
-                                                 << DharmaStore::Evidence{0, 1, 0, 1, 0};
+        QTest::newRow("half, done for the work")
+            << QList<Close>{{3, u"half"_s, true}} << 30 << DharmaStore::Evidence{0, 1, 0, 1, 0};
         QTest::newRow("an answer without an outcome counts nowhere")
             << QList<Close>{{1, std::nullopt, true}} << 30 << DharmaStore::Evidence{};
         QTest::newRow("an outcome in the wrong case is ignored")
             << QList<Close>{{1, u"Kept"_s, true}} << 30 << DharmaStore::Evidence{};
-        QTest::newRow("no answer: neither") << QList<Close>{{2, u"kept"_s, std::nullopt}} << 30
-                                            << DharmaStore::Evidence{1, 0, 0, 0, 0};
+        QTest::newRow("no answer: neither")
+            << QList<Close>{{2, u"kept"_s, std::nullopt}} << 30 << DharmaStore::Evidence{1, 0, 0, 0, 0};
     }
 
     // Over a clock change (the fixture's zone keeps daylight saving: 30 March 2025 is one in Berlin).
@@ -192,8 +192,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("no season") << QByteArray(R"({"statement":"To teach.","drafts":[{"text":"x","at":1}]})")
-                                   << true;
+        QTest::newRow("no season") << QByteArray(R"({"statement":"To teach.","drafts":[{"text":"x","at":1}]})") << true;
         QTest::newRow("a season") << QByteArray(R"({"statement":"","drafts":[],"season":{"since":0,"phase":"ending",)"
                                                 R"("outgrowing":[],"holding":["a"],"emerging":[]}})")
                                   << true;

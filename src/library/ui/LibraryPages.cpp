@@ -16,3 +16,13 @@ PageView<OraclesSheetModel> LibraryPages::sheet()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/OraclesSheet.qml"_s)};
 }
+
+PageView<DharmaPageModel> LibraryPages::dharma()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/DharmaPage.qml"_s)};
+}
+
+PageView<SeasonPageModel> LibraryPages::season()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/SeasonPage.qml"_s)};
+}

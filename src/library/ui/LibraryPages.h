@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DharmaPageModel.h"
 #include "OraclesSheetModel.h"
+#include "SeasonPageModel.h"
 #include "PageView.h"
 #include "WisdomScrollPageModel.h"
 
@@ -13,5 +15,9 @@ PageView<WisdomScrollPageModel> wisdom();
 PageView<OraclesSheetModel> minds();
 // The library voices as a sheet over the chat page; the sheet's `done` closes it.
 PageView<OraclesSheetModel> sheet();
+
+// The dharma page, for Page::Id::Dharma, and the pivot-season page, for Page::Id::Season.
+PageView<DharmaPageModel> dharma();
+PageView<SeasonPageModel> season();
 
 } // namespace LibraryPages

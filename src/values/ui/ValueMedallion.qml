@@ -69,7 +69,9 @@ Column {
     }
     Text {
         objectName: "medallionCaption"
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: root.medallion.caption
         font: Font.sans(11)
         color: Calm.label(2, Appearance.dark)

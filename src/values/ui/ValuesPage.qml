@@ -42,7 +42,7 @@ Item {
                     model: page.viewModel.medallions
                     ValueMedallion {
                         required property var modelData
-                        width: 130
+                        width: 150
                         medallion: modelData
                     }
                 }
