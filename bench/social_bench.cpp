@@ -49,6 +49,7 @@ namespace {
 struct NoPasteboard : Pasteboard
 {
     void setText(const QString &) override {}
+    void setImage(const QImage &, const QUrl &) override {}
 };
 
 QString jwt(const QString &user)

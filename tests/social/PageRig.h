@@ -4,7 +4,7 @@
 #include "AccountabilityStore.h"
 #include "SocialRig.h"
 
-#include "Pasteboard.h"
+#include "RecordingPasteboard.h"
 #include "RecordingBrowserOpener.h"
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedSavePanel.h"
@@ -24,12 +24,6 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
-
-struct RecordingPasteboard : Pasteboard
-{
-    void setText(const QString &text) override { texts.append(text); }
-    QStringList texts;
-};
 
 // The page's model over the social rig, with the store, a clipboard, a browser and a save panel of its own.
 struct PageRig : SocialRig
