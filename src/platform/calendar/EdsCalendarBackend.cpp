@@ -181,9 +181,10 @@ struct EdsCalendarBackend::Private
         const QByteArray query =
             "(occur-in-time-range? (make-time \"" + isoUtc(from) + "\") (make-time \"" + isoUtc(to) + "\"))";
         GCancellable *cancel = cancellable.get();
+        const char *sexp = query.constData();
         GObjectRef<GAsyncResult> result =
-            co_await GAsyncCall([cancel, calendar, query](GAsyncReadyCallback done, gpointer data) {
-                e_cal_client_get_object_list_as_comps(calendar, query.constData(), cancel, done, data);
+            co_await GAsyncCall([cancel, calendar, sexp](GAsyncReadyCallback done, gpointer data) {
+                e_cal_client_get_object_list_as_comps(calendar, sexp, cancel, done, data);
             });
         GSList *components = nullptr;
         GError *error = nullptr;

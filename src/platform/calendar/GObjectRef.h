@@ -43,6 +43,8 @@ private:
 
 // Awaits one GLib asynchronous call: start(callback, data) begins it, and the awaiting coroutine resumes on the
 // main context with the call's result, to hand to the call's _finish function.
+// The start function should capture only pointers to what outlives the call: GCC 12 may end the temporaries
+// of a co_await expression before the call has begun.
 template <typename Start> class GAsyncCall
 {
 public:
