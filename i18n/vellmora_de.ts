@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>Ostrelle OS liest die heutigen Termine, um um sie herum zu planen, und trägt die Blöcke, die du wählst, jeweils mit einer Erinnerung in den Kalender ein, der unter Einstellungen → Kalender gewählt ist. Du kannst das dort jederzeit ändern.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Standardkalender</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Neue Termine eintragen in</translation>
+    </message>
 </context>
 </TS>

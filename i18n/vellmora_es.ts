@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>Ostrelle OS lee los eventos de hoy para planificar a su alrededor y añade los bloques que elijas, cada uno con un recordatorio, al calendario elegido en Ajustes → Calendario. Puedes cambiarlo allí cuando quieras.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendario predeterminado</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Añadir eventos nuevos a</translation>
+    </message>
 </context>
 </TS>

@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>Ostrelle OS lit les événements du jour pour planifier autour d’eux et ajoute les blocs que vous choisissez, chacun avec un rappel, au calendrier choisi dans Réglages → Calendrier. Vous pouvez changer cela à tout moment.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendrier par défaut</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Ajouter les nouveaux événements à</translation>
+    </message>
 </context>
 </TS>

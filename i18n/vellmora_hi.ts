@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>Ostrelle OS आज के इवेंट पढ़ता है ताकि उनके आसपास योजना बना सके, और आपके चुने हुए ब्लॉक, हर एक रिमाइंडर के साथ, सेटिंग्स → कैलेंडर में चुने गए कैलेंडर में जोड़ता है। आप इसे वहाँ कभी भी बदल सकते हैं।</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>डिफ़ॉल्ट कैलेंडर</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>नए इवेंट यहाँ जोड़ें</translation>
+    </message>
 </context>
 </TS>

@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>Ostrelle OS legge gli eventi di oggi per pianificare intorno a essi e aggiunge i blocchi che scegli, ciascuno con un promemoria, al calendario scelto in Impostazioni → Calendario. Puoi cambiarlo lì in qualsiasi momento.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendario predefinito</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Aggiungi i nuovi eventi a</translation>
+    </message>
 </context>
 </TS>

@@ -4033,5 +4033,13 @@
         <source></source>
         <translation>Ostrelle OS は今日の予定を読み取ってその合間を計画し、選んだブロックをそれぞれリマインダー付きで、設定 → カレンダー で選んだカレンダーに追加します。これはいつでもそこで変更できます。</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>デフォルトのカレンダー</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>新しい予定の追加先</translation>
+    </message>
 </context>
 </TS>

@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>Ostrelle OS ਅੱਜ ਦੇ ਇਵੈਂਟ ਪੜ੍ਹਦਾ ਹੈ ਤਾਂ ਜੋ ਉਨ੍ਹਾਂ ਦੇ ਆਲੇ-ਦੁਆਲੇ ਯੋਜਨਾ ਬਣਾ ਸਕੇ, ਅਤੇ ਤੁਹਾਡੇ ਚੁਣੇ ਬਲਾਕ, ਹਰ ਇੱਕ ਰੀਮਾਈਂਡਰ ਨਾਲ, ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚੁਣੇ ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜਦਾ ਹੈ। ਤੁਸੀਂ ਇਸ ਨੂੰ ਉੱਥੇ ਕਦੇ ਵੀ ਬਦਲ ਸਕਦੇ ਹੋ।</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>ਡਿਫ਼ੌਲਟ ਕੈਲੰਡਰ</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>ਨਵੇਂ ਇਵੈਂਟ ਇੱਥੇ ਜੋੜੋ</translation>
+    </message>
 </context>
 </TS>

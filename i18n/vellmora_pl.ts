@@ -4045,5 +4045,13 @@
         <source></source>
         <translation>Ostrelle OS odczytuje dzisiejsze wydarzenia, żeby planować wokół nich, i dodaje wybrane przez Ciebie bloki, każdy z przypomnieniem, do kalendarza wybranego w Ustawienia → Kalendarz. Możesz to tam zmienić w każdej chwili.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Kalendarz domyślny</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Dodawaj nowe wydarzenia do</translation>
+    </message>
 </context>
 </TS>

@@ -4039,5 +4039,13 @@
         <source></source>
         <translation>O Ostrelle OS lê os eventos de hoje para planejar em torno deles e adiciona os blocos que você escolher, cada um com um lembrete, ao calendário escolhido em Configurações → Calendário. Você pode mudar isso lá a qualquer momento.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendário padrão</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Adicionar novos eventos a</translation>
+    </message>
 </context>
 </TS>

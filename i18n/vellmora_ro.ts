@@ -4045,5 +4045,13 @@
         <source></source>
         <translation>Ostrelle OS citește evenimentele de azi ca să planifice în jurul lor și adaugă blocurile pe care le alegi, fiecare cu un memento, în calendarul ales în Setări → Calendar. Poți schimba asta acolo oricând.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendarul implicit</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Adaugă evenimentele noi în</translation>
+    </message>
 </context>
 </TS>

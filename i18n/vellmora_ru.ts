@@ -4045,5 +4045,13 @@
         <source></source>
         <translation>Ostrelle OS читает сегодняшние события, чтобы планировать вокруг них, и добавляет выбранные вами блоки, каждый с напоминанием, в календарь, выбранный в Настройки → Календарь. Это можно изменить там в любой момент.</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Календарь по умолчанию</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Добавлять новые события в</translation>
+    </message>
 </context>
 </TS>

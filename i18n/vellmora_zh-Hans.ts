@@ -4033,5 +4033,13 @@
         <source></source>
         <translation>Ostrelle OS 会读取今天的日程以便围绕它们做计划，并把你选择的时间块（各带一个提醒）添加到在 设置 → 日历 中选定的日历。你可以随时在那里更改。</translation>
     </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>默认日历</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>新日程添加到</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
     , m_voiceButtonWindow(m_voiceButton, m_defaults, m_engine, [this] { return companionName(); })
+    , m_planConsent(m_defaults, m_alerts)
+    , m_planClient(m_network, m_clock, m_planConsent, m_authoriser)
+    , m_calendar([this] { return m_permissions.calendar() == PermissionProbe::CalendarAccess::FullAccess; })
+    , m_calendarPermission(m_defaults, m_alerts, m_calendar)
+    , m_calendarScheduler(m_calendar, m_calendarPermission, m_defaults)
+    , m_dayPlanner(m_calendar, m_calendarScheduler, m_calendarPermission, m_clock)
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
@@ -169,6 +175,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [] { QCoreApplication::exit(0); }, m_alerts})
     , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
     , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
+                      m_calendarPermission, m_calendarScheduler,
                       m_keys->isAvailable() ? QString() : m_keys->unavailableReason()})
     , m_privacySettings(m_model, m_defaults,
                         {[this] { m_localData.exportData(); },

@@ -43,7 +43,9 @@ QCoro::Task<QList<CalendarInfo>> CalendarScheduler::writableCalendars()
 {
     if (m_access.status() != CalendarPermission::Status::Granted)
         co_return QList<CalendarInfo>();
-    co_return sorted(co_await m_backend.writableCalendars());
+    // Awaited on its own line: GCC 12 destroys a co_await result passed straight on as an argument twice.
+    QList<CalendarInfo> calendars = co_await m_backend.writableCalendars();
+    co_return sorted(std::move(calendars));
 }
 
 QCoro::Task<std::optional<QString>> CalendarScheduler::schedule(QString title, std::optional<QString> notes,

@@ -20,9 +20,18 @@ public:
 
     bool isAvailable() const override { return available; }
 
-    QCoro::Task<QList<CalendarInfo>> writableCalendars() override { co_return calendars; }
+    // Copies made before co_return: GCC 12 moves from a member named there.
+    QCoro::Task<QList<CalendarInfo>> writableCalendars() override
+    {
+        QList<CalendarInfo> copy = calendars;
+        co_return copy;
+    }
 
-    QCoro::Task<std::optional<QString>> defaultCalendar() override { co_return defaultId; }
+    QCoro::Task<std::optional<QString>> defaultCalendar() override
+    {
+        std::optional<QString> copy = defaultId;
+        co_return copy;
+    }
 
     QCoro::Task<QList<CalendarEvent>> events(QDateTime from, QDateTime to) override
     {
@@ -38,8 +47,10 @@ public:
     QCoro::Task<std::optional<QString>> save(NewCalendarEvent event) override
     {
         const int attempt = saveAttempts++;
-        if (failures.contains(attempt))
-            co_return failures.value(attempt);
+        if (failures.contains(attempt)) {
+            QString reason = failures.value(attempt);
+            co_return reason;
+        }
         saved << event;
         co_return std::nullopt;
     }

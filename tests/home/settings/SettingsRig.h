@@ -1,5 +1,9 @@
 #pragma once
 
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "FakeCalendarBackend.h"
+#include "ScriptedAlertPresenter.h"
 #include "AboutSettings.h"
 #include "AppModel.h"
 #include "DayRhythm.h"
@@ -74,7 +78,12 @@ struct SettingsRig
                                  started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
                                  return true;
                              }}};
-    SettingsPageModel settings{{model, defaults, rhythm, notifications, deviceAuth, desktop, {}}};
+    FakeCalendarBackend calendar;
+    ScriptedAlertPresenter calendarAlerts;
+    CalendarPermission calendarPermission{defaults, calendarAlerts, calendar};
+    CalendarScheduler calendarScheduler{calendar, calendarPermission, defaults};
+    SettingsPageModel settings{
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendarPermission, calendarScheduler, {}}};
     QStringList privacyCalls;
     PrivacySettings privacy{model,
                             defaults,

@@ -1,3 +1,7 @@
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "FakeCalendarBackend.h"
+#include "ScriptedAlertPresenter.h"
 #include "AIConsent.h"
 #include "AppModel.h"
 #include "DayRhythm.h"
@@ -49,7 +53,12 @@ struct Run
     DeviceAuth deviceAuth{defaults, authenticator};
     DesktopSettings desktop{
         {[](const QString &) { return QString(); }, [](const QString &, const QStringList &) { return false; }}};
-    SettingsPageModel settings{{model, defaults, rhythm, notifications, deviceAuth, desktop, {}}};
+    FakeCalendarBackend calendar;
+    ScriptedAlertPresenter calendarAlerts;
+    CalendarPermission calendarPermission{defaults, calendarAlerts, calendar};
+    CalendarScheduler calendarScheduler{calendar, calendarPermission, defaults};
+    SettingsPageModel settings{
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendarPermission, calendarScheduler, {}}};
     PrivacySettings privacy{model, defaults, {}};
     DaySettings day{{defaults, rhythm, notifications, {}, {}}};
     VoiceButtonController voiceButton{defaults};
