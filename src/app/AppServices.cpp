@@ -330,6 +330,8 @@ LocalDataRegistry AppServices::userData()
                           QStringLiteral("youStore"), QStringLiteral("visionBoardV1"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addRecord(KeptDays::settingsKey);
+    // The answer to the app's own calendar question: erased with the rest, so it is asked again.
+    registry.addSettings({CalendarPermission::key});
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(m_today.visionFolder());

@@ -1,12 +1,7 @@
 #include "PlanClient.h"
 
-#include "AIConsent.h"
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
-#include "MemoryDefaults.h"
 #include "PlanMessages.h"
-#include "RequestAuthoriser.h"
-#include "ScriptedAlertPresenter.h"
+#include "SignedInServer.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -22,30 +17,14 @@ namespace {
 const QString path = u"/api/vellmora/plan"_s;
 
 // A plan client on a fake server, with consent given and a signed-in account.
-struct Rig
+struct Rig : SignedInServer
 {
-    Rig()
-    {
-        server.start();
-        defaults.setBoolean(AIConsent::consentKey, true);
-        authoriser.setLanguage([] { return u"en"_s; });
-        authoriser.allowOrigin(server.url());
-        authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-9"_s; });
-    }
-
     PlanResult post(const QJsonObject &body, const QUrl &base) { return QCoro::waitFor(client.post(body, base)); }
     PlanResult post(const QJsonObject &body = PlanMessages::stepsBody(u"g"_s, u"w"_s, u"t"_s))
     {
         return post(body, server.url());
     }
 
-    FakeHttpServer server;
-    QNetworkAccessManager network;
-    FakeClock clock;
-    MemoryDefaults defaults;
-    ScriptedAlertPresenter alerts;
-    AIConsent consent{defaults, alerts};
-    RequestAuthoriser authoriser;
     PlanClient client{network, clock, consent, authoriser};
 };
 
@@ -81,7 +60,7 @@ private Q_SLOTS:
         const FakeHttpServer::Request request = rig.server.requestsTo(path).first();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
-        QCOMPARE(request.header("authorization"), QByteArray("Bearer tok-9"));
+        QCOMPARE(request.header("authorization"), QByteArray("Bearer tok-123"));
         QCOMPARE(request.header("x-reply-language"), QByteArray("en"));
         QCOMPARE(request.body, PlanMessages::encode(PlanMessages::nowBody(day())));
     }

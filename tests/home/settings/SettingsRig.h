@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CalendarPermission.h"
-#include "CalendarScheduler.h"
-#include "FakeCalendarBackend.h"
+#include "SettingsCalendar.h"
 #include "ScriptedAlertPresenter.h"
 #include "AboutSettings.h"
 #include "AppModel.h"
@@ -78,12 +76,9 @@ struct SettingsRig
                                  started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
                                  return true;
                              }}};
-    FakeCalendarBackend calendar;
-    ScriptedAlertPresenter calendarAlerts;
-    CalendarPermission calendarPermission{defaults, calendarAlerts, calendar};
-    CalendarScheduler calendarScheduler{calendar, calendarPermission, defaults};
+    SettingsCalendar calendar{defaults};
     SettingsPageModel settings{
-        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendarPermission, calendarScheduler, {}}};
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}}};
     QStringList privacyCalls;
     PrivacySettings privacy{model,
                             defaults,

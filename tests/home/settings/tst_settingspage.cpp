@@ -398,15 +398,15 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         QFETCH(int, asked);
         SettingsRig rig;
-        rig.calendar.available = service;
+        rig.calendar.backend.available = service;
         if (stored)
             rig.defaults.setBoolean(CalendarPermission::key, *stored);
-        rig.calendarAlerts.fallback = answer;
+        rig.calendar.alerts.fallback = answer;
         QVERIFY(!rig.settings.calendarAllowed());
         QCOMPARE(statusOf(rig.settings, u"calendar"_s), u"not allowed yet"_s);
         rig.settings.requestCalendarAccess();
         QCOMPARE(rig.settings.calendarAllowed(), allowed);
-        QCOMPARE(rig.calendarAlerts.shown.size(), asked);
+        QCOMPARE(rig.calendar.alerts.shown.size(), asked);
         QCOMPARE(rig.settings.calendarNote().isEmpty(), service);
         QCOMPARE(statusOf(rig.settings, u"calendar"_s), allowed ? u"Default calendar"_s : u"not allowed yet"_s);
     }
@@ -415,7 +415,8 @@ private Q_SLOTS:
     void choosesTheCalendarForNewEvents()
     {
         SettingsRig rig;
-        rig.calendar.calendars = {{u"w"_s, u"Work"_s, u"Office"_s}, {u"p"_s, u"Personal"_s, u"On This Computer"_s}};
+        rig.calendar.backend.calendars = {{u"w"_s, u"Work"_s, u"Office"_s},
+                                          {u"p"_s, u"Personal"_s, u"On This Computer"_s}};
         rig.settings.pageOpened();
         QVERIFY(rig.settings.calendarOptions().size() == 1); // nothing is read before access
         rig.defaults.setBoolean(CalendarPermission::key, true);
@@ -432,7 +433,7 @@ private Q_SLOTS:
         QCOMPARE(rig.settings.calendarChoice(), u"p"_s);
         QCOMPARE(statusOf(rig.settings, u"calendar"_s), u"Personal · On This Computer"_s);
 
-        rig.calendar.calendars.removeLast();
+        rig.calendar.backend.calendars.removeLast();
         rig.settings.pageOpened();
         QTRY_COMPARE(listed.count(), 3);
         QCOMPARE(rig.settings.calendarChoice(), QString());

@@ -1,7 +1,4 @@
-#include "CalendarPermission.h"
-#include "CalendarScheduler.h"
-#include "FakeCalendarBackend.h"
-#include "ScriptedAlertPresenter.h"
+#include "SettingsCalendar.h"
 #include "AIConsent.h"
 #include "AppModel.h"
 #include "DayRhythm.h"
@@ -53,12 +50,9 @@ struct Run
     DeviceAuth deviceAuth{defaults, authenticator};
     DesktopSettings desktop{
         {[](const QString &) { return QString(); }, [](const QString &, const QStringList &) { return false; }}};
-    FakeCalendarBackend calendar;
-    ScriptedAlertPresenter calendarAlerts;
-    CalendarPermission calendarPermission{defaults, calendarAlerts, calendar};
-    CalendarScheduler calendarScheduler{calendar, calendarPermission, defaults};
+    SettingsCalendar calendar{defaults};
     SettingsPageModel settings{
-        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendarPermission, calendarScheduler, {}}};
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}}};
     PrivacySettings privacy{model, defaults, {}};
     DaySettings day{{defaults, rhythm, notifications, {}, {}}};
     VoiceButtonController voiceButton{defaults};
