@@ -12,7 +12,9 @@
 #include "ScriptedAlertPresenter.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,33 @@ private Q_SLOTS:
         if (!QFile::exists(registryService))
             QSKIP("evolution-data-server is not installed (no registry service file); the set-up installs it");
         QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run it through test-session.sh");
+        // The built-in local calendar's file, in place before the service first starts.
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/evolution/calendar/system"_s;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(qEnvironmentVariable("CALENDAR_FIXTURE"), folder + u"/calendar.ics"_s));
+    }
+
+    // What the calendar holds on 10 March, as the planner reads it: the daily event's moved occurrence instead of
+    // its own, the free, tentative and all-day events with their kinds.
+    void readsTheStoredEvents()
+    {
+        EdsCalendarBackend backend([] { return true; });
+        const QDate tenth(2026, 3, 10);
+        const std::optional<QList<CalendarEvent>> events =
+            within(backend.events(QDateTime(tenth, QTime(0, 0)), QDateTime(tenth.addDays(1), QTime(0, 0))), 20000);
+        QVERIFY2(events, "the calendar service did not come up within 20 s");
+        QStringList read;
+        for (const CalendarEvent &event : *events) {
+            const QString kind = event.allDay                                                   ? u"all-day"_s
+                                 : event.availability == CalendarEvent::Availability::Free      ? u"free"_s
+                                 : event.availability == CalendarEvent::Availability::Tentative ? u"tentative"_s
+                                                                                                : u"busy"_s;
+            read << event.title + u' ' + event.start.toUTC().toString(u"HH:mm"_s) + u' ' + kind;
+        }
+        read.sort();
+        QCOMPARE(read, (QStringList{u"Holiday 23:00 all-day"_s, u"Lunch 12:00 free"_s, u"Maybe 14:00 tentative"_s,
+                                    u"Standup moved 09:00 busy"_s}));
     }
 
     void writesAndReadsBackThroughTheService()
