@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>Dein heutiges Ridid liegt bei %@ gegenüber deinen letzten sieben Tagen.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Der Torvanel-Server unter %@ ist nicht erreichbar.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Dein Vellmora konnte das gerade nicht planen.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Der Kalender ist aus. Schalte ihn in Ostrelle OS → Einstellungen → Kalender ein.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Konnte es nicht zum Kalender hinzufügen: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>kein Kalender nimmt neue Termine an.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Darf Ostrelle OS deine Kalender verwenden?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS liest die heutigen Termine, um um sie herum zu planen, und trägt die Blöcke, die du wählst, jeweils mit einer Erinnerung in den Kalender ein, der unter Einstellungen → Kalender gewählt ist. Du kannst das dort jederzeit ändern.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Standardkalender</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Neue Termine eintragen in</translation>
+    </message>
 </context>
 </TS>

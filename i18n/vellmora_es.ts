@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>Tu Ridid de hoy está en %@ frente a tus últimos siete días.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>No se puede conectar con el servidor de Torvanel en %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Tu Vellmora no pudo planificar eso ahora mismo.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>El calendario está desactivado. Actívalo en Ostrelle OS → Ajustes → Calendario.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>No se pudo añadir al calendario: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>ningún calendario admite eventos nuevos.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>¿Permitir que Ostrelle OS use tus calendarios?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS lee los eventos de hoy para planificar a su alrededor y añade los bloques que elijas, cada uno con un recordatorio, al calendario elegido en Ajustes → Calendario. Puedes cambiarlo allí cuando quieras.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendario predeterminado</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Añadir eventos nuevos a</translation>
+    </message>
 </context>
 </TS>

@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>Ton Ridid du jour est à %@ par rapport à tes sept derniers jours.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Impossible de joindre le serveur Torvanel à l’adresse %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Votre Vellmora n’a pas pu planifier cela pour le moment.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Le calendrier est désactivé. Activez-le dans Ostrelle OS → Réglages → Calendrier.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Impossible de l’ajouter au calendrier : %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>aucun calendrier n’accepte de nouveaux événements.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Autoriser Ostrelle OS à utiliser vos calendriers ?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS lit les événements du jour pour planifier autour d’eux et ajoute les blocs que vous choisissez, chacun avec un rappel, au calendrier choisi dans Réglages → Calendrier. Vous pouvez changer cela à tout moment.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendrier par défaut</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Ajouter les nouveaux événements à</translation>
+    </message>
 </context>
 </TS>

@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>आपके पिछले सात दिनों के मुक़ाबले आज का Ridid %@ है।</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>%@ पर Torvanel सर्वर से संपर्क नहीं हो पा रहा।</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>आपका Vellmora अभी इसकी योजना नहीं बना सका।</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>कैलेंडर बंद है। इसे Ostrelle OS → सेटिंग्स → कैलेंडर में चालू करें।</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>इसे कैलेंडर में नहीं जोड़ा जा सका: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>कोई भी कैलेंडर नए इवेंट नहीं लेता।</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>क्या Ostrelle OS आपके कैलेंडर इस्तेमाल करे?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS आज के इवेंट पढ़ता है ताकि उनके आसपास योजना बना सके, और आपके चुने हुए ब्लॉक, हर एक रिमाइंडर के साथ, सेटिंग्स → कैलेंडर में चुने गए कैलेंडर में जोड़ता है। आप इसे वहाँ कभी भी बदल सकते हैं।</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>डिफ़ॉल्ट कैलेंडर</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>नए इवेंट यहाँ जोड़ें</translation>
+    </message>
 </context>
 </TS>

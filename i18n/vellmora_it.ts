@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>Il Ridid di oggi è %@ rispetto agli ultimi sette giorni.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Impossibile raggiungere il server Torvanel all’indirizzo %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Il tuo Vellmora non è riuscito a pianificarlo in questo momento.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Il calendario è disattivato. Attivalo in Ostrelle OS → Impostazioni → Calendario.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Impossibile aggiungerlo al calendario: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>nessun calendario accetta nuovi eventi.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Consentire a Ostrelle OS di usare i tuoi calendari?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS legge gli eventi di oggi per pianificare intorno a essi e aggiunge i blocchi che scegli, ciascuno con un promemoria, al calendario scelto in Impostazioni → Calendario. Puoi cambiarlo lì in qualsiasi momento.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendario predefinito</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Aggiungi i nuovi eventi a</translation>
+    </message>
 </context>
 </TS>

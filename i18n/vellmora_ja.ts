@@ -5321,5 +5321,41 @@
         <source></source>
         <translation>今日のRididは、直近7日間と比べて%@です。</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>%@ の Torvanel サーバーに接続できません。</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Vellmora は今これを計画できませんでした。</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>カレンダーはオフです。Ostrelle OS → 設定 → カレンダー でオンにしてください。</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>カレンダーに追加できませんでした: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>新しい予定を追加できるカレンダーがありません。</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Ostrelle OS にカレンダーの使用を許可しますか？</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS は今日の予定を読み取ってその合間を計画し、選んだブロックをそれぞれリマインダー付きで、設定 → カレンダー で選んだカレンダーに追加します。これはいつでもそこで変更できます。</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>デフォルトのカレンダー</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>新しい予定の追加先</translation>
+    </message>
 </context>
 </TS>

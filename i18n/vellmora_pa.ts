@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨਾਂ ਦੇ ਮੁਕਾਬਲੇ ਅੱਜ ਦਾ Ridid %@ ਹੈ।</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>%@ ’ਤੇ Torvanel ਸਰਵਰ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਰਿਹਾ।</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਹੁਣੇ ਇਸ ਦੀ ਯੋਜਨਾ ਨਹੀਂ ਬਣਾ ਸਕਿਆ।</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ ਬੰਦ ਹੈ। ਇਸ ਨੂੰ Ostrelle OS → ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਕੈਲੰਡਰ ਵਿੱਚ ਨਹੀਂ ਜੋੜਿਆ ਜਾ ਸਕਿਆ: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>ਕੋਈ ਵੀ ਕੈਲੰਡਰ ਨਵੇਂ ਇਵੈਂਟ ਨਹੀਂ ਲੈਂਦਾ।</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>ਕੀ Ostrelle OS ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਵਰਤ ਸਕਦਾ ਹੈ?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS ਅੱਜ ਦੇ ਇਵੈਂਟ ਪੜ੍ਹਦਾ ਹੈ ਤਾਂ ਜੋ ਉਨ੍ਹਾਂ ਦੇ ਆਲੇ-ਦੁਆਲੇ ਯੋਜਨਾ ਬਣਾ ਸਕੇ, ਅਤੇ ਤੁਹਾਡੇ ਚੁਣੇ ਬਲਾਕ, ਹਰ ਇੱਕ ਰੀਮਾਈਂਡਰ ਨਾਲ, ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚੁਣੇ ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜਦਾ ਹੈ। ਤੁਸੀਂ ਇਸ ਨੂੰ ਉੱਥੇ ਕਦੇ ਵੀ ਬਦਲ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>ਡਿਫ਼ੌਲਟ ਕੈਲੰਡਰ</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>ਨਵੇਂ ਇਵੈਂਟ ਇੱਥੇ ਜੋੜੋ</translation>
+    </message>
 </context>
 </TS>

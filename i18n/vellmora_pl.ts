@@ -5333,5 +5333,41 @@
         <source></source>
         <translation>Dzisiejszy Ridid to %@ względem ostatnich siedmiu dni.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Nie można połączyć się z serwerem Torvanel pod adresem %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Twój Vellmora nie mógł teraz tego zaplanować.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Kalendarz jest wyłączony. Włącz go w Ostrelle OS → Ustawienia → Kalendarz.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Nie udało się dodać do kalendarza: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>żaden kalendarz nie przyjmuje nowych wydarzeń.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Pozwolić Ostrelle OS korzystać z Twoich kalendarzy?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS odczytuje dzisiejsze wydarzenia, żeby planować wokół nich, i dodaje wybrane przez Ciebie bloki, każdy z przypomnieniem, do kalendarza wybranego w Ustawienia → Kalendarz. Możesz to tam zmienić w każdej chwili.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Kalendarz domyślny</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Dodawaj nowe wydarzenia do</translation>
+    </message>
 </context>
 </TS>

@@ -5327,5 +5327,41 @@
         <source></source>
         <translation>O Ridid de hoje está em %@ em relação aos seus últimos sete dias.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Não foi possível acessar o servidor da Torvanel em %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu planejar isso agora.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>O calendário está desativado. Ative-o em Ostrelle OS → Configurações → Calendário.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Não foi possível adicionar ao calendário: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>nenhum calendário aceita novos eventos.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Permitir que o Ostrelle OS use seus calendários?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>O Ostrelle OS lê os eventos de hoje para planejar em torno deles e adiciona os blocos que você escolher, cada um com um lembrete, ao calendário escolhido em Configurações → Calendário. Você pode mudar isso lá a qualquer momento.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendário padrão</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Adicionar novos eventos a</translation>
+    </message>
 </context>
 </TS>

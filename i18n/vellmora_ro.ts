@@ -5333,5 +5333,41 @@
         <source></source>
         <translation>Ridid-ul de azi este %@ față de ultimele șapte zile.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Serverul Torvanel de la %@ nu poate fi contactat.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Vellmora ta nu a putut planifica asta acum.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Calendarul este oprit. Pornește-l din Ostrelle OS → Setări → Calendar.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Nu s-a putut adăuga în calendar: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>niciun calendar nu acceptă evenimente noi.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Permiți ca Ostrelle OS să-ți folosească calendarele?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS citește evenimentele de azi ca să planifice în jurul lor și adaugă blocurile pe care le alegi, fiecare cu un memento, în calendarul ales în Setări → Calendar. Poți schimba asta acolo oricând.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendarul implicit</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Adaugă evenimentele noi în</translation>
+    </message>
 </context>
 </TS>

@@ -5333,5 +5333,41 @@
         <source></source>
         <translation>Сегодняшний Ridid: %@ относительно последних семи дней.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Не удаётся связаться с сервером Torvanel по адресу %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Ваша Vellmora сейчас не смогла это спланировать.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Календарь выключен. Включите его в Ostrelle OS → Настройки → Календарь.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Не удалось добавить в календарь: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>ни один календарь не принимает новые события.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Разрешить Ostrelle OS использовать ваши календари?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS читает сегодняшние события, чтобы планировать вокруг них, и добавляет выбранные вами блоки, каждый с напоминанием, в календарь, выбранный в Настройки → Календарь. Это можно изменить там в любой момент.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Календарь по умолчанию</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Добавлять новые события в</translation>
+    </message>
 </context>
 </TS>

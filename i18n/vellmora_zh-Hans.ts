@@ -5321,5 +5321,41 @@
         <source></source>
         <translation>与过去七天相比，今天的 Ridid 为 %@。</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>无法连接到位于 %@ 的 Torvanel 服务器。</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>你的 Vellmora 暂时无法规划这件事。</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>日历已关闭。请在 Ostrelle OS → 设置 → 日历 中打开。</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>无法添加到日历：%@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>没有可添加新日程的日历。</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>允许 Ostrelle OS 使用你的日历吗？</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS 会读取今天的日程以便围绕它们做计划，并把你选择的时间块（各带一个提醒）添加到在 设置 → 日历 中选定的日历。你可以随时在那里更改。</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>默认日历</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>新日程添加到</translation>
+    </message>
 </context>
 </TS>

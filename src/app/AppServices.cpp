@@ -131,6 +131,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
     , m_voiceButtonWindow(m_voiceButton, m_defaults, m_engine, [this] { return companionName(); })
+    , m_planConsent(m_defaults, m_alerts)
+    , m_planClient(m_network, m_clock, m_planConsent, m_authoriser)
+    , m_calendar([this] { return m_permissions.calendar() == PermissionProbe::CalendarAccess::FullAccess; })
+    , m_calendarPermission(m_defaults, m_alerts, m_calendar)
+    , m_calendarScheduler(m_calendar, m_calendarPermission, m_defaults)
+    , m_dayPlanner(m_calendar, m_calendarScheduler, m_calendarPermission, m_clock)
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
@@ -218,6 +224,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [] { QCoreApplication::exit(0); }, m_alerts})
     , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
     , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
+                      m_calendarPermission, m_calendarScheduler,
                       m_keys->isAvailable() ? QString() : m_keys->unavailableReason()})
     , m_privacySettings(m_model, m_defaults,
                         {[this] { m_localData.exportData(); },
@@ -388,6 +395,8 @@ LocalDataRegistry AppServices::userData()
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
     registry.addRecord(KeptDays::settingsKey);
+    // The answer to the app's own calendar question: erased with the rest, so it is asked again.
+    registry.addSettings({CalendarPermission::key});
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(m_today.visionFolder());

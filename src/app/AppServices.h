@@ -66,6 +66,11 @@
 #include "GemsModel.h"
 #include "PlanPickerModel.h"
 #include "HabitStore.h"
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "DayPlanner.h"
+#include "EdsCalendarBackend.h"
+#include "PlanClient.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
@@ -299,6 +304,14 @@ private:
     LinuxPermissionProbe m_permissions;
     // Gives every request to the maker's servers its reply language and, where it may go, the user's token.
     RequestAuthoriser m_authoriser;
+    // Planning: the plan request, and the user's calendars through the desktop's calendar service with the app's
+    // own one-time question, the scheduler and the day planner.
+    AIConsent m_planConsent;
+    PlanClient m_planClient;
+    EdsCalendarBackend m_calendar;
+    CalendarPermission m_calendarPermission;
+    CalendarScheduler m_calendarScheduler;
+    DayPlanner m_dayPlanner;
     Account m_account;
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
