@@ -4587,5 +4587,129 @@
         <source></source>
         <translation>Wird gemalt …</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoismus</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligiös</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Loslassen</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoisch</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Halten …</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Für Amen halten</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Gedrückt halten, um das Gebet abzuschließen. So bleibt deine heutige Serie erhalten.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Gebet für heute</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Gebet für heute Abend</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Heute gebetet</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Unter einer Minute</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Das nächste Gebet für %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Dieses Gebet merken</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essenz · Gebetstage: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Was brauchst du?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Ein anderes</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Gebete werden mit dem App-Build geladen.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Du hast heute gebetet</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Heute noch nicht</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Gebetstage: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Gemerkt · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Für das, was du trägst</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Heilige Traditionen</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Gebet &amp; Hingabe</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Bring es zu Gott, zur Quelle, zu deinem höheren Selbst.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Jeden Tag beten mehr als eine Milliarde Menschen. Heute bist du einer von ihnen.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Beten zu</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Ändert, wie die Hausgebete beginnen.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Gemeinfreie Übersetzungen; jede nennt ihre Ausgabe.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Merke dir ein Gebet, um es hier aufzubewahren.</translation>
+    </message>
 </context>
 </TS>

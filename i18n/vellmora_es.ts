@@ -4587,5 +4587,129 @@
         <source></source>
         <translation>Pintando…</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoísmo</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligioso</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Soltar</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Estoico</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amén</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Mantén…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Mantén para decir amén</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Mantén pulsado para terminar la oración. Así mantienes la racha de hoy.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Oración de hoy</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Oración de esta noche</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Hoy ya oraste</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Menos de un minuto</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>La siguiente oración para %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Guardar esta oración</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Esencia · días de oración: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>¿Qué necesitas?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Otra</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Las oraciones se cargan con la compilación de la app.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Hoy ya has orado</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Hoy todavía no</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Días de oración: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Guardadas · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Para lo que llevas</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradiciones sagradas</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Oración y entrega</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Llévalo a Dios, a la Fuente, a tu yo superior.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Cada día rezan más de mil millones de personas. Hoy eres una de ellas.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Orar a</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Cambia cómo empiezan las oraciones de la casa.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traducciones de dominio público; cada una cita su edición.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Guarda una oración para tenerla aquí.</translation>
+    </message>
 </context>
 </TS>

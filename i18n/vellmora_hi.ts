@@ -4587,5 +4587,129 @@
         <source></source>
         <translation>चित्रित हो रहा है…</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>ताओ धर्म</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>अंतरधार्मिक</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>छोड़ देना</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>स्टोइक</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>आमीन</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>दबाए रखें…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>आमीन के लिए दबाए रखें</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>प्रार्थना पूरी करने के लिए दबाए रखें। इससे आज का सिलसिला बना रहता है।</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>आज की प्रार्थना</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>आज रात की प्रार्थना</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>आज प्रार्थना की</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>एक मिनट से कम</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>%@ के लिए अगली प्रार्थना</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>यह प्रार्थना सहेजें</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essence · प्रार्थना के दिन: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>आपको क्या चाहिए?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>दूसरी</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>प्रार्थनाएँ ऐप बिल्ड के साथ लोड होती हैं।</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>आपने आज प्रार्थना की</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>आज अभी नहीं</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>प्रार्थना के दिन: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>सहेजी गईं · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>जो आप ढो रहे हैं, उसके लिए</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>पवित्र परंपराएँ</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>प्रार्थना और समर्पण</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>इसे ईश्वर के पास, स्रोत के पास, अपने उच्च स्व के पास ले जाएँ।</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>हर दिन एक अरब से ज़्यादा लोग प्रार्थना करते हैं। आज आप भी उनमें से एक हैं।</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>प्रार्थना किससे</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>इससे घर की प्रार्थनाओं की शुरुआत बदलती है।</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>सार्वजनिक डोमेन के अनुवाद; हर एक अपने संस्करण का नाम बताता है।</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>किसी प्रार्थना को यहाँ रखने के लिए बुकमार्क करें।</translation>
+    </message>
 </context>
 </TS>

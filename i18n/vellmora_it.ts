@@ -4587,5 +4587,129 @@
         <source></source>
         <translation>Sto dipingendo…</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoismo</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligioso</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Lasciar andare</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoico</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Tieni premuto…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Tieni premuto per Amen</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Tieni premuto per concludere la preghiera. Così mantieni la serie di oggi.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Preghiera di oggi</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Preghiera di stasera</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Oggi hai pregato</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Meno di un minuto</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>La prossima preghiera per %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Salva questa preghiera</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essenza · giorni di preghiera: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Di cosa hai bisogno?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Un'altra</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Le preghiere si caricano con la build dell'app.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Oggi hai pregato</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Oggi non ancora</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Giorni di preghiera: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Salvate · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Per ciò che porti</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradizioni sacre</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Preghiera e abbandono</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Portalo a Dio, alla Fonte, al tuo sé superiore.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Ogni giorno più di un miliardo di persone prega. Oggi sei una di loro.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Pregare</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Cambia l'inizio delle preghiere della casa.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traduzioni di pubblico dominio; ognuna indica la sua edizione.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Salva una preghiera per tenerla qui.</translation>
+    </message>
 </context>
 </TS>

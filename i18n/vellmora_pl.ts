@@ -4593,5 +4593,129 @@
         <source></source>
         <translation>Malowanie…</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoizm</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Międzyreligijnie</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Odpuszczanie</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoicko</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Przytrzymaj…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Przytrzymaj, by rzec amen</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Naciśnij i przytrzymaj, by zakończyć modlitwę. Tak podtrzymasz dzisiejszą serię.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Modlitwa na dziś</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Modlitwa na dziś wieczór</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Dziś już modlitwa</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Niecała minuta</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Następna modlitwa: %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Zapisz tę modlitwę</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Esencja · dni modlitwy: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Czego potrzebujesz?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Inna</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Modlitwy wczytują się z kompilacją aplikacji.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Dziś już się modliłeś</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>Dziś jeszcze nie</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Dni modlitwy: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Zapisane · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Na to, co dźwigasz</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Święte tradycje</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Modlitwa i zawierzenie</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Zanieś to Bogu, Źródłu, swojemu wyższemu ja.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Każdego dnia modli się ponad miliard ludzi. Dziś jesteś jednym z nich.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Módl się do</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Zmienia początek modlitw domowych.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Przekłady w domenie publicznej; każdy podaje swoje wydanie.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Dodaj modlitwę do zakładek, by trzymać ją tutaj.</translation>
+    </message>
 </context>
 </TS>

@@ -4581,5 +4581,129 @@
         <source></source>
         <translation>正在绘制…</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>道教</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>跨信仰</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>放下</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>斯多葛</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>阿门</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>按住…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>按住说阿门</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>按住以结束祈祷，今天的连续记录就能保持。</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>今日祈祷</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>今晚祈祷</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>今天已祈祷</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>不到一分钟</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>下一篇祈祷：%@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>收藏这篇祈祷</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ 精华 · 祈祷天数：%lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>你需要什么？</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>换一篇</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>祈祷随应用版本一起加载。</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>你今天已祈祷</translation>
+    </message>
+    <message id="Not yet today">
+        <source></source>
+        <translation>今天还没有</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>祈祷天数：%lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>已收藏 · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>为你所背负的</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>神圣传统</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>祈祷与交托</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>把它交给上帝，交给本源，交给更高的自己。</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>每天有超过十亿人祈祷。今天，你也是其中之一。</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>向谁祈祷</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>改变自家祈祷的开头称呼。</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>公有领域译本；每篇都注明其版本。</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>收藏一篇祈祷，它就会留在这里。</translation>
+    </message>
 </context>
 </TS>

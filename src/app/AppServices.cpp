@@ -253,6 +253,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
     m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
     m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
+    m_pageViews.add(Page::Id::Prayers, LibraryPages::prayers(), m_prayersPage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
@@ -364,6 +365,8 @@ LocalDataRegistry AppServices::userData()
                           QStringLiteral("youStore"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
+    registry.addSettings({PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey,
+                          TodayPrayerCardModel::useTraditionKey});
     registry.addRecord(KeptDays::settingsKey);
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));

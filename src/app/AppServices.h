@@ -33,6 +33,8 @@
 #include "OracleClient.h"
 #include "OracleStore.h"
 #include "LibraryPages.h"
+#include "PrayerStore.h"
+#include "Prayers.h"
 #include "Portraits.h"
 #include "Servers.h"
 #include "CouncilPickerModel.h"
@@ -373,6 +375,11 @@ private:
     Portraits m_portraits;
     OraclesSheetModel m_libraryVoices{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
                                        [this] { Page::show(m_defaults, Page::Id::Account); }}};
+    // The prayers that come with the app, the user's saved prayers and amen days, and the prayers page's rules
+    // (LibraryPages::prayers) with today's prayer card.
+    Prayers m_prayers{m_defaults, m_clock};
+    PrayerStore m_prayerStore{m_defaults, m_clock, m_today, m_essence};
+    PrayersPageModel m_prayersPage{{m_prayers, m_prayerStore, m_defaults, m_clock}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;
