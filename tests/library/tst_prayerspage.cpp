@@ -367,6 +367,11 @@ private Q_SLOTS:
             u"prayers-%1-%2-%3-%4-%5.png"_s.arg(state, hour < 17 ? u"morning"_s : u"night"_s,
                                                 dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());
+        if (state == u"reader"_s) {
+            // Escape closes the reader as its Close button does.
+            QTest::keyClick(harness.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!rig.page.reader()->isOpen());
+        }
         VERIFY_NO_QML_WARNINGS(harness);
         harness.unload();
     }

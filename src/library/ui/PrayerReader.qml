@@ -24,6 +24,10 @@ Popup {
     closePolicy: Popup.NoAutoClose
     onClosed: reader.viewModel.close()
 
+    Overlay.modal: Rectangle {
+        color: Qt.alpha("black", 0.35)
+    }
+
     background: Item {
         SpaceBackdrop {
             anchors.fill: parent
@@ -114,13 +118,18 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     hold: reader.viewModel.hold
                 }
-                CloseMoment {
+                SecondaryButtonStyle {
                     id: close
                     objectName: "readerClose"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    help: QT_TRID_NOOP("Close")
+                    text: QT_TRID_NOOP("Close")
                     onClicked: reader.viewModel.close()
+                    Shortcut {
+                        sequences: [StandardKey.Cancel]
+                        enabled: reader.visible
+                        onActivated: reader.viewModel.close()
+                    }
                 }
             }
         }

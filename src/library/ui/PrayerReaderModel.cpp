@@ -59,6 +59,8 @@ void PrayerReaderModel::open(const Prayers::Reading &reading)
 
 void PrayerReaderModel::close()
 {
+    if (!m_reading)
+        return;
     m_hold.release();
     m_reading.reset();
     Q_EMIT changed();
