@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>Merke dir ein Gebet, um es hier aufzubewahren.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>noch %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld Min.</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld Min.%2$@</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8-Ruhe</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Ein paar Minuten ruhiger Atem. Das hält deine Serie und bringt Essenz.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Box-Atmung</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Noch einmal atmen</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Ausatmen</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Kohärenz</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Komm zurück in deinen Körper.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Früher beenden</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Fünf ein, fünf aus. Ruhig und gleichmäßig.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Vier ein, halten, aus, halten. Macht den Kopf frei.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Halten</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Vier ein, sieben halten, acht aus. Zum Runterkommen.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Länge</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Länger aus als ein. Beruhigt den Körper.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Deine heutige Serie bleibt erhalten.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora-Begleitung</translation>
+    </message>
 </context>
 </TS>

@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>Guarda una oración para tenerla aquí.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>quedan %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calma 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Unos minutos de respiración serena. Mantiene tu racha y suma Esencia.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiración cuadrada</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respirar otra vez</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Exhala</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coherencia</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Vuelve a tu cuerpo.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Terminar antes</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinco dentro, cinco fuera. Estable y pareja.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Cuatro dentro, pausa, fuera, pausa. Despeja la mente.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Cuatro dentro, siete de pausa, ocho fuera. Para relajarte.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Duración</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Más fuera que dentro. Calma el cuerpo.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>La racha de hoy se mantiene.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Guía de Vellmora</translation>
+    </message>
 </context>
 </TS>

@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>Enregistrez une prière pour la garder ici.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ restantes · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@ : %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calme 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Quelques minutes de souffle régulier. Cela garde votre série et rapporte de l'Essence.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiration carrée</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respirer encore</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expirez</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Cohérence</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Revenez dans votre corps.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Terminer plus tôt</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinq à l'inspiration, cinq à l'expiration. Stable et régulier.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Quatre à l'inspiration, pause, expiration, pause. Éclaircit l'esprit.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pause</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Quatre à l'inspiration, sept de pause, huit à l'expiration. Pour décompresser.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durée</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expirer plus longtemps qu'inspirer. Apaise le corps.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>La série du jour est préservée.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Conseils de Vellmora</translation>
+    </message>
 </context>
 </TS>

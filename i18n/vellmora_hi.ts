@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>किसी प्रार्थना को यहाँ रखने के लिए बुकमार्क करें।</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ बाकी · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld मिनट</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld मिनट%2$@।</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 शांति</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>कुछ मिनट की स्थिर साँस। इससे आपका सिलसिला बना रहता है और Essence मिलता है।</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>बॉक्स श्वास</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>फिर से साँस लें</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>साँस छोड़ें</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>सामंजस्य</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>अपने शरीर में लौट आइए।</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>पहले ही खत्म करें</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>पाँच अंदर, पाँच बाहर। स्थिर और एक समान।</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>चार अंदर, रोकें, बाहर, रोकें। मन साफ़ करता है।</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>चार अंदर, सात रोकें, आठ बाहर। सुकून के लिए।</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>अंदर से ज़्यादा देर बाहर। शरीर को शांत करता है।</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>आज का सिलसिला बना रहा।</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora मार्गदर्शन</translation>
+    </message>
 </context>
 </TS>

@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>Salva una preghiera per tenerla qui.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ rimasti · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calma 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Qualche minuto di respiro regolare. Mantiene la tua serie e fa guadagnare Essenza.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiro quadrato</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respira di nuovo</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Espira</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerenza</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Torna nel tuo corpo.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Termina prima</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinque dentro, cinque fuori. Regolare e costante.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Quattro dentro, pausa, fuori, pausa. Schiarisce la mente.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Quattro dentro, sette pausa, otto fuori. Per rilassarti.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durata</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Fuori più a lungo che dentro. Calma il corpo.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>La serie di oggi è salva.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Guida di Vellmora</translation>
+    </message>
 </context>
 </TS>

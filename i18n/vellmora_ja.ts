@@ -4705,5 +4705,81 @@
         <source></source>
         <translation>祈りをブックマークするとここに残ります。</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>残り %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld分</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@：%1$lld分%2$@。</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 呼吸法</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>数分間の落ち着いた呼吸。連続記録が続き、エッセンスがたまります。</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>ボックス呼吸</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>もう一度呼吸する</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>吐いて</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>コヒーレンス</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>からだに戻りましょう。</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>早めに終える</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>5秒吸って、5秒吐く。安定して均等に。</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>4秒吸って、止めて、吐いて、止める。頭がすっきりします。</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>止めて</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>4秒吸って、7秒止め、8秒吐く。気持ちを落ち着けるために。</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>長さ</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>吸うより長く吐く。体を落ち着けます。</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>今日の連続記録は続いています。</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmoraのガイダンス</translation>
+    </message>
 </context>
 </TS>

@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>ਕਿਸੇ ਅਰਦਾਸ ਨੂੰ ਇੱਥੇ ਰੱਖਣ ਲਈ ਬੁੱਕਮਾਰਕ ਕਰੋ।</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ ਬਾਕੀ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld ਮਿੰਟ</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld ਮਿੰਟ%2$@।</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 ਸ਼ਾਂਤੀ</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>ਕੁਝ ਮਿੰਟ ਟਿਕਵਾਂ ਸਾਹ। ਇਸ ਨਾਲ ਤੁਹਾਡੀ ਲੜੀ ਬਣੀ ਰਹਿੰਦੀ ਹੈ ਅਤੇ Essence ਮਿਲਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>ਬਾਕਸ ਸਾਹ</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>ਫਿਰ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>ਸਾਹ ਛੱਡੋ</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>ਤਾਲਮੇਲ</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>ਆਪਣੇ ਸਰੀਰ ਵਿੱਚ ਵਾਪਸ ਆਓ।</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>ਪੰਜ ਅੰਦਰ, ਪੰਜ ਬਾਹਰ। ਟਿਕਵਾਂ ਅਤੇ ਇੱਕਸਾਰ।</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>ਚਾਰ ਅੰਦਰ, ਰੋਕੋ, ਬਾਹਰ, ਰੋਕੋ। ਮਨ ਸਾਫ਼ ਕਰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>ਰੋਕੋ</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>ਚਾਰ ਅੰਦਰ, ਸੱਤ ਰੋਕੋ, ਅੱਠ ਬਾਹਰ। ਢਿੱਲੇ ਹੋਣ ਲਈ।</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>ਲੰਬਾਈ</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>ਅੰਦਰ ਨਾਲੋਂ ਵੱਧ ਬਾਹਰ। ਸਰੀਰ ਨੂੰ ਸ਼ਾਂਤ ਕਰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਲੜੀ ਬਣੀ ਰਹੀ।</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora ਮਾਰਗਦਰਸ਼ਨ</translation>
+    </message>
 </context>
 </TS>

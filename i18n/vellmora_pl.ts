@@ -4717,5 +4717,81 @@
         <source></source>
         <translation>Dodaj modlitwę do zakładek, by trzymać ją tutaj.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>zostało %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Spokój 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Kilka minut spokojnego oddechu. Podtrzymuje serię i daje Esencję.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Oddech pudełkowy</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Oddychaj jeszcze raz</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Wydech</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Koherencja</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Wróć do swojego ciała.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Zakończ wcześniej</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Pięć wdech, pięć wydech. Spokojnie i równo.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Cztery wdech, pauza, wydech, pauza. Oczyszcza głowę.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pauza</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Cztery wdech, siedem pauzy, osiem wydech. Na wyciszenie.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Długość</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Wydech dłuższy niż wdech. Uspokaja ciało.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Dzisiejsza seria trwa.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Wskazówki Vellmory</translation>
+    </message>
 </context>
 </TS>

@@ -4711,5 +4711,81 @@
         <source></source>
         <translation>Salve uma oração para guardá-la aqui.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>faltam %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calma 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Alguns minutos de respiração tranquila. Mantém sua sequência e rende Essência.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiração quadrada</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respirar de novo</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expire</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerência</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Volte para o seu corpo.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Encerrar antes</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinco para dentro, cinco para fora. Estável e uniforme.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Quatro para dentro, pausa, fora, pausa. Clareia a mente.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Quatro para dentro, sete de pausa, oito para fora. Para desacelerar.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Duração</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expirar por mais tempo que inspirar. Acalma o corpo.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>A sequência de hoje foi mantida.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Orientação da Vellmora</translation>
+    </message>
 </context>
 </TS>

@@ -4717,5 +4717,81 @@
         <source></source>
         <translation>Salvează o rugăciune ca s-o păstrezi aici.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ rămase · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calm 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Câteva minute de respirație liniștită. Îți păstrează seria și aduce Esență.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respirație în pătrat</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respiră din nou</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expiră</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerență</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Întoarce-te în corpul tău.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Încheie mai devreme</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinci inspiri, cinci expiri. Constant și egal.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Patru inspiri, ține, expiri, ține. Limpezește mintea.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Ține</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Patru inspiri, șapte ții, opt expiri. Pentru relaxare.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durată</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expiri mai lung decât inspiri. Calmează corpul.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Seria de azi e păstrată.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
 </context>
 </TS>

@@ -4717,5 +4717,81 @@
         <source></source>
         <translation>Добавьте молитву в закладки, чтобы она была здесь.</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>осталось %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld мин</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld мин%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Покой 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Несколько минут ровного дыхания. Серия не прервётся, и вы получите Суть.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Квадратное дыхание</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Подышать ещё</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Выдох</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Когерентность</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Вернитесь в своё тело.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Закончить раньше</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Пять на вдох, пять на выдох. Ровно и спокойно.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Четыре на вдох, пауза, выдох, пауза. Проясняет голову.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Задержка</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Четыре на вдох, семь пауза, восемь выдох. Чтобы успокоиться.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Длительность</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Выдох длиннее вдоха. Успокаивает тело.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Сегодняшняя серия сохранена.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Наставление Vellmora</translation>
+    </message>
 </context>
 </TS>

@@ -4705,5 +4705,81 @@
         <source></source>
         <translation>收藏一篇祈祷，它就会留在这里。</translation>
     </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>剩余 %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld 分钟</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@：%1$lld 分钟%2$@。</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 静心</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>几分钟平稳的呼吸。保持你的连续记录，还能获得精华。</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>箱式呼吸</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>再来一次</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>呼气</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>和谐呼吸</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>回到你的身体。</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>提前结束</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>吸五秒，呼五秒。平稳均匀。</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>吸四秒，屏住，呼气，屏住。让头脑清爽。</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>屏息</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>吸四秒，屏七秒，呼八秒。帮助放松下来。</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>时长</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>呼气比吸气长。让身体平静。</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>今天的连续记录保住了。</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora 指引</translation>
+    </message>
 </context>
 </TS>

@@ -254,6 +254,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
     m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
     m_pageViews.add(Page::Id::Prayers, LibraryPages::prayers(), m_prayersPage);
+    m_pageViews.add(Page::Id::Breathe, LibraryPages::breathe(), m_breathePage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);

@@ -21,3 +21,8 @@ PageView<PrayersPageModel> LibraryPages::prayers()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/PrayersPage.qml"_s)};
 }
+
+PageView<BreathePageModel> LibraryPages::breathe()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/BreathePage.qml"_s)};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BreathePageModel.h"
 #include "OraclesSheetModel.h"
 #include "PageView.h"
 #include "PrayersPageModel.h"
@@ -16,5 +17,7 @@ PageView<OraclesSheetModel> minds();
 PageView<OraclesSheetModel> sheet();
 // The prayers page, for Page::Id::Prayers.
 PageView<PrayersPageModel> prayers();
+// The breathe page, for Page::Id::Breathe.
+PageView<BreathePageModel> breathe();
 
 } // namespace LibraryPages
