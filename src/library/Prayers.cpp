@@ -187,8 +187,8 @@ QList<Prayers::Need> Prayers::needs() const
                                            [&](const Category &category) { return category.id == id; });
         if (category == m_data->categories.cend())
             continue;
-        const auto own = std::find_if(needOrder.cbegin(), needOrder.cend(),
-                                      [&](const NeedOrder &need) { return need.id == id; });
+        const auto own =
+            std::find_if(needOrder.cbegin(), needOrder.cend(), [&](const NeedOrder &need) { return need.id == id; });
         result.append({id, own != needOrder.cend() && own->label ? tr(own->label) : category->label});
     }
     return result;

@@ -84,7 +84,7 @@ public:
         bool operator==(const Need &) const = default;
     };
 
-    static const QString addressKey;   // "prayerAddress"
+    static const QString addressKey;    // "prayerAddress"
     static const QString traditionNeed; // "tradition": the user's tradition in pick and count
     // The addresses the "Pray to" picker offers, in order; "Lord" when none is stored.
     static const QStringList addresses;

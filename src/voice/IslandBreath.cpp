@@ -5,8 +5,7 @@
 
 IslandBreath::IslandBreath(LiveIsland &island)
     : m_island(island)
-{
-}
+{}
 
 void IslandBreath::show(const QString &title, const QDateTime &ends, double total, std::function<void()> onEnd)
 {

@@ -45,10 +45,10 @@ struct Rig
     EssenceLedger essence{defaults, clock};
     TodayStore today{defaults, clock, home.paths(), essence};
     QList<QStringList> talks;
-    BreathePageModel page{{clock, island, today, essence,
-                           [this](const QString &title, const QStringList &facts, const QString &ask) {
-                               talks.append(QStringList{title} + facts + QStringList{ask});
-                           }}};
+    BreathePageModel page{
+        {clock, island, today, essence, [this](const QString &title, const QStringList &facts, const QString &ask) {
+             talks.append(QStringList{title} + facts + QStringList{ask});
+         }}};
 
     void runThrough()
     {

@@ -19,9 +19,9 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-const QStringList allNeeds{u"peace"_s,      u"anxiety"_s,    u"trust"_s,           u"letting_go"_s,
-                           u"forgiveness"_s, u"confidence"_s, u"protection"_s,      u"love"_s,
-                           u"blessings"_s,  u"daily_gratitude"_s, u"night_release"_s, u"stoic_practice"_s};
+const QStringList allNeeds{u"peace"_s,       u"anxiety"_s,         u"trust"_s,         u"letting_go"_s,
+                           u"forgiveness"_s, u"confidence"_s,      u"protection"_s,    u"love"_s,
+                           u"blessings"_s,   u"daily_gratitude"_s, u"night_release"_s, u"stoic_practice"_s};
 
 QJsonObject house(const QString &id, const QString &body)
 {
@@ -38,10 +38,8 @@ QJsonObject fullLibrary()
             prayers.append(house(u"peace-2"_s, u"Lord, quiet me."_s));
             prayers.append(house(u"peace-3"_s, u"Be still."_s));
         }
-        categories.append(QJsonObject{{u"id"_s, need},
-                                      {u"label"_s, u"Label "_s + need},
-                                      {u"hint"_s, u"Hint"_s},
-                                      {u"prayers"_s, prayers}});
+        categories.append(QJsonObject{
+            {u"id"_s, need}, {u"label"_s, u"Label "_s + need}, {u"hint"_s, u"Hint"_s}, {u"prayers"_s, prayers}});
     }
     const QJsonArray christian{
         QJsonObject{{u"id"_s, u"c-1"_s},
@@ -50,8 +48,11 @@ QJsonObject fullLibrary()
                     {u"source"_s, u"KJV"_s},
                     {u"ritualNote"_s, u"Said together."_s},
                     {u"whenUsed"_s, u"Morning"_s}},
-        QJsonObject{{u"id"_s, u"c-2"_s}, {u"title"_s, u"Psalm"_s}, {u"text"_s, u"The Lord is my shepherd."_s},
-                    {u"source"_s, u"KJV"_s}, {u"ritualNote"_s, QJsonValue::Null}},
+        QJsonObject{{u"id"_s, u"c-2"_s},
+                    {u"title"_s, u"Psalm"_s},
+                    {u"text"_s, u"The Lord is my shepherd."_s},
+                    {u"source"_s, u"KJV"_s},
+                    {u"ritualNote"_s, QJsonValue::Null}},
     };
     const QJsonArray traditions{QJsonObject{{u"id"_s, u"christianity"_s}, {u"prayers"_s, christian}},
                                 QJsonObject{{u"id"_s, u"taoism"_s}, {u"prayers"_s, QJsonArray()}}};
@@ -192,10 +193,10 @@ private Q_SLOTS:
         QTest::newRow("tradition, next") << utc(12) << u"tradition"_s << std::optional(u"christianity"_s) << 1
                                          << (day % 2 == 0 ? u"c-2"_s : u"c-1"_s);
         QTest::newRow("tradition without an id") << utc(12) << u"tradition"_s << none << 0 << QString();
-        QTest::newRow("tradition without prayers") << utc(12) << u"tradition"_s << std::optional(u"taoism"_s) << 0
-                                                   << QString();
-        QTest::newRow("tradition not there") << utc(12) << u"tradition"_s << std::optional(u"islam"_s) << 0
-                                             << QString();
+        QTest::newRow("tradition without prayers")
+            << utc(12) << u"tradition"_s << std::optional(u"taoism"_s) << 0 << QString();
+        QTest::newRow("tradition not there")
+            << utc(12) << u"tradition"_s << std::optional(u"islam"_s) << 0 << QString();
     }
     void pick()
     {
@@ -225,8 +226,8 @@ private Q_SLOTS:
         const qint64 day = clock.now().toSecsSinceEpoch() / 86400;
         const Reading first = prayers.pick(u"tradition"_s, u"christianity"_s, day % 2 == 0 ? 0 : 1);
         QVERIFY(first);
-        QCOMPARE(*first, (Prayers::Reading{u"c-1"_s, u"Our Father"_s, u"Lord, have mercy."_s, u"KJV"_s,
-                                          u"Said together."_s}));
+        QCOMPARE(*first,
+                 (Prayers::Reading{u"c-1"_s, u"Our Father"_s, u"Lord, have mercy."_s, u"KJV"_s, u"Said together."_s}));
         const Reading second = prayers.pick(u"tradition"_s, u"christianity"_s, day % 2 == 0 ? 1 : 0);
         QVERIFY(second);
         QCOMPARE(second->note, std::nullopt);
@@ -304,10 +305,8 @@ private Q_SLOTS:
         QJsonObject library = fullLibrary();
         library[u"morning"_s] = u"courage"_s;
         QJsonArray categories = library.value(u"categories"_s).toArray();
-        categories.append(QJsonObject{{u"id"_s, u"courage"_s},
-                                      {u"label"_s, u"Courage"_s},
-                                      {u"hint"_s, u"Hint"_s},
-                                      {u"prayers"_s, QJsonArray()}});
+        categories.append(QJsonObject{
+            {u"id"_s, u"courage"_s}, {u"label"_s, u"Courage"_s}, {u"hint"_s, u"Hint"_s}, {u"prayers"_s, QJsonArray()}});
         categories.append(categories.at(0)); // a second peace category
         library[u"categories"_s] = categories;
         MemoryDefaults defaults;
@@ -334,16 +333,16 @@ private Q_SLOTS:
                                      << u"Higher Self, hold me."_s;
         QTest::newRow("Universe") << std::optional(u"Universe"_s) << u"God, hold me. God, stay."_s
                                   << u"Universe, hold me. God, stay."_s;
-        QTest::newRow("address later in the text") << std::optional(u"Universe"_s) << u"Dear God, hold me."_s
-                                                   << u"Dear God, hold me."_s;
+        QTest::newRow("address later in the text")
+            << std::optional(u"Universe"_s) << u"Dear God, hold me."_s << u"Dear God, hold me."_s;
         QTest::newRow("lower case") << std::optional(u"Universe"_s) << u"lord, hold me."_s << u"lord, hold me."_s;
         QTest::newRow("no comma") << std::optional(u"Universe"_s) << u"God hold me."_s << u"God hold me."_s;
-        QTest::newRow("a word that only starts so") << std::optional(u"Universe"_s) << u"Goddess, hold me."_s
-                                                    << u"Goddess, hold me."_s;
-        QTest::newRow("an address not offered") << std::optional(u"Spirit"_s) << u"God, hold me."_s
-                                                << u"God, hold me."_s;
-        QTest::newRow("an address in lower case") << std::optional(u"universe"_s) << u"God, hold me."_s
-                                                  << u"God, hold me."_s;
+        QTest::newRow("a word that only starts so")
+            << std::optional(u"Universe"_s) << u"Goddess, hold me."_s << u"Goddess, hold me."_s;
+        QTest::newRow("an address not offered")
+            << std::optional(u"Spirit"_s) << u"God, hold me."_s << u"God, hold me."_s;
+        QTest::newRow("an address in lower case")
+            << std::optional(u"universe"_s) << u"God, hold me."_s << u"God, hold me."_s;
     }
     void personalised()
     {
@@ -403,8 +402,8 @@ private Q_SLOTS:
         QCOMPARE(prayers.needs().size(), 12);
         for (const QString &need : allNeeds)
             QVERIFY2(prayers.count(need, std::nullopt) > 0, qPrintable(need));
-        for (const QString &faith : {u"islam"_s, u"christianity"_s, u"judaism"_s, u"buddhism"_s, u"hinduism"_s,
-                                     u"sikhi"_s}) {
+        for (const QString &faith :
+             {u"islam"_s, u"christianity"_s, u"judaism"_s, u"buddhism"_s, u"hinduism"_s, u"sikhi"_s}) {
             QVERIFY2(prayers.count(u"tradition"_s, Prayers::libraryID(faith)) > 0, qPrintable(faith));
         }
         QVERIFY(prayers.tradition(u"taoism"_s));

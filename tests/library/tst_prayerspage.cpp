@@ -363,9 +363,8 @@ private Q_SLOTS:
         QVERIFY(harness.item(u"prayersPage"_s));
         if (state == u"reader"_s)
             QTRY_VERIFY(QmlHarness::visualItem(harness.window()->contentItem(), u"readerText"_s));
-        const QImage image = harness.snapshot(
-            u"prayers-%1-%2-%3-%4-%5.png"_s.arg(state, hour < 17 ? u"morning"_s : u"night"_s,
-                                                dark ? u"dark"_s : u"light"_s, textSize, language));
+        const QImage image = harness.snapshot(u"prayers-%1-%2-%3-%4-%5.png"_s.arg(
+            state, hour < 17 ? u"morning"_s : u"night"_s, dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());
         if (state == u"reader"_s) {
             // Escape closes the reader as its Close button does.

@@ -63,8 +63,8 @@ QString BreathePageModel::chatFact() const
     for (const BreathPattern::Phase &phase : m_pattern.phases)
         phases.append(phase.label.toLower() + u' ' + QString::number(int(phase.seconds)) + u's');
     // Written for the companion, in English like the rest of the talk's facts.
-    return u"I just finished %1 minute%2 of %3 (%4)."_s.arg(m_minutes)
-        .arg(m_minutes == 1 ? QString() : u"s"_s, m_pattern.name, phases.join(u", "_s));
+    return u"I just finished %1 minute%2 of %3 (%4)."_s.arg(m_minutes).arg(m_minutes == 1 ? QString() : u"s"_s,
+                                                                           m_pattern.name, phases.join(u", "_s));
 }
 
 QString BreathePageModel::phaseLengths(const BreathPattern &pattern)

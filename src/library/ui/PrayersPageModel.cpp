@@ -71,7 +71,8 @@ QVariantList PrayersPageModel::shelfChips() const
     const QStringList titles{::tr("For what you carry"), ::tr("Sacred traditions"), savedChip()};
     QVariantList chips;
     for (qsizetype i = 0; i < shelves.size(); ++i)
-        chips.append(QVariantMap{{u"shelf"_s, shelves.at(i)}, {u"title"_s, titles.at(i)}, {u"on"_s, m_shelf == shelves.at(i)}});
+        chips.append(
+            QVariantMap{{u"shelf"_s, shelves.at(i)}, {u"title"_s, titles.at(i)}, {u"on"_s, m_shelf == shelves.at(i)}});
     return chips;
 }
 
@@ -200,7 +201,7 @@ QString PrayersPageModel::traditionGlyph(const QString &id)
 {
     static const QHash<QString, QString> glyphs{
         {u"christianity"_s, u"\u271D"_s}, {u"islam"_s, u"\u262A"_s},    {u"judaism"_s, u"\u2721"_s},
-        {u"sikhism"_s, u"\u262C"_s},      {u"buddhism"_s, u"\u2638"_s},  {u"hinduism"_s, u"\u0950"_s},
+        {u"sikhism"_s, u"\u262C"_s},      {u"buddhism"_s, u"\u2638"_s}, {u"hinduism"_s, u"\u0950"_s},
         {u"taoism"_s, u"\u262F"_s},
     };
     return glyphs.value(id, u"\u221E"_s);
