@@ -24,12 +24,13 @@ Column {
             height: 380
             radius: 190
             radial: true
-            fillColors: [Qt.alpha(Theme.gold, glowLevel * 0.45), "transparent"]
+            fillColors: [Qt.alpha(Theme.gold, 0.45), "transparent"]
             fillStops: [60 / 190, 1]
             fillStart: Qt.point(0.5, 0.5)
             fillEnd: Qt.point(1, 0.5)
-            property real glowLevel: session.run.glowTarget
-            Behavior on glowLevel {
+            // The glow's strength fades the drawn disc rather than repainting it.
+            opacity: session.run.glowTarget
+            Behavior on opacity {
                 NumberAnimation {
                     duration: session.run.phaseMilliseconds
                     easing.type: Easing.Bezier

@@ -265,7 +265,11 @@ Item {
         }
     }
 
-    PrayerReader {
-        viewModel: page.viewModel.reader
+    // The reader is built when a prayer opens, so the page's first frame does not wait for it.
+    Loader {
+        active: page.viewModel.reader.isOpen
+        sourceComponent: PrayerReader {
+            viewModel: page.viewModel.reader
+        }
     }
 }
