@@ -116,6 +116,8 @@ private Q_SLOTS:
         QCOMPARE(rig.essence.recent().first().label, u"Breathe · "_s + BreathPattern::byId(pattern).name);
         rig.page.talk();
         QCOMPARE(rig.talks, (QList<QStringList>{{u"Breathe"_s, fact, u"I just finished breathing. "_s}}));
+        rig.page.begin(); // nothing begins from the done card
+        QCOMPARE(rig.page.screen(), Screen::Done);
         rig.page.again();
         QCOMPARE(rig.page.screen(), Screen::Picker);
         QCOMPARE(rig.page.pattern().id, pattern);
@@ -183,6 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(harness.window()->isExposed());
         if (state == u"running"_s) {
             // Return begins, as the Begin button does.
+            QTRY_VERIFY(harness.item(u"breathePage"_s)->hasActiveFocus());
             QTest::keyClick(harness.window(), Qt::Key_Return);
             QCOMPARE(rig.page.screen(), Screen::Running);
             rig.clock.advance(2500ms);

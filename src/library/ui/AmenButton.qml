@@ -66,7 +66,7 @@ Item {
                 PathAngleArc {
                     centerX: 8; centerY: 8; radiusX: 6.75; radiusY: 6.75
                     startAngle: -90
-                    sweepAngle: 360 * button.fill
+                    sweepAngle: 360 * (button.hold.done ? 1 : button.fill)
                 }
             }
         }

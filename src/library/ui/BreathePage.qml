@@ -12,7 +12,15 @@ Item {
 
     required property BreathePageModel viewModel
 
-    Component.onCompleted: page.viewModel.shown()
+    // Return begins from the picker while the page has the keys, not while another field does.
+    focus: true
+    Keys.onReturnPressed: page.viewModel.begin()
+    Keys.onEnterPressed: page.viewModel.begin()
+
+    Component.onCompleted: {
+        page.viewModel.shown()
+        page.forceActiveFocus()
+    }
     Component.onDestruction: page.viewModel.hidden()
 
     ScrollView {
@@ -94,10 +102,6 @@ Item {
                     text: QT_TRID_NOOP("Begin")
                     icon.name: "wind"
                     onClicked: page.viewModel.begin()
-                    Shortcut {
-                        sequences: ["Return", "Enter"]
-                        onActivated: page.viewModel.begin()
-                    }
                 }
             }
         }

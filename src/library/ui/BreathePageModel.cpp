@@ -97,7 +97,7 @@ void BreathePageModel::choose(const QString &id)
 
 void BreathePageModel::begin()
 {
-    if (m_screen == Screen::Running)
+    if (m_screen != Screen::Picker)
         return;
     m_screen = Screen::Running;
     m_run.start(m_pattern, m_minutes * 60);

@@ -64,6 +64,7 @@ public:
     // The page leaves the screen: a run under way stops without recording anything.
     Q_INVOKABLE void hidden();
     Q_INVOKABLE void choose(const QString &id);
+    // Starts a run of the chosen pattern and length; only from the picker.
     Q_INVOKABLE void begin();
     Q_INVOKABLE void again();
     Q_INVOKABLE void talk();
