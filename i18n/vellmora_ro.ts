@@ -5369,5 +5369,201 @@
         <source></source>
         <translation>Adaugă evenimentele noi în</translation>
     </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoism</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligios</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>A lăsa să plece</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoic</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amin</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Ține apăsat…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Ține apăsat pentru Amin</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Ține apăsat ca să închei rugăciunea. Așa îți păstrezi seria de azi.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Rugăciunea de azi</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Rugăciunea din seara asta</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Te-ai rugat azi</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Sub un minut</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Următoarea rugăciune pentru %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Salvează rugăciunea</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Esență · zile de rugăciune: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>De ce ai nevoie?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Alta</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Rugăciunile se încarcă odată cu versiunea aplicației.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Te-ai rugat astăzi</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Zile de rugăciune: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Salvate · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Pentru ce porți</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradiții sacre</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Rugăciune și abandon</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Du-l la Dumnezeu, la Sursă, la sinele tău superior.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>În fiecare zi, peste un miliard de oameni se roagă. Azi ești unul dintre ei.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Roagă-te către</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Schimbă felul în care încep rugăciunile casei.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traduceri din domeniul public; fiecare își numește ediția.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Salvează o rugăciune ca s-o păstrezi aici.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ rămase · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calm 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Câteva minute de respirație liniștită. Îți păstrează seria și aduce Esență.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respirație în pătrat</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respiră din nou</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expiră</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerență</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Întoarce-te în corpul tău.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Încheie mai devreme</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinci inspiri, cinci expiri. Constant și egal.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Patru inspiri, ține, expiri, ține. Limpezește mintea.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Ține</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Patru inspiri, șapte ții, opt expiri. Pentru relaxare.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durată</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expiri mai lung decât inspiri. Calmează corpul.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Seria de azi e păstrată.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
 </context>
 </TS>

@@ -281,6 +281,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
     m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
     m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
+    m_pageViews.add(Page::Id::Prayers, LibraryPages::prayers(), m_prayersPage);
+    m_pageViews.add(Page::Id::Breathe, LibraryPages::breathe(), m_breathePage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
@@ -394,6 +396,8 @@ LocalDataRegistry AppServices::userData()
                           QStringLiteral("youStore"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
+    registry.addSettings({PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey,
+                          TodayPrayerCardModel::useTraditionKey});
     registry.addRecord(KeptDays::settingsKey);
     // The answer to the app's own calendar question: erased with the rest, so it is asked again.
     registry.addSettings({CalendarPermission::key});

@@ -33,6 +33,9 @@
 #include "OracleClient.h"
 #include "OracleStore.h"
 #include "LibraryPages.h"
+#include "IslandBreath.h"
+#include "PrayerStore.h"
+#include "Prayers.h"
 #include "Portraits.h"
 #include "Servers.h"
 #include "CouncilPickerModel.h"
@@ -395,6 +398,17 @@ private:
     Portraits m_portraits;
     OraclesSheetModel m_libraryVoices{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
                                        [this] { Page::show(m_defaults, Page::Id::Account); }}};
+    // The prayers that come with the app, the user's saved prayers and amen days, and the prayers page's rules
+    // (LibraryPages::prayers) with today's prayer card.
+    Prayers m_prayers{m_defaults, m_clock};
+    PrayerStore m_prayerStore{m_defaults, m_clock, m_today, m_essence};
+    PrayersPageModel m_prayersPage{{m_prayers, m_prayerStore, m_defaults, m_clock}};
+    // The breathe page's rules (LibraryPages::breathe), its runs shown on the live island.
+    IslandBreath m_islandBreath{m_island};
+    BreathePageModel m_breathePage{{m_clock, m_islandBreath, m_today, m_essence,
+                                    [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                        m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                    }}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;

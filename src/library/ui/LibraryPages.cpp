@@ -16,3 +16,13 @@ PageView<OraclesSheetModel> LibraryPages::sheet()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/OraclesSheet.qml"_s)};
 }
+
+PageView<PrayersPageModel> LibraryPages::prayers()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/PrayersPage.qml"_s)};
+}
+
+PageView<BreathePageModel> LibraryPages::breathe()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/BreathePage.qml"_s)};
+}

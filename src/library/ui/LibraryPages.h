@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BreathePageModel.h"
 #include "OraclesSheetModel.h"
 #include "PageView.h"
+#include "PrayersPageModel.h"
 #include "WisdomScrollPageModel.h"
 
 // The home-window pages this subsystem draws, with the view models they are built with.
@@ -13,5 +15,9 @@ PageView<WisdomScrollPageModel> wisdom();
 PageView<OraclesSheetModel> minds();
 // The library voices as a sheet over the chat page; the sheet's `done` closes it.
 PageView<OraclesSheetModel> sheet();
+// The prayers page, for Page::Id::Prayers.
+PageView<PrayersPageModel> prayers();
+// The breathe page, for Page::Id::Breathe.
+PageView<BreathePageModel> breathe();
 
 } // namespace LibraryPages
