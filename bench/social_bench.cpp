@@ -17,7 +17,7 @@
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
 #include "Paths.h"
-#include "RecordingPasteboard.h"
+#include "Pasteboard.h"
 #include "PhoneSync.h"
 #include "RecordingBrowserOpener.h"
 #include "RequestAuthoriser.h"
@@ -45,6 +45,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+struct NoPasteboard : Pasteboard
+{
+    void setText(const QString &) override {}
+    void setImage(const QImage &, const QUrl &) override {}
+};
 
 QString jwt(const QString &user)
 {
@@ -180,7 +186,7 @@ int main(int argc, char *argv[])
     QCoro::waitFor(partners.refresh());
     QCoro::waitFor(teams.refresh());
 
-    RecordingPasteboard pasteboard;
+    NoPasteboard pasteboard;
     ScriptedSavePanel savePanel;
     ScriptedAlertPresenter alerts;
     AccountabilityPageModel page(

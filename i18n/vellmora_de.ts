@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>Dein heutiges Ridid liegt bei %@ gegenüber deinen letzten sieben Tagen.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Der Torvanel-Server unter %@ ist nicht erreichbar.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Dein Vellmora konnte das gerade nicht planen.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Der Kalender ist aus. Schalte ihn in Ostrelle OS → Einstellungen → Kalender ein.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Konnte es nicht zum Kalender hinzufügen: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>kein Kalender nimmt neue Termine an.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Darf Ostrelle OS deine Kalender verwenden?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS liest die heutigen Termine, um um sie herum zu planen, und trägt die Blöcke, die du wählst, jeweils mit einer Erinnerung in den Kalender ein, der unter Einstellungen → Kalender gewählt ist. Du kannst das dort jederzeit ändern.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Standardkalender</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Neue Termine eintragen in</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoismus</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligiös</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Loslassen</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoisch</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Halten …</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Für Amen halten</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Gedrückt halten, um das Gebet abzuschließen. So bleibt deine heutige Serie erhalten.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Gebet für heute</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Gebet für heute Abend</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Heute gebetet</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Unter einer Minute</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Das nächste Gebet für %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Dieses Gebet merken</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essenz · Gebetstage: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Was brauchst du?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Ein anderes</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Gebete werden mit dem App-Build geladen.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Du hast heute gebetet</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Gebetstage: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Gemerkt · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Für das, was du trägst</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Heilige Traditionen</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Gebet &amp; Hingabe</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Bring es zu Gott, zur Quelle, zu deinem höheren Selbst.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Jeden Tag beten mehr als eine Milliarde Menschen. Heute bist du einer von ihnen.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Beten zu</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Ändert, wie die Hausgebete beginnen.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Gemeinfreie Übersetzungen; jede nennt ihre Ausgabe.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Merke dir ein Gebet, um es hier aufzubewahren.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>noch %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld Min.</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld Min.%2$@</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8-Ruhe</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Ein paar Minuten ruhiger Atem. Das hält deine Serie und bringt Essenz.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Box-Atmung</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Noch einmal atmen</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Ausatmen</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Kohärenz</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Komm zurück in deinen Körper.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Früher beenden</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Fünf ein, fünf aus. Ruhig und gleichmäßig.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Vier ein, halten, aus, halten. Macht den Kopf frei.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Halten</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Vier ein, sieben halten, acht aus. Zum Runterkommen.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Länge</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Länger aus als ein. Beruhigt den Körper.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Deine heutige Serie bleibt erhalten.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora-Begleitung</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Bleibt auf diesem Computer. %@ bietet nur an, dir zu helfen, sie zu erreichen, und kontaktiert nie jemanden.</translation>

@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>Tu Ridid de hoy está en %@ frente a tus últimos siete días.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>No se puede conectar con el servidor de Torvanel en %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Tu Vellmora no pudo planificar eso ahora mismo.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>El calendario está desactivado. Actívalo en Ostrelle OS → Ajustes → Calendario.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>No se pudo añadir al calendario: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>ningún calendario admite eventos nuevos.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>¿Permitir que Ostrelle OS use tus calendarios?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS lee los eventos de hoy para planificar a su alrededor y añade los bloques que elijas, cada uno con un recordatorio, al calendario elegido en Ajustes → Calendario. Puedes cambiarlo allí cuando quieras.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendario predeterminado</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Añadir eventos nuevos a</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoísmo</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligioso</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Soltar</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Estoico</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amén</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Mantén…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Mantén para decir amén</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Mantén pulsado para terminar la oración. Así mantienes la racha de hoy.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Oración de hoy</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Oración de esta noche</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Hoy ya oraste</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Menos de un minuto</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>La siguiente oración para %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Guardar esta oración</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Esencia · días de oración: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>¿Qué necesitas?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Otra</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Las oraciones se cargan con la compilación de la app.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Hoy ya has orado</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Días de oración: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Guardadas · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Para lo que llevas</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradiciones sagradas</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Oración y entrega</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Llévalo a Dios, a la Fuente, a tu yo superior.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Cada día rezan más de mil millones de personas. Hoy eres una de ellas.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Orar a</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Cambia cómo empiezan las oraciones de la casa.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traducciones de dominio público; cada una cita su edición.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Guarda una oración para tenerla aquí.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>quedan %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calma 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Unos minutos de respiración serena. Mantiene tu racha y suma Esencia.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiración cuadrada</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respirar otra vez</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Exhala</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coherencia</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Vuelve a tu cuerpo.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Terminar antes</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinco dentro, cinco fuera. Estable y pareja.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Cuatro dentro, pausa, fuera, pausa. Despeja la mente.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Cuatro dentro, siete de pausa, ocho fuera. Para relajarte.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Duración</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Más fuera que dentro. Calma el cuerpo.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>La racha de hoy se mantiene.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Guía de Vellmora</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Se queda en este ordenador. %@ solo se ofrece a ayudarte a contactar con ellos y nunca contacta con nadie.</translation>

@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>Ton Ridid du jour est à %@ par rapport à tes sept derniers jours.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Impossible de joindre le serveur Torvanel à l’adresse %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Votre Vellmora n’a pas pu planifier cela pour le moment.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Le calendrier est désactivé. Activez-le dans Ostrelle OS → Réglages → Calendrier.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Impossible de l’ajouter au calendrier : %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>aucun calendrier n’accepte de nouveaux événements.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Autoriser Ostrelle OS à utiliser vos calendriers ?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS lit les événements du jour pour planifier autour d’eux et ajoute les blocs que vous choisissez, chacun avec un rappel, au calendrier choisi dans Réglages → Calendrier. Vous pouvez changer cela à tout moment.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendrier par défaut</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Ajouter les nouveaux événements à</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoïsme</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligieux</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Lâcher prise</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoïque</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Maintenez…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Maintenez pour Amen</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Maintenez appuyé pour terminer la prière. Cela garde votre série du jour.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Prière du jour</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Prière du soir</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Prière faite aujourd'hui</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Moins d'une minute</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>La prière suivante pour %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Enregistrer cette prière</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essence · jours de prière : %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>De quoi avez-vous besoin ?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Une autre</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Les prières se chargent avec la version de l'app.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Vous avez prié aujourd'hui</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Jours de prière : %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Enregistrées · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Pour ce que vous portez</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Traditions sacrées</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Prière et abandon</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Confiez-le à Dieu, à la Source, à votre moi supérieur.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Chaque jour, plus d'un milliard de personnes prient. Aujourd'hui, vous en faites partie.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Prier</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Change la façon dont commencent les prières maison.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traductions du domaine public ; chacune cite son édition.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Enregistrez une prière pour la garder ici.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ restantes · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@ : %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calme 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Quelques minutes de souffle régulier. Cela garde votre série et rapporte de l'Essence.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiration carrée</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respirer encore</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expirez</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Cohérence</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Revenez dans votre corps.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Terminer plus tôt</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinq à l'inspiration, cinq à l'expiration. Stable et régulier.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Quatre à l'inspiration, pause, expiration, pause. Éclaircit l'esprit.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pause</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Quatre à l'inspiration, sept de pause, huit à l'expiration. Pour décompresser.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durée</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expirer plus longtemps qu'inspirer. Apaise le corps.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>La série du jour est préservée.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Conseils de Vellmora</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Reste sur cet ordinateur. %@ propose seulement de vous aider à les joindre et ne contacte jamais personne.</translation>

@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>आपके पिछले सात दिनों के मुक़ाबले आज का Ridid %@ है।</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>%@ पर Torvanel सर्वर से संपर्क नहीं हो पा रहा।</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>आपका Vellmora अभी इसकी योजना नहीं बना सका।</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>कैलेंडर बंद है। इसे Ostrelle OS → सेटिंग्स → कैलेंडर में चालू करें।</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>इसे कैलेंडर में नहीं जोड़ा जा सका: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>कोई भी कैलेंडर नए इवेंट नहीं लेता।</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>क्या Ostrelle OS आपके कैलेंडर इस्तेमाल करे?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS आज के इवेंट पढ़ता है ताकि उनके आसपास योजना बना सके, और आपके चुने हुए ब्लॉक, हर एक रिमाइंडर के साथ, सेटिंग्स → कैलेंडर में चुने गए कैलेंडर में जोड़ता है। आप इसे वहाँ कभी भी बदल सकते हैं।</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>डिफ़ॉल्ट कैलेंडर</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>नए इवेंट यहाँ जोड़ें</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>ताओ धर्म</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>अंतरधार्मिक</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>छोड़ देना</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>स्टोइक</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>आमीन</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>दबाए रखें…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>आमीन के लिए दबाए रखें</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>प्रार्थना पूरी करने के लिए दबाए रखें। इससे आज का सिलसिला बना रहता है।</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>आज की प्रार्थना</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>आज रात की प्रार्थना</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>आज प्रार्थना की</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>एक मिनट से कम</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>%@ के लिए अगली प्रार्थना</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>यह प्रार्थना सहेजें</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essence · प्रार्थना के दिन: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>आपको क्या चाहिए?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>दूसरी</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>प्रार्थनाएँ ऐप बिल्ड के साथ लोड होती हैं।</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>आपने आज प्रार्थना की</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>प्रार्थना के दिन: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>सहेजी गईं · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>जो आप ढो रहे हैं, उसके लिए</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>पवित्र परंपराएँ</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>प्रार्थना और समर्पण</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>इसे ईश्वर के पास, स्रोत के पास, अपने उच्च स्व के पास ले जाएँ।</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>हर दिन एक अरब से ज़्यादा लोग प्रार्थना करते हैं। आज आप भी उनमें से एक हैं।</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>प्रार्थना किससे</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>इससे घर की प्रार्थनाओं की शुरुआत बदलती है।</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>सार्वजनिक डोमेन के अनुवाद; हर एक अपने संस्करण का नाम बताता है।</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>किसी प्रार्थना को यहाँ रखने के लिए बुकमार्क करें।</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ बाकी · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld मिनट</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld मिनट%2$@।</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 शांति</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>कुछ मिनट की स्थिर साँस। इससे आपका सिलसिला बना रहता है और Essence मिलता है।</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>बॉक्स श्वास</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>फिर से साँस लें</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>साँस छोड़ें</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>सामंजस्य</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>अपने शरीर में लौट आइए।</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>पहले ही खत्म करें</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>पाँच अंदर, पाँच बाहर। स्थिर और एक समान।</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>चार अंदर, रोकें, बाहर, रोकें। मन साफ़ करता है।</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>चार अंदर, सात रोकें, आठ बाहर। सुकून के लिए।</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>अंदर से ज़्यादा देर बाहर। शरीर को शांत करता है।</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>आज का सिलसिला बना रहा।</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora मार्गदर्शन</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>यह इसी कंप्यूटर पर रहता है। %@ बस उन तक पहुँचने में आपकी मदद की पेशकश करता है, और कभी किसी से संपर्क नहीं करता।</translation>

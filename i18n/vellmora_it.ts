@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>Il Ridid di oggi è %@ rispetto agli ultimi sette giorni.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Impossibile raggiungere il server Torvanel all’indirizzo %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Il tuo Vellmora non è riuscito a pianificarlo in questo momento.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Il calendario è disattivato. Attivalo in Ostrelle OS → Impostazioni → Calendario.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Impossibile aggiungerlo al calendario: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>nessun calendario accetta nuovi eventi.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Consentire a Ostrelle OS di usare i tuoi calendari?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS legge gli eventi di oggi per pianificare intorno a essi e aggiunge i blocchi che scegli, ciascuno con un promemoria, al calendario scelto in Impostazioni → Calendario. Puoi cambiarlo lì in qualsiasi momento.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendario predefinito</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Aggiungi i nuovi eventi a</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoismo</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligioso</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Lasciar andare</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoico</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Tieni premuto…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Tieni premuto per Amen</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Tieni premuto per concludere la preghiera. Così mantieni la serie di oggi.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Preghiera di oggi</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Preghiera di stasera</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Oggi hai pregato</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Meno di un minuto</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>La prossima preghiera per %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Salva questa preghiera</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essenza · giorni di preghiera: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Di cosa hai bisogno?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Un'altra</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Le preghiere si caricano con la build dell'app.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Oggi hai pregato</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Giorni di preghiera: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Salvate · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Per ciò che porti</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradizioni sacre</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Preghiera e abbandono</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Portalo a Dio, alla Fonte, al tuo sé superiore.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Ogni giorno più di un miliardo di persone prega. Oggi sei una di loro.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Pregare</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Cambia l'inizio delle preghiere della casa.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traduzioni di pubblico dominio; ognuna indica la sua edizione.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Salva una preghiera per tenerla qui.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ rimasti · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calma 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Qualche minuto di respiro regolare. Mantiene la tua serie e fa guadagnare Essenza.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiro quadrato</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respira di nuovo</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Espira</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerenza</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Torna nel tuo corpo.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Termina prima</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinque dentro, cinque fuori. Regolare e costante.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Quattro dentro, pausa, fuori, pausa. Schiarisce la mente.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Quattro dentro, sette pausa, otto fuori. Per rilassarti.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durata</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Fuori più a lungo che dentro. Calma il corpo.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>La serie di oggi è salva.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Guida di Vellmora</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Resta su questo computer. %@ si offre solo di aiutarti a raggiungerli e non contatta mai nessuno.</translation>

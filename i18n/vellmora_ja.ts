@@ -5321,6 +5321,238 @@
         <source></source>
         <translation>今日のRididは、直近7日間と比べて%@です。</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>%@ の Torvanel サーバーに接続できません。</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Vellmora は今これを計画できませんでした。</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>カレンダーはオフです。Ostrelle OS → 設定 → カレンダー でオンにしてください。</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>カレンダーに追加できませんでした: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>新しい予定を追加できるカレンダーがありません。</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Ostrelle OS にカレンダーの使用を許可しますか？</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS は今日の予定を読み取ってその合間を計画し、選んだブロックをそれぞれリマインダー付きで、設定 → カレンダー で選んだカレンダーに追加します。これはいつでもそこで変更できます。</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>デフォルトのカレンダー</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>新しい予定の追加先</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>道教</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>宗教を超えて</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>手放す</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>ストア派</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>アーメン</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>長押し中…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>長押しでアーメン</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>長押しして祈りを終えましょう。今日の連続記録が続きます。</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>今日の祈り</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>今夜の祈り</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>今日は祈りました</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>1分以内</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>%@ の次の祈り</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>この祈りを保存</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ エッセンス · 祈った日数: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>何が必要ですか？</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>別の祈り</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>祈りはアプリのビルドと一緒に読み込まれます。</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>今日は祈りました</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>祈った日数: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>保存済み · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>抱えているものに</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>聖なる伝統</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>祈りと委ねること</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>神へ、源へ、より高い自分へ委ねましょう。</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>毎日、10億人を超える人が祈っています。今日はあなたもその一人です。</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>祈る相手</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>ハウスの祈りの呼びかけが変わります。</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>パブリックドメインの翻訳です。それぞれに版を記しています。</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>祈りをブックマークするとここに残ります。</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>残り %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld分</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@：%1$lld分%2$@。</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 呼吸法</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>数分間の落ち着いた呼吸。連続記録が続き、エッセンスがたまります。</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>ボックス呼吸</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>もう一度呼吸する</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>吐いて</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>コヒーレンス</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>からだに戻りましょう。</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>早めに終える</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>5秒吸って、5秒吐く。安定して均等に。</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>4秒吸って、止めて、吐いて、止める。頭がすっきりします。</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>止めて</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>4秒吸って、7秒止め、8秒吐く。気持ちを落ち着けるために。</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>長さ</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>吸うより長く吐く。体を落ち着けます。</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>今日の連続記録は続いています。</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmoraのガイダンス</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>このコンピュータの中だけに保存されます。%@ は連絡する手助けを申し出るだけで、誰かに連絡することはありません。</translation>

@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਪਿਛਲੇ ਸੱਤ ਦਿਨਾਂ ਦੇ ਮੁਕਾਬਲੇ ਅੱਜ ਦਾ Ridid %@ ਹੈ।</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>%@ ’ਤੇ Torvanel ਸਰਵਰ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਹੋ ਰਿਹਾ।</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਹੁਣੇ ਇਸ ਦੀ ਯੋਜਨਾ ਨਹੀਂ ਬਣਾ ਸਕਿਆ।</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ ਬੰਦ ਹੈ। ਇਸ ਨੂੰ Ostrelle OS → ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>ਇਸ ਨੂੰ ਕੈਲੰਡਰ ਵਿੱਚ ਨਹੀਂ ਜੋੜਿਆ ਜਾ ਸਕਿਆ: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>ਕੋਈ ਵੀ ਕੈਲੰਡਰ ਨਵੇਂ ਇਵੈਂਟ ਨਹੀਂ ਲੈਂਦਾ।</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>ਕੀ Ostrelle OS ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਵਰਤ ਸਕਦਾ ਹੈ?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS ਅੱਜ ਦੇ ਇਵੈਂਟ ਪੜ੍ਹਦਾ ਹੈ ਤਾਂ ਜੋ ਉਨ੍ਹਾਂ ਦੇ ਆਲੇ-ਦੁਆਲੇ ਯੋਜਨਾ ਬਣਾ ਸਕੇ, ਅਤੇ ਤੁਹਾਡੇ ਚੁਣੇ ਬਲਾਕ, ਹਰ ਇੱਕ ਰੀਮਾਈਂਡਰ ਨਾਲ, ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚੁਣੇ ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜਦਾ ਹੈ। ਤੁਸੀਂ ਇਸ ਨੂੰ ਉੱਥੇ ਕਦੇ ਵੀ ਬਦਲ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>ਡਿਫ਼ੌਲਟ ਕੈਲੰਡਰ</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>ਨਵੇਂ ਇਵੈਂਟ ਇੱਥੇ ਜੋੜੋ</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>ਤਾਓ ਧਰਮ</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>ਅੰਤਰ-ਧਾਰਮਿਕ</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>ਛੱਡ ਦੇਣਾ</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>ਸਟੋਇਕ</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>ਆਮੀਨ</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>ਦਬਾਈ ਰੱਖੋ…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>ਆਮੀਨ ਲਈ ਦਬਾਈ ਰੱਖੋ</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਪੂਰੀ ਕਰਨ ਲਈ ਦਬਾਈ ਰੱਖੋ। ਇਸ ਨਾਲ ਅੱਜ ਦੀ ਲੜੀ ਬਣੀ ਰਹਿੰਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਅਰਦਾਸ</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ ਦੀ ਅਰਦਾਸ</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>ਅੱਜ ਅਰਦਾਸ ਕੀਤੀ</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>ਇੱਕ ਮਿੰਟ ਤੋਂ ਘੱਟ</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>%@ ਲਈ ਅਗਲੀ ਅਰਦਾਸ</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>ਇਹ ਅਰਦਾਸ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essence · ਅਰਦਾਸ ਦੇ ਦਿਨ: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>ਤੁਹਾਨੂੰ ਕੀ ਚਾਹੀਦਾ ਹੈ?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>ਹੋਰ</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>ਅਰਦਾਸਾਂ ਐਪ ਬਿਲਡ ਨਾਲ ਲੋਡ ਹੁੰਦੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਅਰਦਾਸ ਕੀਤੀ</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਦੇ ਦਿਨ: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>ਸੰਭਾਲੀਆਂ · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>ਜੋ ਤੁਸੀਂ ਚੁੱਕੀ ਫਿਰਦੇ ਹੋ ਉਸ ਲਈ</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>ਪਵਿੱਤਰ ਪਰੰਪਰਾਵਾਂ</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਅਤੇ ਸਮਰਪਣ</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਰੱਬ ਕੋਲ, ਸਰੋਤ ਕੋਲ, ਆਪਣੇ ਉੱਚੇ ਆਪੇ ਕੋਲ ਲੈ ਜਾਓ।</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>ਹਰ ਰੋਜ਼ ਇੱਕ ਅਰਬ ਤੋਂ ਵੱਧ ਲੋਕ ਅਰਦਾਸ ਕਰਦੇ ਹਨ। ਅੱਜ ਤੁਸੀਂ ਵੀ ਉਨ੍ਹਾਂ ਵਿੱਚੋਂ ਇੱਕ ਹੋ।</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਕਿਸ ਅੱਗੇ</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>ਇਸ ਨਾਲ ਘਰ ਦੀਆਂ ਅਰਦਾਸਾਂ ਦੀ ਸ਼ੁਰੂਆਤ ਬਦਲਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>ਜਨਤਕ ਖੇਤਰ ਦੇ ਅਨੁਵਾਦ; ਹਰ ਇੱਕ ਆਪਣੇ ਸੰਸਕਰਣ ਦਾ ਨਾਮ ਦੱਸਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>ਕਿਸੇ ਅਰਦਾਸ ਨੂੰ ਇੱਥੇ ਰੱਖਣ ਲਈ ਬੁੱਕਮਾਰਕ ਕਰੋ।</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ ਬਾਕੀ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld ਮਿੰਟ</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld ਮਿੰਟ%2$@।</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 ਸ਼ਾਂਤੀ</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>ਕੁਝ ਮਿੰਟ ਟਿਕਵਾਂ ਸਾਹ। ਇਸ ਨਾਲ ਤੁਹਾਡੀ ਲੜੀ ਬਣੀ ਰਹਿੰਦੀ ਹੈ ਅਤੇ Essence ਮਿਲਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>ਬਾਕਸ ਸਾਹ</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>ਫਿਰ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>ਸਾਹ ਛੱਡੋ</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>ਤਾਲਮੇਲ</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>ਆਪਣੇ ਸਰੀਰ ਵਿੱਚ ਵਾਪਸ ਆਓ।</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>ਪੰਜ ਅੰਦਰ, ਪੰਜ ਬਾਹਰ। ਟਿਕਵਾਂ ਅਤੇ ਇੱਕਸਾਰ।</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>ਚਾਰ ਅੰਦਰ, ਰੋਕੋ, ਬਾਹਰ, ਰੋਕੋ। ਮਨ ਸਾਫ਼ ਕਰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>ਰੋਕੋ</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>ਚਾਰ ਅੰਦਰ, ਸੱਤ ਰੋਕੋ, ਅੱਠ ਬਾਹਰ। ਢਿੱਲੇ ਹੋਣ ਲਈ।</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>ਲੰਬਾਈ</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>ਅੰਦਰ ਨਾਲੋਂ ਵੱਧ ਬਾਹਰ। ਸਰੀਰ ਨੂੰ ਸ਼ਾਂਤ ਕਰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਲੜੀ ਬਣੀ ਰਹੀ।</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora ਮਾਰਗਦਰਸ਼ਨ</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>ਇਹ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦਾ ਹੈ। %@ ਸਿਰਫ਼ ਉਹਨਾਂ ਤੱਕ ਪਹੁੰਚਣ ਵਿੱਚ ਤੁਹਾਡੀ ਮਦਦ ਦੀ ਪੇਸ਼ਕਸ਼ ਕਰਦਾ ਹੈ, ਅਤੇ ਕਦੇ ਕਿਸੇ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਕਰਦਾ।</translation>

@@ -5333,6 +5333,238 @@
         <source></source>
         <translation>Dzisiejszy Ridid to %@ względem ostatnich siedmiu dni.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Nie można połączyć się z serwerem Torvanel pod adresem %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Twój Vellmora nie mógł teraz tego zaplanować.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Kalendarz jest wyłączony. Włącz go w Ostrelle OS → Ustawienia → Kalendarz.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Nie udało się dodać do kalendarza: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>żaden kalendarz nie przyjmuje nowych wydarzeń.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Pozwolić Ostrelle OS korzystać z Twoich kalendarzy?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS odczytuje dzisiejsze wydarzenia, żeby planować wokół nich, i dodaje wybrane przez Ciebie bloki, każdy z przypomnieniem, do kalendarza wybranego w Ustawienia → Kalendarz. Możesz to tam zmienić w każdej chwili.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Kalendarz domyślny</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Dodawaj nowe wydarzenia do</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoizm</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Międzyreligijnie</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Odpuszczanie</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoicko</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amen</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Przytrzymaj…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Przytrzymaj, by rzec amen</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Naciśnij i przytrzymaj, by zakończyć modlitwę. Tak podtrzymasz dzisiejszą serię.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Modlitwa na dziś</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Modlitwa na dziś wieczór</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Dziś już modlitwa</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Niecała minuta</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Następna modlitwa: %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Zapisz tę modlitwę</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Esencja · dni modlitwy: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Czego potrzebujesz?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Inna</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Modlitwy wczytują się z kompilacją aplikacji.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Dziś już się modliłeś</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Dni modlitwy: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Zapisane · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Na to, co dźwigasz</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Święte tradycje</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Modlitwa i zawierzenie</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Zanieś to Bogu, Źródłu, swojemu wyższemu ja.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Każdego dnia modli się ponad miliard ludzi. Dziś jesteś jednym z nich.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Módl się do</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Zmienia początek modlitw domowych.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Przekłady w domenie publicznej; każdy podaje swoje wydanie.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Dodaj modlitwę do zakładek, by trzymać ją tutaj.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>zostało %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Spokój 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Kilka minut spokojnego oddechu. Podtrzymuje serię i daje Esencję.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Oddech pudełkowy</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Oddychaj jeszcze raz</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Wydech</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Koherencja</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Wróć do swojego ciała.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Zakończ wcześniej</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Pięć wdech, pięć wydech. Spokojnie i równo.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Cztery wdech, pauza, wydech, pauza. Oczyszcza głowę.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pauza</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Cztery wdech, siedem pauzy, osiem wydech. Na wyciszenie.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Długość</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Wydech dłuższy niż wdech. Uspokaja ciało.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Dzisiejsza seria trwa.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Wskazówki Vellmory</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Zostaje na tym komputerze. %@ tylko proponuje pomoc w skontaktowaniu się z nimi i nigdy z nikim się nie kontaktuje.</translation>

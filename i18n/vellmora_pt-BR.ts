@@ -5327,6 +5327,238 @@
         <source></source>
         <translation>O Ridid de hoje está em %@ em relação aos seus últimos sete dias.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Não foi possível acessar o servidor da Torvanel em %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Seu Vellmora não conseguiu planejar isso agora.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>O calendário está desativado. Ative-o em Ostrelle OS → Configurações → Calendário.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Não foi possível adicionar ao calendário: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>nenhum calendário aceita novos eventos.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Permitir que o Ostrelle OS use seus calendários?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>O Ostrelle OS lê os eventos de hoje para planejar em torno deles e adiciona os blocos que você escolher, cada um com um lembrete, ao calendário escolhido em Configurações → Calendário. Você pode mudar isso lá a qualquer momento.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendário padrão</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Adicionar novos eventos a</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoísmo</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Inter-religioso</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Deixar ir</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Estoico</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amém</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Segure…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Segure para dizer amém</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Pressione e segure para concluir a oração. Isso mantém a sequência de hoje.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Oração de hoje</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Oração desta noite</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Orou hoje</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Menos de um minuto</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>A próxima oração para %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Salvar esta oração</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Essência · dias de oração: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Do que você precisa?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Outra</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>As orações são carregadas com a versão do app.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Você orou hoje</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Dias de oração: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Salvas · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Para o que você carrega</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradições sagradas</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Oração e entrega</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Leve a Deus, à Fonte, ao seu eu superior.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Todos os dias, mais de um bilhão de pessoas oram. Hoje você é uma delas.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Orar a</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Muda como começam as orações da casa.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traduções em domínio público; cada uma cita sua edição.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Salve uma oração para guardá-la aqui.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>faltam %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calma 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Alguns minutos de respiração tranquila. Mantém sua sequência e rende Essência.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respiração quadrada</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respirar de novo</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expire</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerência</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Volte para o seu corpo.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Encerrar antes</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinco para dentro, cinco para fora. Estável e uniforme.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Quatro para dentro, pausa, fora, pausa. Clareia a mente.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Quatro para dentro, sete de pausa, oito para fora. Para desacelerar.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Duração</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expirar por mais tempo que inspirar. Acalma o corpo.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>A sequência de hoje foi mantida.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Orientação da Vellmora</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Fica neste computador. %@ só se oferece para ajudar você a falar com essas pessoas e nunca entra em contato com ninguém.</translation>

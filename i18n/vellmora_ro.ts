@@ -5333,6 +5333,238 @@
         <source></source>
         <translation>Ridid-ul de azi este %@ față de ultimele șapte zile.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Serverul Torvanel de la %@ nu poate fi contactat.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Vellmora ta nu a putut planifica asta acum.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Calendarul este oprit. Pornește-l din Ostrelle OS → Setări → Calendar.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Nu s-a putut adăuga în calendar: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>niciun calendar nu acceptă evenimente noi.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Permiți ca Ostrelle OS să-ți folosească calendarele?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS citește evenimentele de azi ca să planifice în jurul lor și adaugă blocurile pe care le alegi, fiecare cu un memento, în calendarul ales în Setări → Calendar. Poți schimba asta acolo oricând.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Calendarul implicit</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Adaugă evenimentele noi în</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Taoism</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Interreligios</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>A lăsa să plece</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Stoic</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Amin</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Ține apăsat…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Ține apăsat pentru Amin</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Ține apăsat ca să închei rugăciunea. Așa îți păstrezi seria de azi.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Rugăciunea de azi</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Rugăciunea din seara asta</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Te-ai rugat azi</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Sub un minut</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Următoarea rugăciune pentru %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Salvează rugăciunea</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Esență · zile de rugăciune: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>De ce ai nevoie?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Alta</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Rugăciunile se încarcă odată cu versiunea aplicației.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Te-ai rugat astăzi</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Zile de rugăciune: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Salvate · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>Pentru ce porți</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Tradiții sacre</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Rugăciune și abandon</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Du-l la Dumnezeu, la Sursă, la sinele tău superior.</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>În fiecare zi, peste un miliard de oameni se roagă. Azi ești unul dintre ei.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Roagă-te către</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Schimbă felul în care încep rugăciunile casei.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Traduceri din domeniul public; fiecare își numește ediția.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Salvează o rugăciune ca s-o păstrezi aici.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>%@ rămase · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld min</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld min%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Calm 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Câteva minute de respirație liniștită. Îți păstrează seria și aduce Esență.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Respirație în pătrat</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Respiră din nou</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Expiră</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Coerență</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Întoarce-te în corpul tău.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Încheie mai devreme</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Cinci inspiri, cinci expiri. Constant și egal.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Patru inspiri, ține, expiri, ține. Limpezește mintea.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Ține</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Patru inspiri, șapte ții, opt expiri. Pentru relaxare.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Durată</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Expiri mai lung decât inspiri. Calmează corpul.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Seria de azi e păstrată.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Rămâne pe acest computer. %@ doar se oferă să te ajute să iei legătura cu ei și nu contactează niciodată pe nimeni.</translation>

@@ -5333,6 +5333,238 @@
         <source></source>
         <translation>Сегодняшний Ridid: %@ относительно последних семи дней.</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>Не удаётся связаться с сервером Torvanel по адресу %@.</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>Ваша Vellmora сейчас не смогла это спланировать.</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Календарь выключен. Включите его в Ostrelle OS → Настройки → Календарь.</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>Не удалось добавить в календарь: %@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>ни один календарь не принимает новые события.</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>Разрешить Ostrelle OS использовать ваши календари?</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS читает сегодняшние события, чтобы планировать вокруг них, и добавляет выбранные вами блоки, каждый с напоминанием, в календарь, выбранный в Настройки → Календарь. Это можно изменить там в любой момент.</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>Календарь по умолчанию</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>Добавлять новые события в</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>Даосизм</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>Межрелигиозное</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>Отпустить</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>Стоицизм</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>Аминь</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>Держите…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>Удерживайте для «Аминь»</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>Нажмите и удерживайте, чтобы завершить молитву. Так сегодняшняя серия не прервётся.</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>Молитва на сегодня</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>Молитва на вечер</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>Сегодня помолились</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>Меньше минуты</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>Следующая молитва: %@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>Сохранить эту молитву</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ Суть · дней молитвы: %lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>Что вам нужно?</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>Другая</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>Молитвы загружаются вместе со сборкой приложения.</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>Сегодня вы помолились</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>Дней молитвы: %lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>Сохранённые · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>О том, что вы несёте</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>Священные традиции</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>Молитва и смирение</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>Принесите это Богу, Источнику, своему высшему «я».</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>Каждый день молятся больше миллиарда человек. Сегодня вы — один из них.</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>Молиться</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>Меняет обращение в начале домашних молитв.</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>Переводы в общественном достоянии; у каждого указано издание.</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>Добавьте молитву в закладки, чтобы она была здесь.</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>осталось %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld мин</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@: %1$lld мин%2$@.</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>Покой 4-7-8</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>Несколько минут ровного дыхания. Серия не прервётся, и вы получите Суть.</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>Квадратное дыхание</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>Подышать ещё</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>Выдох</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>Когерентность</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>Вернитесь в своё тело.</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>Закончить раньше</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>Пять на вдох, пять на выдох. Ровно и спокойно.</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>Четыре на вдох, пауза, выдох, пауза. Проясняет голову.</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>Задержка</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>Четыре на вдох, семь пауза, восемь выдох. Чтобы успокоиться.</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>Длительность</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>Выдох длиннее вдоха. Успокаивает тело.</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>Сегодняшняя серия сохранена.</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Наставление Vellmora</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>Хранится только на этом компьютере. %@ лишь предлагает помочь вам связаться с ними и никогда ни с кем не связывается сам.</translation>

@@ -5321,6 +5321,238 @@
         <source></source>
         <translation>与过去七天相比，今天的 Ridid 为 %@。</translation>
     </message>
+    <message id="Can't reach the Torvanel server at %@.">
+        <source></source>
+        <translation>无法连接到位于 %@ 的 Torvanel 服务器。</translation>
+    </message>
+    <message id="The Vellmora couldn't plan that right now.">
+        <source></source>
+        <translation>你的 Vellmora 暂时无法规划这件事。</translation>
+    </message>
+    <message id="Calendar is off. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>日历已关闭。请在 Ostrelle OS → 设置 → 日历 中打开。</translation>
+    </message>
+    <message id="Couldn't add it to Calendar: %@">
+        <source></source>
+        <translation>无法添加到日历：%@</translation>
+    </message>
+    <message id="no calendar takes new events.">
+        <source></source>
+        <translation>没有可添加新日程的日历。</translation>
+    </message>
+    <message id="Let Ostrelle OS use your calendars?">
+        <source></source>
+        <translation>允许 Ostrelle OS 使用你的日历吗？</translation>
+    </message>
+    <message id="Ostrelle OS reads today's events to plan around them and adds the blocks you choose, each with a reminder, to the calendar picked in Settings → Calendar. You can change this there any time.">
+        <source></source>
+        <translation>Ostrelle OS 会读取今天的日程以便围绕它们做计划，并把你选择的时间块（各带一个提醒）添加到在 设置 → 日历 中选定的日历。你可以随时在那里更改。</translation>
+    </message>
+    <message id="Default calendar">
+        <source></source>
+        <translation>默认日历</translation>
+    </message>
+    <message id="Add new events to">
+        <source></source>
+        <translation>新日程添加到</translation>
+    </message>
+    <message id="Taoism">
+        <source></source>
+        <translation>道教</translation>
+    </message>
+    <message id="Interfaith">
+        <source></source>
+        <translation>跨信仰</translation>
+    </message>
+    <message id="Letting go">
+        <source></source>
+        <translation>放下</translation>
+    </message>
+    <message id="Stoic">
+        <source></source>
+        <translation>斯多葛</translation>
+    </message>
+    <message id="Amen">
+        <source></source>
+        <translation>阿门</translation>
+    </message>
+    <message id="Hold…">
+        <source></source>
+        <translation>按住…</translation>
+    </message>
+    <message id="Hold for Amen">
+        <source></source>
+        <translation>按住说阿门</translation>
+    </message>
+    <message id="Press and hold to finish the prayer. It keeps today's streak.">
+        <source></source>
+        <translation>按住以结束祈祷，今天的连续记录就能保持。</translation>
+    </message>
+    <message id="Today's prayer">
+        <source></source>
+        <translation>今日祈祷</translation>
+    </message>
+    <message id="Tonight's prayer">
+        <source></source>
+        <translation>今晚祈祷</translation>
+    </message>
+    <message id="Prayed today">
+        <source></source>
+        <translation>今天已祈祷</translation>
+    </message>
+    <message id="Under a minute">
+        <source></source>
+        <translation>不到一分钟</translation>
+    </message>
+    <message id="The next prayer for %@">
+        <source></source>
+        <translation>下一篇祈祷：%@</translation>
+    </message>
+    <message id="Save this prayer">
+        <source></source>
+        <translation>收藏这篇祈祷</translation>
+    </message>
+    <message id="+ Essence · %lld day%@ of prayer">
+        <source></source>
+        <translation>+ 精华 · 祈祷天数：%lld%@</translation>
+    </message>
+    <message id="What do you need?">
+        <source></source>
+        <translation>你需要什么？</translation>
+    </message>
+    <message id="Another">
+        <source></source>
+        <translation>换一篇</translation>
+    </message>
+    <message id="Prayers load with the app build.">
+        <source></source>
+        <translation>祈祷随应用版本一起加载。</translation>
+    </message>
+    <message id="You've prayed today">
+        <source></source>
+        <translation>你今天已祈祷</translation>
+    </message>
+    <message id="%lld day%@ of prayer">
+        <source></source>
+        <translation>祈祷天数：%lld%@</translation>
+    </message>
+    <message id="Saved · %lld">
+        <source></source>
+        <translation>已收藏 · %lld</translation>
+    </message>
+    <message id="For what you carry">
+        <source></source>
+        <translation>为你所背负的</translation>
+    </message>
+    <message id="Sacred traditions">
+        <source></source>
+        <translation>神圣传统</translation>
+    </message>
+    <message id="Prayer &amp; surrender">
+        <source></source>
+        <translation>祈祷与交托</translation>
+    </message>
+    <message id="Bring it to God, to Source, to your higher self.">
+        <source></source>
+        <translation>把它交给上帝，交给本源，交给更高的自己。</translation>
+    </message>
+    <message id="Every day, more than a billion people pray. Today you're one of them.">
+        <source></source>
+        <translation>每天有超过十亿人祈祷。今天，你也是其中之一。</translation>
+    </message>
+    <message id="Pray to">
+        <source></source>
+        <translation>向谁祈祷</translation>
+    </message>
+    <message id="Changes how the house prayers open.">
+        <source></source>
+        <translation>改变自家祈祷的开头称呼。</translation>
+    </message>
+    <message id="Public-domain translations; each names its edition.">
+        <source></source>
+        <translation>公有领域译本；每篇都注明其版本。</translation>
+    </message>
+    <message id="Bookmark a prayer to keep it here.">
+        <source></source>
+        <translation>收藏一篇祈祷，它就会留在这里。</translation>
+    </message>
+    <message id="%@ left · %@">
+        <source></source>
+        <translation>剩余 %@ · %@</translation>
+    </message>
+    <message id="%lld min">
+        <source></source>
+        <translation>%lld 分钟</translation>
+    </message>
+    <message id="%lld minute%@ of %@.">
+        <source></source>
+        <translation>%3$@：%1$lld 分钟%2$@。</translation>
+    </message>
+    <message id="4-7-8 calm">
+        <source></source>
+        <translation>4-7-8 静心</translation>
+    </message>
+    <message id="A few minutes of steady breath. It keeps your streak and earns Essence.">
+        <source></source>
+        <translation>几分钟平稳的呼吸。保持你的连续记录，还能获得精华。</translation>
+    </message>
+    <message id="Box breath">
+        <source></source>
+        <translation>箱式呼吸</translation>
+    </message>
+    <message id="Breathe again">
+        <source></source>
+        <translation>再来一次</translation>
+    </message>
+    <message id="Breathe out">
+        <source></source>
+        <translation>呼气</translation>
+    </message>
+    <message id="Coherence">
+        <source></source>
+        <translation>和谐呼吸</translation>
+    </message>
+    <message id="Come back to your body.">
+        <source></source>
+        <translation>回到你的身体。</translation>
+    </message>
+    <message id="End early">
+        <source></source>
+        <translation>提前结束</translation>
+    </message>
+    <message id="Five in, five out. Steady and even.">
+        <source></source>
+        <translation>吸五秒，呼五秒。平稳均匀。</translation>
+    </message>
+    <message id="Four in, hold, out, hold. Clears the head.">
+        <source></source>
+        <translation>吸四秒，屏住，呼气，屏住。让头脑清爽。</translation>
+    </message>
+    <message id="Hold">
+        <source></source>
+        <translation>屏息</translation>
+    </message>
+    <message id="In four, hold seven, out eight. For winding down.">
+        <source></source>
+        <translation>吸四秒，屏七秒，呼八秒。帮助放松下来。</translation>
+    </message>
+    <message id="Length">
+        <source></source>
+        <translation>时长</translation>
+    </message>
+    <message id="Out longer than in. Calms the body.">
+        <source></source>
+        <translation>呼气比吸气长。让身体平静。</translation>
+    </message>
+    <message id="Today's streak is kept.">
+        <source></source>
+        <translation>今天的连续记录保住了。</translation>
+    </message>
+    <message id="Vellmora Guidance">
+        <source></source>
+        <translation>Vellmora 指引</translation>
+    </message>
     <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
         <source></source>
         <translation>只保存在这台电脑上。%@ 只会提出帮你联系他们，从不主动联系任何人。</translation>

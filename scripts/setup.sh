@@ -42,6 +42,7 @@ PACKAGES=(
     dunst # a real notification daemon for the reminders' end-to-end run
     pulseaudio # a private sound server with a null sink, so playback and the system voice are tested on a real output
     weston qt6-wayland # a headless Wayland compositor and Qt's client for it: the app's run under Wayland
+    libecal2.0-dev evolution-data-server # the user's calendars, and the calendar service for their integration test
 )
 
 bash scripts/install-packages.sh "${PACKAGES[@]}"

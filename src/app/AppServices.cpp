@@ -132,6 +132,12 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_islandWindow(m_island, m_engine)
     , m_voiceModeWindow(m_voiceMode, m_engine, [this] { return companionName(); })
     , m_voiceButtonWindow(m_voiceButton, m_defaults, m_engine, [this] { return companionName(); })
+    , m_planConsent(m_defaults, m_alerts)
+    , m_planClient(m_network, m_clock, m_planConsent, m_authoriser)
+    , m_calendar([this] { return m_permissions.calendar() == PermissionProbe::CalendarAccess::FullAccess; })
+    , m_calendarPermission(m_defaults, m_alerts, m_calendar)
+    , m_calendarScheduler(m_calendar, m_calendarPermission, m_defaults)
+    , m_dayPlanner(m_calendar, m_calendarScheduler, m_calendarPermission, m_clock)
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
@@ -222,6 +228,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [] { QCoreApplication::exit(0); }, m_alerts})
     , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
     , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
+                      m_calendarPermission, m_calendarScheduler,
                       m_keys->isAvailable() ? QString() : m_keys->unavailableReason()})
     , m_privacySettings(m_model, m_defaults,
                         {[this] { m_localData.exportData(); },
@@ -278,6 +285,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Ask, LookPages::ask(), m_askPage);
     m_pageViews.add(Page::Id::Wisdom, LibraryPages::wisdom(), m_wisdomPage);
     m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
+    m_pageViews.add(Page::Id::Prayers, LibraryPages::prayers(), m_prayersPage);
+    m_pageViews.add(Page::Id::Breathe, LibraryPages::breathe(), m_breathePage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);
@@ -394,7 +403,11 @@ LocalDataRegistry AppServices::userData()
                           QStringLiteral("youStore"), QStringLiteral("dharma"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
+    registry.addSettings({PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey,
+                          TodayPrayerCardModel::useTraditionKey});
     registry.addRecord(KeptDays::settingsKey);
+    // The answer to the app's own calendar question: erased with the rest, so it is asked again.
+    registry.addSettings({CalendarPermission::key});
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("emailLinkVerifier"));
     registry.addKeychainItem(QStringLiteral("app.torvanel.vellmora-quibra"), QStringLiteral("supabase-refresh-token"));
     registry.addFile(m_today.visionFolder());

@@ -33,6 +33,9 @@
 #include "OracleClient.h"
 #include "OracleStore.h"
 #include "LibraryPages.h"
+#include "IslandBreath.h"
+#include "PrayerStore.h"
+#include "Prayers.h"
 #include "Portraits.h"
 #include "Servers.h"
 #include "CouncilPickerModel.h"
@@ -66,6 +69,11 @@
 #include "GemsModel.h"
 #include "PlanPickerModel.h"
 #include "HabitStore.h"
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "DayPlanner.h"
+#include "EdsCalendarBackend.h"
+#include "PlanClient.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
@@ -301,6 +309,14 @@ private:
     LinuxPermissionProbe m_permissions;
     // Gives every request to the maker's servers its reply language and, where it may go, the user's token.
     RequestAuthoriser m_authoriser;
+    // Planning: the plan request, and the user's calendars through the desktop's calendar service with the app's
+    // own one-time question, the scheduler and the day planner.
+    AIConsent m_planConsent;
+    PlanClient m_planClient;
+    EdsCalendarBackend m_calendar;
+    CalendarPermission m_calendarPermission;
+    CalendarScheduler m_calendarScheduler;
+    DayPlanner m_dayPlanner;
     Account m_account;
     AccountHooks m_accountHooks;
     AccountHooksLink m_accountLink;
@@ -397,6 +413,17 @@ private:
     Portraits m_portraits;
     OraclesSheetModel m_libraryVoices{{m_oracles, m_portraits, m_browser, [this] { m_model.setShowPlans(true); },
                                        [this] { Page::show(m_defaults, Page::Id::Account); }}};
+    // The prayers that come with the app, the user's saved prayers and amen days, and the prayers page's rules
+    // (LibraryPages::prayers) with today's prayer card.
+    Prayers m_prayers{m_defaults, m_clock};
+    PrayerStore m_prayerStore{m_defaults, m_clock, m_today, m_essence};
+    PrayersPageModel m_prayersPage{{m_prayers, m_prayerStore, m_defaults, m_clock}};
+    // The breathe page's rules (LibraryPages::breathe), its runs shown on the live island.
+    IslandBreath m_islandBreath{m_island};
+    BreathePageModel m_breathePage{{m_clock, m_islandBreath, m_today, m_essence,
+                                    [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                        m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                    }}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;

@@ -144,7 +144,13 @@ void TodayStore::setTask(int index, const QString &text)
 {
     if (index < 0 || index >= today().tasks.size())
         return;
-    changeToday([&](Day &day) { day.tasks[index].text = text; });
+    changeToday([&](Day &day) {
+        TodayTask &task = day.tasks[index];
+        // A new text in an empty slot is a new task: a slot that was ticked before it was cleared starts undone.
+        if (Text::isSpaceBlank(task.text) && !Text::isSpaceBlank(text))
+            task.done = false;
+        task.text = text;
+    });
 }
 
 void TodayStore::setGratitude(int index, const QString &text)

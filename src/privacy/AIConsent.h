@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharingConsent.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,7 @@ class Defaults;
 
 // Asks once whether the user allows personal content to go to the AI service, and answers every later
 // question from the stored answer. Every request that sends the user's content calls ensure() first.
-class AIConsent : public QObject
+class AIConsent : public QObject, public SharingConsent
 {
     Q_OBJECT
 
@@ -24,7 +26,7 @@ public:
 
     // True when sending is allowed. The first call asks in a modal alert; a declined question is never
     // asked again (the privacy settings can still turn sharing on).
-    bool ensure();
+    bool ensure() override;
 
     // What a caller that got false reports as its error.
     static QString refusalText();

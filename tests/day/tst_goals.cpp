@@ -212,6 +212,27 @@ private Q_SLOTS:
         QVERIFY(!store.useStepToday(QStringLiteral("more")));
     }
 
+    // A slot ticked and then emptied keeps its tick while empty; a new text in it starts undone, so a step put
+    // there never shows as finished. Editing a text that is already there keeps the tick.
+    void aNewTextInAnEmptySlotStartsUndone()
+    {
+        DayFixture f;
+        TodayStore &store = f.open();
+        store.setTask(0, QStringLiteral("done already"));
+        store.toggleTask(0);
+        store.setTask(0, QString());
+        QVERIFY(store.today().tasks.at(0).done);
+        QVERIFY(store.useStepToday(QStringLiteral("step")));
+        QCOMPARE(store.today().tasks.at(0), (TodayTask{QStringLiteral("step"), false}));
+
+        store.toggleTask(1);
+        store.setTask(1, QStringLiteral("typed"));
+        QVERIFY(!store.today().tasks.at(1).done);
+        store.toggleTask(1);
+        store.setTask(1, QStringLiteral("typed again"));
+        QVERIFY(store.today().tasks.at(1).done);
+    }
+
     void material_data()
     {
         QTest::addColumn<TodayPeriod>("period");

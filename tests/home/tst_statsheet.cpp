@@ -220,12 +220,12 @@ private Q_SLOTS:
         QVERIFY(talk && title);
         QVERIFY2(talk->property("text").toString().contains(title->property("text").toString()),
                  qPrintable(talk->property("text").toString()));
-        const QStringList cut = QmlHarness::cutTexts(content);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         QVERIFY(!harness
                      .snapshot(u"statsheet-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') +
                                u".png"_s)
                      .isNull());
+        const QStringList cut = QmlHarness::cutTexts(content);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
         VERIFY_NO_QML_WARNINGS(harness);
         rig.overlays->closeStat();
         harness.unload();

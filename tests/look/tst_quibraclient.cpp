@@ -1,11 +1,6 @@
 #include "QuibraClient.h"
 
-#include "AIConsent.h"
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
-#include "MemoryDefaults.h"
-#include "RequestAuthoriser.h"
-#include "ScriptedAlertPresenter.h"
+#include "SignedInServer.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
@@ -40,17 +35,8 @@ ScreenLine line(const QString &text, QRectF box)
 }
 
 // A look client on a fake server, with consent given, a signed-in account and English replies.
-struct Rig
+struct Rig : SignedInServer
 {
-    Rig()
-    {
-        server.start();
-        defaults.setBoolean(AIConsent::consentKey, true);
-        authoriser.setLanguage([] { return u"en"_s; });
-        authoriser.allowOrigin(server.url());
-        authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-123"_s; });
-    }
-
     QuibraResult ask(const Shot &s, const QList<ScreenLine> &lines, const QString &question,
                      const std::optional<QString> &figure, const QList<QuibraTurn> &recent, std::stop_token stop = {})
     {
@@ -58,14 +44,6 @@ struct Rig
         return QCoro::waitFor(client.ask(s, lines, question, figure, recent, stop));
     }
     QuibraResult ask(const QString &question = u"what is this?"_s) { return ask(shot(), {}, question, {}, {}); }
-
-    FakeHttpServer server;
-    QNetworkAccessManager network;
-    FakeClock clock;
-    MemoryDefaults defaults;
-    ScriptedAlertPresenter alerts;
-    AIConsent consent{defaults, alerts};
-    RequestAuthoriser authoriser;
 };
 
 } // namespace

@@ -1,12 +1,8 @@
 #include "JournalReply.h"
 
 #include "AIConsent.h"
-#include "FakeClock.h"
-#include "FakeHttpServer.h"
 #include "Log.h"
-#include "MemoryDefaults.h"
-#include "RequestAuthoriser.h"
-#include "ScriptedAlertPresenter.h"
+#include "SignedInServer.h"
 #include "TempHome.h"
 
 #include <QCoroTask>
@@ -22,17 +18,8 @@ const QString path = u"/api/journal/reflect"_s;
 
 // The reply client on a fake server, with consent given, a signed-in account and English replies; the log
 // goes to a private file.
-struct Rig
+struct Rig : SignedInServer
 {
-    Rig()
-    {
-        Log::setFile(home.root() + u"/rhythm.log"_s);
-        defaults.setBoolean(AIConsent::consentKey, true);
-        authoriser.setLanguage([] { return u"en"_s; });
-        authoriser.allowOrigin(server.url());
-        authoriser.setProvider([]() -> QCoro::Task<std::optional<QString>> { co_return u"tok-9"_s; });
-    }
-
     ReflectResult reflect(bool evening = true, const QList<QuestionAnswer> &pairs = {{u"Q"_s, u"A"_s}})
     {
         return QCoro::waitFor(client.reflect(evening, pairs, 3, 5, false));
@@ -44,14 +31,6 @@ struct Rig
     }
 
     TempHome home;
-    FakeHttpServer server;
-    bool listening = server.start(); // before the client takes the server's address
-    QNetworkAccessManager network;
-    FakeClock clock;
-    MemoryDefaults defaults;
-    ScriptedAlertPresenter alerts;
-    AIConsent consent{defaults, alerts};
-    RequestAuthoriser authoriser;
     JournalReply client{{network, clock, consent, authoriser, server.url()}};
 };
 
@@ -92,7 +71,7 @@ private Q_SLOTS:
         const FakeHttpServer::Request request = rig.server.requestsTo(path).first();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
-        QCOMPARE(request.header("authorization"), QByteArray("Bearer tok-9"));
+        QCOMPARE(request.header("authorization"), QByteArray("Bearer tok-123"));
         QCOMPARE(request.header("x-reply-language"), QByteArray("en"));
         const QJsonObject body = request.json().toObject();
         QCOMPARE(body.size(), 5);

@@ -1,6 +1,8 @@
 #include "SettingsPageModel.h"
 
 #include "AppModel.h"
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
 #include "DayRhythm.h"
 #include "Defaults.h"
 #include "DesktopSettings.h"
@@ -87,6 +89,7 @@ QVariantList SettingsPageModel::sections() const
 void SettingsPageModel::pageOpened()
 {
     m_parts.deviceAuth.refreshAvailability();
+    refreshCalendars();
 }
 
 QStringList SettingsPageModel::sectionIds() const
@@ -148,7 +151,7 @@ QString SettingsPageModel::summary(const QString &section) const
     if (section == QLatin1String("protection"))
         return touchID() ? ::tr("password to unblock") : ::tr("no extra pause");
     if (section == QLatin1String("calendar"))
-        return ::tr("not allowed yet");
+        return calendarAllowed() ? calendarLabel() : ::tr("not allowed yet");
     if (section == QLatin1String("permissions"))
         return ::trf("%lld of %lld allowed", qint64(grantedCount()), qint64(permissionList().size()));
     if (section == QLatin1String("background"))
@@ -372,10 +375,85 @@ QString SettingsPageModel::protectionUnavailableText() const
     return DeviceAuth::unavailableText();
 }
 
+bool SettingsPageModel::calendarAllowed() const
+{
+    return m_parts.calendarPermission.status() == CalendarPermission::Status::Granted;
+}
+
 void SettingsPageModel::requestCalendarAccess()
 {
-    setNote(m_calendarNote, ::tr("No calendar service is connected on this computer yet."),
-            &SettingsPageModel::calendarNoteChanged);
+    CalendarPermission &permission = m_parts.calendarPermission;
+    switch (permission.status()) {
+    case CalendarPermission::Status::Restricted:
+        setNote(m_calendarNote, ::tr("No calendar service is connected on this computer yet."),
+                &SettingsPageModel::calendarNoteChanged);
+        return;
+    case CalendarPermission::Status::Denied:
+        permission.setAllowed(true);
+        break;
+    case CalendarPermission::Status::NotDetermined:
+        permission.request();
+        break;
+    case CalendarPermission::Status::Granted:
+        break;
+    }
+    setNote(m_calendarNote, QString(), &SettingsPageModel::calendarNoteChanged);
+    Q_EMIT changed();
+    refreshCalendars();
+}
+
+QCoro::Task<> SettingsPageModel::refreshCalendars()
+{
+    QList<CalendarInfo> calendars = co_await m_parts.calendarScheduler.writableCalendars();
+    if (calendars == m_calendars)
+        co_return;
+    m_calendars = std::move(calendars);
+    Q_EMIT calendarsChanged();
+    Q_EMIT changed();
+}
+
+QVariantList SettingsPageModel::calendarOptions() const
+{
+    QVariantList options{
+        QVariantMap{{QStringLiteral("value"), QString()}, {QStringLiteral("label"), ::tr("Default calendar")}}};
+    for (const CalendarInfo &calendar : m_calendars) {
+        const QString label = calendar.sourceTitle.isEmpty()
+                                  ? calendar.title
+                                  : calendar.title + QStringLiteral(" · ") + calendar.sourceTitle;
+        options.append(QVariantMap{{QStringLiteral("value"), calendar.id}, {QStringLiteral("label"), label}});
+    }
+    return options;
+}
+
+QString SettingsPageModel::calendarChoice() const
+{
+    const QString chosen = m_parts.defaults.text(CalendarScheduler::calendarKey).value_or(QString());
+    for (const CalendarInfo &calendar : m_calendars) {
+        if (calendar.id == chosen)
+            return chosen;
+    }
+    return QString();
+}
+
+QString SettingsPageModel::calendarLabel() const
+{
+    const QString chosen = calendarChoice();
+    for (const QVariant &option : calendarOptions()) {
+        const QVariantMap entry = option.toMap();
+        if (entry.value(QStringLiteral("value")).toString() == chosen)
+            return entry.value(QStringLiteral("label")).toString();
+    }
+    return ::tr("Default calendar");
+}
+
+void SettingsPageModel::chooseCalendar(const QString &id)
+{
+    if (id.isEmpty())
+        m_parts.defaults.remove(CalendarScheduler::calendarKey);
+    else
+        m_parts.defaults.setText(CalendarScheduler::calendarKey, id);
+    Q_EMIT calendarsChanged();
+    Q_EMIT changed();
 }
 
 void SettingsPageModel::openOnlineAccounts()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CalendarBackend.h"
 #include "SettingsFocusCard.h"
+
+#include <QCoroTask>
 
 #include <QObject>
 #include <QString>
@@ -9,6 +12,8 @@
 #include <QVariantMap>
 
 class AppModel;
+class CalendarPermission;
+class CalendarScheduler;
 class DayRhythm;
 class Defaults;
 class DesktopSettings;
@@ -46,6 +51,10 @@ class SettingsPageModel : public QObject
 
     Q_PROPERTY(bool calendarAllowed READ calendarAllowed NOTIFY changed)
     Q_PROPERTY(QString calendarNote READ calendarNote NOTIFY calendarNoteChanged)
+    // Where new events go: the default calendar, then each writable calendar ({value, label}).
+    Q_PROPERTY(QVariantList calendarOptions READ calendarOptions NOTIFY calendarsChanged)
+    Q_PROPERTY(QString calendarChoice READ calendarChoice NOTIFY calendarsChanged)
+    Q_PROPERTY(QString calendarLabel READ calendarLabel NOTIFY calendarsChanged)
 
     // Each: kind ("dawn", "evening", "prayer"), title, on.
     Q_PROPERTY(QVariantList notifications READ notifications NOTIFY changed)
@@ -64,6 +73,8 @@ public:
         MacNotifications &notifications;
         DeviceAuth &deviceAuth;
         const DesktopSettings &desktop;
+        CalendarPermission &calendarPermission;
+        CalendarScheduler &calendarScheduler;
         // Empty when the global shortcuts work; otherwise why they do not.
         QString shortcutsUnavailable;
     };
@@ -108,11 +119,20 @@ public:
     bool protectionUnavailable() const;
     QString protectionUnavailableText() const;
 
-    // No calendar service is connected on this computer yet, so access is never full.
-    bool calendarAllowed() const { return false; }
+    // Whether the user has let the app use the calendars.
+    bool calendarAllowed() const;
     QString calendarNote() const { return m_calendarNote; }
-    // Asks for calendar access; refused while no calendar service is connected, which leaves the section so.
+    // Asks for calendar access (the app's own question when never asked; the user's own press turns a refusal
+    // round), then lists the writable calendars. Without a calendar service it says so.
     Q_INVOKABLE void requestCalendarAccess();
+    QVariantList calendarOptions() const;
+    // The chosen calendar's identifier, "" for the default one (also when the chosen one is gone).
+    QString calendarChoice() const;
+    QString calendarLabel() const;
+    // Stores where new events go ("" for the default calendar).
+    Q_INVOKABLE void chooseCalendar(const QString &id);
+    // Reads the writable calendars again, when access is allowed.
+    QCoro::Task<> refreshCalendars();
     // Opens the desktop's online accounts, where a Google account brings its calendars.
     Q_INVOKABLE void openOnlineAccounts();
 
@@ -133,6 +153,7 @@ Q_SIGNALS:
     void openChanged();
     void permissionNoteChanged();
     void calendarNoteChanged();
+    void calendarsChanged();
     void notificationNoteChanged();
 
 private:
@@ -153,6 +174,7 @@ private:
     QString m_open;
     QString m_permissionNote;
     QString m_calendarNote;
+    QList<CalendarInfo> m_calendars;
     QString m_notificationNote;
     int m_memoryCount = 0;
 };

@@ -20,6 +20,8 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.35)
         MouseArea {
             anchors.fill: parent
+            // Takes the hover from what the palette covers, so a tooltip under it goes when the palette opens.
+            hoverEnabled: true
             onClicked: root.palette.close()
         }
     }

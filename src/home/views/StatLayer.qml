@@ -38,6 +38,8 @@ Item {
         MouseArea {
             anchors.fill: parent
             enabled: root.shown
+            // Takes the hover from what the sheet covers, so a tooltip under it goes when the sheet opens.
+            hoverEnabled: true
             onClicked: root.overlays.closeStat()
         }
     }

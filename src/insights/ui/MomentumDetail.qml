@@ -22,7 +22,8 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 8
             Text {
-                Layout.preferredWidth: 90
+                // Room for the longest period name of the languages offered ("Hebdomadaire", "Wöchentlich").
+                Layout.preferredWidth: 120
                 text: modelData.name
                 font: Font.sans(14, Font.Semibold)
                 color: Calm.label(1, Appearance.dark)

@@ -17,6 +17,16 @@ PageView<OraclesSheetModel> LibraryPages::sheet()
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/OraclesSheet.qml"_s)};
 }
 
+PageView<PrayersPageModel> LibraryPages::prayers()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/PrayersPage.qml"_s)};
+}
+
+PageView<BreathePageModel> LibraryPages::breathe()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/BreathePage.qml"_s)};
+}
+
 PageView<DharmaPageModel> LibraryPages::dharma()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/DharmaPage.qml"_s)};

@@ -1223,11 +1223,17 @@ private Q_SLOTS:
         const QString label = stat->property("label").toString();
         QCOMPARE(itemsNamed(stat, u"statTip"_s).value(0)->property("tip").toString(),
                  u"See your %1 line"_s.arg(label.left(1) + label.mid(1).toLower()));
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          stat->mapToScene(QPointF(stat->width() / 2, stat->height() / 2)).toPoint());
+        // The pointer rests on the figure, its tip about to show; the sheet that opens over it takes the hover,
+        // so the tip does not stay over the sheet.
+        QObject *tip = itemsNamed(stat, u"statTip"_s).value(0);
+        const QPoint centre = stat->mapToScene(QPointF(stat->width() / 2, stat->height() / 2)).toPoint();
+        QTest::mouseMove(window, centre);
+        QTRY_VERIFY(tip->property("hovering").toBool());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre);
         QTRY_COMPARE(rig.stats.kind(), StatPresenter::StatKind(kind));
         QTRY_COMPARE(window->findChild<QQuickItem *>(u"statSheet"_s)->opacity(), 1.0);
         QCOMPARE(window->findChild<QQuickItem *>(u"statTitle"_s)->property("text").toString(), title);
+        QTRY_VERIFY(!tip->property("hovering").toBool());
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsCalendar.h"
+#include "ScriptedAlertPresenter.h"
 #include "AboutSettings.h"
 #include "AppModel.h"
 #include "DayRhythm.h"
@@ -74,7 +76,9 @@ struct SettingsRig
                                  started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
                                  return true;
                              }}};
-    SettingsPageModel settings{{model, defaults, rhythm, notifications, deviceAuth, desktop, {}}};
+    SettingsCalendar calendar{defaults};
+    SettingsPageModel settings{
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}}};
     QStringList privacyCalls;
     PrivacySettings privacy{model,
                             defaults,

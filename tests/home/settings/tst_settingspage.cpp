@@ -281,11 +281,10 @@ private Q_SLOTS:
         const QList<bool> all{true, true, true, true, true};
         QTest::newRow("signed out") << false << all << K::SignIn << u"Sign in to keep it all together"_s
                                     << u"5 of 5 allowed"_s;
-        QTest::newRow("all set") << true << all << K::AllSet
-                                 << u"Everything's set. Your Vellmora has what it needs."_s << u"5 of 5 allowed"_s;
-        QTest::newRow("microphone and speech missing")
-            << true << QList<bool>{true, false, false, true, true} << K::Permission << u"Allow Microphone"_s
-            << u"3 of 5 allowed"_s;
+        QTest::newRow("all set") << true << all << K::AllSet << u"Everything's set. Your Vellmora has what it needs."_s
+                                 << u"5 of 5 allowed"_s;
+        QTest::newRow("microphone and speech missing") << true << QList<bool>{true, false, false, true, true}
+                                                       << K::Permission << u"Allow Microphone"_s << u"3 of 5 allowed"_s;
         QTest::newRow("a browser denied") << true << QList<bool>{true, true, true, false, true} << K::Permission
                                           << u"Allow Browser control"_s << u"4 of 5 allowed"_s;
         QTest::newRow("nothing") << true << QList<bool>{false, false, false, false, false} << K::Permission
@@ -377,15 +376,70 @@ private Q_SLOTS:
         QCOMPARE(statusOf(rig.settings, u"protection"_s), after ? u"password to unblock"_s : u"no extra pause"_s);
     }
 
-    void calendarStaysWithoutAccess()
+    // The access button: the app's own question when never asked, the press itself when refused before, and
+    // words when there is no calendar service at all.
+    void calendarAccess_data()
+    {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<std::optional<bool>>("stored");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("no service") << false << std::optional<bool>() << 0 << false << 0;
+        QTest::newRow("never asked, allows") << true << std::optional<bool>() << 0 << true << 1;
+        QTest::newRow("never asked, refuses") << true << std::optional<bool>() << 1 << false << 1;
+        QTest::newRow("refused before") << true << std::optional<bool>(false) << 1 << true << 0;
+    }
+    void calendarAccess()
+    {
+        QFETCH(bool, service);
+        QFETCH(std::optional<bool>, stored);
+        QFETCH(int, answer);
+        QFETCH(bool, allowed);
+        QFETCH(int, asked);
+        SettingsRig rig;
+        rig.calendar.backend.available = service;
+        if (stored)
+            rig.defaults.setBoolean(CalendarPermission::key, *stored);
+        rig.calendar.alerts.fallback = answer;
+        QVERIFY(!rig.settings.calendarAllowed());
+        QCOMPARE(statusOf(rig.settings, u"calendar"_s), u"not allowed yet"_s);
+        rig.settings.requestCalendarAccess();
+        QCOMPARE(rig.settings.calendarAllowed(), allowed);
+        QCOMPARE(rig.calendar.alerts.shown.size(), asked);
+        QCOMPARE(rig.settings.calendarNote().isEmpty(), service);
+        QCOMPARE(statusOf(rig.settings, u"calendar"_s), allowed ? u"Default calendar"_s : u"not allowed yet"_s);
+    }
+
+    // The writable calendars by account, then name; the choice is stored, and one that is gone shows as the default.
+    void choosesTheCalendarForNewEvents()
     {
         SettingsRig rig;
-        rig.model.setCalendar(true); // no calendar service: access is never full
-        QVERIFY(!rig.settings.calendarAllowed());
-        rig.settings.requestCalendarAccess();
-        QVERIFY(!rig.settings.calendarAllowed());
-        QVERIFY(!rig.settings.calendarNote().isEmpty());
-        QCOMPARE(statusOf(rig.settings, u"calendar"_s), u"not allowed yet"_s);
+        rig.calendar.backend.calendars = {{u"w"_s, u"Work"_s, u"Office"_s},
+                                          {u"p"_s, u"Personal"_s, u"On This Computer"_s}};
+        rig.settings.pageOpened();
+        QVERIFY(rig.settings.calendarOptions().size() == 1); // nothing is read before access
+        rig.defaults.setBoolean(CalendarPermission::key, true);
+        QSignalSpy listed(&rig.settings, &SettingsPageModel::calendarsChanged);
+        rig.settings.pageOpened();
+        QTRY_COMPARE(listed.count(), 1);
+        QStringList labels;
+        for (const QVariant &option : rig.settings.calendarOptions())
+            labels << option.toMap().value(u"label"_s).toString();
+        QCOMPARE(labels, (QStringList{u"Default calendar"_s, u"Work · Office"_s, u"Personal · On This Computer"_s}));
+
+        rig.settings.chooseCalendar(u"p"_s);
+        QCOMPARE(rig.defaults.text(CalendarScheduler::calendarKey), std::optional<QString>(u"p"_s));
+        QCOMPARE(rig.settings.calendarChoice(), u"p"_s);
+        QCOMPARE(statusOf(rig.settings, u"calendar"_s), u"Personal · On This Computer"_s);
+
+        rig.calendar.backend.calendars.removeLast();
+        rig.settings.pageOpened();
+        QTRY_COMPARE(listed.count(), 3);
+        QCOMPARE(rig.settings.calendarChoice(), QString());
+        QCOMPARE(rig.settings.calendarLabel(), u"Default calendar"_s);
+        rig.settings.chooseCalendar(QString());
+        QCOMPARE(rig.defaults.text(CalendarScheduler::calendarKey), std::nullopt);
     }
 
     // The desktop's own settings where one is installed, else words.

@@ -1,3 +1,4 @@
+#include "SettingsCalendar.h"
 #include "AIConsent.h"
 #include "AppModel.h"
 #include "DayRhythm.h"
@@ -49,7 +50,9 @@ struct Run
     DeviceAuth deviceAuth{defaults, authenticator};
     DesktopSettings desktop{
         {[](const QString &) { return QString(); }, [](const QString &, const QStringList &) { return false; }}};
-    SettingsPageModel settings{{model, defaults, rhythm, notifications, deviceAuth, desktop, {}}};
+    SettingsCalendar calendar{defaults};
+    SettingsPageModel settings{
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}}};
     PrivacySettings privacy{model, defaults, {}};
     DaySettings day{{defaults, rhythm, notifications, {}, {}}};
     VoiceButtonController voiceButton{defaults};

@@ -3,7 +3,8 @@ import QtQuick
 import VellmoraQuibra.Language
 import VellmoraQuibra.Settings
 
-// Calendar access and where new events go. Without access: the access button and the accounts note.
+// Calendar access and where new events go. Without access: the access button and the accounts note; with it, the
+// calendar new events go to.
 Column {
     id: root
 
@@ -16,6 +17,16 @@ Column {
         visible: !root.settings.calendarAllowed
         text: Texts.tr("Allow full calendar access…")
         onClicked: root.settings.requestCalendarAccess()
+    }
+    GlassPicker {
+        objectName: "calendarPicker"
+        visible: root.settings.calendarAllowed
+        width: Math.min(implicitWidth, 460)
+        title: Texts.tr("Add new events to")
+        options: root.settings.calendarOptions
+        selection: root.settings.calendarChoice
+        current: root.settings.calendarLabel
+        onChosen: (value) => root.settings.chooseCalendar(value)
     }
     Item {
         width: parent.width

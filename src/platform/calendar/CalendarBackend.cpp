@@ -1,0 +1,6 @@
+#include "CalendarBackend.h"
+
+bool CalendarEvent::overlaps(const QDateTime &from, const QDateTime &to) const
+{
+    return start < to && end > from;
+}
