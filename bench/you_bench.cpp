@@ -7,6 +7,7 @@
 #include "DharmaStore.h"
 #include "EssenceLedger.h"
 #include "FakeMotionSettings.h"
+#include "FirstFrame.h"
 #include "LibraryPages.h"
 #include "SeasonPageModel.h"
 #include "TodayStore.h"
@@ -37,29 +38,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Builds the view at url with its view model in a window of its own and draws it once; the milliseconds it took.
-double firstFrame(QQmlEngine &engine, const QUrl &url, QObject *viewModel, const char *afterwards = nullptr)
+// The page's first frame with its view model, optionally with one of its properties turned on first.
+double pageFrame(QQmlEngine &engine, const QUrl &url, QObject *viewModel, const char *turnedOn = nullptr)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QQuickWindow window;
-    window.resize(1000, 900);
-    QQmlComponent component(&engine, url);
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{u"viewModel"_s, QVariant::fromValue(viewModel)}}));
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return -1;
-    }
-    if (afterwards)
-        item->setProperty(afterwards, true);
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(1000, 900));
-    window.show();
-    QCoreApplication::processEvents();
-    window.grabWindow();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return firstFrame(engine, url, {{u"viewModel"_s, QVariant::fromValue(viewModel)}}, {1000, 900},
+                      [turnedOn](QQuickItem &item) {
+                          if (turnedOn)
+                              item.setProperty(turnedOn, true);
+                      });
 }
 
 double median(QList<double> runs)
@@ -116,10 +102,10 @@ int main(int argc, char *argv[])
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QList<double> dharmaRuns, openRuns, valuesRuns, seasonRuns;
     for (int run = 0; run < 5; ++run) {
-        dharmaRuns.append(firstFrame(engine, LibraryPages::dharma().source, &dharmaPage));
-        openRuns.append(firstFrame(engine, LibraryPages::dharma().source, &dharmaPage, "showDrafts"));
-        valuesRuns.append(firstFrame(engine, ValuesPages::page().source, &valuesPage));
-        seasonRuns.append(firstFrame(engine, LibraryPages::season().source, &seasonPage));
+        dharmaRuns.append(pageFrame(engine, LibraryPages::dharma().source, &dharmaPage));
+        openRuns.append(pageFrame(engine, LibraryPages::dharma().source, &dharmaPage, "showDrafts"));
+        valuesRuns.append(pageFrame(engine, ValuesPages::page().source, &valuesPage));
+        seasonRuns.append(pageFrame(engine, LibraryPages::season().source, &seasonPage));
     }
     if (dharmaRuns.contains(-1) || valuesRuns.contains(-1) || seasonRuns.contains(-1))
         return 1;
