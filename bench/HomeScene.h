@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -33,4 +35,25 @@ inline std::optional<QString> drawHomeScene(QQmlEngine &engine)
     home.show();
     home.grabWindow();
     return std::nullopt;
+}
+
+// A page's view built from its file with its view model, laid over the whole window, shown and drawn once, as the
+// home window shows a page. The view, or null with the error on standard error.
+inline std::unique_ptr<QObject> showPage(QQmlEngine &engine, QQuickWindow &window, const QUrl &source,
+                                         QObject *viewModel)
+{
+    QQmlComponent component(&engine, source);
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}}));
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(window.size()));
+    window.show();
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    return root;
 }

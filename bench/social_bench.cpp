@@ -8,6 +8,7 @@
 #include "AccountabilityStore.h"
 #include "Account.h"
 #include "DesignSystem.h"
+#include "HomeScene.h"
 #include "EssenceLedger.h"
 #include "FakeClock.h"
 #include "FakeHttpServer.h"
@@ -205,19 +206,10 @@ int main(int argc, char *argv[])
         page.toggleRow(AccountabilityPageModel::Row::Team);
         QQuickWindow window;
         window.resize(900, 1000);
-        QQmlComponent component(&engine, SocialPages::accountability().source);
-        std::unique_ptr<QObject> root(
-            component.createWithInitialProperties({{u"viewModel"_s, QVariant::fromValue(&page)}}));
+        const std::unique_ptr<QObject> root = showPage(engine, window, SocialPages::accountability().source, &page);
         auto *item = qobject_cast<QQuickItem *>(root.get());
-        if (!item) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        if (!item)
             return 1;
-        }
-        item->setParentItem(window.contentItem());
-        item->setSize(QSizeF(900, 1000));
-        window.show();
-        QCoreApplication::processEvents();
-        window.grabWindow();
         figure = double(frame.nsecsElapsed()) / 1e6;
         page.toggleRow(AccountabilityPageModel::Row::Team); // folded again for the next build
     }

@@ -1,7 +1,7 @@
 // The vision board offscreen: a board of 20 lists of 50 cards, 100 of them with a picture of 1,600 px, and prints
 // the time to the page's first frame (board_first_frame_ms=, goal 200), the longest the GUI thread went without
-// turning while those pictures decode (gui_stall_ms=, goal 16; idle_stall_ms= is the same with nothing decoding), and the time to read a board export of 5 MB into
-// lists (import_ms=, goal 150).
+// turning while those pictures decode (gui_stall_ms=, goal 16; idle_stall_ms= is the same with nothing decoding), and
+// the time to read a board export of 5 MB into lists (import_ms=, goal 150).
 #include "AIConsent.h"
 #include "AppModel.h"
 #include "BoardImport.h"
@@ -76,7 +76,8 @@ QList<BoardStore::Column> board(const QString &folder)
     for (int l = 0; l < 20; ++l) {
         BoardStore::Column column{Json::newId(), QStringLiteral("List %1").arg(l + 1), {}};
         for (int c = 0; c < 50; ++c) {
-            BoardStore::Card card{Json::newId(), QStringLiteral("Card %1 of list %2: one small step").arg(c + 1).arg(l + 1),
+            BoardStore::Card card{Json::newId(),
+                                  QStringLiteral("Card %1 of list %2: one small step").arg(c + 1).arg(l + 1),
                                   std::nullopt};
             if (c < 5) {
                 const QString name = QStringLiteral("card-%1-%2.jpg").arg(l).arg(c);
@@ -186,19 +187,11 @@ int main(int argc, char **argv)
     firstFrame.start();
     QQuickWindow window;
     window.resize(1240, 900);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Vision/VisionBoardPage.qml")));
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&page)}}));
+    const std::unique_ptr<QObject> root =
+        showPage(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Vision/VisionBoardPage.qml")), &page);
     auto *item = qobject_cast<QQuickItem *>(root.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!item)
         return 1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(1240, 900));
-    window.show();
-    QCoreApplication::processEvents();
-    window.grabWindow();
     const double firstMs = double(firstFrame.nsecsElapsed()) / 1e6;
     longest = 0;
     last = since.nsecsElapsed();

@@ -6,6 +6,7 @@
 #include "BrowserOpener.h"
 #include "Clock.h"
 #include "DesignSystem.h"
+#include "HomeScene.h"
 #include "FakeHttpServer.h"
 #include "FakeMotionSettings.h"
 #include "MemoryDefaults.h"
@@ -154,19 +155,11 @@ int main(int argc, char **argv)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(900, 1000);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Library/WisdomScrollPage.qml")));
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&model)}}));
+    const std::unique_ptr<QObject> root = showPage(
+        engine, window, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Library/WisdomScrollPage.qml")), &model);
     auto *item = qobject_cast<QQuickItem *>(root.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!item)
         return 1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(900, 1000));
-    window.show();
-    QCoreApplication::processEvents();
-    window.grabWindow();
     auto *list = item->findChild<QQuickItem *>(QStringLiteral("wisdomCards"));
     if (!list || list->property("count").toInt() != cardCount) {
         std::fprintf(stderr, "the page does not show the cards\n");
