@@ -2,7 +2,6 @@
 // median of a few runs), rank_first_frame_ms= (the rank sheet's body built and drawn at level 120) and
 // calendar_first_frame_ms= (the stat detail of the streak built and drawn over a year of kept days).
 #include "DesignSystem.h"
-#include "FirstFrame.h"
 #include "FakeMotionSettings.h"
 #include "InsightsViews.h"
 #include "RankSheetModel.h"
@@ -34,6 +33,32 @@
 
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// Builds the view at url with its properties in a window of its own and draws it once; the milliseconds it took.
+double firstFrame(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QQuickWindow window;
+    window.resize(900, 900);
+    QQmlComponent component(&engine, url);
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(properties));
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return -1;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(900, 900));
+    window.show();
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {

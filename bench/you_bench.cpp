@@ -1,5 +1,6 @@
 // Times the "you" pages over a long use: dharma_first_frame_ms= (the dharma page built and drawn with 200 earlier
-// wordings stored, over 90 days of records; dharma_drafts_shown_ms= with all 200 listed) and values_first_frame_ms=
+// wordings stored, over 90 days of records; dharma_drafts_opened_ms= from opening them to the frame listing all 200)
+// and values_first_frame_ms=
 // (the values page with three medallions over 90 days of records), each the median of a few runs; the season page's
 // first frame with three lists of 30 items is printed as season_first_frame_ms=.
 #include "DesignSystem.h"
@@ -7,7 +8,7 @@
 #include "DharmaStore.h"
 #include "EssenceLedger.h"
 #include "FakeMotionSettings.h"
-#include "FirstFrame.h"
+#include "HomeScene.h"
 #include "LibraryPages.h"
 #include "SeasonPageModel.h"
 #include "TodayStore.h"
@@ -38,14 +39,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The page's first frame with its view model, optionally with one of its properties turned on first.
-double pageFrame(QQmlEngine &engine, const QUrl &url, QObject *viewModel, const char *turnedOn = nullptr)
+// The page's first frame: built with its view model, shown and drawn once in a window of its own.
+double pageFrame(QQmlEngine &engine, const QUrl &url, QObject *viewModel)
 {
-    return firstFrame(engine, url, {{u"viewModel"_s, QVariant::fromValue(viewModel)}}, {1000, 900},
-                      [turnedOn](QQuickItem &item) {
-                          if (turnedOn)
-                              item.setProperty(turnedOn, true);
-                      });
+    QElapsedTimer timer;
+    timer.start();
+    QQuickWindow window;
+    window.resize(1000, 900);
+    return showPage(engine, window, url, viewModel) ? double(timer.nsecsElapsed()) / 1e6 : -1;
+}
+
+// The dharma page shown, then the time from opening its 200 earlier wordings to the frame that lists them.
+double draftsOpened(QQmlEngine &engine, QObject *viewModel)
+{
+    QQuickWindow window;
+    window.resize(1000, 900);
+    const std::unique_ptr<QObject> page = showPage(engine, window, LibraryPages::dharma().source, viewModel);
+    if (!page)
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    page->setProperty("showDrafts", true);
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 double median(QList<double> runs)
@@ -103,14 +120,14 @@ int main(int argc, char *argv[])
     QList<double> dharmaRuns, openRuns, valuesRuns, seasonRuns;
     for (int run = 0; run < 5; ++run) {
         dharmaRuns.append(pageFrame(engine, LibraryPages::dharma().source, &dharmaPage));
-        openRuns.append(pageFrame(engine, LibraryPages::dharma().source, &dharmaPage, "showDrafts"));
+        openRuns.append(draftsOpened(engine, &dharmaPage));
         valuesRuns.append(pageFrame(engine, ValuesPages::page().source, &valuesPage));
         seasonRuns.append(pageFrame(engine, LibraryPages::season().source, &seasonPage));
     }
     if (dharmaRuns.contains(-1) || valuesRuns.contains(-1) || seasonRuns.contains(-1))
         return 1;
     std::printf("dharma_first_frame_ms=%.1f (goal <= 100)\nvalues_first_frame_ms=%.1f (goal <= 80)\n"
-                "season_first_frame_ms=%.1f\ndharma_drafts_shown_ms=%.1f\n",
+                "season_first_frame_ms=%.1f\ndharma_drafts_opened_ms=%.1f\n",
                 median(dharmaRuns), median(valuesRuns), median(seasonRuns), median(openRuns));
     return 0;
 }
