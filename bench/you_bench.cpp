@@ -1,8 +1,7 @@
-// Times the "you" pages over a long use: dharma_first_frame_ms= (the dharma page built and drawn with 200 earlier
-// wordings stored, over 90 days of records; dharma_drafts_opened_ms= from opening them to the frame listing all 200)
-// and values_first_frame_ms=
-// (the values page with three medallions over 90 days of records), each the median of a few runs; the season page's
-// first frame with three lists of 30 items is printed as season_first_frame_ms=.
+// Times the "you" pages over a long use, each the median of a few runs: dharma_first_frame_ms= (the dharma page with
+// 200 earlier wordings stored, over 90 days of records), dharma_drafts_opened_ms= (from opening those wordings to
+// the frame that lists them all), values_first_frame_ms= (the values page with three medallions over 90 days of
+// records) and season_first_frame_ms= (the season page with three lists of 30 items).
 #include "DesignSystem.h"
 #include "DharmaPageModel.h"
 #include "DharmaStore.h"
