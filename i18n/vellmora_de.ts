@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Vellmora-Begleitung</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Bleibt auf diesem Computer. %@ bietet nur an, dir zu helfen, sie zu erreichen, und kontaktiert nie jemanden.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ Tag(e) in zwei Wochen</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld von %lld gewählt</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Kopiert eine Nachricht und öffnet dein Mail- oder Nachrichtenprogramm, falls es eins gibt. Senden tust du selbst.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Ehrlichkeit</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Mut</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Familie</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Glaube</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Handwerk</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Freiheit</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Güte</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disziplin</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Frieden</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Wachstum</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Dienst am Nächsten</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Füllt sich, wenn deine Vorsätze %@ dienen und du sie hältst. Sieben gehaltene Tage füllen ihn.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ schreiben</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Benenne deinen orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Noch nicht gelebt</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Oder in deinen eigenen Worten</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefon oder E-Mail (optional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Drei Dinge, für die deine Tage stehen sollen. Jeder Vorsatz am Morgen kann einem davon dienen.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Wen du in einer schweren Nacht anrufen würdest</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Du · Werte</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Dein orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Ein Ende</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>Das Dazwischen</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Ein Neuanfang</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ kann dir Worte vorschlagen, aus dem, was du ihr erzählst. Die Worte, die du speicherst, sind deine, und sie verwendet sie so, wie sie dastehen.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Ein Job, eine Beziehung, ein Ort oder eine Version von dir, die nicht mehr passt. Die Zeit beim Namen zu nennen verändert, wie %@ mit dir spricht.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Eine Umbruchzeit</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Eine Identität, eine Rolle, eine Gewohnheit …</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Arjuna sank auf seinen Wagensitz,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>ließ Bogen und Pfeile fallen, das Herz voll Kummer.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Wächst du über etwas hinaus?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Besser das eigene Werk, wenn auch mit Fehlern getan,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagavad Gita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Schließe ein paar Tage mit dem Abend ab, dann füllt sich das hier: was du gehalten und was du losgelassen hast, und ob du es um der Arbeit selbst willen getan hast.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>Im Entstehen</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Diese Zeit beenden</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Mit %@ finden</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Aus der Bhagavad Gita</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>Aus deinen Abend-Antworten auf diesem Computer.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Hilf mir, mein Dharma zu finden. Stell mir eine Frage nach der anderen.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Hilf mir zu prüfen, ob das wirklich mein Dharma ist.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Frühere Fassungen ausblenden</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>die eigene Pflicht, so gut er kann, auch wenn er scheitert,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>Was trägt</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Wie es sich verändert hat</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Ich glaube, ich wachse vielleicht über etwas hinaus. Hilf mir herauszufinden, ob das eine Umbruchzeit ist.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Ich bin in einer Umbruchzeit. Hilf mir mit dem, wo ich darin gerade stehe.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>In deinen Worten</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>In deinen Worten · Fassung %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Lass rechtes Tun</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Mein Dharma</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Meine Umbruchzeit</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Benenne sie nur, wenn es passt.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Als Lehre der Gita angeboten, als Landkarte einer Tradition. Die Frage des Abends, um der Arbeit willen oder um dessen willen, was sie dir bringt, stammt aus 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>Woraus du herauswächst</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Umbruchzeit</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Umbruchzeit · seit %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Sag Ja, und %@ fragt mehr und drängt weniger, trauert mit dir um dein altes Selbst und ergreift keine Partei, wenn es um die beteiligten Menschen geht.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Mit %@ darüber sprechen</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Erst darüber sprechen</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>als fremdes Werk zu tun, und sei es noch so trefflich.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>als fremde Aufgaben zu nehmen, so gut sie scheinen.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>Die Gita beginnt in Verzweiflung, am Wendepunkt. Die Lehre kommt danach, in einem langen Gespräch.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>Die Arbeit, die meine ist, ist …</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>dein Beweggrund sein, nicht die Frucht, die daraus kommt.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>Was ist deine Aufgabe?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>Was wahr bleibt …</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Was deine Abende zeigen · letzte 30 Tage</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Wer du wirst …</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges beschrieb einen Übergang als ein Ende, dann ein verwirrendes Dazwischen, dann einen Neuanfang. Im Dazwischen bildet sich das neue Selbst.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Ja, ich bin mittendrin</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Du · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Du · Umbruch</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Deine Werte sagen, was zählt. Dein Dharma ist die Arbeit, die deine ist, und du findest es in dem, was deine eigenen Tage zeigen.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>für die Arbeit</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>für das, was es dir brachte</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>halb</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>losgelassen</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>dies ist besser, dass einer tue</translation>
+    </message>
 </context>
 </TS>

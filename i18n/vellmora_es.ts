@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Guía de Vellmora</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Se queda en este ordenador. %@ solo se ofrece a ayudarte a contactar con ellos y nunca contacta con nadie.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ día(s) en dos semanas</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld de %lld elegidos</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Añadir</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copia un mensaje y abre tu app de correo o de mensajes si la hay. Lo envías tú.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Honestidad</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Valentía</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Familia</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Fe</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Oficio</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Libertad</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Bondad</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Paz</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Crecimiento</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Servicio</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Se llena a medida que tus intenciones sirven a %@ y las cumples. Siete días cumplidos lo llenan.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Escribir a %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Nombra tu orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Aún sin servir</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>O con tus propias palabras</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Teléfono o correo (opcional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Tres cosas que quieres que representen tus días. La intención de cada mañana puede servir a una de ellas.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>A quién llamarías en una noche difícil</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Tú · Valores</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Tu orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Un final</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>El intermedio</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Un nuevo comienzo</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ puede sugerirte palabras a partir de lo que le cuentes. Las palabras que guardas son tuyas, y ella las usa tal como están escritas.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Un trabajo, una relación, un lugar o una versión de ti que ya no encaja. Ponerle nombre a esta etapa cambia cómo habla %@ contigo.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Una etapa de cambio</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Una identidad, un papel, un hábito…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Arjuna se hundió en el asiento de su carro,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>y dejó caer arco y flechas, con el corazón dolido.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>¿Se te está quedando pequeño algo?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Mejor es tu propia obra, aunque hecha con faltas,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagavad Gita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Cierra unos días con la Noche y esto se irá llenando: lo que cumpliste, lo que soltaste y si lo hiciste por el trabajo en sí.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>Lo que surge</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Terminar esta etapa</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Encontrarlo con %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Del Bhagavad Gita</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>De tus respuestas de la Noche en este ordenador.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Ayúdame a encontrar mi dharma. Hazme una pregunta cada vez.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Ayúdame a comprobar si este es de verdad mi dharma.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Ocultar borradores anteriores</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>su propia tarea como pueda, aunque fracase,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>Lo que se mantiene</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Cómo ha cambiado</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Creo que algo se me está quedando pequeño. Ayúdame a saber si esto es una etapa de cambio.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Estoy en una etapa de cambio. Ayúdame con el punto en el que estoy.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>Con tus palabras</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>Con tus palabras · borrador %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Que las obras rectas sean</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Mi dharma</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Mi etapa de cambio</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Nómbrala solo si encaja.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Se ofrece como enseñanza del Gita, el mapa de una tradición. La pregunta de la Noche, por el trabajo o por lo que te da, viene de 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>Lo que se queda pequeño</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Etapa de cambio</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Etapa de cambio · desde %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Di que sí y %@ preguntará más y presionará menos, llorará contigo a tu antiguo yo y no tomará partido sobre las personas implicadas.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Hablarlo con %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Primero hablarlo</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>que hacer la obra de otros, aun excelentemente.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>que tomar tareas ajenas, aunque parezcan buenas.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>El Gita empieza en la desesperación, en el punto de inflexión. La enseñanza llega después, a través de una larga conversación.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>El trabajo que me toca es…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>tu motivo, no el fruto que de ellas viene.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>¿Qué te toca hacer a ti?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>Lo que sigue siendo cierto…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Lo que muestran tus noches · últimos 30 días</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Quién te estás volviendo…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges describió una transición como un final, después un intermedio confuso y luego un nuevo comienzo. En el intermedio se forma el nuevo yo.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Sí, estoy en una</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Tú · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Tú · Etapa</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Tus valores dicen lo que importa. Tu dharma es el trabajo que te toca hacer, y lo encuentras en lo que muestran tus propios días.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>por el trabajo</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>por lo que te dio</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>a medias</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>soltado</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>esto es mejor, que uno haga</translation>
+    </message>
 </context>
 </TS>

@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Conseils de Vellmora</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Reste sur cet ordinateur. %@ propose seulement de vous aider à les joindre et ne contacte jamais personne.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ jour(s) en deux semaines</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld sur %lld choisies</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Ajouter</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copie un message et ouvre votre app de messagerie ou de courriel s’il y en a une. C’est vous qui l’envoyez.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Honnêteté</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Courage</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Famille</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Foi</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Savoir-faire</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Liberté</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Bienveillance</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Discipline</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Paix</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Croissance</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Service</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Se remplit quand vos intentions servent %@ et que vous les tenez. Sept jours tenus le remplissent.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Écrire à %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nom</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Nommez votre orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Pas encore servie</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Ou avec vos propres mots</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Téléphone ou e-mail (facultatif)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Trois choses que vous voulez que vos journées incarnent. L’intention de chaque matin peut servir l’une d’elles.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Qui vous appelleriez par une nuit difficile</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Vous · Valeurs</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Votre orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Une fin</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>L’entre-deux</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Un nouveau départ</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ peut vous proposer des mots à partir de ce que vous lui dites. Les mots que vous enregistrez sont les vôtres, et elle les utilise tels qu’ils sont écrits.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Un emploi, une relation, un lieu ou une version de vous-même qui ne vous correspond plus. Nommer cette période change la façon dont %@ vous parle.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Une période charnière</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Une identité, un rôle, une habitude…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Arjuna s’affaissa sur le siège de son char,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>et laissa tomber arc et flèches, le cœur meurtri.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Êtes-vous en train de dépasser quelque chose ?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Mieux vaut ton propre ouvrage, même fait avec des défauts,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagavad Gita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Clôturez quelques jours avec le Soir et ceci se remplira : ce que vous avez tenu, ce que vous avez lâché, et si vous l’avez fait pour le travail lui-même.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>Ce qui émerge</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Clore cette période</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Le trouver avec %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>De la Bhagavad Gita</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>D’après vos réponses du Soir sur cet ordinateur.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Aidez-moi à trouver mon dharma. Posez-moi une question à la fois.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Aidez-moi à vérifier si c’est vraiment mon dharma.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Masquer les versions précédentes</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>sa propre tâche comme il le peut, même s’il échoue,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>Ce qui tient bon</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Comment il a évolué</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Je crois que je suis peut-être en train de dépasser quelque chose. Aidez-moi à savoir s’il s’agit d’une période charnière.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Je traverse une période charnière. Aidez-moi là où j’en suis.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>Avec vos mots</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>Avec vos mots · version %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Que les actes justes soient</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Mon dharma</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Ma période charnière</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Ne la nommez que si cela vous correspond.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Proposé comme l’enseignement de la Gita, la carte d’une tradition. La question du Soir, pour le travail ou pour ce qu’il vous rapporte, vient de 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>Ce que vous dépassez</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Période charnière</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Période charnière · depuis le %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Dites oui, et %@ posera plus de questions et poussera moins, fera avec vous le deuil de l’ancien vous, et ne prendra pas parti au sujet des personnes concernées.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>En parler avec %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>D’abord en parler</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>que faire l’ouvrage d’autrui, fût-ce excellemment.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>que de prendre des tâches qui ne sont pas les siennes, si bonnes qu’elles paraissent.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>La Gita s’ouvre sur le désespoir, au tournant. L’enseignement vient ensuite, au fil d’une longue conversation.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>L’œuvre qui est la mienne, c’est…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>ton mobile, non le fruit qui en découle.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>Qu’est-ce qui vous revient de faire ?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>Ce qui reste vrai…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Ce que montrent vos soirs · 30 derniers jours</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Qui vous devenez…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges a décrit une transition comme une fin, puis un entre-deux déroutant, puis un nouveau départ. C’est dans l’entre-deux que le nouveau soi se forme.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Oui, j’en traverse une</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Vous · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Vous · Période</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Vos valeurs disent ce qui compte. Votre dharma est l’œuvre qui vous revient, et vous le trouvez dans ce que montrent vos propres journées.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>pour le travail</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>pour ce qu’il vous a rapporté</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>à moitié</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>lâché</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>ceci vaut mieux, que l’on fasse</translation>
+    </message>
 </context>
 </TS>

@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Vellmora मार्गदर्शन</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>यह इसी कंप्यूटर पर रहता है। %@ बस उन तक पहुँचने में आपकी मदद की पेशकश करता है, और कभी किसी से संपर्क नहीं करता।</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>दो हफ़्तों में %lld%@ दिन</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld में से %lld चुने गए</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>एक संदेश कॉपी करता है और अगर कोई मेल या मैसेजिंग ऐप है तो उसे खोलता है। भेजते आप ही हैं।</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>ईमानदारी</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>साहस</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>परिवार</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>आस्था</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>हुनर</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>स्वतंत्रता</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>दयालुता</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>अनुशासन</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>शांति</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>विकास</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>सेवा</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>जब आपके संकल्प %@ की सेवा करते हैं और आप उन्हें निभाते हैं, तब यह भरता है। सात निभाए गए दिन इसे भर देते हैं।</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ को संदेश भेजें</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>नाम</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>अपने orlin को नाम दें।</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>अभी तक सेवा नहीं हुई</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>या अपने शब्दों में</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>फ़ोन या ईमेल (वैकल्पिक)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>तीन बातें, जिनके लिए आप चाहते हैं कि आपके दिन जाने जाएँ। हर सुबह का संकल्प इनमें से किसी एक की सेवा कर सकता है।</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>मुश्किल रात में आप किसे फ़ोन करेंगे</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>आप · मूल्य</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>आपका orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>एक अंत</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>बीच का समय</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>एक नई शुरुआत</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ आपकी बताई बातों से शब्द सुझा सकती है। जो शब्द आप सहेजते हैं वे आपके हैं, और वह उन्हें वैसे ही इस्तेमाल करती है जैसे लिखे गए हैं।</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>कोई नौकरी, कोई रिश्ता, कोई जगह, या खुद का कोई रूप जो अब ठीक नहीं बैठता। इस दौर को नाम देने से %@ के आपसे बात करने का तरीका बदल जाता है।</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>बदलाव का एक दौर</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>कोई पहचान, कोई भूमिका, कोई आदत…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>अर्जुन अपने रथ के आसन पर बैठ गया,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>और धनुष-बाण गिरा दिए, मन से दुखी होकर।</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>क्या आप किसी चीज़ से आगे निकल रहे हैं?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>अपना कर्म बेहतर है, भले ही उसमें दोष हो,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>भगवद्गीता %@ · सर एडविन आर्नल्ड, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>कुछ दिन शाम से बंद करें, फिर यह भर जाएगा: आपने क्या निभाया, क्या छोड़ा, और क्या आपने वह काम के लिए ही किया।</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>उभरता हुआ</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>इस दौर को समाप्त करें</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>%@ के साथ खोजें</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>भगवद्गीता से</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>इस कंप्यूटर पर आपके शाम के जवाबों से।</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>मेरा धर्म खोजने में मेरी मदद करो। एक बार में एक ही सवाल पूछो।</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>यह परखने में मेरी मदद करो कि क्या यही सच में मेरा धर्म है।</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>पिछले मसौदे छिपाएँ</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>अपना कर्तव्य जैसे भी हो, चाहे वह असफल हो,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>जो स्थिर है</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>यह कैसे बदला</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>मुझे लगता है कि शायद मैं किसी चीज़ से आगे निकल रहा हूँ। यह समझने में मदद करो कि क्या यह बदलाव का दौर है।</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>मैं बदलाव के दौर में हूँ। मैं इसमें जहाँ हूँ, वहाँ मेरी मदद करो।</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>आपके शब्दों में</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>आपके शब्दों में · मसौदा %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>सत्कर्म ही</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>मेरा धर्म</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>मेरा बदलाव का दौर</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>इसे नाम तभी दें जब यह सच में ठीक लगे।</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>गीता की शिक्षा के रूप में, एक परंपरा के नक्शे की तरह प्रस्तुत। शाम का सवाल, काम के लिए या उससे मिलने वाले फल के लिए, 2.47 से आता है।</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>जिससे आगे निकल रहे हैं</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>बदलाव का दौर</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>बदलाव का दौर · %@ से</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>हाँ कहें, तो %@ ज़्यादा पूछेगी और कम दबाव डालेगी, आपके पुराने स्व का शोक आपके साथ मनाएगी, और इसमें शामिल लोगों को लेकर किसी का पक्ष नहीं लेगी।</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>%@ से इस बारे में बात करें</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>पहले बात करके देखें</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>दूसरों के कर्म से, चाहे वह उत्तम ढंग से किया जाए।</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>बजाय उन कामों के जो उसके नहीं, चाहे वे अच्छे लगें।</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>गीता निराशा से, मोड़ के क्षण पर शुरू होती है। शिक्षा उसके बाद, एक लंबी बातचीत के ज़रिए आती है।</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>जो काम मेरा है, वह है…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>तुम्हारी प्रेरणा हों, उनसे मिलने वाला फल नहीं।</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>आपका करने का काम क्या है?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>जो सच बना रहता है…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>आपकी शामें क्या दिखाती हैं · पिछले 30 दिन</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>आप कौन बन रहे हैं…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>विलियम ब्रिजेस ने बदलाव को पहले एक अंत, फिर उलझन भरा बीच का समय, और फिर एक नई शुरुआत बताया। बीच के समय में ही नया स्व बनता है।</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>हाँ, मैं इसी दौर में हूँ</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>आप · धर्म</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>आप · दौर</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>आपके मूल्य बताते हैं कि क्या मायने रखता है। आपका धर्म वह काम है जो आपका है, और आप उसे अपने ही दिनों में देखते हैं।</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>काम के लिए</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>जो मिला उसके लिए</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>आधा</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>छोड़ा</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>यही श्रेष्ठ है कि मनुष्य करे</translation>
+    </message>
 </context>
 </TS>

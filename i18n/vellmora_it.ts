@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Guida di Vellmora</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Resta su questo computer. %@ si offre solo di aiutarti a raggiungerli e non contatta mai nessuno.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ giorni su due settimane</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld di %lld scelti</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copia un messaggio e apre la tua app di posta o di messaggi, se ce n’è una. Sei tu a inviarlo.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Onestà</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Coraggio</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Famiglia</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Fede</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Mestiere</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Libertà</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Gentilezza</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Pace</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Crescita</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Servizio</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Si riempie quando le tue intenzioni servono %@ e le mantieni. Sette giorni mantenuti lo riempiono.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Scrivi a %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Dai un nome al tuo orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Non ancora servito</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>O con parole tue</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefono o email (facoltativo)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Tre cose che vuoi che le tue giornate rappresentino. L’intenzione di ogni mattina può servirne una.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Chi chiameresti in una notte difficile</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Tu · Valori</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Il tuo orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Una fine</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>La terra di mezzo</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Un nuovo inizio</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ può suggerirti parole a partire da ciò che le racconti. Le parole che salvi sono tue, e lei le usa così come sono scritte.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Un lavoro, una relazione, un luogo o una versione di te che non ti sta più addosso. Dare un nome a questa stagione cambia il modo in cui %@ parla con te.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Una stagione di svolta</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Un’identità, un ruolo, un’abitudine…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Arjuna si accasciò sul seggio del suo carro,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>e lasciò cadere arco e frecce, col cuore affranto.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Stai superando qualcosa?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Meglio è la tua opera, anche se fatta con difetti,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagavad Gita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Chiudi qualche giornata con la Sera e qui si riempirà: cosa hai mantenuto, cosa hai lasciato andare e se l’hai fatto per il lavoro in sé.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>Ciò che emerge</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Chiudi questa stagione</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Trovalo con %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Dalla Bhagavad Gita</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>Dalle tue risposte della Sera su questo computer.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Aiutami a trovare il mio dharma. Fammi una domanda alla volta.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Aiutami a verificare se questo è davvero il mio dharma.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Nascondi le bozze precedenti</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>il proprio compito come può, anche se fallisce,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>Ciò che resta saldo</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Com’è cambiato</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Credo di stare forse superando qualcosa. Aiutami a capire se è una stagione di svolta.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Sono in una stagione di svolta. Aiutami nel punto in cui mi trovo.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>Con parole tue</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>Con parole tue · bozza %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Siano le opere rette</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Il mio dharma</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>La mia stagione di svolta</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Dagli un nome solo se ti calza.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Offerto come insegnamento della Gita, la mappa di una tradizione. La domanda della Sera, per il lavoro o per ciò che ti porta, viene da 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>Ciò che stai superando</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Stagione di svolta</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Stagione di svolta · dal %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Di’ di sì e %@ farà più domande e spingerà meno, piangerà con te il vecchio te stesso e non prenderà posizione sulle persone coinvolte.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Parlane con %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Prima parliamone</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>che fare l’opera altrui, pur se in modo eccellente.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>che prendere compiti non suoi, per quanto sembrino buoni.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>La Gita si apre nella disperazione, al punto di svolta. L’insegnamento arriva dopo, attraverso una lunga conversazione.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>Il lavoro che è mio è…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>il tuo motivo, non il frutto che da esse viene.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>Che cosa spetta a te fare?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>Ciò che resta vero…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Cosa mostrano le tue sere · ultimi 30 giorni</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Chi stai diventando…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges ha descritto una transizione come una fine, poi una confusa terra di mezzo, poi un nuovo inizio. È nella terra di mezzo che si forma il nuovo sé.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Sì, ci sono dentro</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Tu · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Tu · Stagione</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>I tuoi valori dicono ciò che conta. Il tuo dharma è il lavoro che spetta a te, e lo trovi in ciò che mostrano le tue giornate.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>per il lavoro</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>per ciò che ti ha dato</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>a metà</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>lasciato andare</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>questo è meglio, che si faccia</translation>
+    </message>
 </context>
 </TS>

@@ -5553,5 +5553,345 @@
         <source></source>
         <translation>Vellmoraのガイダンス</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>このコンピュータの中だけに保存されます。%@ は連絡する手助けを申し出るだけで、誰かに連絡することはありません。</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>2週間で%lld%@日</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld / %lld 選択済み</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>追加</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>メッセージをコピーし、メールやメッセージのアプリがあれば開きます。送信するのはあなたです。</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>誠実</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>勇気</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>家族</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>信仰</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>技</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>自由</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>優しさ</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>規律</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>平安</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>成長</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>奉仕</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>意図が %@ に役立ち、それを守るほど満ちていきます。守れた日が7日あれば満ちます。</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ にメッセージ</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>名前</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>あなたの orlin に名前を。</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>まだ生かされていません</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>または自分の言葉で</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>電話番号またはメール（任意）</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>あなたの毎日に大切にしてほしい3つのこと。毎朝の意図は、そのどれかに役立てられます。</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>つらい夜に電話する人</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>あなた · 価値観</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>あなたの orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>終わり</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>はざま</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>新しい始まり</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ はあなたの話から言葉を提案できます。保存した言葉はあなたのもので、彼女は書かれたとおりに使います。</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>仕事、人間関係、場所、あるいはもう合わなくなった自分。この時期に名前をつけると、%@ の話し方が変わります。</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>転機の季節</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>アイデンティティ、役割、習慣…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>アルジュナは戦車の座に崩れ落ち、</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>弓と矢を手から落とした、心を病んで。</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>何かから卒業しつつありますか？</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>自らの務めは、欠けがあっても勝る、</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>バガヴァッド・ギーター %@ · エドウィン・アーノルド訳、1885年</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>夜の振り返りで何日か締めくくると、ここが埋まります。守れたこと、手放したこと、そして仕事そのもののためにしたかどうか。</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>芽生えつつあるもの</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>この季節を終える</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>%@ と見つける</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>バガヴァッド・ギーターより</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>このコンピュータでの夜の回答から。</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>私のダルマを見つける手助けをして。質問は一度にひとつずつ。</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>これが本当に私のダルマなのか、確かめる手助けをして。</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>以前の下書きを隠す</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>たとえしくじろうとも、できるかぎり自らの務めを、</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>揺るがないもの</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>変遷を見る</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>何かから卒業しつつあるのかもしれません。これが転機の季節かどうか見極める手助けをして。</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>私はいま転機の季節にいます。今いる段階での手助けをして。</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>あなたの言葉で</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>あなたの言葉で · 第%lld稿</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>正しい行いこそを</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>私のダルマ</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>私の転機の季節</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>当てはまるときだけ名前をつけて。</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>ギーターの教え、ひとつの伝統の地図として紹介しています。夜の問い「仕事そのもののためか、得るもののためか」は 2.47 に由来します。</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>卒業しつつあるもの</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>転機の季節</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>転機の季節 · %@ から</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>「はい」と答えると、%@ は押すより多く問いかけ、古い自分を一緒に悼み、関わる人たちについてどちらの側にも立ちません。</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>%@ と話す</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>まず話してみる</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>他者の務めを見事に果たすよりも。</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>自分のものでない務めを、それがよく見えても引き受けるよりは。</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>ギーターは絶望から、転機の瞬間に始まります。教えはその後、長い対話を通して訪れます。</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>私がなすべき仕事は…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>動機とせよ、そこから生じる果実ではなく。</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>あなたのなすべきことは？</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>変わらず確かなこと…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>夜の記録が示すこと · 直近30日</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>なりつつある自分…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>ウィリアム・ブリッジズは、移行を「終わり」、戸惑いの「はざま」、そして「新しい始まり」と表しました。新しい自分は、はざまで形づくられます。</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>はい、その最中です</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>あなた · ダルマ</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>あなた · 季節</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>価値観は何が大切かを語ります。ダルマはあなたがなすべき仕事で、それはあなた自身の日々が示すものの中に見つかります。</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>仕事のため</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>得るもののため</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>半分</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>手放した</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>こちらがよい、人がなすのは</translation>
+    </message>
 </context>
 </TS>

@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Vellmora ਮਾਰਗਦਰਸ਼ਨ</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>ਇਹ ਇਸੇ ਕੰਪਿਊਟਰ 'ਤੇ ਰਹਿੰਦਾ ਹੈ। %@ ਸਿਰਫ਼ ਉਹਨਾਂ ਤੱਕ ਪਹੁੰਚਣ ਵਿੱਚ ਤੁਹਾਡੀ ਮਦਦ ਦੀ ਪੇਸ਼ਕਸ਼ ਕਰਦਾ ਹੈ, ਅਤੇ ਕਦੇ ਕਿਸੇ ਨਾਲ ਸੰਪਰਕ ਨਹੀਂ ਕਰਦਾ।</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>ਦੋ ਹਫ਼ਤਿਆਂ ਵਿੱਚ %lld%@ ਦਿਨ</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld ਵਿੱਚੋਂ %lld ਚੁਣੇ</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>ਜੋੜੋ</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>ਇੱਕ ਸੁਨੇਹਾ ਕਾਪੀ ਕਰਦਾ ਹੈ ਅਤੇ ਜੇ ਕੋਈ ਮੇਲ ਜਾਂ ਮੈਸੇਜਿੰਗ ਐਪ ਹੋਵੇ ਤਾਂ ਉਸਨੂੰ ਖੋਲ੍ਹਦਾ ਹੈ। ਭੇਜਦੇ ਤੁਸੀਂ ਹੀ ਹੋ।</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>ਇਮਾਨਦਾਰੀ</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>ਹੌਸਲਾ</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>ਪਰਿਵਾਰ</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>ਸ਼ਰਧਾ</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>ਹੁਨਰ</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>ਆਜ਼ਾਦੀ</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>ਦਇਆ</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>ਅਨੁਸ਼ਾਸਨ</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>ਸ਼ਾਂਤੀ</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>ਵਿਕਾਸ</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>ਸੇਵਾ</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੁਹਾਡੇ ਸੰਕਲਪ %@ ਦੀ ਸੇਵਾ ਕਰਦੇ ਹਨ ਅਤੇ ਤੁਸੀਂ ਉਹਨਾਂ ਨੂੰ ਨਿਭਾਉਂਦੇ ਹੋ, ਇਹ ਭਰਦਾ ਹੈ। ਸੱਤ ਨਿਭਾਏ ਦਿਨ ਇਸਨੂੰ ਭਰ ਦਿੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>%@ ਨੂੰ ਸੁਨੇਹਾ</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>ਨਾਮ</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>ਆਪਣੇ orlin ਨੂੰ ਨਾਮ ਦਿਓ।</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>ਹਾਲੇ ਸੇਵਾ ਨਹੀਂ ਹੋਈ</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>ਜਾਂ ਆਪਣੇ ਸ਼ਬਦਾਂ ਵਿੱਚ</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>ਫ਼ੋਨ ਜਾਂ ਈਮੇਲ (ਵਿਕਲਪਿਕ)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>ਤਿੰਨ ਗੱਲਾਂ, ਜਿਨ੍ਹਾਂ ਲਈ ਤੁਸੀਂ ਚਾਹੁੰਦੇ ਹੋ ਕਿ ਤੁਹਾਡੇ ਦਿਨ ਖੜ੍ਹੇ ਹੋਣ। ਹਰ ਸਵੇਰ ਦਾ ਸੰਕਲਪ ਇਹਨਾਂ ਵਿੱਚੋਂ ਇੱਕ ਦੀ ਸੇਵਾ ਕਰ ਸਕਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>ਔਖੀ ਰਾਤ ਨੂੰ ਤੁਸੀਂ ਕਿਸਨੂੰ ਫ਼ੋਨ ਕਰੋਗੇ</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>ਤੁਸੀਂ · ਮੁੱਲ</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>ਇੱਕ ਅੰਤ</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>ਵਿਚਕਾਰਲਾ ਸਮਾਂ</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>ਇੱਕ ਨਵੀਂ ਸ਼ੁਰੂਆਤ</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ ਤੁਹਾਡੀਆਂ ਦੱਸੀਆਂ ਗੱਲਾਂ ਤੋਂ ਸ਼ਬਦ ਸੁਝਾਅ ਸਕਦੀ ਹੈ। ਜੋ ਸ਼ਬਦ ਤੁਸੀਂ ਸੰਭਾਲਦੇ ਹੋ ਉਹ ਤੁਹਾਡੇ ਹਨ, ਅਤੇ ਉਹ ਉਹਨਾਂ ਨੂੰ ਜਿਵੇਂ ਲਿਖੇ ਹਨ ਉਵੇਂ ਹੀ ਵਰਤਦੀ ਹੈ।</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>ਕੋਈ ਨੌਕਰੀ, ਕੋਈ ਰਿਸ਼ਤਾ, ਕੋਈ ਥਾਂ, ਜਾਂ ਆਪਣਾ ਕੋਈ ਰੂਪ ਜੋ ਹੁਣ ਢੁਕਦਾ ਨਹੀਂ। ਇਸ ਦੌਰ ਨੂੰ ਨਾਮ ਦੇਣ ਨਾਲ %@ ਦਾ ਤੁਹਾਡੇ ਨਾਲ ਗੱਲ ਕਰਨ ਦਾ ਢੰਗ ਬਦਲ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>ਬਦਲਾਅ ਦਾ ਇੱਕ ਦੌਰ</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>ਕੋਈ ਪਛਾਣ, ਕੋਈ ਭੂਮਿਕਾ, ਕੋਈ ਆਦਤ…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>ਅਰਜੁਨ ਆਪਣੇ ਰਥ ਦੇ ਆਸਣ ਉੱਤੇ ਬੈਠ ਗਿਆ,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>ਅਤੇ ਧਨੁਸ਼-ਬਾਣ ਡਿੱਗਣ ਦਿੱਤੇ, ਦਿਲੋਂ ਦੁਖੀ ਹੋ ਕੇ।</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>ਕੀ ਤੁਸੀਂ ਕਿਸੇ ਚੀਜ਼ ਤੋਂ ਅੱਗੇ ਵਧ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>ਆਪਣਾ ਕਰਮ ਚੰਗਾ ਹੈ, ਭਾਵੇਂ ਉਸ ਵਿੱਚ ਦੋਸ਼ ਹੋਵੇ,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>ਭਗਵਦ ਗੀਤਾ %@ · ਸਰ ਐਡਵਿਨ ਆਰਨਲਡ, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>ਕੁਝ ਦਿਨ ਸ਼ਾਮ ਨਾਲ ਬੰਦ ਕਰੋ ਅਤੇ ਇਹ ਭਰ ਜਾਵੇਗਾ: ਤੁਸੀਂ ਕੀ ਨਿਭਾਇਆ, ਕੀ ਛੱਡਿਆ, ਅਤੇ ਕੀ ਤੁਸੀਂ ਇਹ ਕੰਮ ਲਈ ਹੀ ਕੀਤਾ।</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>ਉੱਭਰਦਾ ਹੋਇਆ</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>ਇਸ ਦੌਰ ਨੂੰ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>%@ ਨਾਲ ਲੱਭੋ</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>ਭਗਵਦ ਗੀਤਾ ਵਿੱਚੋਂ</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ 'ਤੇ ਤੁਹਾਡੇ ਸ਼ਾਮ ਦੇ ਜਵਾਬਾਂ ਤੋਂ।</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>ਮੇਰਾ ਧਰਮ ਲੱਭਣ ਵਿੱਚ ਮੇਰੀ ਮਦਦ ਕਰੋ। ਇੱਕ ਵਾਰ ਵਿੱਚ ਇੱਕ ਹੀ ਸਵਾਲ ਪੁੱਛੋ।</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>ਇਹ ਪਰਖਣ ਵਿੱਚ ਮੇਰੀ ਮਦਦ ਕਰੋ ਕਿ ਕੀ ਇਹੀ ਸੱਚਮੁੱਚ ਮੇਰਾ ਧਰਮ ਹੈ।</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>ਪਿਛਲੇ ਖਰੜੇ ਲੁਕਾਓ</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>ਆਪਣਾ ਫ਼ਰਜ਼ ਜਿਵੇਂ ਵੀ ਹੋ ਸਕੇ, ਭਾਵੇਂ ਉਹ ਅਸਫ਼ਲ ਹੋਵੇ,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>ਜੋ ਟਿਕਿਆ ਹੈ</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>ਇਹ ਕਿਵੇਂ ਬਦਲਿਆ</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>ਮੈਨੂੰ ਲੱਗਦਾ ਹੈ ਕਿ ਸ਼ਾਇਦ ਮੈਂ ਕਿਸੇ ਚੀਜ਼ ਤੋਂ ਅੱਗੇ ਵਧ ਰਿਹਾ ਹਾਂ। ਇਹ ਸਮਝਣ ਵਿੱਚ ਮਦਦ ਕਰੋ ਕਿ ਕੀ ਇਹ ਬਦਲਾਅ ਦਾ ਦੌਰ ਹੈ।</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>ਮੈਂ ਬਦਲਾਅ ਦੇ ਦੌਰ ਵਿੱਚ ਹਾਂ। ਮੈਂ ਇਸ ਵਿੱਚ ਜਿੱਥੇ ਹਾਂ, ਉੱਥੇ ਮੇਰੀ ਮਦਦ ਕਰੋ।</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸ਼ਬਦਾਂ ਵਿੱਚ</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸ਼ਬਦਾਂ ਵਿੱਚ · ਖਰੜਾ %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>ਸਹੀ ਕਰਮ ਹੀ</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>ਮੇਰਾ ਧਰਮ</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>ਮੇਰਾ ਬਦਲਾਅ ਦਾ ਦੌਰ</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਨਾਮ ਤਾਂ ਹੀ ਦਿਓ ਜੇ ਇਹ ਢੁਕਦਾ ਹੋਵੇ।</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>ਗੀਤਾ ਦੀ ਸਿੱਖਿਆ ਵਜੋਂ, ਇੱਕ ਪਰੰਪਰਾ ਦੇ ਨਕਸ਼ੇ ਵਾਂਗ ਪੇਸ਼। ਸ਼ਾਮ ਦਾ ਸਵਾਲ, ਕੰਮ ਲਈ ਜਾਂ ਉਸ ਤੋਂ ਮਿਲਣ ਵਾਲੇ ਫਲ ਲਈ, 2.47 ਤੋਂ ਆਉਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>ਜਿਸ ਤੋਂ ਅੱਗੇ ਵਧ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>ਬਦਲਾਅ ਦਾ ਦੌਰ</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>ਬਦਲਾਅ ਦਾ ਦੌਰ · %@ ਤੋਂ</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>ਹਾਂ ਕਹੋ ਤਾਂ %@ ਵੱਧ ਪੁੱਛੇਗੀ ਅਤੇ ਘੱਟ ਦਬਾਅ ਪਾਏਗੀ, ਤੁਹਾਡੇ ਨਾਲ ਪੁਰਾਣੇ ਆਪ ਦਾ ਸੋਗ ਮਨਾਏਗੀ, ਅਤੇ ਸ਼ਾਮਲ ਲੋਕਾਂ ਬਾਰੇ ਕਿਸੇ ਦਾ ਪੱਖ ਨਹੀਂ ਲਏਗੀ।</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>%@ ਨਾਲ ਇਸ ਬਾਰੇ ਗੱਲ ਕਰੋ</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਗੱਲ ਕਰ ਕੇ ਵੇਖੋ</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>ਦੂਜਿਆਂ ਦਾ ਕਰਮ ਕਰਨ ਨਾਲੋਂ, ਭਾਵੇਂ ਉੱਤਮ ਢੰਗ ਨਾਲ ਕੀਤਾ ਜਾਵੇ।</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>ਬਜਾਏ ਉਹਨਾਂ ਕੰਮਾਂ ਦੇ ਜੋ ਉਸਦੇ ਨਹੀਂ, ਭਾਵੇਂ ਉਹ ਚੰਗੇ ਲੱਗਣ।</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>ਗੀਤਾ ਨਿਰਾਸ਼ਾ ਤੋਂ, ਮੋੜ ਦੇ ਪਲ 'ਤੇ ਸ਼ੁਰੂ ਹੁੰਦੀ ਹੈ। ਸਿੱਖਿਆ ਉਸ ਤੋਂ ਬਾਅਦ, ਇੱਕ ਲੰਬੀ ਗੱਲਬਾਤ ਰਾਹੀਂ ਆਉਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>ਜੋ ਕੰਮ ਮੇਰਾ ਹੈ, ਉਹ ਹੈ…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>ਤੇਰੀ ਪ੍ਰੇਰਨਾ ਹੋਣ, ਉਹਨਾਂ ਤੋਂ ਮਿਲਣ ਵਾਲਾ ਫਲ ਨਹੀਂ।</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਕਰਨ ਵਾਲਾ ਕੰਮ ਕੀ ਹੈ?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>ਜੋ ਸੱਚ ਬਣਿਆ ਰਹਿੰਦਾ ਹੈ…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਸ਼ਾਮਾਂ ਕੀ ਦਿਖਾਉਂਦੀਆਂ ਹਨ · ਪਿਛਲੇ 30 ਦਿਨ</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੌਣ ਬਣ ਰਹੇ ਹੋ…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>ਵਿਲੀਅਮ ਬ੍ਰਿਜਿਜ਼ ਨੇ ਤਬਦੀਲੀ ਨੂੰ ਪਹਿਲਾਂ ਇੱਕ ਅੰਤ, ਫਿਰ ਉਲਝਣ ਭਰਿਆ ਵਿਚਕਾਰਲਾ ਸਮਾਂ, ਅਤੇ ਫਿਰ ਇੱਕ ਨਵੀਂ ਸ਼ੁਰੂਆਤ ਦੱਸਿਆ। ਵਿਚਕਾਰਲੇ ਸਮੇਂ ਵਿੱਚ ਹੀ ਨਵਾਂ ਆਪ ਬਣਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>ਹਾਂ, ਮੈਂ ਇਸੇ ਦੌਰ ਵਿੱਚ ਹਾਂ</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>ਤੁਸੀਂ · ਧਰਮ</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>ਤੁਸੀਂ · ਦੌਰ</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਮੁੱਲ ਦੱਸਦੇ ਹਨ ਕਿ ਕੀ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ। ਤੁਹਾਡਾ ਧਰਮ ਉਹ ਕੰਮ ਹੈ ਜੋ ਤੁਹਾਡਾ ਹੈ, ਅਤੇ ਤੁਸੀਂ ਉਸਨੂੰ ਆਪਣੇ ਹੀ ਦਿਨਾਂ ਵਿੱਚ ਲੱਭਦੇ ਹੋ।</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>ਕੰਮ ਲਈ</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>ਜੋ ਮਿਲਿਆ ਉਸ ਲਈ</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>ਅੱਧਾ</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>ਛੱਡਿਆ</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>ਇਹੀ ਚੰਗਾ ਹੈ ਕਿ ਮਨੁੱਖ ਕਰੇ</translation>
+    </message>
 </context>
 </TS>

@@ -5565,5 +5565,345 @@
         <source></source>
         <translation>Wskazówki Vellmory</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Zostaje na tym komputerze. %@ tylko proponuje pomoc w skontaktowaniu się z nimi i nigdy z nikim się nie kontaktuje.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>Dni w ciągu dwóch tygodni: %lld%@</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>Wybrano %lld z %lld</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Dodaj</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Kopiuje wiadomość i otwiera Twoją aplikację poczty lub wiadomości, jeśli taka jest. Wysyłasz ją sam.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Uczciwość</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Odwaga</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Rodzina</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Wiara</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Rzemiosło</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Wolność</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Życzliwość</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Dyscyplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Spokój</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Rozwój</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Służba</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Wypełnia się, gdy Twoje intencje służą wartości %@ i ich dotrzymujesz. Siedem dotrzymanych dni wypełnia go.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Napisz do: %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Imię</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Nazwij swój orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Jeszcze nie służyła</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Albo własnymi słowami</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefon lub e-mail (opcjonalnie)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Trzy rzeczy, za którymi mają stać Twoje dni. Każda poranna intencja może służyć jednej z nich.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Do kogo zadzwonisz w trudną noc</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Ty · Wartości</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Twój orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Koniec</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>Czas pomiędzy</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Nowy początek</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ może zaproponować słowa na podstawie tego, co jej opowiesz. Słowa, które zapiszesz, są Twoje, a ona używa ich tak, jak je zapisano.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Praca, związek, miejsce albo wersja Ciebie, która już nie pasuje. Nazwanie tego okresu zmienia to, jak %@ z Tobą rozmawia.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Czas przełomu</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Tożsamość, rola, nawyk…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Ardżuna osunął się na siedzisko rydwanu,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>i upuścił łuk i strzały, z sercem pełnym bólu.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Czy z czegoś wyrastasz?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Lepsze twe własne dzieło, choć spełnione z błędem,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagawadgita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Zamknij kilka dni wieczornym podsumowaniem, a to się wypełni: czego dotrzymałeś, co odpuściłeś i czy zrobiłeś to dla samej pracy.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>To, co się rodzi</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Zakończ ten okres</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Znajdź z %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Z Bhagawadgity</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>Z Twoich wieczornych odpowiedzi na tym komputerze.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Pomóż mi odnaleźć moją dharmę. Zadawaj mi jedno pytanie naraz.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Pomóż mi sprawdzić, czy to naprawdę moja dharma.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Ukryj wcześniejsze wersje</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>własne zadanie, jak umie, choćby i zawiódł,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>To, co trwa</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Jak się zmieniało</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Chyba z czegoś wyrastam. Pomóż mi ocenić, czy to czas przełomu.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Jestem w czasie przełomu. Pomóż mi tam, gdzie teraz jestem.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>Twoimi słowami</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>Twoimi słowami · wersja %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Niech prawe czyny będą</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Moja dharma</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Mój czas przełomu</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Nazwij to tylko wtedy, gdy pasuje.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Podane jako nauka Gity, mapa jednej tradycji. Wieczorne pytanie — dla samej pracy czy dla tego, co Ci daje — pochodzi z 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>To, z czego wyrastasz</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Czas przełomu</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Czas przełomu · od %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Powiedz „tak”, a %@ będzie więcej pytać i mniej naciskać, będzie z Tobą opłakiwać dawne „ja” i nie stanie po niczyjej stronie w sprawie zaangażowanych osób.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Porozmawiaj o tym z %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Najpierw porozmawiajmy</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>niż cudze dzieło, choćby spełnione doskonale.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>niż brać cudze zadania, choćby wydawały się dobre.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>Gita zaczyna się od rozpaczy, w punkcie zwrotnym. Nauka przychodzi potem, w długiej rozmowie.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>Praca, która jest moja, to…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>twym motywem, nie owoc, który z nich płynie.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>Co jest Twoje do zrobienia?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>To, co pozostaje prawdziwe…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Co pokazują Twoje wieczory · ostatnie 30 dni</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Kim się stajesz…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges opisał przemianę jako koniec, potem niejasny czas pomiędzy, a potem nowy początek. To w czasie pomiędzy kształtuje się nowe „ja”.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Tak, jestem w nim</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Ty · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Ty · Okres</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Twoje wartości mówią, co się liczy. Twoja dharma to praca, która jest Twoja, a znajdziesz ją w tym, co pokazują Twoje własne dni.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>dla pracy</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>dla korzyści</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>połowicznie</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>odpuszczone</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>lepiej jest, by człowiek czynił</translation>
+    </message>
 </context>
 </TS>

@@ -5559,5 +5559,345 @@
         <source></source>
         <translation>Orientação da Vellmora</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Fica neste computador. %@ só se oferece para ajudar você a falar com essas pessoas e nunca entra em contato com ninguém.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>%lld%@ dia(s) em duas semanas</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld de %lld escolhidos</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Adicionar</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copia uma mensagem e abre seu app de e-mail ou de mensagens, se houver um. Quem envia é você.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Honestidade</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Coragem</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Família</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Fé</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Ofício</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Liberdade</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Gentileza</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplina</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Paz</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Crescimento</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Serviço</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Enche conforme suas intenções servem a %@ e você as cumpre. Sete dias cumpridos o enchem.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Mensagem para %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Dê nome ao seu orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Ainda não servido</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Ou com suas próprias palavras</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefone ou e-mail (opcional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Três coisas que você quer que seus dias representem. A intenção de cada manhã pode servir a uma delas.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Para quem você ligaria numa noite difícil</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Você · Valores</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Seu orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Um fim</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>O meio do caminho</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Um novo começo</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ pode sugerir palavras a partir do que você contar a ela. As palavras que você salva são suas, e ela as usa como estão escritas.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Um emprego, um relacionamento, um lugar ou uma versão de você que já não cabe. Dar nome a essa fase muda como %@ conversa com você.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Uma fase de virada</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Uma identidade, um papel, um hábito…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Arjuna afundou no assento de seu carro,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>e deixou cair arco e flechas, com o coração aflito.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Você está deixando algo para trás?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Melhor é a tua própria obra, ainda que feita com falhas,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagavad Gita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Feche alguns dias com a Noite e isto vai se preenchendo: o que você cumpriu, o que deixou ir e se fez pelo trabalho em si.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>O que está surgindo</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Encerrar esta fase</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Encontrar com %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Do Bhagavad Gita</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>Das suas respostas da Noite neste computador.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Me ajude a encontrar meu dharma. Faça uma pergunta de cada vez.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Me ajude a testar se este é mesmo o meu dharma.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Ocultar rascunhos anteriores</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>sua própria tarefa como puder, ainda que falhe,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>O que se mantém firme</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Como mudou</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Acho que talvez eu esteja deixando algo para trás. Me ajude a saber se esta é uma fase de virada.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Estou numa fase de virada. Me ajude com o ponto em que estou.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>Com suas palavras</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>Com suas palavras · rascunho %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Que as ações retas sejam</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Meu dharma</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Minha fase de virada</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Dê esse nome só se fizer sentido.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Oferecido como ensinamento do Gita, o mapa de uma tradição. A pergunta da Noite, pelo trabalho ou pelo que ele te traz, vem de 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>O que está ficando para trás</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Fase de virada</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Fase de virada · desde %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Diga sim e %@ vai perguntar mais e pressionar menos, viver com você o luto do seu antigo eu e não vai tomar partido sobre as pessoas envolvidas.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Conversar sobre isso com %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Conversar primeiro</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>do que fazer a obra dos outros, mesmo que com excelência.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>do que assumir tarefas que não são suas, ainda que pareçam boas.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>O Gita começa no desespero, no ponto de virada. O ensinamento vem depois, ao longo de uma longa conversa.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>O trabalho que é meu é…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>teu motivo, não o fruto que delas vem.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>O que cabe a você fazer?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>O que continua verdadeiro…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>O que suas noites mostram · últimos 30 dias</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Quem você está se tornando…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges descreveu uma transição como um fim, depois um meio do caminho confuso e então um novo começo. É no meio do caminho que o novo eu se forma.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Sim, estou em uma</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Você · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Você · Fase</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Seus valores dizem o que importa. Seu dharma é o trabalho que cabe a você, e você o encontra no que seus próprios dias mostram.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>pelo trabalho</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>pelo que te trouxe</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>pela metade</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>deixado ir</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>isto é melhor, que se faça</translation>
+    </message>
 </context>
 </TS>

@@ -5565,5 +5565,345 @@
         <source></source>
         <translation>Îndrumarea Vellmora</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Rămâne pe acest computer. %@ doar se oferă să te ajute să iei legătura cu ei și nu contactează niciodată pe nimeni.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>Zile în două săptămâni: %lld%@</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>%lld din %lld alese</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Adaugă</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Copiază un mesaj și deschide aplicația ta de e-mail sau de mesaje, dacă există. Tu îl trimiți.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Onestitate</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Curaj</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Familie</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Credință</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Meșteșug</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Libertate</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Bunătate</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Disciplină</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Pace</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Creștere</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Slujire</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Se umple pe măsură ce intențiile tale slujesc valorii %@ și le ții. Șapte zile ținute îl umplu.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Scrie-i lui %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Nume</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Numește-ți orlin-ul.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Încă neslujită</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Sau în cuvintele tale</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Telefon sau e-mail (opțional)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Trei lucruri pe care vrei să le reprezinte zilele tale. Intenția fiecărei dimineți poate sluji unuia dintre ele.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Pe cine ai suna într-o noapte grea</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Tu · Valori</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>orlin-ul tău</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Un sfârșit</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>Perioada de trecere</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Un nou început</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ îți poate sugera cuvinte din ce îi povestești. Cuvintele pe care le salvezi sunt ale tale, iar ea le folosește așa cum sunt scrise.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>O slujbă, o relație, un loc sau o versiune a ta care nu se mai potrivește. Când numești acest anotimp, se schimbă felul în care %@ vorbește cu tine.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Un anotimp de cotitură</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>O identitate, un rol, un obicei…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Arjuna s-a prăbușit pe scaunul carului său,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>și a lăsat să-i cadă arcul și săgețile, cu inima îndurerată.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Crești peste ceva?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Mai bună e propria ta lucrare, chiar făcută cu greșeli,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Bhagavad Gita %@ · Sir Edwin Arnold, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Încheie câteva zile cu Seara și aici se va completa: ce ai ținut, ce ai lăsat să plece și dacă ai făcut-o pentru munca în sine.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>Ce se naște</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Încheie acest anotimp</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Găsește-l cu %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Din Bhagavad Gita</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>Din răspunsurile tale de Seară de pe acest computer.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Ajută-mă să-mi găsesc dharma. Pune-mi câte o întrebare pe rând.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Ajută-mă să verific dacă aceasta e cu adevărat dharma mea.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Ascunde variantele anterioare</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>propria sarcină cum poate, chiar dacă dă greș,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>Ce rămâne statornic</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Cum s-a schimbat</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Cred că s-ar putea să cresc peste ceva. Ajută-mă să-mi dau seama dacă e un anotimp de cotitură.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Sunt într-un anotimp de cotitură. Ajută-mă acolo unde sunt acum.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>În cuvintele tale</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>În cuvintele tale · varianta %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Fie faptele drepte</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Dharma mea</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Anotimpul meu de cotitură</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Numește-l doar dacă se potrivește.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Oferit ca învățătură a Gitei, harta unei tradiții. Întrebarea Serii, pentru muncă sau pentru ce îți aduce, vine din 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>Ce lași în urmă</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Anotimp de cotitură</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Anotimp de cotitură · din %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Spune da, iar %@ va întreba mai mult și va împinge mai puțin, va jeli cu tine vechiul sine și nu va lua partea nimănui în privința oamenilor implicați.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Vorbește despre asta cu %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Mai întâi să vorbim</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>decât să faci lucrarea altora, fie și desăvârșit.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>decât să ia sarcini care nu sunt ale lui, oricât de bune ar părea.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>Gita începe în disperare, în punctul de cotitură. Învățătura vine după aceea, printr-o lungă conversație.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>Munca ce-mi aparține este…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>motivul tău, nu rodul ce vine din ele.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>Ce îți revine ție de făcut?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>Ce rămâne adevărat…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Ce arată serile tale · ultimele 30 de zile</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Cine devii…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>William Bridges a descris o tranziție ca pe un sfârșit, apoi o perioadă de trecere confuză, apoi un nou început. În perioada de trecere se formează noul sine.</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Da, sunt într-unul</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Tu · Dharma</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Tu · Anotimp</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Valorile tale spun ce contează. Dharma ta este munca ce-ți revine, și o găsești în ce arată propriile tale zile.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>pentru muncă</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>pentru ce ți-a adus</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>pe jumătate</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>lăsat să plece</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>mai bine este ca omul să facă</translation>
+    </message>
 </context>
 </TS>

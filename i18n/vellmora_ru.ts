@@ -5565,5 +5565,345 @@
         <source></source>
         <translation>Наставление Vellmora</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>Хранится только на этом компьютере. %@ лишь предлагает помочь вам связаться с ними и никогда ни с кем не связывается сам.</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>Дней за две недели: %lld%@</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>Выбрано %lld из %lld</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>Добавить</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>Копирует сообщение и открывает почту или мессенджер, если они есть. Отправляете вы сами.</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>Честность</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>Смелость</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>Семья</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>Вера</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>Мастерство</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>Свобода</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>Доброта</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>Дисциплина</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>Покой</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>Рост</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>Служение</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>Заполняется, когда ваши намерения служат ценности «%@» и вы их выполняете. Семь выполненных дней заполняют его.</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>Написать: %@</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Имя</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>Назовите свой orlin.</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>Пока не служили</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>Или своими словами</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>Телефон или e-mail (необязательно)</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>Три вещи, ради которых вы хотите жить свои дни. Утреннее намерение может служить одной из них.</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>Кому вы позвоните в трудную ночь</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>Вы · Ценности</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>Ваш orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>Завершение</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>Промежуток</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>Новое начало</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ может предложить слова по тому, что вы ей расскажете. Сохранённые слова — ваши, и она использует их так, как они написаны.</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>Работа, отношения, место или версия вас самих, которая больше не подходит. Если назвать этот период, %@ будет говорить с вами иначе.</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>Переломный период</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>Образ себя, роль, привычка…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>Арджуна опустился на сиденье колесницы,</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>и выронил лук и стрелы, с тоской на сердце.</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>Вы из чего-то вырастаете?</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>Лучше своё дело, пусть и сделанное с изъяном,</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>Бхагавадгита %@ · сэр Эдвин Арнольд, 1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>Подведите вечерние итоги нескольких дней, и здесь появится: что вы выполнили, что отпустили и делали ли вы это ради самого дела.</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>Зарождается</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>Завершить этот период</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>Найти вместе с %@</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>Из Бхагавадгиты</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>По вашим вечерним ответам на этом компьютере.</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>Помоги мне найти мою дхарму. Задавай по одному вопросу за раз.</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>Помоги мне проверить, действительно ли это моя дхарма.</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>Скрыть прежние варианты</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>своё дело как сможет, пусть даже потерпит неудачу,</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>Остаётся неизменным</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>Как это менялось</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>Кажется, я из чего-то вырастаю. Помоги понять, переломный ли это период.</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>Я в переломном периоде. Помоги мне там, где я сейчас.</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>Своими словами</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>Своими словами · вариант %lld</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>Пусть праведные дела будут</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>Моя дхарма</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>Мой переломный период</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>Называйте так, только если это подходит.</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>Это учение Гиты, карта одной традиции. Вечерний вопрос — ради самого дела или ради того, что оно вам даёт, — взят из 2.47.</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>Из чего вырастаете</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>Переломный период</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>Переломный период · с %@</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>Скажите «да», и %@ будет больше спрашивать и меньше подталкивать, погорюет с вами о прежнем себе и не станет ни на чью сторону в отношении причастных людей.</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>Поговорить об этом с %@</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>Сначала обсудить</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>чем чужое, пусть и исполненное превосходно.</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>чем браться за чужие, хоть бы они и казались хорошими.</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>Гита начинается с отчаяния, в точке перелома. Учение приходит потом, в долгом разговоре.</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>Моё дело — это…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>твоим побуждением, а не плод, что от них приходит.</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>Что именно ваше дело?</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>Что остаётся верным…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>Что показывают ваши вечера · последние 30 дней</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>Кем вы становитесь…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>Уильям Бриджес описал переход как завершение, затем смутный промежуток и затем новое начало. Именно в промежутке формируется новое «я».</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>Да, я в нём</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>Вы · Дхарма</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>Вы · Период</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>Ценности говорят, что важно. Дхарма — это ваше дело, и вы находите её в том, что показывают ваши собственные дни.</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>ради дела</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>ради выгоды</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>наполовину</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>отпущено</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>лучше, чтобы человек исполнял</translation>
+    </message>
 </context>
 </TS>

@@ -5553,5 +5553,345 @@
         <source></source>
         <translation>Vellmora 指引</translation>
     </message>
+    <message id="Stays on this computer. %@ only offers to help you reach them, and never contacts anyone.">
+        <source></source>
+        <translation>只保存在这台电脑上。%@ 只会提出帮你联系他们，从不主动联系任何人。</translation>
+    </message>
+    <message id="%lld day%@ in two weeks">
+        <source></source>
+        <translation>两周内 %lld%@ 天</translation>
+    </message>
+    <message id="%lld of %lld chosen">
+        <source></source>
+        <translation>已选 %lld / %lld</translation>
+    </message>
+    <message id="Add">
+        <source></source>
+        <translation>添加</translation>
+    </message>
+    <message id="Copies a message and opens your mail or messaging app where there is one. You send it.">
+        <source></source>
+        <translation>复制一条消息，并在有邮件或短信应用时打开它。由你自己发送。</translation>
+    </message>
+    <message id="Honesty">
+        <source></source>
+        <translation>诚实</translation>
+    </message>
+    <message id="Courage">
+        <source></source>
+        <translation>勇气</translation>
+    </message>
+    <message id="Family">
+        <source></source>
+        <translation>家庭</translation>
+    </message>
+    <message id="Faith">
+        <source></source>
+        <translation>信仰</translation>
+    </message>
+    <message id="Craft">
+        <source></source>
+        <translation>技艺</translation>
+    </message>
+    <message id="Freedom">
+        <source></source>
+        <translation>自由</translation>
+    </message>
+    <message id="Kindness">
+        <source></source>
+        <translation>善良</translation>
+    </message>
+    <message id="Discipline">
+        <source></source>
+        <translation>自律</translation>
+    </message>
+    <message id="Peace">
+        <source></source>
+        <translation>平和</translation>
+    </message>
+    <message id="Growth">
+        <source></source>
+        <translation>成长</translation>
+    </message>
+    <message id="Service">
+        <source></source>
+        <translation>奉献</translation>
+    </message>
+    <message id="Fills as your intentions serve %@ and you keep them. Seven kept days fill it.">
+        <source></source>
+        <translation>当你的意图服务于%@并且你做到时，它就会填满。做到七天即可填满。</translation>
+    </message>
+    <message id="Message %@">
+        <source></source>
+        <translation>给 %@ 发消息</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>名字</translation>
+    </message>
+    <message id="Name your orlin.">
+        <source></source>
+        <translation>为你的 orlin 命名。</translation>
+    </message>
+    <message id="Not served yet">
+        <source></source>
+        <translation>尚未践行</translation>
+    </message>
+    <message id="Or in your own words">
+        <source></source>
+        <translation>或者用你自己的话</translation>
+    </message>
+    <message id="Phone or email (optional)">
+        <source></source>
+        <translation>电话或邮箱（可选）</translation>
+    </message>
+    <message id="Three things you want your days to stand for. Each morning's intention can serve one of them.">
+        <source></source>
+        <translation>你希望自己的每一天所代表的三件事。每天早晨的意图都可以服务于其中之一。</translation>
+    </message>
+    <message id="Who you'd call on a hard night">
+        <source></source>
+        <translation>难熬的夜里你会打给谁</translation>
+    </message>
+    <message id="You · Values">
+        <source></source>
+        <translation>你 · 价值观</translation>
+    </message>
+    <message id="Your orlin">
+        <source></source>
+        <translation>你的 orlin</translation>
+    </message>
+    <message id="An ending">
+        <source></source>
+        <translation>结束</translation>
+    </message>
+    <message id="The in-between">
+        <source></source>
+        <translation>过渡之间</translation>
+    </message>
+    <message id="A new beginning">
+        <source></source>
+        <translation>新的开始</translation>
+    </message>
+    <message id="%@ can suggest words from what you tell her. The words you save are yours, and she uses them as written.">
+        <source></source>
+        <translation>%@ 可以根据你告诉她的内容建议措辞。你保存的文字属于你，她会按原样使用。</translation>
+    </message>
+    <message id="A job, a relationship, a place, or a version of yourself that no longer fits. Naming the season changes how %@ talks with you.">
+        <source></source>
+        <translation>一份工作、一段关系、一个地方，或一个不再合适的自己。给这个阶段命名，会改变 %@ 和你说话的方式。</translation>
+    </message>
+    <message id="A pivot season">
+        <source></source>
+        <translation>一个转折期</translation>
+    </message>
+    <message id="An identity, a role, a habit…">
+        <source></source>
+        <translation>一种身份、一个角色、一个习惯…</translation>
+    </message>
+    <message id="Arjuna sank upon his chariot-seat,">
+        <source></source>
+        <translation>阿周那颓然坐在战车座上，</translation>
+    </message>
+    <message id="And let fall bow and arrows, sick at heart.">
+        <source></source>
+        <translation>弓箭从手中落下，心中悲苦。</translation>
+    </message>
+    <message id="Are you outgrowing something?">
+        <source></source>
+        <translation>你是否正在走出某些东西？</translation>
+    </message>
+    <message id="Better thine own work is, though done with fault,">
+        <source></source>
+        <translation>宁做自己的事，纵有过失，</translation>
+    </message>
+    <message id="Bhagavad Gita %@ · Sir Edwin Arnold, 1885">
+        <source></source>
+        <translation>《薄伽梵歌》%@ · 埃德温·阿诺德爵士译，1885</translation>
+    </message>
+    <message id="Close a few days with Evening and this fills in: what you kept, what you let go, and whether you did it for the work itself.">
+        <source></source>
+        <translation>用晚上的回顾结束几天之后，这里会填上：你做到了什么、放下了什么，以及你是否为了工作本身而做。</translation>
+    </message>
+    <message id="Emerging">
+        <source></source>
+        <translation>正在生长的</translation>
+    </message>
+    <message id="End this season">
+        <source></source>
+        <translation>结束这个阶段</translation>
+    </message>
+    <message id="Find it with %@">
+        <source></source>
+        <translation>和 %@ 一起找到它</translation>
+    </message>
+    <message id="From the Bhagavad Gita">
+        <source></source>
+        <translation>出自《薄伽梵歌》</translation>
+    </message>
+    <message id="From your Evening answers on this computer.">
+        <source></source>
+        <translation>来自你在这台电脑上的晚间回答。</translation>
+    </message>
+    <message id="Help me find my dharma. Ask me one question at a time.">
+        <source></source>
+        <translation>帮我找到我的正法（dharma）。一次只问我一个问题。</translation>
+    </message>
+    <message id="Help me test whether this is really my dharma.">
+        <source></source>
+        <translation>帮我检验这是否真的是我的正法（dharma）。</translation>
+    </message>
+    <message id="Hide earlier drafts">
+        <source></source>
+        <translation>隐藏早先的草稿</translation>
+    </message>
+    <message id="His own task as he may, even though he fail,">
+        <source></source>
+        <translation>尽力去做自己的本分，即便失败，</translation>
+    </message>
+    <message id="Holding steady">
+        <source></source>
+        <translation>保持不变的</translation>
+    </message>
+    <message id="How it changed">
+        <source></source>
+        <translation>它如何变化</translation>
+    </message>
+    <message id="I think I might be outgrowing something. Help me tell whether this is a pivot season.">
+        <source></source>
+        <translation>我觉得自己可能正在走出某些东西。帮我判断这是否是一个转折期。</translation>
+    </message>
+    <message id="I'm in a pivot season. Help me with where I am in it.">
+        <source></source>
+        <translation>我正处在转折期。帮我看看我现在走到了哪里。</translation>
+    </message>
+    <message id="In your words">
+        <source></source>
+        <translation>用你自己的话</translation>
+    </message>
+    <message id="In your words · draft %lld">
+        <source></source>
+        <translation>用你自己的话 · 第 %lld 稿</translation>
+    </message>
+    <message id="Let right deeds be">
+        <source></source>
+        <translation>让正当的行为</translation>
+    </message>
+    <message id="My dharma">
+        <source></source>
+        <translation>我的正法</translation>
+    </message>
+    <message id="My pivot season">
+        <source></source>
+        <translation>我的转折期</translation>
+    </message>
+    <message id="Name it only if it fits.">
+        <source></source>
+        <translation>只有真的符合时才这样称呼它。</translation>
+    </message>
+    <message id="Offered as the Gita's teaching, one tradition's map. Evening's question, for the work or for what it gets you, comes from 2.47.">
+        <source></source>
+        <translation>这里呈现的是《薄伽梵歌》的教导，一种传统的地图。晚间的问题——为了工作本身，还是为了它带给你的——出自 2.47。</translation>
+    </message>
+    <message id="Outgrowing">
+        <source></source>
+        <translation>正在走出的</translation>
+    </message>
+    <message id="Pivot season">
+        <source></source>
+        <translation>转折期</translation>
+    </message>
+    <message id="Pivot season · since %@">
+        <source></source>
+        <translation>转折期 · 自 %@ 起</translation>
+    </message>
+    <message id="Say yes and %@ asks more and pushes less, grieves the old self with you, and won't take sides about the people involved.">
+        <source></source>
+        <translation>选择“是”后，%@ 会多问少推，陪你告别过去的自己，也不会在相关的人之间选边站。</translation>
+    </message>
+    <message id="Talk about it with %@">
+        <source></source>
+        <translation>和 %@ 聊聊</translation>
+    </message>
+    <message id="Talk it through first">
+        <source></source>
+        <translation>先聊一聊</translation>
+    </message>
+    <message id="Than doing others' work, ev'n excellently.">
+        <source></source>
+        <translation>也胜过出色地去做别人的事。</translation>
+    </message>
+    <message id="Than take tasks not his own, though they seem good.">
+        <source></source>
+        <translation>也胜过去承担并非自己的事，哪怕它们看似美好。</translation>
+    </message>
+    <message id="The Gita opens in despair, at the turning point. The teaching comes after it, through a long conversation.">
+        <source></source>
+        <translation>《薄伽梵歌》始于绝望，始于转折之时。教导随后才到来，在一场漫长的对话中。</translation>
+    </message>
+    <message id="The work that's mine is…">
+        <source></source>
+        <translation>属于我的工作是…</translation>
+    </message>
+    <message id="Thy motive, not the fruit which comes from them.">
+        <source></source>
+        <translation>成为你的动机，而非由此而来的果实。</translation>
+    </message>
+    <message id="What is yours to do?">
+        <source></source>
+        <translation>什么是你该做的事？</translation>
+    </message>
+    <message id="What stays true…">
+        <source></source>
+        <translation>依然真实的…</translation>
+    </message>
+    <message id="What your evenings show · last 30 days">
+        <source></source>
+        <translation>你的晚间记录显示 · 最近 30 天</translation>
+    </message>
+    <message id="Who you're becoming…">
+        <source></source>
+        <translation>你正在成为的人…</translation>
+    </message>
+    <message id="William Bridges described a transition as an ending, then a confusing in-between, then a new beginning. The in-between is where the new self forms.">
+        <source></source>
+        <translation>威廉·布里奇斯把转变描述为：先是结束，然后是令人困惑的过渡之间，最后是新的开始。新的自己正是在过渡之间形成的。</translation>
+    </message>
+    <message id="Yes, I'm in one">
+        <source></source>
+        <translation>是的，我正处在其中</translation>
+    </message>
+    <message id="You · Dharma">
+        <source></source>
+        <translation>你 · 正法</translation>
+    </message>
+    <message id="You · Season">
+        <source></source>
+        <translation>你 · 阶段</translation>
+    </message>
+    <message id="Your values say what matters. Your dharma is the work that's yours to do, and you find it in what your own days show.">
+        <source></source>
+        <translation>价值观说明什么重要。你的正法是属于你的工作，你会在自己的日子所呈现的事物中找到它。</translation>
+    </message>
+    <message id="for the work">
+        <source></source>
+        <translation>为了工作</translation>
+    </message>
+    <message id="for what it got you">
+        <source></source>
+        <translation>为了回报</translation>
+    </message>
+    <message id="half">
+        <source></source>
+        <translation>一半</translation>
+    </message>
+    <message id="let go">
+        <source></source>
+        <translation>放下</translation>
+    </message>
+    <message id="this is better, that one do">
+        <source></source>
+        <translation>这样更好：一个人去做</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "SystemVoice.h"
 #include "VisionData.h"
 #include "VisionPages.h"
+#include "ValuesPages.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
 
@@ -140,7 +141,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
-    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); })
+    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); },
+                       [this] { return m_you.leads(); }, [this] { return m_dharma.leads(); })
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -154,7 +156,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
               [this] { m_shell.hideApplication(); }})
     , m_panelWindow(m_engine)
-    , m_you(m_defaults)
+    , m_you(m_defaults, m_clock, m_pasteboard, m_browser)
+    , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_board(m_defaults, m_clock)
     , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(), Servers::production(),
@@ -187,7 +190,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                   [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); }, [this] { m_call.start(); },
                   [this] { m_model.callStartVoiceMode(); }, [this](const QString &name) { m_chat.meet(name, {}, {}); },
                   QLocale().name(), [this](const QString &text) { m_pasteboard.setText(text); },
-                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }, &m_vision, &m_visionImages})
+                  [this] { return m_look.makeListener(); }, [this] { m_call.prepare(); }, &m_vision, &m_visionImages,
+                  &m_you})
     , m_chatThreads(m_chat, m_clock)
     , m_replySources([this] {
         QList<WisdomLine> lines;
@@ -285,6 +289,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Breathe, LibraryPages::breathe(), m_breathePage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
+    m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);
+    m_pageViews.add(Page::Id::Dharma, LibraryPages::dharma(), m_dharmaPage);
+    m_pageViews.add(Page::Id::Season, LibraryPages::season(), m_seasonPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
@@ -393,7 +400,7 @@ LocalDataRegistry AppServices::userData()
 {
     LocalDataRegistry registry;
     registry.addSettings({QStringLiteral("habitsV1"), QStringLiteral("habitLogV1"), QStringLiteral("partnerName"),
-                          QStringLiteral("youStore"), QStringLiteral("commitmentsV1"),
+                          QStringLiteral("youStore"), QStringLiteral("dharma"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
     registry.addSettings({PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey,

@@ -151,6 +151,8 @@
 #include "MediaClipPlayer.h"
 #include "NotificationSettingsModel.h"
 #include "YouStore.h"
+#include "DharmaStore.h"
+#include "ValuesPageModel.h"
 #include "BoardStore.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
@@ -340,6 +342,8 @@ private:
     FullScreenPanel m_panelWindow;
     // The user's values, offered by the morning panel.
     YouStore m_you;
+    // The dharma statement, its earlier wordings and the pivot season.
+    DharmaStore m_dharma;
     DayPanelHost m_dayPanels;
     // The vision board: the lists and cards, the pictures the server paints (the chat's picture service too) and the
     // cache the views draw them from.
@@ -393,6 +397,17 @@ private:
                                             m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                         },
                                         m_wisdomClient.origin()}};
+    // The dharma and pivot-season pages (LibraryPages::dharma and ::season).
+    DharmaPageModel m_dharmaPage{{m_dharma, m_clock, m_browser, [this] { return companionName(); },
+                                  [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                  },
+                                  QLocale().name()}};
+    SeasonPageModel m_seasonPage{{m_dharma, m_browser, [this] { return companionName(); },
+                                  [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                  },
+                                  QLocale().name()}};
     // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page; each
     // view keeps its own choice and draft.
     Portraits m_portraits;
@@ -417,6 +432,8 @@ private:
     ChatBarModel m_chatBar;
     // The vision page's rules, its board's and its sheets'; the root view shows VisionBoardPage.qml with them.
     VisionPageModel m_visionPage;
+    // The values page: the medallions over the day's intentions, the picker and the hard-night people.
+    ValuesPageModel m_valuesPage{{m_you, m_today, m_clock, [this] { return companionName(); }}};
     // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;

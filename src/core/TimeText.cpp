@@ -1,6 +1,35 @@
 #include "TimeText.h"
 
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
 namespace TimeText {
+
+QStringList mediumDates(const QList<QDateTime> &moments, const QString &localeName)
+{
+    const QString name = localeName.isEmpty() || localeName == QLatin1String("C") ? QStringLiteral("en") : localeName;
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(name.toUtf8().constData())));
+    QStringList dates;
+    for (const QDateTime &at : moments) {
+        if (!format) {
+            dates.append(at.date().toString(Qt::ISODate));
+            continue;
+        }
+        icu::UnicodeString out;
+        format->format(UDate(at.toMSecsSinceEpoch()), out);
+        dates.append(QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length()));
+    }
+    return dates;
+}
+
+QString mediumDate(const QDateTime &at, const QString &localeName)
+{
+    return mediumDates({at}, localeName).constFirst();
+}
 
 QString withoutSeconds(const QString &format)
 {

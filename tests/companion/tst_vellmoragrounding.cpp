@@ -9,6 +9,10 @@
 #include "TodayStore.h"
 #include "VellmoraGrounding.h"
 #include "VellmoraTalk.h"
+#include "YouStore.h"
+#include "DharmaStore.h"
+#include "RecordingBrowserOpener.h"
+#include "RecordingPasteboard.h"
 #include "Vellmoras.h"
 
 #include <QJsonArray>
@@ -435,6 +439,32 @@ private Q_SLOTS:
         QCOMPARE(streakLine(), u"- My streak: 2 days, kept today."_s);
     }
 
+    // The values, people, dharma and season lines come from the functions the root hands in, read at every call,
+    // and stand in the grounding's order: the dharma lines before the values and people lines.
+    void youAndDharmaLinesFromTheStores()
+    {
+        GroundRig rig;
+        HabitStore habits(rig.defaults, rig.clock);
+        KeptDays keptDays(rig.defaults, rig.clock, rig.today);
+        QStringList you{u"[VELLMORA VALUES] values"_s};
+        StoreLeads stores(
+            rig.today, keptDays, habits, rig.clock, {}, [&you] { return you; },
+            [] {
+                return QStringList{u"[VELLMORA DHARMA] dharma"_s, u"[VELLMORA SEASON] season"_s};
+            });
+        QCOMPARE(stores.youStoreLeads(), you);
+        you.append(u"[VELLMORA PEOPLE] people"_s);
+        const QStringList lines = contents(rig.grounding(stores).leads({}));
+        const qsizetype dharma = lines.indexOf(u"[VELLMORA DHARMA] dharma"_s);
+        QVERIFY(dharma >= 0);
+        QCOMPARE(lines.mid(dharma, 4), (QStringList{u"[VELLMORA DHARMA] dharma"_s, u"[VELLMORA SEASON] season"_s,
+                                                    u"[VELLMORA VALUES] values"_s, u"[VELLMORA PEOPLE] people"_s}));
+        // Without the functions, no lines.
+        StoreLeads none(rig.today, keptDays, habits, rig.clock);
+        QVERIFY(none.youStoreLeads().isEmpty());
+        QVERIFY(none.dharmaStoreLeads().isEmpty());
+    }
+
     void callLeadsEndWithTheFirstCallLineUntilACallEnded()
     {
         ChatRig rig;
@@ -521,6 +551,52 @@ private Q_SLOTS:
             {u"messages"_s, messages}, {u"sessionId"_s, *store->currentID()}, {u"supportCard"_s, true}};
         QCOMPARE(server.requestsTo(u"/api/mirror/chat"_s).last().body,
                  QJsonDocument(expected).toJson(QJsonDocument::Compact));
+        QTRY_VERIFY(!store->isSaving());
+    }
+
+    // The values, people, dharma and season lines from the real stores reach the server in the next chat request.
+    void requestCarriesTheYouLines()
+    {
+        GroundRig ground;
+        HabitStore habits(ground.defaults, ground.clock);
+        KeptDays keptDays(ground.defaults, ground.clock, ground.today);
+        RecordingPasteboard pasteboard;
+        RecordingBrowserOpener opener;
+        YouStore you(ground.defaults, ground.clock, pasteboard, opener);
+        DharmaStore dharma(ground.defaults, ground.clock, ground.today, u"en_US"_s);
+        you.setValues({u"Honesty"_s, u"Family"_s});
+        you.setPeople({{QUuid::createUuid(), u"Mara Lind"_s, u"mara@example.org"_s}});
+        dharma.saveStatement(u"To teach."_s);
+        dharma.startSeason();
+        StoreLeads stores(
+            ground.today, keptDays, habits, ground.clock, {}, [&you] { return you.leads(); },
+            [&dharma] { return dharma.leads(); });
+        VellmoraGrounding grounding = ground.grounding(stores);
+
+        FakeHttpServer server;
+        QVERIFY(server.start());
+        server.on("POST", u"/api/mirror/chat"_s,
+                  FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}, {u"reply"_s, u"I hear you."_s}}));
+        ChatRig rig;
+        ChatClient client(rig.network, ground.clock, rig.authoriser, server.url());
+        auto store = std::make_unique<ChatStore>(ChatStore::Services{ground.defaults, ground.clock, rig.keychain,
+                                                                     rig.folder(), rig.consent, grounding, client});
+        ground.defaults.setBoolean(AIConsent::consentKey, true);
+        QTRY_VERIFY(store->isLoaded());
+        store->newThread();
+        if (store->needsJournalAsk())
+            store->answerJournalAsk(true);
+        QCOMPARE(await(store->send(u"Hello"_s, false)), u"I hear you."_s);
+
+        QStringList sent;
+        const QJsonObject body = QJsonDocument::fromJson(server.requestsTo(u"/api/mirror/chat"_s).last().body).object();
+        for (const QJsonValue &message : body.value(u"messages"_s).toArray())
+            sent.append(message.toObject().value(u"content"_s).toString());
+        const QStringList expected = dharma.leads() + you.leads();
+        QCOMPARE(expected.size(), 4);
+        const qsizetype first = sent.indexOf(expected.first());
+        QVERIFY2(first >= 0, qPrintable(sent.join(u'\n')));
+        QCOMPARE(sent.mid(first, 4), expected);
         QTRY_VERIFY(!store->isSaving());
     }
 };

@@ -49,7 +49,7 @@ ChatPageModel::ChatPageModel(Services services, QObject *parent)
     , m_prepareCall(std::move(services.prepareCall))
     , m_startVoiceMode(std::move(services.startVoiceMode))
     , m_meet(std::move(services.meet))
-    , m_support(services.clock, services.localeName, std::move(services.copy))
+    , m_support(services.clock, services.localeName, std::move(services.copy), services.you)
     , m_followUps(services.chat, services.clock)
     , m_pictures(services.chat, services.pictures, services.images)
     , m_dictation(this, std::move(services.newListener), 12,

@@ -21,6 +21,7 @@ class Listener;
 class Clock;
 class Defaults;
 class Vellmoras;
+class YouStore;
 
 // The rules of the chat page: the composer's draft and council switch, shared by the composer, the header
 // and the transcript; the keys that send; which rows the transcript shows around the messages; the header's
@@ -93,6 +94,7 @@ public:
         std::function<void()> prepareCall = {}; // the pointer rests on the call button: the call may start soon
         ChatPictures *pictures = nullptr;       // paints the pictures replies offer; none offers none
         VisionImages *images = nullptr;         // the vision folder's pictures, for the replies that hold one
+        YouStore *you = nullptr;                // the hard-night people on the support card; none shows none
     };
 
     // Where the composer's field gets a key: what the page does with it.

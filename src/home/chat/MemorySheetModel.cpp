@@ -3,32 +3,14 @@
 #include "ChatStore.h"
 #include "Clock.h"
 #include "Language.h"
+#include "TimeText.h"
 #include "VellmoraTalk.h"
 
 #include <QVariantMap>
 
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A note's day in the abbreviated date style of the interface language ("Jan 15, 2026"), without the time.
-QString memoryNoteDate(const QDateTime &at, const QString &localeName)
-{
-    const QString name = localeName.isEmpty() || localeName == QLatin1String("C") ? u"en"_s : localeName;
-    const std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(name.toUtf8().constData())));
-    if (!format)
-        return at.date().toString(Qt::ISODate);
-    icu::UnicodeString out;
-    format->format(UDate(at.toMSecsSinceEpoch()), out);
-    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
-}
 
 QString memoryCapitalised(QString text)
 {
@@ -111,7 +93,7 @@ QVariantList MemorySheetModel::notes() const
         const QString said =
             note.commitments.isEmpty() ? QString() : trf("You said you would: %@", note.commitments.join(u"; "_s));
         list.append(QVariantMap{{u"id"_s, note.id},
-                                {u"date"_s, memoryNoteDate(note.at, m_localeName)},
+                                {u"date"_s, TimeText::mediumDate(note.at, m_localeName)},
                                 {u"summary"_s, note.summary},
                                 {u"said"_s, said}});
     }

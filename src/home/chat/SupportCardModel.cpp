@@ -3,18 +3,22 @@
 #include "Clock.h"
 #include "Language.h"
 #include "VellmoraTalk.h"
+#include "YouStore.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 SupportCardModel::SupportCardModel(Clock &clock, QString localeName, std::function<void(const QString &)> copy,
-                                   QObject *parent)
+                                   YouStore *you, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_localeName(std::move(localeName))
     , m_copy(std::move(copy))
+    , m_you(you)
     , m_tick(clock.createTimer())
 {
+    if (m_you)
+        connect(m_you, &YouStore::peopleChanged, this, &SupportCardModel::peopleChanged);
     m_tick->setSingleShot(false);
     connect(m_tick.get(), &Timer::timeout, this, &SupportCardModel::urgeChanged);
 }
@@ -159,4 +163,28 @@ bool SupportCardModel::emergencyNoteShown() const
 {
     const QList<VellmoraTalk::Line> all = VellmoraTalk::supportLines(m_localeName);
     return std::none_of(all.cbegin(), all.cend(), [](const VellmoraTalk::Line &line) { return line.emergency; });
+}
+
+QVariantList SupportCardModel::people() const
+{
+    QVariantList rows;
+    if (!m_you)
+        return rows;
+    for (const YouStore::Person &person : m_you->people()) {
+        const QStringList words = person.name.split(u' ', Qt::SkipEmptyParts);
+        rows.append(QVariantMap{
+            {u"name"_s, person.name},
+            {u"hint"_s, ::tr("Copies a message and opens your mail or messaging app where there is one. You send it.")},
+            {u"button"_s, trf("Message %@", words.isEmpty() ? person.name : words.first())}});
+    }
+    return rows;
+}
+
+void SupportCardModel::reachPerson(int index)
+{
+    if (!m_you)
+        return;
+    const QList<YouStore::Person> people = m_you->people();
+    if (index >= 0 && index < people.size())
+        m_you->reach(people.at(index));
 }

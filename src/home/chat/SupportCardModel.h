@@ -11,6 +11,7 @@
 
 class Clock;
 class Timer;
+class YouStore;
 
 // The calm card under a thread the server marked as a crisis, an urge or distress: its headline and lines
 // for the kind, the 20-minute urge timer (redrawn once a second from the injected clock while it counts) and
@@ -28,6 +29,8 @@ class SupportCardModel : public QObject
     Q_PROPERTY(QVariantList lines READ lines CONSTANT)
     Q_PROPERTY(bool emergencyNoteShown READ emergencyNoteShown CONSTANT)
     Q_PROPERTY(bool canCopy READ canCopy CONSTANT)
+    // name, hint and button of each hard-night person, in the order the user added them.
+    Q_PROPERTY(QVariantList people READ people NOTIFY peopleChanged)
 
 public:
     // The thread's support kind; None shows no card.
@@ -40,8 +43,9 @@ public:
     static constexpr int urgeSeconds = 1200;
 
     // copy puts a plain text on the desktop's clipboard; none leaves the help lines without their Copy button.
+    // you holds the hard-night people; none shows no person rows.
     SupportCardModel(Clock &clock, QString localeName, std::function<void(const QString &)> copy = {},
-                     QObject *parent = nullptr);
+                     YouStore *you = nullptr, QObject *parent = nullptr);
     ~SupportCardModel() override;
 
     Kind kind() const { return m_kind; }
@@ -68,11 +72,15 @@ public:
     bool canCopy() const { return bool(m_copy); }
     // A help line's Copy button: exactly that line's number goes on the clipboard.
     Q_INVOKABLE void copyNumber(int index);
+    QVariantList people() const;
+    // A person row's button: the store copies the message and opens the mail or messaging app where it can.
+    Q_INVOKABLE void reachPerson(int index);
 
 Q_SIGNALS:
     void kindChanged();
     void urgeChanged();
     void linesShownChanged();
+    void peopleChanged();
 
 private:
     void restart();
@@ -80,6 +88,7 @@ private:
     Clock &m_clock;
     QString m_localeName;
     std::function<void(const QString &)> m_copy;
+    YouStore *m_you;
     Kind m_kind = Kind::None;
     std::optional<QDateTime> m_urgeEnds;
     bool m_through = false;

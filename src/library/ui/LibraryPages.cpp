@@ -26,3 +26,13 @@ PageView<BreathePageModel> LibraryPages::breathe()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/BreathePage.qml"_s)};
 }
+
+PageView<DharmaPageModel> LibraryPages::dharma()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/DharmaPage.qml"_s)};
+}
+
+PageView<SeasonPageModel> LibraryPages::season()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Library/SeasonPage.qml"_s)};
+}

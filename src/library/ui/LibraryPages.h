@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BreathePageModel.h"
+#include "DharmaPageModel.h"
 #include "OraclesSheetModel.h"
+#include "SeasonPageModel.h"
 #include "PageView.h"
 #include "PrayersPageModel.h"
 #include "WisdomScrollPageModel.h"
@@ -19,5 +21,9 @@ PageView<OraclesSheetModel> sheet();
 PageView<PrayersPageModel> prayers();
 // The breathe page, for Page::Id::Breathe.
 PageView<BreathePageModel> breathe();
+
+// The dharma page, for Page::Id::Dharma, and the pivot-season page, for Page::Id::Season.
+PageView<DharmaPageModel> dharma();
+PageView<SeasonPageModel> season();
 
 } // namespace LibraryPages

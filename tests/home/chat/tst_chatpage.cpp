@@ -9,6 +9,11 @@
 #include "ReplySources.h"
 #include "SupportCardModel.h"
 #include "Text.h"
+#include "YouStore.h"
+
+#include "MemoryDefaults.h"
+#include "RecordingBrowserOpener.h"
+#include "RecordingPasteboard.h"
 
 #include <QSignalSpy>
 
@@ -747,6 +752,36 @@ private Q_SLOTS:
         card.copyNumber(-1);
         QCOMPARE(copied.size(), 1);
         QVERIFY(!SupportCardModel(clock, u"en_US"_s).canCopy());
+    }
+
+    // The hard-night people come first in the reach list, in the store's order and as the store changes; a row's
+    // button hands that person to the store, which copies the message and opens the address it can.
+    void personRows()
+    {
+        FakeClock clock;
+        MemoryDefaults defaults;
+        RecordingPasteboard pasteboard;
+        RecordingBrowserOpener opener;
+        YouStore you(defaults, clock, pasteboard, opener);
+        SupportCardModel card(clock, u"en_US"_s, {}, &you);
+        QVERIFY(card.people().isEmpty());
+        QSignalSpy changed(&card, &SupportCardModel::peopleChanged);
+        you.setPeople({{QUuid::createUuid(), u"  Mara Lind"_s, u"mara@example.org"_s},
+                       {QUuid::createUuid(), u"   "_s, u"+49 30 1234"_s}});
+        QCOMPARE(changed.size(), 1);
+        const QVariantList rows = card.people();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toMap().value(u"name"_s).toString(), u"  Mara Lind"_s);
+        QCOMPARE(rows.at(0).toMap().value(u"button"_s).toString(), u"Message Mara"_s);
+        QCOMPARE(rows.at(1).toMap().value(u"button"_s).toString(), u"Message    "_s); // no word: the whole name
+        QCOMPARE(rows.at(0).toMap().value(u"hint"_s).toString(),
+                 u"Copies a message and opens your mail or messaging app where there is one. You send it."_s);
+        card.reachPerson(1);
+        card.reachPerson(2);
+        card.reachPerson(-1);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(u"sms:+49301234"_s)});
+        QCOMPARE(pasteboard.texts, QStringList{YouStore::hardNightMessage});
+        QVERIFY(SupportCardModel(clock, u"en_US"_s).people().isEmpty());
     }
 
     // The picker ticks, counts and saves only members the roster knows, in roster order.

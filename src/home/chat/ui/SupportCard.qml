@@ -96,6 +96,43 @@ Rectangle {
             width: parent.width
             spacing: 8
             Repeater {
+                model: root.card.people
+                Item {
+                    required property var modelData
+                    required property int index
+                    objectName: "personRow"
+                    width: parent.width
+                    height: Math.max(personText.implicitHeight, message.implicitHeight)
+                    SecondaryButtonStyle {
+                        id: message
+                        objectName: "messagePerson"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        text: modelData.button
+                        onClicked: root.card.reachPerson(index)
+                    }
+                    Column {
+                        id: personText
+                        anchors { left: parent.left; right: message.left; rightMargin: 8 }
+                        spacing: 1
+                        Text {
+                            width: parent.width
+                            text: modelData.name
+                            textFormat: Text.PlainText
+                            font: Font.sans(15, Font.Semibold)
+                            color: Appearance.goldSoft
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            width: parent.width
+                            text: modelData.hint
+                            font: Font.sans(11)
+                            color: Calm.label(2, Appearance.dark)
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                }
+            }
+            Repeater {
                 model: root.card.lines
                 Item {
                     required property var modelData
