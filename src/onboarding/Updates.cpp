@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroThread>
 
 #include <chrono>
 
@@ -35,7 +36,9 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offThread(Work 
     std::optional<std::invoke_result_t<Work>> result;
     QThread *thread = QThread::create([&result, &work] { result = work(); });
     thread->start();
-    co_await qCoro(thread, &QThread::finished);
+    // The thread's own wait, not its private finished signal: a coroutine of ours bound to that signal reads its
+    // private tag through a null reference.
+    co_await qCoro(thread).waitForFinished();
     thread->wait();
     // This runs inside the thread object's own finished slot: it may only go once that slot has returned.
     thread->deleteLater();
@@ -116,6 +119,12 @@ QCoro::Task<> Updates::check(bool quiet)
 QCoro::Task<> Updates::run(bool quiet)
 {
     QPointer<Updates> self(this);
+    // Without a manifest address there is nothing to ask: the check fails at once, as one without a connection.
+    if (m_settings.manifestUrl.isEmpty() || !m_settings.manifestUrl.isValid()) {
+        setState({quiet ? State::Kind::Idle : State::Kind::Failed, std::nullopt});
+        Log::write(QStringLiteral("update check failed"));
+        co_return;
+    }
     setState({State::Kind::Checking, std::nullopt});
     QNetworkRequest request(m_settings.manifestUrl);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
