@@ -46,7 +46,7 @@ set(VQ_TEST_SANITIZER_ENV
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${VQ_SANITIZER_DIR}/ubsan.supp")
 
 # A test whose leak report is known not to be the project's fault, or whose fix is still owed, runs with the other
-# checks only; REASON says which, and every such test is listed in the README's known issues.
+# checks only; REASON says which, and the README's sanitizer section names every such test.
 function(vq_test_without_leak_check name reason)
     if(NOT VQ_SANITIZE OR NOT reason)
         return()

@@ -377,6 +377,8 @@ private Q_SLOTS:
             u"wisdomscroll-%1-%2-%3-%4.png"_s.arg(state, dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());
         VERIFY_NO_QML_WARNINGS(harness);
+        // The page asked again as it showed: its requests end before the rig goes.
+        QTRY_VERIFY(!rig.scroll.loading() && !rig.scroll.searching());
     }
 };
 
