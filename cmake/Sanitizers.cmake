@@ -3,6 +3,17 @@
 # VQ_FUZZ: the same checks plus libFuzzer's coverage on every library, for the targets in fuzz/.
 
 set(VQ_TEST_SANITIZER_ENV "")
+
+# A test whose leak report is known not to be the project's fault, or whose fix is still owed, runs with the other
+# checks only; REASON says which, and the README's sanitizer section names every such test.
+function(vq_test_without_leak_check name reason)
+    if(NOT VQ_SANITIZE OR NOT reason)
+        return()
+    endif()
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                 "ASAN_OPTIONS=detect_leaks=0:check_initialization_order=1:detect_stack_use_after_return=1")
+endfunction()
+
 if(VQ_SANITIZE AND VQ_FUZZ)
     message(FATAL_ERROR "VQ_SANITIZE and VQ_FUZZ are separate builds: configure them in separate folders")
 endif()
@@ -44,13 +55,3 @@ set(VQ_TEST_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
     "LSAN_OPTIONS=suppressions=${VQ_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${VQ_SANITIZER_DIR}/ubsan.supp")
-
-# A test whose leak report is known not to be the project's fault, or whose fix is still owed, runs with the other
-# checks only; REASON says which, and the README's sanitizer section names every such test.
-function(vq_test_without_leak_check name reason)
-    if(NOT VQ_SANITIZE OR NOT reason)
-        return()
-    endif()
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-                 "ASAN_OPTIONS=detect_leaks=0:check_initialization_order=1:detect_stack_use_after_return=1")
-endfunction()
