@@ -9,6 +9,7 @@
 #include "DesignSystem.h"
 #include "EssenceLedger.h"
 #include "FakeMotionSettings.h"
+#include "HomeScene.h"
 #include "MemoryDefaults.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
@@ -46,22 +47,6 @@ double processorSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The page's view over the model, in a window of its own; null with the errors printed.
-std::unique_ptr<QObject> showPage(QQmlEngine &engine, QQuickWindow &window, const QString &file, QObject *model)
-{
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Library/") + file));
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(model)}}));
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return nullptr;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(window.size()));
-    return root;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -87,11 +72,10 @@ int main(int argc, char **argv)
         // The modules every page uses, loaded the way the home window's first page loads them.
         QQuickWindow window;
         window.resize(900, 900);
-        const std::unique_ptr<QObject> page = showPage(engine, window, QStringLiteral("BreathePage.qml"), &model);
+        const std::unique_ptr<QObject> page = showPage(
+            engine, window, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Library/BreathePage.qml")), &model);
         if (!page)
             return 1;
-        window.show();
-        window.grabWindow();
     }
     {
         QQuickWindow window;
@@ -101,22 +85,20 @@ int main(int argc, char **argv)
         Prayers prayers(defaults, clock);
         PrayerStore store(defaults, clock, today, essence);
         PrayersPageModel model({prayers, store, defaults, clock});
-        const std::unique_ptr<QObject> page = showPage(engine, window, QStringLiteral("PrayersPage.qml"), &model);
+        const std::unique_ptr<QObject> page = showPage(
+            engine, window, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Library/PrayersPage.qml")), &model);
         if (!page)
             return 1;
-        window.show();
-        window.grabWindow();
         std::printf("prayers_first_frame_ms=%.1f\n", double(first.nsecsElapsed()) / 1e6);
         std::fflush(stdout);
     }
 
     QQuickWindow window;
     window.resize(900, 900);
-    const std::unique_ptr<QObject> page = showPage(engine, window, QStringLiteral("BreathePage.qml"), &model);
+    const std::unique_ptr<QObject> page =
+        showPage(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Library/BreathePage.qml")), &model);
     if (!page)
         return 1;
-    window.show();
-    QCoreApplication::processEvents();
     model.setMinutes(1);
 
     double slowest = 0;

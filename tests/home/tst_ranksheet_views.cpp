@@ -12,6 +12,7 @@
 #include "MemoryDefaults.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
+#include "ViewSetting.h"
 #include "RankPresenter.h"
 #include "SceneSetting.h"
 #include "ScriptedAlertPresenter.h"
@@ -115,11 +116,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const ViewSetting setting(textSize, language);
         Rig rig(total, prestige);
         // The sheet's own backdrop follows the stored scene, as the home window's do.
         SceneSetting::setCatalogue(&RankSheetModel::backdropFor);

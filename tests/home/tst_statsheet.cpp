@@ -12,6 +12,7 @@
 #include "MemoryDefaults.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
+#include "ViewSetting.h"
 #include "RankPresenter.h"
 #include "RecordingFileOpener.h"
 #include "RecordingFileRevealer.h"
@@ -172,11 +173,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const ViewSetting setting(textSize, language);
         Rig rig(data);
         PageViews pages;
         pages.setStatDetail(InsightsViews::statDetail(), *rig.detail);

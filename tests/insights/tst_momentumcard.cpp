@@ -7,6 +7,7 @@
 #include "InsightsViews.h"
 #include "InterfaceLanguage.h"
 #include "QmlHarness.h"
+#include "ViewSetting.h"
 #include "TextSize.h"
 
 #include <QQuickItem>
@@ -109,11 +110,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QString, textSize);
         QFETCH(QString, language);
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const ViewSetting setting(textSize, language);
         DayRig rig(DayRig::local(2026, 3, 20));
         rig.openPattern(u"KKK-KKKK.KK"_s);
         MomentumCardModel card(*rig.store);

@@ -3,7 +3,7 @@
 #include "BreathIsland.h"
 #include "EssenceLedger.h"
 #include "LibraryPages.h"
-#include "LibraryViews.h"
+#include "ViewSetting.h"
 #include "PageViews.h"
 #include "TodayStore.h"
 

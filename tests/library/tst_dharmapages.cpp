@@ -5,7 +5,7 @@
 #include "Appearance.h"
 #include "DharmaStore.h"
 #include "LibraryPages.h"
-#include "LibraryViews.h"
+#include "ViewSetting.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"

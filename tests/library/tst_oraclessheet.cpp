@@ -3,7 +3,7 @@
 #include "Appearance.h"
 #include "LibraryPages.h"
 #include "LibrarySites.h"
-#include "LibraryViews.h"
+#include "ViewSetting.h"
 #include "OracleStore.h"
 #include "PageViews.h"
 #include "Portraits.h"

@@ -2,7 +2,7 @@
 
 #include "EssenceLedger.h"
 #include "LibraryPages.h"
-#include "LibraryViews.h"
+#include "ViewSetting.h"
 #include "PageViews.h"
 #include "PrayerStore.h"
 #include "TodayStore.h"

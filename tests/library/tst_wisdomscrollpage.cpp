@@ -3,7 +3,7 @@
 #include "Appearance.h"
 #include "LibraryPages.h"
 #include "LibrarySites.h"
-#include "LibraryViews.h"
+#include "ViewSetting.h"
 #include "PageViews.h"
 #include "QmlHarness.h"
 #include "RecordingBrowserOpener.h"

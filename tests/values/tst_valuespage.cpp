@@ -1,7 +1,7 @@
 #include "ValuesPageModel.h"
 
 #include "../day/DayFixture.h"
-#include "../library/LibraryViews.h"
+#include "ViewSetting.h"
 #include "Appearance.h"
 #include "PageViews.h"
 #include "QmlHarness.h"

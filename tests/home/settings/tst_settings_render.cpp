@@ -10,6 +10,7 @@
 #include "MemoryDefaults.h"
 #include "InterfaceLanguage.h"
 #include "QmlHarness.h"
+#include "ViewSetting.h"
 #include "RecordingBrowserOpener.h"
 #include "PageViews.h"
 #include "SettingsPages.h"
@@ -93,11 +94,7 @@ private Q_SLOTS:
         QFETCH(QString, textSize);
         QFETCH(QString, language);
 
-        MemoryDefaults designDefaults;
-        designDefaults.setText(TextSize::key, textSize);
-        const InterfaceLanguage speaking(designDefaults, language);
-        FakeMotionSettings motion;
-        DesignSystem design(designDefaults, motion);
+        const ViewSetting setting(textSize, language);
         SettingsRig rig;
         rig.model.setSignedIn(true);
         rig.model.setAccountEmail(u"ada@example.org"_s);

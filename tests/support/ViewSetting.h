@@ -6,7 +6,7 @@
 #include "MemoryDefaults.h"
 #include "TextSize.h"
 
-// What a rendered view of the library is drawn with: the design system at a text size, in a language.
+// What a rendered view is drawn with: the design system at a text size, in a language.
 struct ViewSetting
 {
     ViewSetting(const QString &textSize, const QString &language)
