@@ -95,7 +95,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
         AppLanguage::loadInterface(m_defaults);
         Typography::registerFonts();
     })
-    , m_design(m_defaults, m_motion)
+    , m_design(m_defaults, m_motion, m_clock)
     , m_scene(&m_defaults)
     , m_chosenFigure(&m_defaults)
     , m_languagePicker(m_defaults, *this)
