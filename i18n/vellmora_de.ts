@@ -5899,5 +5899,53 @@
         <source></source>
         <translation>dies ist besser, dass einer tue</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 Min.</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 Min.</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 Min.</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Eingetragen für %1$@ um %2$@, mit einer Erinnerung 10 Minuten vorher.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Zum Kalender hinzufügen</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Einplanen</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Wann</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Dauer</translation>
+    </message>
 </context>
 </TS>

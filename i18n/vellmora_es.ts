@@ -5899,5 +5899,53 @@
         <source></source>
         <translation>esto es mejor, que uno haga</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 hora</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 horas</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Añadido para el %1$@ a las %2$@, con un recordatorio 10 minutos antes.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Añadir al calendario</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Programar</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Cuándo</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Duración</translation>
+    </message>
 </context>
 </TS>

@@ -5899,5 +5899,53 @@
         <source></source>
         <translation>ceci vaut mieux, que l’on fasse</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 heure</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 heures</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Ajouté pour le %1$@ à %2$@, avec un rappel 10 minutes avant.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Ajouter au calendrier</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Planifier</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Quand</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Durée</translation>
+    </message>
 </context>
 </TS>

@@ -5899,5 +5899,53 @@
         <source></source>
         <translation>यही श्रेष्ठ है कि मनुष्य करे</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 मिनट</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 मिनट</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 घंटा</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 मिनट</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 घंटे</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>%1$@ को %2$@ बजे के लिए जोड़ा गया, 10 मिनट पहले एक रिमाइंडर के साथ।</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>अगला महीना</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>कैलेंडर में जोड़ें</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>शेड्यूल करें</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>कब</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>अवधि</translation>
+    </message>
 </context>
 </TS>

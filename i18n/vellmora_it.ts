@@ -5899,5 +5899,53 @@
         <source></source>
         <translation>questo è meglio, che si faccia</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 ora</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 ore</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Aggiunto per il %1$@ alle %2$@, con un promemoria 10 minuti prima.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Aggiungi al calendario</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Pianifica</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Quando</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Durata</translation>
+    </message>
 </context>
 </TS>

@@ -5893,5 +5893,53 @@
         <source></source>
         <translation>こちらがよい、人がなすのは</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15分</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30分</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1時間</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90分</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2時間</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>%1$@ %2$@に追加しました。10分前にリマインダーが届きます。</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>前の月</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>次の月</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>カレンダーに追加</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>予定に入れる</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>日時</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>長さ</translation>
+    </message>
 </context>
 </TS>

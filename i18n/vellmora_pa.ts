@@ -5899,5 +5899,53 @@
         <source></source>
         <translation>ਇਹੀ ਚੰਗਾ ਹੈ ਕਿ ਮਨੁੱਖ ਕਰੇ</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 ਮਿੰਟ</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 ਮਿੰਟ</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 ਘੰਟਾ</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 ਮਿੰਟ</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 ਘੰਟੇ</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>%1$@ ਨੂੰ %2$@ ਵਜੇ ਲਈ ਜੋੜਿਆ ਗਿਆ, 10 ਮਿੰਟ ਪਹਿਲਾਂ ਇੱਕ ਯਾਦ-ਸੂਚਨਾ ਦੇ ਨਾਲ।</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>ਪਿਛਲਾ ਮਹੀਨਾ</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>ਅਗਲਾ ਮਹੀਨਾ</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>ਸਮਾਂ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>ਕਦੋਂ</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>ਮਿਆਦ</translation>
+    </message>
 </context>
 </TS>

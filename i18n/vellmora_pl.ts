@@ -5905,5 +5905,53 @@
         <source></source>
         <translation>lepiej jest, by człowiek czynił</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 godzina</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 godziny</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Dodano na %1$@, godz. %2$@, z przypomnieniem 10 minut wcześniej.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Dodaj do kalendarza</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Zaplanuj</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Kiedy</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Na</translation>
+    </message>
 </context>
 </TS>

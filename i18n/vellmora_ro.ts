@@ -5905,5 +5905,53 @@
         <source></source>
         <translation>mai bine este ca omul să facă</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 oră</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 ore</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Adăugat pentru %1$@ la %2$@, cu un memento cu 10 minute înainte.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Luna anterioară</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Luna următoare</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Adaugă în calendar</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Programează</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Când</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Durată</translation>
+    </message>
 </context>
 </TS>

@@ -5905,5 +5905,53 @@
         <source></source>
         <translation>лучше, чтобы человек исполнял</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 мин</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 мин</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 час</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 мин</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 часа</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Добавлено на %1$@, %2$@, с напоминанием за 10 минут.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Добавить в календарь</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Запланировать</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Когда</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>На</translation>
+    </message>
 </context>
 </TS>

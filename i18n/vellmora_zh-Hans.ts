@@ -5893,5 +5893,53 @@
         <source></source>
         <translation>这样更好：一个人去做</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 分钟</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 分钟</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 小时</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 分钟</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 小时</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>已添加到 %1$@ %2$@，提前 10 分钟提醒。</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>上个月</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>下个月</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>添加到日历</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>安排</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>时间</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>时长</translation>
+    </message>
 </context>
 </TS>
