@@ -346,11 +346,6 @@
         <source></source>
         <translation>Die Anzeige hat die Bildschirmaufnahme verweigert. Erlaube Ostrelle OS in den Einstellungen deines Desktops, den Bildschirm aufzunehmen, und starte es dann neu.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov ist noch nicht verfügbar.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>dies ist besser, dass einer tue</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora-Führung</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Erst atmen</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nicht jetzt · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Atme erst mit mir.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld Minuten · alles andere tritt zurück</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Fokus beenden</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Andere Apps bleiben, wie sie sind: Dieser Desktop lässt Ostrelle OS sie nicht ausblenden.</translation>
     </message>
 </context>
 </TS>

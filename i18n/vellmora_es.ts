@@ -346,11 +346,6 @@
         <source></source>
         <translation>La pantalla ha rechazado la captura. Permite que Ostrelle OS capture la pantalla en los ajustes de tu escritorio y luego reinícialo.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov aún no está disponible.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>esto es mejor, que uno haga</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guía de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primero</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Ahora no · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respira primero conmigo.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo lo demás se aparta</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminar el enfoque</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Las demás apps se quedan como están: este escritorio no deja que Ostrelle OS las oculte.</translation>
     </message>
 </context>
 </TS>

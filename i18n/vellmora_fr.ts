@@ -346,11 +346,6 @@
         <source></source>
         <translation>L&apos;affichage a refusé la capture d&apos;écran. Autorisez Ostrelle OS à capturer l&apos;écran dans les réglages de votre bureau, puis relancez-le.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov n&apos;est pas encore disponible.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>ceci vaut mieux, que l’on fasse</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Conseil de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirer d’abord</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Pas maintenant · Échap</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire d’abord avec moi.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutes · tout le reste s’efface</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminer la concentration</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Les autres apps restent telles quelles : ce bureau ne permet pas à Ostrelle OS de les masquer.</translation>
     </message>
 </context>
 </TS>

@@ -346,11 +346,6 @@
         <source></source>
         <translation>डिस्प्ले ने स्क्रीन कैप्चर की अनुमति नहीं दी। अपने डेस्कटॉप की सेटिंग्स में Ostrelle OS को स्क्रीन कैप्चर करने की अनुमति दें, फिर इसे दोबारा शुरू करें।</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov अभी उपलब्ध नहीं है।</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>यही श्रेष्ठ है कि मनुष्य करे</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora का मार्गदर्शन</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>पहले साँस लें</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>अभी नहीं · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>पहले मेरे साथ साँस लें।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld मिनट · बाकी सब पीछे हट जाता है</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>फ़ोकस समाप्त करें</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>बाकी ऐप्स जैसे हैं वैसे ही रहेंगे: यह डेस्कटॉप Ostrelle OS को उन्हें छिपाने नहीं देता।</translation>
     </message>
 </context>
 </TS>

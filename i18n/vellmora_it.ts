@@ -346,11 +346,6 @@
         <source></source>
         <translation>Il display ha rifiutato la cattura dello schermo. Consenti a Ostrelle OS di catturare lo schermo nelle impostazioni del desktop, poi riavvialo.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov non è ancora disponibile.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>questo è meglio, che si faccia</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guida di Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Prima respira</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Non ora · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Prima respira con me.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minuti · tutto il resto si fa da parte</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Termina la concentrazione</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Le altre app restano come sono: questo desktop non permette a Ostrelle OS di nasconderle.</translation>
     </message>
 </context>
 </TS>

@@ -340,11 +340,6 @@
         <source></source>
         <translation>ディスプレイが画面キャプチャを拒否しました。デスクトップの設定で Ostrelle OS に画面キャプチャを許可してから、再起動してください。</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov はまだ利用できません。</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5892,6 +5887,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>こちらがよい、人がなすのは</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora のガイダンス</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先に呼吸する</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>今はしない · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>まず一緒に呼吸しましょう。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分 · ほかのことはすべて脇へ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>集中を終える</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ほかのアプリはそのままです。このデスクトップでは Ostrelle OS がそれらを隠せません。</translation>
     </message>
 </context>
 </TS>

@@ -346,11 +346,6 @@
         <source></source>
         <translation>ਡਿਸਪਲੇ ਨੇ ਸਕ੍ਰੀਨ ਕੈਪਚਰ ਦੀ ਇਜਾਜ਼ਤ ਨਹੀਂ ਦਿੱਤੀ। ਆਪਣੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ Ostrelle OS ਨੂੰ ਸਕ੍ਰੀਨ ਕੈਪਚਰ ਕਰਨ ਦੀ ਇਜਾਜ਼ਤ ਦਿਓ, ਫਿਰ ਇਸਨੂੰ ਮੁੜ ਸ਼ੁਰੂ ਕਰੋ।</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov ਅਜੇ ਉਪਲਬਧ ਨਹੀਂ ਹੈ।</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>ਇਹੀ ਚੰਗਾ ਹੈ ਕਿ ਮਨੁੱਖ ਕਰੇ</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora ਦੀ ਰਹਿਨੁਮਾਈ</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>ਹੁਣ ਨਹੀਂ · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਮੇਰੇ ਨਾਲ ਸਾਹ ਲਓ।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld ਮਿੰਟ · ਬਾਕੀ ਸਭ ਕੁਝ ਪਿੱਛੇ ਹਟ ਜਾਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>ਫ਼ੋਕਸ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ਬਾਕੀ ਐਪਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਰਹਿਣਗੀਆਂ: ਇਹ ਡੈਸਕਟਾਪ Ostrelle OS ਨੂੰ ਉਨ੍ਹਾਂ ਨੂੰ ਲੁਕਾਉਣ ਨਹੀਂ ਦਿੰਦਾ।</translation>
     </message>
 </context>
 </TS>

@@ -352,11 +352,6 @@
         <source></source>
         <translation>Serwer wyświetlania odmówił przechwycenia ekranu. Zezwól Ostrelle OS na przechwytywanie ekranu w ustawieniach pulpitu, a następnie uruchom go ponownie.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Funkcja Rudiz Ov nie jest jeszcze dostępna.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5904,6 +5899,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>lepiej jest, by człowiek czynił</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Wskazówka Vellmory</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Najpierw oddech</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nie teraz · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Najpierw pooddychaj ze mną.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld min · wszystko inne schodzi na bok</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Zakończ skupienie</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Inne aplikacje zostają bez zmian: ten pulpit nie pozwala Ostrelle OS ich ukryć.</translation>
     </message>
 </context>
 </TS>

@@ -346,11 +346,6 @@
         <source></source>
         <translation>O sistema de exibição recusou a captura de tela. Permita que o Ostrelle OS capture a tela nas configurações do seu ambiente de trabalho e reinicie.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>O Rudiz Ov ainda não está disponível.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5898,6 +5893,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>isto é melhor, que se faça</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Orientação da Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primeiro</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Agora não · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire comigo primeiro.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo o resto fica de lado</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Encerrar o foco</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Os outros apps continuam como estão: esta área de trabalho não deixa o Ostrelle OS ocultá-los.</translation>
     </message>
 </context>
 </TS>

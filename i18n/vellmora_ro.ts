@@ -352,11 +352,6 @@
         <source></source>
         <translation>Sistemul de afișare a refuzat captura de ecran. Permite-i lui Ostrelle OS să captureze ecranul din setările mediului tău desktop, apoi repornește.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Rudiz Ov nu este încă disponibil.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5904,6 +5899,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>mai bine este ca omul să facă</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Întâi respiră</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nu acum · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Întâi respiră cu mine.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minute · tot restul trece în plan secund</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Încheie concentrarea</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Celelalte aplicații rămân cum sunt: acest desktop nu îi permite lui Ostrelle OS să le ascundă.</translation>
     </message>
 </context>
 </TS>

@@ -352,11 +352,6 @@
         <source></source>
         <translation>Дисплейный сервер отклонил захват экрана. Разрешите Ostrelle OS захват экрана в настройках рабочего стола, затем перезапустите программу.</translation>
     </message>
-    <message id="Rudiz Ov isn't available yet.">
-        <location filename="../src/planning/rudizov/RudizOvController.cpp" line="+14"/>
-        <source></source>
-        <translation>Функция Rudiz Ov пока недоступна.</translation>
-    </message>
     <message id="Not ready.">
         <location filename="../src/rhythm/JournalReply.cpp" line="+7"/>
         <source></source>
@@ -5904,6 +5899,34 @@
     <message id="this is better, that one do">
         <source></source>
         <translation>лучше, чтобы человек исполнял</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Совет Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Сначала подышать</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Не сейчас · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Сначала подыши со мной.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld мин · всё остальное отступает</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Завершить фокус</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Другие приложения остаются как есть: этот рабочий стол не позволяет Ostrelle OS их скрыть.</translation>
     </message>
 </context>
 </TS>
