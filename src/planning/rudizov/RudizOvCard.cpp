@@ -42,18 +42,17 @@ QString RudizOvCard::minutesLine() const
 
 QString RudizOvCard::breathCounter() const
 {
-    const int breaths = RedirectContent::breaths;
-    return trf("%lld of %lld", qint64(std::min(m_breath + 1, breaths)), qint64(breaths));
+    return RedirectContent::breathCounter(m_breath);
 }
 
 QString RudizOvCard::breathLabel() const
 {
-    return QString::fromUtf8(RedirectContent::breath().at(m_phase).label);
+    return RedirectContent::breathLabel(m_phase);
 }
 
 int RudizOvCard::breathPhaseMs() const
 {
-    return int(RedirectContent::breath().at(m_phase).seconds * 1000);
+    return RedirectContent::breathPhaseMs(m_phase);
 }
 
 void RudizOvCard::begin()
