@@ -68,6 +68,7 @@ T.AbstractButton {
         y: root.height + 10
         margins: 8
         padding: 16
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
         background: PopoverBackground {}
