@@ -577,8 +577,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QFile file(folder.filePath(u"ProbePlanBar.qml"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("import QtQuick\nItem { objectName: \"probePlanBar\"; required property QtObject viewModel;\n"
-                   " implicitWidth: 300; implicitHeight: 30 }\n");
+        // As wide as the bar is in English at the standard size.
+        file.write("import QtQuick\nRectangle { objectName: \"probePlanBar\"; required property QtObject viewModel;\n"
+                   " implicitWidth: 330; implicitHeight: 30; radius: 15; color: \"#40d0a050\" }\n");
         file.close();
         Rig rig;
         rig.model.setOnboarded(true);
@@ -602,6 +603,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->isVisible(), !classic);
         if (!classic)
             QVERIFY(tabs->mapToScene(QPointF(tabs->width(), 0)).x() <= bar->mapToScene(QPointF(0, 0)).x());
+        rig.harness.snapshot(u"planbar-place-%1.png"_s.arg(classic ? u"classic"_s : u"spaces"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
