@@ -252,6 +252,19 @@ private Q_SLOTS:
                                                                             language))
                          .isNull());
         }
+        // A typed task with Return, then Escape: the sheet closes after its buttons were used.
+        QQuickItem *field = QmlHarness::visualItem(content, u"newTaskField"_s);
+        field->forceActiveFocus();
+        field->setProperty("text", u"Stretch"_s);
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_COMPARE(rig.sheet.items().size(), 5);
+        QCOMPARE(field->property("text").toString(), QString());
+        if (addAll->isEnabled()) {
+            QTest::mouseClick(harness.window(), Qt::LeftButton, {}, addAll->mapToScene(QPointF(10, 10)).toPoint());
+            QTRY_VERIFY(!rig.sheet.adding());
+        }
+        QTest::keyClick(harness.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };
