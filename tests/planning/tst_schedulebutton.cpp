@@ -347,6 +347,8 @@ private Q_SLOTS:
                      (outcome == u"added"_s ? gold : QColor(u"orange"_s)).rgba());
             QCOMPARE(rig.backend.saved.size(), outcome == u"added"_s ? 1 : 0);
         }
+        // The pointer leaves the buttons, so that no tooltip covers the picture.
+        QTest::mouseMove(harness.window(), QPoint(420, 700));
         QCOMPARE(QmlHarness::cutTexts(content), QStringList());
         const QImage image = harness.snapshot(u"schedule-%1-%2-%3-%4.png"_s.arg(
             outcome.isEmpty() ? u"open"_s : outcome, dark ? u"dark"_s : u"light"_s, textSize, language));

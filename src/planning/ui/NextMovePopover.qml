@@ -18,6 +18,10 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: root.viewModel.dismiss()
+    Component.onCompleted: {
+        if (root.viewModel.showing)
+            root.open()
+    }
 
     Connections {
         target: root.viewModel
