@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>Dauer</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora-Führung</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Erst atmen</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nicht jetzt · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Atme erst mit mir.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld Minuten · alles andere tritt zurück</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Fokus beenden</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Andere Apps bleiben, wie sie sind: Dieser Desktop lässt Ostrelle OS sie nicht ausblenden.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Hör, was jetzt am meisten zählt, und blockiere alles andere. %@</translation>

@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>Duración</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guía de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primero</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Ahora no · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respira primero conmigo.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo lo demás se aparta</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminar el enfoque</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Las demás apps se quedan como están: este escritorio no deja que Ostrelle OS las oculte.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Escucha lo que más importa y bloquea todo lo demás. %@</translation>

@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>Durée</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Conseil de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirer d’abord</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Pas maintenant · Échap</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire d’abord avec moi.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutes · tout le reste s’efface</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminer la concentration</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Les autres apps restent telles quelles : ce bureau ne permet pas à Ostrelle OS de les masquer.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Écoutez ce qui compte le plus, puis bloquez tout le reste. %@</translation>

@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>अवधि</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora का मार्गदर्शन</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>पहले साँस लें</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>अभी नहीं · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>पहले मेरे साथ साँस लें।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld मिनट · बाकी सब पीछे हट जाता है</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>फ़ोकस समाप्त करें</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>बाकी ऐप्स जैसे हैं वैसे ही रहेंगे: यह डेस्कटॉप Ostrelle OS को उन्हें छिपाने नहीं देता।</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>सुनें कि सबसे ज़्यादा क्या मायने रखता है, फिर बाकी सब ब्लॉक करें। %@</translation>

@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>Durata</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guida di Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Prima respira</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Non ora · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Prima respira con me.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minuti · tutto il resto si fa da parte</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Termina la concentrazione</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Le altre app restano come sono: questo desktop non permette a Ostrelle OS di nasconderle.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Ascolta ciò che conta di più, poi blocca tutto il resto. %@</translation>

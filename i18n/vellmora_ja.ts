@@ -5941,6 +5941,34 @@
         <source></source>
         <translation>長さ</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora のガイダンス</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先に呼吸する</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>今はしない · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>まず一緒に呼吸しましょう。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分 · ほかのことはすべて脇へ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>集中を終える</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ほかのアプリはそのままです。このデスクトップでは Ostrelle OS がそれらを隠せません。</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>いちばん大切なことを聞いて、ほかはすべてブロックします。%@</translation>

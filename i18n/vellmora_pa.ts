@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>ਮਿਆਦ</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora ਦੀ ਰਹਿਨੁਮਾਈ</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>ਹੁਣ ਨਹੀਂ · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਮੇਰੇ ਨਾਲ ਸਾਹ ਲਓ।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld ਮਿੰਟ · ਬਾਕੀ ਸਭ ਕੁਝ ਪਿੱਛੇ ਹਟ ਜਾਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>ਫ਼ੋਕਸ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ਬਾਕੀ ਐਪਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਰਹਿਣਗੀਆਂ: ਇਹ ਡੈਸਕਟਾਪ Ostrelle OS ਨੂੰ ਉਨ੍ਹਾਂ ਨੂੰ ਲੁਕਾਉਣ ਨਹੀਂ ਦਿੰਦਾ।</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>ਸੁਣੋ ਕਿ ਸਭ ਤੋਂ ਵੱਧ ਕੀ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ, ਫਿਰ ਬਾਕੀ ਸਭ ਬਲੌਕ ਕਰੋ। %@</translation>

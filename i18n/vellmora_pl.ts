@@ -5953,6 +5953,34 @@
         <source></source>
         <translation>Na</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Wskazówka Vellmory</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Najpierw oddech</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nie teraz · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Najpierw pooddychaj ze mną.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld min · wszystko inne schodzi na bok</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Zakończ skupienie</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Inne aplikacje zostają bez zmian: ten pulpit nie pozwala Ostrelle OS ich ukryć.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Usłysz, co jest teraz najważniejsze, i zablokuj całą resztę. %@</translation>

@@ -5947,6 +5947,34 @@
         <source></source>
         <translation>Duração</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Orientação da Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primeiro</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Agora não · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire comigo primeiro.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo o resto fica de lado</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Encerrar o foco</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Os outros apps continuam como estão: esta área de trabalho não deixa o Ostrelle OS ocultá-los.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Ouça o que mais importa e bloqueie todo o resto. %@</translation>

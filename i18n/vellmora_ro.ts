@@ -5953,6 +5953,34 @@
         <source></source>
         <translation>Durată</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Întâi respiră</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nu acum · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Întâi respiră cu mine.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minute · tot restul trece în plan secund</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Încheie concentrarea</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Celelalte aplicații rămân cum sunt: acest desktop nu îi permite lui Ostrelle OS să le ascundă.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Ascultă ce contează cel mai mult, apoi blochează tot restul. %@</translation>

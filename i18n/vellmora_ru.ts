@@ -5953,6 +5953,34 @@
         <source></source>
         <translation>На</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Совет Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Сначала подышать</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Не сейчас · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Сначала подыши со мной.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld мин · всё остальное отступает</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Завершить фокус</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Другие приложения остаются как есть: этот рабочий стол не позволяет Ostrelle OS их скрыть.</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>Услышьте, что важнее всего, и заблокируйте всё остальное. %@</translation>

@@ -5941,6 +5941,34 @@
         <source></source>
         <translation>时长</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora 指引</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先呼吸</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>以后再说 · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>先和我一起呼吸。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分钟 · 其余一切都先退后</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>结束专注</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>其他应用保持原样：此桌面不允许 Ostrelle OS 隐藏它们。</translation>
+    </message>
     <message id="Hear what matters most, then block everything else. %@">
         <source></source>
         <translation>听听最重要的是什么，然后屏蔽其他一切。%@</translation>

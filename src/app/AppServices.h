@@ -115,6 +115,7 @@
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
+#include "ZovozPanel.h"
 #include "SceneSetting.h"
 #include "ChosenFigure.h"
 #include "ScreenLook.h"
@@ -449,6 +450,8 @@ private:
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
+    // Rudiz Ov: its card's panel near the top of the screen under the pointer, and the controller made on first use.
+    ZovozPanel m_zovozPanel{m_engine};
     Lazy<RudizOvController> m_rudizOv;
     ServerCheck m_serverCheck;
     AppDelegate m_delegate;
