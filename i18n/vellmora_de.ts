@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>Andere Apps bleiben, wie sie sind: Dieser Desktop lässt Ostrelle OS sie nicht ausblenden.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Hör, was jetzt am meisten zählt, und blockiere alles andere. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld offen, um deinen Kalender herum eingeplant</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Plane deine 3 Dinge um deinen Kalender herum</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Was jetzt?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Ein nächster Schritt aus deinen Aufgaben, Zielen und deinem Befinden</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Dein nächster Schritt</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Zu meinen 3 Dingen hinzufügen</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 Min.</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 Min.</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 Min.</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 Std.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 Min.</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Eines deiner 3 Dinge für heute.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Schritt zu: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nichts einzuplanen: Trag zuerst deine 3 Dinge für heute oder Schritte zu deinen Zielen ein.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>„Plan my day“ muss deine belegten Zeiten sehen. Schalte es in Ostrelle OS → Einstellungen → Kalender ein.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld passten nicht mehr vor 21 Uhr. Morgen ist auch gut.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld Blöcke in deinen Kalender eingetragen.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Geplant mit Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Deine offenen Aufgaben und Schritte zu deinen Zielen, eingeplant um das, was schon in deinem Kalender steht.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Aufgabe zum Einplanen hinzufügen…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Alle zum Kalender hinzufügen</translation>
+    </message>
 </context>
 </TS>

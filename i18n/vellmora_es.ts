@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>Las demás apps se quedan como están: este escritorio no deja que Ostrelle OS las oculte.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Escucha lo que más importa y bloquea todo lo demás. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld pendientes, encajados en tu calendario</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Encaja tus 3 cosas en tu calendario</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>¿Y ahora qué?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Un siguiente paso a partir de tus tareas, tus metas y cómo te sientes</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Tu siguiente paso</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Añadir a mis 3 cosas</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Una de tus 3 cosas de hoy.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Paso hacia: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nada que colocar: añade primero tus 3 cosas de hoy o pasos de tus metas.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>«Plan my day» necesita ver tus horas ocupadas. Actívalo en Ostrelle OS → Ajustes → Calendario.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld no cupieron antes de las 21:00. Mañana también está bien.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Se añadieron %lld bloques a tu calendario.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planificado con Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Tus tareas pendientes y pasos de tus metas, encajados en lo que ya hay en tu calendario.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Añade una tarea para planificar…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Añadir todo al calendario</translation>
+    </message>
 </context>
 </TS>

@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>Les autres apps restent telles quelles : ce bureau ne permet pas à Ostrelle OS de les masquer.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Écoutez ce qui compte le plus, puis bloquez tout le reste. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld en cours, placés autour de votre calendrier</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Placez vos 3 choses autour de votre calendrier</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Et maintenant ?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Une prochaine étape, d'après vos tâches, vos objectifs et votre ressenti</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Votre prochaine étape</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Ajouter à mes 3 choses</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>L'une de vos 3 choses du jour.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Étape vers : %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Rien à placer : ajoutez d'abord vos 3 choses du jour ou des étapes de vos objectifs.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>« Plan my day » doit voir vos créneaux occupés. Activez-le dans Ostrelle OS → Réglages → Calendrier.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld n'ont pas tenu avant 21 h. Demain, c'est bien aussi.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld créneaux ajoutés à votre calendrier.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planifié avec Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Vos tâches en cours et les étapes de vos objectifs, placées autour de ce qui est déjà dans votre calendrier.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Ajouter une tâche à planifier…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Tout ajouter au calendrier</translation>
+    </message>
 </context>
 </TS>

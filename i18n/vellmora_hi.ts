@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>बाकी ऐप्स जैसे हैं वैसे ही रहेंगे: यह डेस्कटॉप Ostrelle OS को उन्हें छिपाने नहीं देता।</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>सुनें कि सबसे ज़्यादा क्या मायने रखता है, फिर बाकी सब ब्लॉक करें। %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld बाकी, आपके कैलेंडर के हिसाब से फिट किए गए</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>अपनी 3 चीज़ों को अपने कैलेंडर के हिसाब से फिट करें</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>अब क्या?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>आपके कामों, लक्ष्यों और आप कैसा महसूस करते हैं, उससे एक अगला कदम</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>आपका अगला कदम</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>मेरी 3 चीज़ों में जोड़ें</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 मि.</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 मि.</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 मि.</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 घं.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 मि.</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>आज की 3 चीज़ों में से एक।</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>इस ओर कदम: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>रखने के लिए कुछ नहीं: पहले आज की 3 चीज़ें या लक्ष्य के कदम जोड़ें।</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Plan my day को आपका व्यस्त समय देखना होगा। इसे Ostrelle OS → सेटिंग्स → कैलेंडर में चालू करें।</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld रात 9 बजे से पहले फिट नहीं हुए। कल भी ठीक है।</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>आपके कैलेंडर में %lld ब्लॉक जोड़े गए।</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS के साथ योजना बनाई गई।</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>आपके बाकी काम और लक्ष्य के कदम, आपके कैलेंडर में पहले से मौजूद चीज़ों के हिसाब से फिट किए गए।</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>योजना के लिए कोई काम जोड़ें…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>सब कैलेंडर में जोड़ें</translation>
+    </message>
 </context>
 </TS>

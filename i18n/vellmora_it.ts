@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>Le altre app restano come sono: questo desktop non permette a Ostrelle OS di nasconderle.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Ascolta ciò che conta di più, poi blocca tutto il resto. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld da fare, inseriti attorno al tuo calendario</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Inserisci le tue 3 cose attorno al tuo calendario</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>E adesso?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Una prossima mossa dalle tue attività, dai tuoi obiettivi e da come ti senti</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>La tua prossima mossa</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Aggiungi alle mie 3 cose</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Una delle tue 3 cose di oggi.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Passo verso: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Niente da inserire: aggiungi prima le tue 3 cose di oggi o i passi dei tuoi obiettivi.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>«Plan my day» deve vedere i tuoi impegni. Attivalo in Ostrelle OS → Impostazioni → Calendario.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld non ci stavano prima delle 21. Va bene anche domani.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Aggiunti %lld blocchi al tuo calendario.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Pianificato con Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Le tue attività aperte e i passi dei tuoi obiettivi, inseriti attorno a ciò che è già nel tuo calendario.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Aggiungi un'attività da pianificare…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Aggiungi tutto al calendario</translation>
+    </message>
 </context>
 </TS>

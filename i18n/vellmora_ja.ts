@@ -5969,5 +5969,97 @@
         <source></source>
         <translation>ほかのアプリはそのままです。このデスクトップでは Ostrelle OS がそれらを隠せません。</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>いちばん大切なことを聞いて、ほかはすべてブロックします。%@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>未完了 %lld 件をカレンダーの空き時間に配置</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>3つのことをカレンダーの空き時間に配置</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>次は何？</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>タスク、目標、いまの気分から次の一手をひとつ</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>次の一手</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>3つのことに追加</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15分</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30分</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45分</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1時間</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90分</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>今日の3つのことのひとつ。</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>目標への一歩：%@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>配置するものがありません。先に今日の3つのことか目標のステップを追加してください。</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>「Plan my day」には予定の入っている時間を読む必要があります。Ostrelle OS → 設定 → カレンダーでオンにしてください。</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld 件は21時までに収まりませんでした。明日でも大丈夫です。</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld 件のブロックをカレンダーに追加しました。</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS で計画しました。</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>未完了のタスクと目標のステップを、カレンダーにある予定の合間に配置します。</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>計画するタスクを追加…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>すべてカレンダーに追加</translation>
+    </message>
 </context>
 </TS>

@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>ਬਾਕੀ ਐਪਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਰਹਿਣਗੀਆਂ: ਇਹ ਡੈਸਕਟਾਪ Ostrelle OS ਨੂੰ ਉਨ੍ਹਾਂ ਨੂੰ ਲੁਕਾਉਣ ਨਹੀਂ ਦਿੰਦਾ।</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>ਸੁਣੋ ਕਿ ਸਭ ਤੋਂ ਵੱਧ ਕੀ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ, ਫਿਰ ਬਾਕੀ ਸਭ ਬਲੌਕ ਕਰੋ। %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld ਬਾਕੀ, ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਦੇ ਹਿਸਾਬ ਨਾਲ ਫਿੱਟ ਕੀਤੇ</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>ਆਪਣੀਆਂ 3 ਚੀਜ਼ਾਂ ਨੂੰ ਆਪਣੇ ਕੈਲੰਡਰ ਦੇ ਹਿਸਾਬ ਨਾਲ ਫਿੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>ਹੁਣ ਕੀ?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਕੰਮਾਂ, ਟੀਚਿਆਂ ਅਤੇ ਤੁਸੀਂ ਕਿਵੇਂ ਮਹਿਸੂਸ ਕਰਦੇ ਹੋ, ਉਸ ਤੋਂ ਇੱਕ ਅਗਲਾ ਕਦਮ</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਅਗਲਾ ਕਦਮ</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>ਮੇਰੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 ਮਿੰ.</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 ਮਿੰ.</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 ਮਿੰ.</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 ਘੰ.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 ਮਿੰ.</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>ਇਸ ਵੱਲ ਕਦਮ: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>ਰੱਖਣ ਲਈ ਕੁਝ ਨਹੀਂ: ਪਹਿਲਾਂ ਅੱਜ ਦੀਆਂ 3 ਚੀਜ਼ਾਂ ਜਾਂ ਟੀਚੇ ਦੇ ਕਦਮ ਜੋੜੋ।</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Plan my day ਨੂੰ ਤੁਹਾਡੇ ਰੁੱਝੇ ਸਮੇਂ ਦੇਖਣ ਦੀ ਲੋੜ ਹੈ। ਇਸਨੂੰ Ostrelle OS → ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld ਰਾਤ 9 ਵਜੇ ਤੋਂ ਪਹਿਲਾਂ ਫਿੱਟ ਨਹੀਂ ਹੋਏ। ਕੱਲ੍ਹ ਵੀ ਠੀਕ ਹੈ।</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਵਿੱਚ %lld ਬਲੌਕ ਜੋੜੇ ਗਏ।</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS ਨਾਲ ਯੋਜਨਾ ਬਣਾਈ।</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਬਾਕੀ ਕੰਮ ਅਤੇ ਟੀਚੇ ਦੇ ਕਦਮ, ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਵਿੱਚ ਪਹਿਲਾਂ ਤੋਂ ਮੌਜੂਦ ਚੀਜ਼ਾਂ ਦੇ ਹਿਸਾਬ ਨਾਲ ਫਿੱਟ ਕੀਤੇ।</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>ਯੋਜਨਾ ਲਈ ਕੋਈ ਕੰਮ ਜੋੜੋ…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>ਸਭ ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
 </context>
 </TS>

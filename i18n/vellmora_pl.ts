@@ -5981,5 +5981,97 @@
         <source></source>
         <translation>Inne aplikacje zostają bez zmian: ten pulpit nie pozwala Ostrelle OS ich ukryć.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Usłysz, co jest teraz najważniejsze, i zablokuj całą resztę. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>Otwarte: %lld, dopasowane do twojego kalendarza</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Dopasuj swoje 3 sprawy do kalendarza</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Co teraz?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Jeden następny krok z twoich zadań, celów i samopoczucia</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Twój następny krok</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Dodaj do moich 3 spraw</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 godz.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Jedna z dzisiejszych 3 spraw.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Krok w stronę: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nie ma czego zaplanować: najpierw dodaj dzisiejsze 3 sprawy albo kroki celów.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>„Plan my day” musi widzieć twoje zajęte godziny. Włącz to w Ostrelle OS → Ustawienia → Kalendarz.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>Nie zmieściło się przed 21:00: %lld. Jutro też jest dobrze.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Dodano bloki do kalendarza: %lld.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Zaplanowano w Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Twoje otwarte zadania i kroki celów, dopasowane do tego, co już jest w kalendarzu.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Dodaj zadanie do zaplanowania…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Dodaj wszystko do kalendarza</translation>
+    </message>
 </context>
 </TS>

@@ -5975,5 +5975,97 @@
         <source></source>
         <translation>Os outros apps continuam como estão: esta área de trabalho não deixa o Ostrelle OS ocultá-los.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Ouça o que mais importa e bloqueie todo o resto. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld em aberto, encaixados na sua agenda</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Encaixe suas 3 coisas na sua agenda</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>E agora?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Um próximo passo a partir das suas tarefas, metas e de como você se sente</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Seu próximo passo</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Adicionar às minhas 3 coisas</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Uma das suas 3 coisas de hoje.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Passo rumo a: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nada para encaixar: adicione primeiro suas 3 coisas de hoje ou passos das suas metas.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>O Plan my day precisa ver seus horários ocupados. Ative em Ostrelle OS → Configurações → Calendário.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld não couberam antes das 21h. Amanhã também está bom.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld blocos adicionados à sua agenda.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planejado com o Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Suas tarefas em aberto e passos das metas, encaixados no que já está na sua agenda.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Adicione uma tarefa para planejar…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Adicionar tudo ao calendário</translation>
+    </message>
 </context>
 </TS>

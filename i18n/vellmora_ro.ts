@@ -5981,5 +5981,97 @@
         <source></source>
         <translation>Celelalte aplicații rămân cum sunt: acest desktop nu îi permite lui Ostrelle OS să le ascundă.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Ascultă ce contează cel mai mult, apoi blochează tot restul. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld deschise, potrivite în jurul calendarului tău</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Potrivește cele 3 lucruri ale tale în jurul calendarului</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Și acum?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Un pas următor din sarcinile, obiectivele tale și din cum te simți</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Următorul tău pas</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Adaugă la cele 3 lucruri ale mele</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Unul dintre cele 3 lucruri de azi.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Pas spre: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nimic de așezat: adaugă mai întâi cele 3 lucruri de azi sau pași spre obiective.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Plan my day trebuie să vadă când ești ocupat. Pornește-l din Ostrelle OS → Setări → Calendar.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld nu au încăput înainte de ora 21. Și mâine e bine.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Am adăugat %lld blocuri în calendarul tău.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planificat cu Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Sarcinile deschise și pașii spre obiective, potriviți în jurul a ce e deja în calendarul tău.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Adaugă o sarcină de planificat…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Adaugă tot în calendar</translation>
+    </message>
 </context>
 </TS>

@@ -5981,5 +5981,97 @@
         <source></source>
         <translation>Другие приложения остаются как есть: этот рабочий стол не позволяет Ostrelle OS их скрыть.</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Услышьте, что важнее всего, и заблокируйте всё остальное. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>Открыто: %lld, с учётом вашего календаря</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Впишите свои 3 дела в календарь</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Что теперь?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Один следующий шаг — из ваших задач, целей и самочувствия</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Ваш следующий шаг</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Добавить в мои 3 дела</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 мин</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 мин</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 мин</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 ч</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 мин</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Одно из 3 дел на сегодня.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Шаг к цели: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Нечего размещать: сначала добавьте 3 дела на сегодня или шаги к целям.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>«Plan my day» нужно видеть ваше занятое время. Включите это в Ostrelle OS → Настройки → Календарь.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>Не поместилось до 21:00: %lld. Завтра тоже подойдёт.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Добавлено блоков в календарь: %lld.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Запланировано в Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Ваши открытые задачи и шаги к целям, вписанные вокруг того, что уже есть в календаре.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Добавьте задачу в план…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Добавить всё в календарь</translation>
+    </message>
 </context>
 </TS>

@@ -5969,5 +5969,97 @@
         <source></source>
         <translation>其他应用保持原样：此桌面不允许 Ostrelle OS 隐藏它们。</translation>
     </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>听听最重要的是什么，然后屏蔽其他一切。%@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld 项未完成，按你的日历安排</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>把你的 3 件事安排进日历</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>现在做什么？</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>根据你的任务、目标和感受给出下一步</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>你的下一步</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>加入我的 3 件事</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 分钟</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 分钟</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 分钟</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 小时</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 分钟</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>今天的 3 件事之一。</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>迈向：%@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>没有可安排的内容：请先添加今天的 3 件事或目标步骤。</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>“Plan my day”需要查看你的忙碌时间。请在 Ostrelle OS → 设置 → 日历 中开启。</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>有 %lld 项在晚上 9 点前排不下。明天也可以。</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>已将 %lld 个时间块添加到你的日历。</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>由 Ostrelle OS 规划。</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>你未完成的任务和目标步骤，按日历中已有的安排排进空闲时间。</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>添加要安排的任务…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>全部添加到日历</translation>
+    </message>
 </context>
 </TS>

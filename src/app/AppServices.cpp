@@ -23,6 +23,7 @@
 #include "VisionData.h"
 #include "VisionPages.h"
 #include "ValuesPages.h"
+#include "PlanningViews.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
 
@@ -302,6 +303,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
+    m_pageViews.setPlanBar(PlanningViews::planBar(), m_planBar);
     m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);
     m_pageViews.setRankSheet(InsightsViews::rankSheet(), m_rankSheet);
     m_pageViews.setLevelBadge(InsightsViews::levelBadge(), m_levelBadge);

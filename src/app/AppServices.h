@@ -73,7 +73,10 @@
 #include "CalendarScheduler.h"
 #include "DayPlanner.h"
 #include "EdsCalendarBackend.h"
+#include "PlanBarModel.h"
 #include "PlanClient.h"
+#include "PlanDaySheetModel.h"
+#include "Scheduling.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
@@ -398,6 +401,14 @@ private:
                                             m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                         },
                                         m_wisdomClient.origin()}};
+    // Planning's views: the plan bar above the pages (PlanningViews::planBar) with its "Plan my day" sheet, and what
+    // every schedule button beside a task or a goal step shares.
+    PlanDaySheetModel m_planDaySheet{m_today, m_dayPlanner};
+    PlanBarModel m_planBar{{m_today, m_planClient, m_model, m_clock, m_planDaySheet,
+                            [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                            }}};
+    Scheduling m_scheduling{{m_calendarScheduler, m_clock, QLocale().name()}};
     // The dharma and pivot-season pages (LibraryPages::dharma and ::season).
     DharmaPageModel m_dharmaPage{{m_dharma, m_clock, m_browser, [this] { return companionName(); },
                                   [this](const QString &title, const QStringList &facts, const QString &ask) {
