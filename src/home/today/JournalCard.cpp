@@ -5,7 +5,6 @@
 #include "Listener.h"
 #include "ReflectionActions.h"
 #include "SpeechOutput.h"
-#include "Text.h"
 #include "TodayStore.h"
 
 #include <QCoroTask>
@@ -20,9 +19,10 @@ namespace {
 // A chosen answer stays in view for a moment before the next question.
 constexpr std::chrono::milliseconds chosenPause = 250ms;
 
+// Blank: nothing left after trimming white space, tabs and line breaks included.
 bool blank(const QString &answer)
 {
-    return Text::isWhiteBlank(answer);
+    return answer.trimmed().isEmpty();
 }
 
 // Waits for the reply apart from the card: a card that went away shows nothing, but the reply is still read aloud

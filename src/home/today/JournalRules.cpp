@@ -47,7 +47,7 @@ QStringList weekdayDates(const QList<QDate> &days, const QString &localeName)
         // Noon of the day, so no time zone moves it to another date.
         icu::UnicodeString out;
         format->setTimeZone(*icu::TimeZone::getGMT());
-        format->format(UDate(QDateTime(day, QTime(12, 0), QTimeZone::UTC).toMSecsSinceEpoch()), out);
+        format->format(UDate(QDateTime(day, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch()), out);
         texts.append(QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length()));
     }
     return texts;
