@@ -22,6 +22,8 @@
 #include "SystemVoice.h"
 #include "VisionData.h"
 #include "VisionPages.h"
+#include "GuidesPages.h"
+#include "TodayPages.h"
 #include "ValuesPages.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
@@ -142,7 +144,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
     , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); },
-                       [this] { return m_you.leads(); }, [this] { return m_dharma.leads(); })
+                       [this] { return m_you.leads(); }, [this] { return m_dharma.leads(); },
+                       [this](const std::optional<QString> &support, bool forCall) {
+                           return m_guides.lead(support, forCall);
+                       },
+                       [this](const std::optional<QString> &support) { return m_guides.reference(support); })
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -160,6 +166,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_board(m_defaults, m_clock)
+    , m_guides({m_defaults, m_clock, m_network, m_authoriser, m_board, Servers::production(), QStringLiteral(":/guides.json")})
     , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(), Servers::production(),
                 [this](int balance) { m_model.setCreditBalance(balance); }})
     , m_visionImages(m_today.visionFolder())
@@ -292,6 +299,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);
     m_pageViews.add(Page::Id::Dharma, LibraryPages::dharma(), m_dharmaPage);
     m_pageViews.add(Page::Id::Season, LibraryPages::season(), m_seasonPage);
+    m_pageViews.add(Page::Id::Journal, TodayPages::journal(), m_journalPage);
+    m_pageViews.add(Page::Id::Guides, GuidesPages::page(), m_guidesPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
@@ -405,6 +414,7 @@ LocalDataRegistry AppServices::userData()
     registry.addSettings(VisionData::settingsKeys());
     registry.addSettings({PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey,
                           TodayPrayerCardModel::useTraditionKey});
+    registry.addSettings({GuideStore::installedKey, GuideStore::answersKey});
     registry.addRecord(KeptDays::settingsKey);
     // The answer to the app's own calendar question: erased with the rest, so it is asked again.
     registry.addSettings({CalendarPermission::key});

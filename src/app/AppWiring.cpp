@@ -186,6 +186,17 @@ void AppServices::wireShell(QCoreApplication &app, SingleInstance &instance)
                      [] { QCoreApplication::exit(0); });
 }
 
+// A journal card, made by the journal page for each half it shows: its reply through the model's reflection, read
+// aloud while the companion speaks, its dictation through a listener of its own.
+std::unique_ptr<JournalCard> AppServices::makeJournalCard(bool evening)
+{
+    return std::make_unique<JournalCard>(
+        evening, JournalCard::Services{m_today, m_model.reflection(), m_speech, m_clock,
+                                       [this] { return m_model.voiceOn(); }, [this] { return m_look.makeListener(); },
+                                       [this] { return companionName(); },
+                                       [this] { Page::show(m_defaults, Page::Id::Today); }});
+}
+
 std::unique_ptr<HomeWindowControl> AppServices::makeHome(AppModel &homeModel)
 {
     auto home = std::make_unique<HomeWindowController>(HomeWindowController::Parts{
