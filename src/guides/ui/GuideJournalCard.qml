@@ -9,7 +9,7 @@ Glass {
     id: card
     objectName: "guideJournalCard"
 
-    required property GuideJournalCard viewModel
+    required property GuideJournalCardModel viewModel
 
     eyebrow: card.viewModel.eyebrow
 

@@ -11,6 +11,6 @@ struct GuideJournalCardForeign
 {
     Q_GADGET
     QML_FOREIGN(GuideJournalCard)
-    QML_NAMED_ELEMENT(GuideJournalCard)
+    QML_NAMED_ELEMENT(GuideJournalCardModel)
     QML_UNCREATABLE("made by the journal page's model")
 };

@@ -2,7 +2,11 @@
 
 #include "../../day/DayFixture.h"
 
+#include "BoardStore.h"
 #include "DictationHints.h"
+#include "GuideStore.h"
+#include "JournalPageModel.h"
+#include "RequestAuthoriser.h"
 #include "FileAudioInput.h"
 #include "JournalCard.h"
 #include "Listener.h"
@@ -11,6 +15,8 @@
 #include "ScriptedRecognizer.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
 
 #include <chrono>
 #include <memory>
@@ -44,9 +50,7 @@ struct JournalFixture
 {
     JournalFixture()
         : day(DayFixture::localTime(2026, 3, 4, 9, 0))
-    {
-        day.open();
-    }
+    {}
 
     JournalCard::Services services()
     {
@@ -95,7 +99,30 @@ struct JournalFixture
         return (evening ? today.pmAnswers : today.amAnswers).value_or(QStringList());
     }
 
+    // Adds a guide from JSON members over a plain manifest.
+    void addGuide(const QString &slug, const char *members)
+    {
+        QJsonObject object = QJsonDocument::fromJson(members).object();
+        object.insert(QStringLiteral("slug"), slug);
+        object.insert(QStringLiteral("version"), 1);
+        object.insert(QStringLiteral("summary"), QStringLiteral("s"));
+        object.insert(QStringLiteral("category"), QStringLiteral("calm"));
+        object.insert(QStringLiteral("author"),
+                      QJsonObject{{QStringLiteral("name"), QStringLiteral("Team")}, {QStringLiteral("kind"), QStringLiteral("team")}});
+        guides.install(*GuideManifest::fromJson(object));
+    }
+
     DayFixture day;
+    bool opened = (day.open(), true); // the store, before everything that holds it
+    QNetworkAccessManager network;
+    RequestAuthoriser authoriser;
+    BoardStore board{day.defaults, day.clock};
+    GuideStore guides{{day.defaults, day.clock, network, authoriser, board, QUrl(QStringLiteral("http://127.0.0.1:9")),
+                       QStringLiteral(":/guides.json")}};
+    JournalPageModel page{{*day.store, guides, day.clock, [this](bool evening) {
+                               return std::make_unique<JournalCard>(evening, services());
+                           },
+                           QStringLiteral("en_US")}};
     RecordingReflection reflection;
     RecordingSpeech speech;
     ScriptedRecognizer recognizer;

@@ -36,9 +36,13 @@ Item {
                 line: QT_TRID_NOOP("Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.")
             }
 
-            JournalCard {
+            // The card is made as the page comes on screen.
+            Loader {
                 width: parent.width
-                viewModel: page.viewModel.card
+                active: page.viewModel.card !== null
+                sourceComponent: JournalCard {
+                    viewModel: page.viewModel.card
+                }
             }
 
             Repeater {
