@@ -115,23 +115,22 @@ Item {
                                 onToggle: page.viewModel.toggleInstalled(entry.modelData.slug)
                             }
                             RowDetail {
+                                objectName: "guideRowDetail"
                                 visible: entry.modelData.open
                                 width: parent.width
-                                Switch {
+                                GuideSwitch {
                                     objectName: "guideVoiceSwitch"
                                     visible: entry.modelData.hasVoice
                                     text: entry.modelData.voiceLabel
-                                    font: Font.sans(13)
-                                    checked: entry.modelData.voiceOn
-                                    onToggled: page.viewModel.setPersona(entry.modelData.slug, checked)
+                                    on: entry.modelData.voiceOn
+                                    onFlipped: (on) => page.viewModel.setPersona(entry.modelData.slug, on)
                                 }
-                                Switch {
+                                GuideSwitch {
                                     objectName: "guideJournalSwitch"
                                     visible: entry.modelData.hasJournal
                                     text: Texts.tr("Its questions on the Journal page")
-                                    font: Font.sans(13)
-                                    checked: entry.modelData.journalOn
-                                    onToggled: page.viewModel.setJournal(entry.modelData.slug, checked)
+                                    on: entry.modelData.journalOn
+                                    onFlipped: (on) => page.viewModel.setJournal(entry.modelData.slug, on)
                                 }
                                 Row {
                                     spacing: 10
