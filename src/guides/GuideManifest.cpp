@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace {
 
 // Reads the members of one object; the first failure is kept and every later read gives nothing.
@@ -241,30 +243,28 @@ QJsonObject GuideManifest::toJson() const
 QString GuideManifest::cleanText(const QString &text, int limit)
 {
     // Only a character that is exactly one bracket is replaced; a bracket carrying a combining mark is another
-    // character and stays. QString::trimmed() trims exactly the Z separators, U+0009 to U+000D and U+0085.
+    // character and stays. Texts without a bracket skip the walk over their characters.
+    static constexpr QStringView opening = u"[<{";
+    static constexpr QStringView closing = u"]>}";
+    const auto isBracket = [](QChar c) { return opening.contains(c) || closing.contains(c); };
     QString replaced;
-    replaced.reserve(text.size());
-    for (const QString &character : Text::characters(text)) {
-        if (character.size() != 1) {
-            replaced += character;
-            continue;
+    if (std::any_of(text.cbegin(), text.cend(), isBracket)) {
+        replaced.reserve(text.size());
+        for (const QString &character : Text::characters(text)) {
+            if (character.size() == 1 && opening.contains(character.front()))
+                replaced += u'(';
+            else if (character.size() == 1 && closing.contains(character.front()))
+                replaced += u')';
+            else
+                replaced += character;
         }
-        switch (character.front().unicode()) {
-        case u'[':
-        case u'<':
-        case u'{':
-            replaced += u'(';
-            break;
-        case u']':
-        case u'>':
-        case u'}':
-            replaced += u')';
-            break;
-        default:
-            replaced += character;
-        }
+    } else {
+        replaced = text;
     }
-    return Text::firstCharacters(replaced.trimmed(), limit);
+    // QString::trimmed() trims exactly the Z separators, U+0009 to U+000D and U+0085. A text no longer than the
+    // limit in UTF-16 units has no more characters than that.
+    const QString trimmed = replaced.trimmed();
+    return trimmed.size() <= limit ? trimmed : Text::firstCharacters(trimmed, limit);
 }
 
 GuideManifest GuideManifest::cleaned() const

@@ -175,24 +175,46 @@ Item {
                 }
             }
 
+            // The covers are built lazily: each place is laid out at once, its cover only once it comes near the
+            // visible part of the page, so a long catalog opens as fast as a short one.
+            ShelfCover {
+                id: probe
+                visible: false
+                title: "A"
+                detail: "A"
+            }
             Flow {
                 id: grid
                 objectName: "guideCovers"
                 width: parent.width
                 spacing: 12
                 readonly property real cover: page.coverWidth(width, 170, 240)
+                readonly property int columns: Math.max(1, Math.floor((width + 12) / (cover + 12)))
+                readonly property real shownFrom: scroller.contentItem.contentY - grid.y - 200
+                readonly property real shownTo: scroller.contentItem.contentY - grid.y + scroller.height + 200
                 Repeater {
                     model: page.viewModel.covers
-                    ShelfCover {
+                    Item {
+                        id: place
+                        required property int index
                         required property var modelData
-                        objectName: "cover-" + modelData.slug
+                        // Where the flow puts it, known before the flow has laid it out.
+                        readonly property real rowTop: Math.floor(index / grid.columns) * (height + grid.spacing)
                         width: grid.cover
-                        title: modelData.title
-                        symbol: modelData.symbol
-                        detail: modelData.detail
-                        on: modelData.on
-                        tint: modelData.tint
-                        onClicked: page.viewModel.toggleCover(modelData.slug)
+                        height: probe.implicitHeight
+                        Loader {
+                            anchors.fill: parent
+                            active: place.rowTop + place.height > grid.shownFrom && place.rowTop < grid.shownTo
+                            sourceComponent: ShelfCover {
+                                objectName: "cover-" + place.modelData.slug
+                                title: place.modelData.title
+                                symbol: place.modelData.symbol
+                                detail: place.modelData.detail
+                                on: place.modelData.on
+                                tint: place.modelData.tint
+                                onClicked: page.viewModel.toggleCover(place.modelData.slug)
+                            }
+                        }
                     }
                 }
             }
