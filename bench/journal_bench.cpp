@@ -66,7 +66,8 @@ QJsonObject benchGuide(int i)
 {
     QJsonArray habits;
     for (int h = 0; h < 10; ++h)
-        habits.append(QJsonObject{{u"title"_s, u"  Practice [%1] of the day, slowly  "_s.arg(h)}, {u"when"_s, u"noon"_s}});
+        habits.append(
+            QJsonObject{{u"title"_s, u"  Practice [%1] of the day, slowly  "_s.arg(h)}, {u"when"_s, u"noon"_s}});
     QJsonArray cards;
     for (int c = 0; c < 15; ++c)
         cards.append(u"Card {%1} with a few words"_s.arg(c));
@@ -150,8 +151,9 @@ int main(int argc, char **argv)
         for (int i = 0; i < 200; ++i)
             catalog.append(benchGuide(i));
         server.on("GET", u"/api/guides"_s,
-                  FakeHttpServer::Reply::text(200, QJsonDocument(QJsonObject{{u"guides"_s, catalog}}).toJson(QJsonDocument::Compact),
-                                              "application/json"));
+                  FakeHttpServer::Reply::text(
+                      200, QJsonDocument(QJsonObject{{u"guides"_s, catalog}}).toJson(QJsonDocument::Compact),
+                      "application/json"));
         ScriptedAlertPresenter alerts;
         RecordingBrowserOpener browser;
         GuidesPageModel page({guides, defaults, alerts, browser});
@@ -163,7 +165,8 @@ int main(int argc, char **argv)
         const std::unique_ptr<QObject> view =
             showPage(engine, window, QUrl(u"qrc:/qt/qml/VellmoraQuibra/Guides/GuidesPage.qml"_s), &page);
         if (!view || guides.catalog().size() != 200) {
-            std::fprintf(stderr, "the catalog did not show: %lld guides\n", static_cast<long long>(guides.catalog().size()));
+            std::fprintf(stderr, "the catalog did not show: %lld guides\n",
+                         static_cast<long long>(guides.catalog().size()));
             return 1;
         }
         std::printf("catalog_ms=%.1f\n", milliseconds(timer));

@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>geschrieben</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Morgen-Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Wähle, was heute zählt.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Abendreflexion</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Blick auf heute zurück und wähle, was als Nächstes kommt.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Wie fühlst du dich gerade?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Schwer</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Matt</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Lebendig</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Was schätzt du in deinem Leben?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Wie bewahrst du heute deinen Frieden?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Worauf baust du hin?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Welche 3 Aufgaben würden mir das Gefühl geben, etwas geschafft zu haben?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Was liegt in meiner Hand?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Was liegt nicht in meiner Hand?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Welchen Gedanken möchte ich loslassen, bevor mein Tag beginnt?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Wer möchtest du heute sein?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Wie hat dich der heutige Tag zurückgelassen?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Wo warst du heute in Bestform?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Gibt es einen Moment, den du anders angehen würdest?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Ist etwas Wichtiges unerledigt geblieben?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Hast du meist bewusst geantwortet oder nur reagiert?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Was hat deine Entscheidungen heute geleitet?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Spiegelt das den Menschen wider, der du sein möchtest?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Was ist eine Sache, die du morgen tun wirst?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Was möchtest du loslassen?</translation>
+    </message>
 </context>
 </TS>

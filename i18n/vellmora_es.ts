@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>escrito</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud de la mañana</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Elige lo que importa hoy.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Reflexión de la noche</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Repasa el día y elige lo que viene.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>¿Cómo te sientes ahora mismo?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Pesado</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Apagado</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Con vida</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>¿Qué valoras de tu vida?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>¿Cómo mantendrás hoy tu paz?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>¿Hacia qué estás construyendo?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>¿Qué 3 tareas me harían sentir realizado al terminarlas?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>¿Qué está bajo mi control?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>¿Qué no está bajo mi control?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>¿Qué pensamiento me gustaría soltar antes de empezar el día?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>¿Quién quieres ser hoy?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>¿Cómo te ha dejado el día?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>¿Dónde diste lo mejor de ti hoy?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>¿Hay algún momento que manejarías de otra forma?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>¿Quedó algo importante sin terminar?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>¿Sobre todo respondiste o reaccionaste?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>¿Qué guió tus decisiones hoy?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>¿Refleja esto a la persona que quieres ser?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>¿Qué es una cosa que harás mañana?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>¿Qué te gustaría soltar?</translation>
+    </message>
 </context>
 </TS>

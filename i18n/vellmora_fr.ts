@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>écrit</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud du matin</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Choisis ce qui compte aujourd’hui.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Réflexion du soir</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Repasse la journée et choisis la suite.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Comment te sens-tu en ce moment ?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Lourd</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Éteint</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Plein de vie</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Qu’apprécies-tu dans ta vie ?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Comment garderas-tu ta paix aujourd’hui ?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Vers quoi construis-tu ?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Quelles 3 tâches me donneraient le sentiment d’avoir accompli quelque chose ?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Qu’est-ce qui dépend de moi ?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Qu’est-ce qui ne dépend pas de moi ?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Quelle pensée aimerais-je laisser partir avant de commencer ma journée ?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Qui veux-tu être aujourd’hui ?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Dans quel état t’a laissé cette journée ?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Où as-tu été à ton meilleur aujourd’hui ?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Y a-t-il un moment que tu aborderais autrement ?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Quelque chose d’important est-il resté inachevé ?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>As-tu surtout répondu ou réagi ?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Qu’est-ce qui a guidé tes choix aujourd’hui ?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Est-ce que cela reflète la personne que tu veux être ?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Quelle est une chose que tu feras demain ?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Que voudrais-tu laisser partir ?</translation>
+    </message>
 </context>
 </TS>

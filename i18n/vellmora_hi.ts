@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>लिखा गया</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>सुबह का Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>चुनें कि आज क्या मायने रखता है।</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>शाम का चिंतन</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>आज की समीक्षा करें और चुनें कि आगे क्या है।</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>आप अभी कैसा महसूस कर रहे हैं?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>भारी</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>फीका</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>जीवंत</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>आप अपने जीवन में किस बात की कद्र करते हैं?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>आज आप अपनी शांति कैसे बनाए रखेंगे?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>आप किस ओर निर्माण कर रहे हैं?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>कौन से 3 काम पूरे करके मुझे उपलब्धि का एहसास होगा?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>मेरे नियंत्रण में क्या है?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>मेरे नियंत्रण में क्या नहीं है?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>दिन शुरू करने से पहले मैं कौन-सा विचार छोड़ना चाहूँगा?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>आज आप कौन बनना चाहते हैं?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>आज के दिन ने आपको कैसा छोड़ा?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>आज आप कहाँ अपने सबसे अच्छे रूप में थे?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>क्या कोई पल है जिसे आप अलग तरह से संभालते?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>क्या कुछ ज़रूरी अधूरा रह गया?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>क्या आपने ज़्यादातर सोचकर जवाब दिया या बस प्रतिक्रिया की?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>आज आपके फ़ैसलों का मार्गदर्शन किसने किया?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>क्या यह उस व्यक्ति को दर्शाता है जो आप बनना चाहते हैं?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>कल आप कौन-सा एक काम करेंगे?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>आप क्या छोड़ देना चाहेंगे?</translation>
+    </message>
 </context>
 </TS>

@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>scritto</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud del mattino</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Scegli ciò che conta oggi.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Riflessione serale</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Rivedi la giornata e scegli cosa viene dopo.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Come ti senti in questo momento?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Pesante</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Piatto</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Pieno di vita</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Che cosa apprezzi della tua vita?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Come custodirai la tua pace oggi?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Verso che cosa stai costruendo?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Quali 3 compiti mi farebbero sentire soddisfatto una volta finiti?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Che cosa è sotto il mio controllo?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Che cosa non è sotto il mio controllo?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Quale pensiero vorrei lasciar andare prima di iniziare la giornata?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Chi vuoi essere oggi?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Come ti ha lasciato la giornata?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Dove hai dato il meglio di te oggi?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>C’è un momento che affronteresti diversamente?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>È rimasto qualcosa di importante in sospeso?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Hai perlopiù risposto o reagito?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Che cosa ha guidato le tue scelte oggi?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Rispecchia la persona che vuoi essere?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Qual è una cosa che farai domani?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Che cosa vorresti lasciar andare?</translation>
+    </message>
 </context>
 </TS>

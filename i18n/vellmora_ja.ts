@@ -6145,5 +6145,105 @@
         <source></source>
         <translation>記入済み</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>朝のRevivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>今日大切なことを選びましょう。</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>夜のふり返り</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>今日をふり返り、次に進むことを選びましょう。</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>今、どんな気分ですか？</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>重い</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>平坦</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>生き生き</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>人生で感謝していることは何ですか？</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>今日はどうやって心の平穏を保ちますか？</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>何に向かって積み上げていますか？</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>終えたら達成感を得られる3つのタスクは何？</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>自分でどうにかできることは？</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>自分ではどうにもできないことは？</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>一日を始める前に手放したい考えは？</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>今日はどんな自分でいたいですか？</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>今日を終えて、どんな気持ちですか？</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>今日、いちばん良い自分でいられたのはどこ？</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>違う対応をしたかった瞬間はありますか？</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>大事なことでやり残したことは？</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>主に落ち着いて応じましたか、それとも反射的に反応しましたか？</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>今日の選択を導いたものは何ですか？</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>それはなりたい自分を映していますか？</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>明日やることを一つ挙げるなら？</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>手放したいものは何ですか？</translation>
+    </message>
 </context>
 </TS>

@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>ਲਿਖਿਆ ਗਿਆ</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>ਚੁਣੋ ਕਿ ਅੱਜ ਕੀ ਮਹੱਤਵਪੂਰਨ ਹੈ।</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦਾ ਚਿੰਤਨ</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਸਮੀਖਿਆ ਕਰੋ ਅਤੇ ਚੁਣੋ ਕਿ ਅੱਗੇ ਕੀ ਹੈ।</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸ ਵੇਲੇ ਕਿਵੇਂ ਮਹਿਸੂਸ ਕਰ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>ਭਾਰੀ</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>ਫਿੱਕਾ</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>ਜਿਊਂਦਾ-ਜਾਗਦਾ</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਆਪਣੀ ਜ਼ਿੰਦਗੀ ਵਿੱਚ ਕਿਸ ਦੀ ਕਦਰ ਕਰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਆਪਣੀ ਸ਼ਾਂਤੀ ਕਿਵੇਂ ਬਣਾਈ ਰੱਖੋਗੇ?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿਸ ਵੱਲ ਉਸਾਰੀ ਕਰ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>ਕਿਹੜੇ 3 ਕੰਮ ਪੂਰੇ ਕਰਕੇ ਮੈਨੂੰ ਪ੍ਰਾਪਤੀ ਦਾ ਅਹਿਸਾਸ ਹੋਵੇਗਾ?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>ਮੇਰੇ ਵੱਸ ਵਿੱਚ ਕੀ ਹੈ?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>ਮੇਰੇ ਵੱਸ ਵਿੱਚ ਕੀ ਨਹੀਂ ਹੈ?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>ਦਿਨ ਸ਼ੁਰੂ ਕਰਨ ਤੋਂ ਪਹਿਲਾਂ ਮੈਂ ਕਿਹੜਾ ਵਿਚਾਰ ਛੱਡਣਾ ਚਾਹਾਂਗਾ?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕੌਣ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>ਅੱਜ ਦੇ ਦਿਨ ਨੇ ਤੁਹਾਨੂੰ ਕਿਵੇਂ ਛੱਡਿਆ?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕਿੱਥੇ ਆਪਣੇ ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ ਵਿੱਚ ਸੀ?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>ਕੀ ਕੋਈ ਪਲ ਹੈ ਜਿਸਨੂੰ ਤੁਸੀਂ ਵੱਖਰੇ ਢੰਗ ਨਾਲ ਸੰਭਾਲਦੇ?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>ਕੀ ਕੋਈ ਜ਼ਰੂਰੀ ਕੰਮ ਅਧੂਰਾ ਰਹਿ ਗਿਆ?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>ਕੀ ਤੁਸੀਂ ਜ਼ਿਆਦਾਤਰ ਸੋਚ ਕੇ ਜਵਾਬ ਦਿੱਤਾ ਜਾਂ ਬੱਸ ਪ੍ਰਤੀਕਿਰਿਆ ਕੀਤੀ?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਹਾਡੇ ਫ਼ੈਸਲਿਆਂ ਦੀ ਅਗਵਾਈ ਕਿਸ ਨੇ ਕੀਤੀ?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>ਕੀ ਇਹ ਉਸ ਇਨਸਾਨ ਨੂੰ ਦਰਸਾਉਂਦਾ ਹੈ ਜੋ ਤੁਸੀਂ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਤੁਸੀਂ ਕਿਹੜਾ ਇੱਕ ਕੰਮ ਕਰੋਗੇ?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੀ ਛੱਡ ਦੇਣਾ ਚਾਹੋਗੇ?</translation>
+    </message>
 </context>
 </TS>

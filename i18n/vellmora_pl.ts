@@ -6157,5 +6157,105 @@
         <source></source>
         <translation>napisane</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Poranny Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Wybierz, co dziś się liczy.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Wieczorna refleksja</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Przejrzyj dzień i wybierz, co dalej.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Jak się teraz czujesz?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Ciężko</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Płasko</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Pełen życia</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Co doceniasz w swoim życiu?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Jak zachowasz dziś spokój?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Do czego zmierzasz?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Które 3 zadania dałyby mi poczucie spełnienia po ich ukończeniu?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Co jest w mojej mocy?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Co nie jest w mojej mocy?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Jaką myśl chcę puścić, zanim zacznę dzień?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Kim chcesz być dzisiaj?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>W jakim stanie zostawił cię dzisiejszy dzień?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Kiedy byłeś dziś w najlepszej formie?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Czy jest chwila, którą rozegrałbyś inaczej?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Czy coś ważnego zostało niedokończone?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Częściej odpowiadałeś czy reagowałeś?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Co kierowało dziś twoimi wyborami?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Czy to odzwierciedla osobę, którą chcesz być?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Jaką jedną rzecz zrobisz jutro?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Co chciałbyś puścić?</translation>
+    </message>
 </context>
 </TS>

@@ -6151,5 +6151,105 @@
         <source></source>
         <translation>escrito</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud da manhã</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Escolha o que importa hoje.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Reflexão da noite</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Revise o dia e escolha o que vem depois.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Como você se sente agora?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Pesado</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Apagado</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Cheio de vida</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>O que você valoriza na sua vida?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Como você vai manter sua paz hoje?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Rumo a que você está construindo?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Quais 3 tarefas me fariam sentir realizado ao terminar?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>O que está sob meu controle?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>O que não está sob meu controle?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Que pensamento eu gostaria de soltar antes de começar o dia?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Quem você quer ser hoje?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Como o dia de hoje deixou você?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Onde você esteve no seu melhor hoje?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Há algum momento que você lidaria de outro jeito?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Algo importante ficou por terminar?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Você mais respondeu ou reagiu?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>O que guiou suas escolhas hoje?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Isso reflete a pessoa que você quer ser?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Qual é uma coisa que você vai fazer amanhã?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Do que você gostaria de se desapegar?</translation>
+    </message>
 </context>
 </TS>

@@ -6157,5 +6157,105 @@
         <source></source>
         <translation>scris</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud de dimineață</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Alege ce contează azi.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Reflecția de seară</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Recapitulează ziua și alege ce urmează.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Cum te simți acum?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Apăsat</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Plat</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Plin de viață</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Ce apreciezi în viața ta?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Cum îți vei păstra liniștea azi?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Spre ce construiești?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Ce 3 sarcini m-ar face să mă simt împlinit când le termin?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Ce ține de mine?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Ce nu ține de mine?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Ce gând aș vrea să las să plece înainte să-mi încep ziua?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Cine vrei să fii azi?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Cum te-a lăsat ziua de azi?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Unde ai fost azi în cea mai bună formă?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Există un moment pe care l-ai gestiona altfel?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>A rămas ceva important neterminat?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Ai răspuns mai mult cu chibzuință sau ai reacționat?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Ce ți-a ghidat alegerile azi?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Reflectă asta omul care vrei să fii?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Care e un lucru pe care îl vei face mâine?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>La ce ai vrea să renunți?</translation>
+    </message>
 </context>
 </TS>

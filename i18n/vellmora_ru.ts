@@ -6157,5 +6157,105 @@
         <source></source>
         <translation>написано</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Утренний Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Выберите, что важно сегодня.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Вечернее размышление</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Оглянитесь на день и выберите, что дальше.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Как вы себя сейчас чувствуете?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Тяжело</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Вяло</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Полон жизни</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Что вы цените в своей жизни?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Как вы сохраните сегодня свой покой?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>К чему вы идёте?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Какие 3 дела, будучи сделанными, дадут мне чувство достижения?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Что в моей власти?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Что не в моей власти?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Какую мысль я хочу отпустить, прежде чем начать день?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Кем вы хотите быть сегодня?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>С чем вы остались после сегодняшнего дня?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Где вы сегодня были в лучшей форме?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Есть ли момент, в котором вы поступили бы иначе?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Осталось ли что-то важное незавершённым?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Вы чаще отвечали обдуманно или реагировали?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Что направляло ваши решения сегодня?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Отражает ли это того человека, которым вы хотите быть?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Что одно вы сделаете завтра?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Что вы хотели бы отпустить?</translation>
+    </message>
 </context>
 </TS>

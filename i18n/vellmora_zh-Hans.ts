@@ -6145,5 +6145,105 @@
         <source></source>
         <translation>已写</translation>
     </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>早晨的 Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>选择今天重要的事。</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>晚间反思</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>回顾今天，选择接下来要做的事。</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>你现在感觉如何？</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>沉重</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>平淡</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>充满活力</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>你珍惜生活中的什么？</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>今天你将如何保持内心的平静？</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>你在朝什么方向努力？</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>完成哪 3 件事会让我有成就感？</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>什么在我的掌控之中？</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>什么不在我的掌控之中？</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>开始这一天之前，我想放下什么念头？</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>今天你想成为怎样的人？</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>今天过后你感觉怎样？</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>今天你在哪里表现出了最好的自己？</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>有没有哪个时刻你会换种方式处理？</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>有重要的事没完成吗？</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>你大多是从容回应，还是本能反应？</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>今天是什么在引导你的选择？</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>这反映出你想成为的那个人吗？</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>明天你要做的一件事是什么？</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>你想放下什么？</translation>
+    </message>
 </context>
 </TS>

@@ -442,8 +442,8 @@ private:
     ValuesPageModel m_valuesPage{{m_you, m_today, m_clock, [this] { return companionName(); }}};
     // The journal page (TodayPages::journal) with a journal card for each half it shows, and the guides page
     // (GuidesPages::page).
-    JournalPageModel m_journalPage{{m_today, m_guides, m_clock, [this](bool evening) { return makeJournalCard(evening); },
-                                    QLocale().name()}};
+    JournalPageModel m_journalPage{
+        {m_today, m_guides, m_clock, [this](bool evening) { return makeJournalCard(evening); }, QLocale().name()}};
     GuidesPageModel m_guidesPage{{m_guides, m_defaults, m_alerts, m_browser}};
     // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;

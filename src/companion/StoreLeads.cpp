@@ -6,8 +6,7 @@
 
 StoreLeads::StoreLeads(const TodayStore &today, const KeptDays &keptDays, const HabitStore &habits, Clock &clock,
                        std::function<QStringList()> boardLeads, std::function<QStringList()> youLeads,
-                       std::function<QStringList()> dharmaLeads, GuideLead guideLead,
-                       GuideReference guideReference)
+                       std::function<QStringList()> dharmaLeads, GuideLead guideLead, GuideReference guideReference)
     : m_today(today)
     , m_keptDays(keptDays)
     , m_habits(habits)

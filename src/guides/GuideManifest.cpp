@@ -147,7 +147,6 @@ template <typename T, typename Decode> auto listOf(Decode decode)
     return [decode](const QJsonValue &json, QString *error) { return Json::decodeList<T>(json, decode, error); };
 }
 
-
 // Cleans each text, drops the emptied ones, then keeps the first count: blanks never take a place.
 QStringList cleanedThenCapped(const QStringList &list, int limit, int count)
 {

@@ -77,15 +77,14 @@ GuideStore::GuideStore(Services services, QObject *parent)
 {
     // An unreadable list is set aside with a log line before anything is written over it: the board lists it
     // names would otherwise be orphaned without a trace.
-    const auto installed = StoredJson::load(
-        m_services.defaults, installedKey, m_services.clock, [](const QJsonValue &json, QString *error) {
-            return Json::decodeList<Installed>(json, &Installed::fromJson, error);
-        });
+    const auto installed = StoredJson::load(m_services.defaults, installedKey, m_services.clock,
+                                            [](const QJsonValue &json, QString *error) {
+                                                return Json::decodeList<Installed>(json, &Installed::fromJson, error);
+                                            });
     m_installed = installed.value_or(QList<Installed>());
     if (const auto answers = m_services.defaults.dictionary(answersKey))
-        if (std::all_of(answers->begin(), answers->end(), [](const QJsonValueConstRef &value) {
-                return value.isString();
-            }))
+        if (std::all_of(answers->begin(), answers->end(),
+                        [](const QJsonValueConstRef &value) { return value.isString(); }))
             m_answers = *answers;
     m_catalog = bundled(m_services.bundledPath);
 }
@@ -227,8 +226,8 @@ void GuideStore::install(const GuideManifest &manifest)
     // The board keeps its own lists: a guide hands its lists to it and never writes them itself.
     m_services.board.append(lists);
 
-    const bool voiceOn = std::any_of(m_installed.cbegin(), m_installed.cend(),
-                                     [](const Installed &guide) { return guide.personaOn; });
+    const bool voiceOn =
+        std::any_of(m_installed.cbegin(), m_installed.cend(), [](const Installed &guide) { return guide.personaOn; });
     Installed added{manifest, m_services.clock.now(), manifest.persona.has_value() && !voiceOn, true, {}, {}};
     for (const BoardStore::Column &list : lists)
         added.columns.append(list.id);
@@ -393,8 +392,8 @@ QCoro::Task<> GuideStore::record(QString slug, bool installing)
     co_await m_services.authoriser.apply(request);
     if (!request.hasRawHeader("Authorization"))
         co_return;
-    const HttpExchange::Result result = co_await HttpExchange::send(
-        m_services.network, m_services.clock, request, installing ? "POST" : "DELETE", {}, timeout);
+    const HttpExchange::Result result = co_await HttpExchange::send(m_services.network, m_services.clock, request,
+                                                                    installing ? "POST" : "DELETE", {}, timeout);
     if (!result.connected())
         Log::write(u"guides: install record failed for "_s + slug + u": "_s + result.errorText);
     else if (!result.succeeded())

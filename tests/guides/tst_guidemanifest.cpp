@@ -96,10 +96,7 @@ private Q_SLOTS:
     }
 
     // JSON has one kind of number: 3.0 is the whole number 3.
-    void aWholeFractionIsAWholeNumber()
-    {
-        QCOMPARE(decoded({{u"version"_s, 3.0}}).version, 3);
-    }
+    void aWholeFractionIsAWholeNumber() { QCOMPARE(decoded({{u"version"_s, 3.0}}).version, 3); }
 
     void theProtocolIsReadFromProtocolOnly()
     {
@@ -128,7 +125,12 @@ private Q_SLOTS:
 
     void everyFieldReadsBackAsWritten()
     {
-        const GuideManifest full = decoded(parse("{ \"persona\": {\"name\": \"Ilsa\", \"manner\": \"Plain\", \"leads\": [\"a\", \"b\"]}, \"protocol\": [{\"title\": \"Walk\", \"when\": \"noon\"}, {\"title\": \"Read\"}], \"board\": [{\"title\": \"L\", \"cards\": [\"x\"]}, {\"title\": \"M\"}], \"journal\": {\"morning\": [\"Q1\"], \"evening\": []}, \"sources\": [{\"kind\": \"mind\", \"id\": \"m\"}, {\"kind\": \"book\", \"title\": \"T\", \"url\": \"https://x.org\"}]}"));
+        const GuideManifest full =
+            decoded(parse("{ \"persona\": {\"name\": \"Ilsa\", \"manner\": \"Plain\", \"leads\": [\"a\", \"b\"]}, "
+                          "\"protocol\": [{\"title\": \"Walk\", \"when\": \"noon\"}, {\"title\": \"Read\"}], "
+                          "\"board\": [{\"title\": \"L\", \"cards\": [\"x\"]}, {\"title\": \"M\"}], \"journal\": "
+                          "{\"morning\": [\"Q1\"], \"evening\": []}, \"sources\": [{\"kind\": \"mind\", \"id\": "
+                          "\"m\"}, {\"kind\": \"book\", \"title\": \"T\", \"url\": \"https://x.org\"}]}"));
         QCOMPARE(GuideManifest::fromJson(full.toJson()), full);
         QVERIFY(!full.toJson().contains(u"habits"_s));
         QVERIFY(full.toJson().contains(u"protocol"_s));
@@ -183,11 +185,12 @@ private Q_SLOTS:
             sources.append(QJsonObject{{u"kind"_s, u"book"_s}, {u"title"_s, u"  [%1]"_s.arg(i)}});
 
         const GuideManifest manifest =
-            decoded({{u"persona"_s, QJsonObject{{u"name"_s, u"   "_s}, {u"manner"_s, u"m"_s}, {u"leads"_s, texts(leads)}}},
-                     {u"protocol"_s, habitArray},
-                     {u"board"_s, lists},
-                     {u"journal"_s, QJsonObject{{u"morning"_s, texts(morning)}}},
-                     {u"sources"_s, sources}})
+            decoded(
+                {{u"persona"_s, QJsonObject{{u"name"_s, u"   "_s}, {u"manner"_s, u"m"_s}, {u"leads"_s, texts(leads)}}},
+                 {u"protocol"_s, habitArray},
+                 {u"board"_s, lists},
+                 {u"journal"_s, QJsonObject{{u"morning"_s, texts(morning)}}},
+                 {u"sources"_s, sources}})
                 .cleaned();
         QCOMPARE(manifest.persona->name, QString());
         QCOMPARE(manifest.persona->leads, leads.mid(1, 4));
@@ -219,14 +222,16 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("changes");
         QTest::addColumn<QString>("adds");
         QTest::addColumn<bool>("hasJournal");
-        QTest::newRow("everything") << parse("{\"persona\":{\"name\":\"I\",\"manner\":\"m\"}, \"protocol\":[{\"title\":\"a\"},{\"title\":\"b\"},{\"title\":\"c\"}],\"board\":[{\"title\":\"L\"}], \"journal\":{\"morning\":[\"Q\"]}}") << u"Voice \u00B7 3 habits \u00B7 1 list \u00B7 journal"_s
-                                    << true;
+        QTest::newRow("everything") << parse("{\"persona\":{\"name\":\"I\",\"manner\":\"m\"}, "
+                                             "\"protocol\":[{\"title\":\"a\"},{\"title\":\"b\"},{\"title\":\"c\"}],"
+                                             "\"board\":[{\"title\":\"L\"}], \"journal\":{\"morning\":[\"Q\"]}}")
+                                    << u"Voice \u00B7 3 habits \u00B7 1 list \u00B7 journal"_s << true;
         QTest::newRow("one habit, two lists")
             << parse("{\"protocol\":[{\"title\":\"a\"}],\"board\":[{\"title\":\"L\"},{\"title\":\"M\"}]}")
             << u"1 habit \u00B7 2 lists"_s << false;
         QTest::newRow("an empty protocol adds nothing") << parse("{\"protocol\":[]}") << QString() << false;
-        QTest::newRow("both journal lists empty") << parse("{\"journal\":{\"morning\":[],\"evening\":[]}}") << QString()
-                                                  << false;
+        QTest::newRow("both journal lists empty")
+            << parse("{\"journal\":{\"morning\":[],\"evening\":[]}}") << QString() << false;
         QTest::newRow("a journal without lists") << parse("{\"journal\":{}}") << QString() << false;
         QTest::newRow("one evening question") << parse("{\"journal\":{\"evening\":[\"Q\"]}}") << u"journal"_s << true;
     }

@@ -64,10 +64,7 @@ QStringList titles(const QVariantList &rows, const QString &member = u"title"_s)
 
 struct Rig
 {
-    Rig()
-    {
-        clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
-    }
+    Rig() { clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 0))); }
 
     // Serves the catalog and shows the page, which fetches it.
     void show(const QList<GuideManifest> &guides)
@@ -91,7 +88,16 @@ struct Rig
     GuidesPageModel model{{store, defaults, alerts, browser}};
 };
 
-const char *full = "{\"persona\":{\"name\":\"Maren\",\"manner\":\"Soft and unhurried.\",\"leads\":[\"Rest first.\",\"One breath.\"]}, \"protocol\":[{\"title\":\"Walk\",\"when\":\"after lunch\"},{\"title\":\"Read\"}], \"board\":[{\"title\":\"Places\",\"cards\":[\"River\",\"Park\"]},{\"title\":\"Later\"}], \"journal\":{\"morning\":[\"How rested am I?\"],\"evening\":[\"What went well?\",\"What can wait?\"]}, \"sources\":[{\"kind\":\"mind\",\"id\":\"lao-tzu\"},{\"kind\":\"mind\",\"title\":\"Marcus Aurelius\"}, {\"kind\":\"mind\",\"url\":\"https://example.org/a\"},{\"kind\":\"book\",\"url\":\"https://www.gutenberg.org/ebooks/216\"}, {\"kind\":\"book\",\"title\":\"Plain\",\"url\":\"http://example.org\"},{\"kind\":\"book\",\"url\":\"not a url at all\"}, {\"kind\":\"book\",\"title\":\"Titled\",\"url\":\"https://example.org/t\"}]}";
+const char *full =
+    "{\"persona\":{\"name\":\"Maren\",\"manner\":\"Soft and unhurried.\",\"leads\":[\"Rest first.\",\"One breath.\"]}, "
+    "\"protocol\":[{\"title\":\"Walk\",\"when\":\"after lunch\"},{\"title\":\"Read\"}], "
+    "\"board\":[{\"title\":\"Places\",\"cards\":[\"River\",\"Park\"]},{\"title\":\"Later\"}], "
+    "\"journal\":{\"morning\":[\"How rested am I?\"],\"evening\":[\"What went well?\",\"What can wait?\"]}, "
+    "\"sources\":[{\"kind\":\"mind\",\"id\":\"lao-tzu\"},{\"kind\":\"mind\",\"title\":\"Marcus Aurelius\"}, "
+    "{\"kind\":\"mind\",\"url\":\"https://example.org/a\"},{\"kind\":\"book\",\"url\":\"https://www.gutenberg.org/"
+    "ebooks/216\"}, "
+    "{\"kind\":\"book\",\"title\":\"Plain\",\"url\":\"http://example.org\"},{\"kind\":\"book\",\"url\":\"not a url at "
+    "all\"}, {\"kind\":\"book\",\"title\":\"Titled\",\"url\":\"https://example.org/t\"}]}";
 
 } // namespace
 
@@ -216,9 +222,8 @@ private Q_SLOTS:
         rig.model.remove(u"a"_s);
         QCOMPARE(rig.alerts.shown.size(), 1);
         QCOMPARE(rig.alerts.shown[0].title, u"Remove this guide?"_s);
-        QCOMPARE(rig.alerts.shown[0].buttons,
-                 (QStringList{u"Remove the guide, keep its cards"_s, u"Remove the guide and its board lists"_s,
-                              u"Cancel"_s}));
+        QCOMPARE(rig.alerts.shown[0].buttons, (QStringList{u"Remove the guide, keep its cards"_s,
+                                                           u"Remove the guide and its board lists"_s, u"Cancel"_s}));
         QCOMPARE(rig.store.installed().isEmpty(), removed);
         QCOMPARE(rig.board.columnCount(), listsLeft);
     }
@@ -229,9 +234,9 @@ private Q_SLOTS:
         QCOMPARE(GuideDetailText::eyebrow(guide(u"v"_s, u"calm"_s, "{\"version\":12}")), u"Ann · version 12"_s);
         QCOMPARE(GuideDetailText::protocolBullets(manifest), (QStringList{u"Walk · after lunch"_s, u"Read"_s}));
         QCOMPARE(GuideDetailText::boardBullets(manifest), (QStringList{u"Places: River, Park"_s, u"Later"_s}));
-        QCOMPARE(GuideDetailText::journalBullets(manifest),
-                 (QStringList{u"Morning: How rested am I?"_s, u"Evening: What went well?"_s,
-                              u"Evening: What can wait?"_s}));
+        QCOMPARE(
+            GuideDetailText::journalBullets(manifest),
+            (QStringList{u"Morning: How rested am I?"_s, u"Evening: What went well?"_s, u"Evening: What can wait?"_s}));
         const QVariantMap nothing = GuideDetailText::detail(guide(u"n"_s, u"calm"_s), false);
         QVERIFY(!nothing.value(u"hasVoice"_s).toBool());
         QVERIFY(nothing.value(u"protocol"_s).toStringList().isEmpty());
@@ -312,9 +317,8 @@ private Q_SLOTS:
             QTRY_VERIFY(QmlHarness::visualItem(content, u"guideDetail"_s));
         }
         QCOMPARE(QmlHarness::cutTexts(content), QStringList());
-        const QImage image = harness.snapshot(
-            u"guides-%1-%2-%3-%4.png"_s.arg(rowOpen ? u"row"_s : u"detail"_s, dark ? u"dark"_s : u"light"_s,
-                                            textSize, language));
+        const QImage image = harness.snapshot(u"guides-%1-%2-%3-%4.png"_s.arg(
+            rowOpen ? u"row"_s : u"detail"_s, dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());
         harness.unload();
         VERIFY_NO_QML_WARNINGS(harness);

@@ -52,7 +52,7 @@ QVariantList GuidesPageModel::installed() const
             {u"symbol"_s, GuideManifest::symbol(manifest.category)},
             {u"title"_s, ::tr(manifest.title)},
             {u"status"_s, QString::fromUtf8(guide.personaOn ? QT_TRID_NOOP("speaking through your Vellmora")
-                                                           : QT_TRID_NOOP("added"))},
+                                                            : QT_TRID_NOOP("added"))},
             {u"open"_s, m_open == installedOf + manifest.slug},
             {u"hasVoice"_s, manifest.persona.has_value()},
             {u"voiceLabel"_s, manifest.persona ? trf("Your Vellmora speaks as %@", manifest.persona->name) : QString()},
@@ -163,13 +163,12 @@ void GuidesPageModel::install(const QString &slug)
 
 void GuidesPageModel::remove(const QString &slug)
 {
-    const int choice =
-        m_services.alerts.present({::tr("Remove this guide?"),
-                                   ::tr("Its voice and journal questions stop. The board lists it added stay unless "
-                                        "you take them out too."),
-                                   {::tr("Remove the guide, keep its cards"),
-                                    ::tr("Remove the guide and its board lists"), ::tr("Cancel")},
-                                   Alert::Style::Warning});
+    const int choice = m_services.alerts.present(
+        {::tr("Remove this guide?"),
+         ::tr("Its voice and journal questions stop. The board lists it added stay unless "
+              "you take them out too."),
+         {::tr("Remove the guide, keep its cards"), ::tr("Remove the guide and its board lists"), ::tr("Cancel")},
+         Alert::Style::Warning});
     if (choice == 0 || choice == 1)
         m_services.store.remove(slug, choice == 1);
 }

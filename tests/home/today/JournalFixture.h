@@ -60,10 +60,10 @@ struct JournalFixture
                 day.clock,
                 [this] { return voiceOn; },
                 [this] {
-                    return std::make_unique<Listener>(Listener::Services{
-                        day.clock, std::make_shared<FileAudioInput>(),
-                        [this](const QString &) -> SpeechRecognizer * { return &recognizer; },
-                        [] { return QStringLiteral("en-US"); }, hints});
+                    return std::make_unique<Listener>(
+                        Listener::Services{day.clock, std::make_shared<FileAudioInput>(),
+                                           [this](const QString &) -> SpeechRecognizer * { return &recognizer; },
+                                           [] { return QStringLiteral("en-US"); }, hints});
                 },
                 [] { return QStringLiteral("Mira"); },
                 [this] { ++todayShown; }};
@@ -107,8 +107,8 @@ struct JournalFixture
         object.insert(QStringLiteral("version"), 1);
         object.insert(QStringLiteral("summary"), QStringLiteral("s"));
         object.insert(QStringLiteral("category"), QStringLiteral("calm"));
-        object.insert(QStringLiteral("author"),
-                      QJsonObject{{QStringLiteral("name"), QStringLiteral("Team")}, {QStringLiteral("kind"), QStringLiteral("team")}});
+        object.insert(QStringLiteral("author"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Team")},
+                                                            {QStringLiteral("kind"), QStringLiteral("team")}});
         guides.install(*GuideManifest::fromJson(object));
     }
 
@@ -119,9 +119,8 @@ struct JournalFixture
     BoardStore board{day.defaults, day.clock};
     GuideStore guides{{day.defaults, day.clock, network, authoriser, board, QUrl(QStringLiteral("http://127.0.0.1:9")),
                        QStringLiteral(":/guides.json")}};
-    JournalPageModel page{{*day.store, guides, day.clock, [this](bool evening) {
-                               return std::make_unique<JournalCard>(evening, services());
-                           },
+    JournalPageModel page{{*day.store, guides, day.clock,
+                           [this](bool evening) { return std::make_unique<JournalCard>(evening, services()); },
                            QStringLiteral("en_US")}};
     RecordingReflection reflection;
     RecordingSpeech speech;

@@ -36,8 +36,7 @@ private Q_SLOTS:
         QTest::newRow("nothing saved") << QStringList() << nine() << 0;
         QTest::newRow("half done, the first blank is the step")
             << QStringList{u"Steady"_s, u"a"_s, u" \t"_s} << nine({u"Steady"_s, u"a"_s, u" \t"_s}) << 2;
-        QTest::newRow("all written starts at the first")
-            << QStringList(9, u"x"_s) << QStringList(9, u"x"_s) << 0;
+        QTest::newRow("all written starts at the first") << QStringList(9, u"x"_s) << QStringList(9, u"x"_s) << 0;
         QTest::newRow("a longer list is cut") << QStringList(11, u"y"_s) << QStringList(9, u"y"_s) << 0;
     }
 

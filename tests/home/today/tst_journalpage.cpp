@@ -206,7 +206,9 @@ private Q_SLOTS:
         JournalPageModel page{{*f.day.store, f.guides, f.day.clock,
                                [&f](bool evening) { return std::make_unique<JournalCard>(evening, f.services()); },
                                language}};
-        f.addGuide(u"harbour"_s, "{\"title\":\"Evening Harbour\",\"journal\":{\"morning\":[\"What would make today easier?\"], \"evening\":[\"What can I set down for tonight?\",\"What was good today, however small?\"]}}");
+        f.addGuide(u"harbour"_s,
+                   "{\"title\":\"Evening Harbour\",\"journal\":{\"morning\":[\"What would make today easier?\"], "
+                   "\"evening\":[\"What can I set down for tonight?\",\"What was good today, however small?\"]}}");
         f.guides.setAnswer(u"harbour"_s, time.hour() >= 17, 0, u"The unanswered mail."_s);
 
         PageViews views;
