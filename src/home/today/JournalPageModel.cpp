@@ -103,7 +103,8 @@ void JournalPageModel::toggle(const QString &key)
     m_open = m_open == key ? QString() : key;
     if (m_otherCard && !otherOpen()) {
         m_otherCard->disappear();
-        m_otherCard.reset();
+        // Its view goes once the page has seen the change; the card must outlive it.
+        retire(m_otherCard.release());
     }
     if (otherOpen() && !m_otherCard) {
         m_otherCard = m_services.newCard(!m_evening);
@@ -112,8 +113,18 @@ void JournalPageModel::toggle(const QString &key)
     reread();
 }
 
+void JournalPageModel::retire(QObject *card)
+{
+    // Parented, so that a card whose deletion is still pending goes with the page model at the latest.
+    card->setParent(this);
+    card->deleteLater();
+}
+
 void JournalPageModel::rebuildGuides()
 {
+    // The views of the old cards go once the page has seen the change; the cards must outlive them.
+    for (auto &card : m_guideCards)
+        retire(card.release());
     m_guideCards.clear();
     for (const GuideManifest &guide : m_services.guides.journaling(m_evening))
         m_guideCards.push_back(std::make_unique<GuideJournalCard>(guide, m_evening, m_services.guides));

@@ -78,6 +78,7 @@ Q_SIGNALS:
 
 private:
     void rebuildGuides();
+    void retire(QObject *card);
     void reread();
 
     Services m_services;

@@ -16,7 +16,7 @@ Glass {
 
     eyebrow: card.viewModel.eyebrow
 
-    Component.onDestruction: card.viewModel.disappear()
+    Component.onDestruction: if (card.viewModel) card.viewModel.disappear()
 
     RowLayout {
         width: parent.width
