@@ -123,7 +123,7 @@ int main(int argc, char **argv)
                     year.insert(TodayStore::dayKey(today.addDays(-back)) + u'|' + slug + u'|' + half + u'|' +
                                     QString::number(q),
                                 u"An answer of a sentence or two, as people write them in the evening."_s);
-    defaults.setDictionary(GuideStore::answersKey, year);
+    defaults.setData(GuideStore::answersKey, QJsonDocument(year).toJson(QJsonDocument::Compact));
 
     FakeHttpServer server;
     server.start();

@@ -5,6 +5,7 @@
 #include "Defaults.h"
 #include "HttpExchange.h"
 #include "Json.h"
+#include "JsonWriter.h"
 #include "Log.h"
 #include "RequestAuthoriser.h"
 #include "Servers.h"
@@ -82,10 +83,11 @@ GuideStore::GuideStore(Services services, QObject *parent)
                                                 return Json::decodeList<Installed>(json, &Installed::fromJson, error);
                                             });
     m_installed = installed.value_or(QList<Installed>());
-    if (const auto answers = m_services.defaults.dictionary(answersKey))
-        if (std::all_of(answers->begin(), answers->end(),
-                        [](const QJsonValueConstRef &value) { return value.isString(); }))
-            m_answers = *answers;
+    // The answers as JSON data (or a dictionary written by hand); anything but texts reads as none.
+    if (const std::optional<Defaults::Value> stored = m_services.defaults.read(answersKey))
+        if (const std::optional<QJsonValue> json = StoredJson::parse(*stored))
+            if (const auto answers = Json::decodeMap<QString>(*json, Json::toText))
+                m_answers = *answers;
     m_catalog = bundled(m_services.bundledPath);
 }
 
@@ -300,7 +302,7 @@ QString GuideStore::answerKey(const QString &slug, bool evening, int index) cons
 
 QString GuideStore::answer(const QString &slug, bool evening, int index) const
 {
-    return m_answers.value(answerKey(slug, evening, index)).toString();
+    return m_answers.value(answerKey(slug, evening, index));
 }
 
 void GuideStore::setAnswer(const QString &slug, bool evening, int index, const QString &text)
@@ -310,7 +312,11 @@ void GuideStore::setAnswer(const QString &slug, bool evening, int index, const Q
         m_answers.remove(key);
     else
         m_answers.insert(key, text);
-    m_services.defaults.setDictionary(answersKey, m_answers);
+    JsonWriter json(m_answersSize + 256);
+    json.map(m_answers, [](JsonWriter &writer, const QString &answer) { writer.string(answer); });
+    const QByteArray bytes = json.take();
+    m_answersSize = bytes.size();
+    m_services.defaults.setData(answersKey, bytes);
     Q_EMIT answersChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -70,7 +71,7 @@ public:
     Source source() const { return m_source; }
     // A fetch of the catalog failed; the page says so until a fetch succeeds or the server turns the catalog off.
     bool unreachable() const { return m_unreachable; }
-    const QJsonObject &answers() const { return m_answers; }
+    const QMap<QString, QString> &answers() const { return m_answers; }
 
     // Fetches the server's catalog. A stop request ends it silently: nothing changes and nothing is logged.
     QCoro::Task<> refresh(std::stop_token stop = {});
@@ -85,7 +86,8 @@ public:
 
     // Today's answer to a question, or the empty text.
     QString answer(const QString &slug, bool evening, int index) const;
-    // Stores today's answer as typed; an empty text removes it. The whole map is written.
+    // Stores today's answer as typed; an empty text removes it. The whole map is written, as compact JSON data
+    // like the day store's records, since it is rewritten at every keystroke and grows by the day.
     void setAnswer(const QString &slug, bool evening, int index, const QString &text);
     // "day|slug|am or pm|index" for today's local day.
     QString answerKey(const QString &slug, bool evening, int index) const;
@@ -128,5 +130,6 @@ private:
     QList<Installed> m_installed;
     Source m_source = Source::Bundled;
     bool m_unreachable = false;
-    QJsonObject m_answers;
+    QMap<QString, QString> m_answers;
+    qsizetype m_answersSize = 256; // the last write's size, so the next one allocates once
 };

@@ -100,6 +100,28 @@ class TestGuideStore : public QObject
 private Q_SLOTS:
     void initTestCase() { StoredJson::setLogWriter(&Log::write); }
 
+    // Answers kept as a dictionary by hand read too; a map holding anything but texts reads as none.
+    void storedAnswersAreReadWhole_data()
+    {
+        QTest::addColumn<QJsonObject>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("texts") << QJsonObject{{u"2026-03-04|a|am|0"_s, u"x"_s}, {u"2026-03-04|a|am|1"_s, u""_s}} << 2;
+        QTest::newRow("a number among them") << QJsonObject{{u"2026-03-04|a|am|0"_s, u"x"_s}, {u"k"_s, 3}} << 0;
+    }
+
+    void storedAnswersAreReadWhole()
+    {
+        QFETCH(QJsonObject, stored);
+        QFETCH(int, read);
+        Rig rig;
+        rig.defaults.setDictionary(GuideStore::answersKey, stored);
+        rig.make();
+        QCOMPARE(rig.store->answers().size(), read);
+        rig.defaults.setData(GuideStore::answersKey, QJsonDocument(stored).toJson());
+        rig.make();
+        QCOMPARE(rig.store->answers().size(), read);
+    }
+
     void theShippedCatalogDecodesWhole()
     {
         Rig rig;
@@ -446,10 +468,12 @@ private Q_SLOTS:
         QCOMPARE(rig.store->answer(u"a"_s, false, 0), u"morning a"_s);
         QCOMPARE(rig.store->answer(u"a"_s, true, 0), u"evening a"_s);
         QCOMPARE(rig.store->answer(u"b"_s, false, 0), u"  "_s);
-        QCOMPARE(rig.defaults.dictionary(GuideStore::answersKey)->value(u"2026-03-04|a|pm|0"_s).toString(),
-                 u"evening a"_s);
+        const auto stored = [&rig] {
+            return QJsonDocument::fromJson(rig.defaults.data(GuideStore::answersKey).value_or(QByteArray())).object();
+        };
+        QCOMPARE(stored().value(u"2026-03-04|a|pm|0"_s).toString(), u"evening a"_s);
         rig.store->setAnswer(u"b"_s, false, 0, QString());
-        QVERIFY(!rig.defaults.dictionary(GuideStore::answersKey)->contains(u"2026-03-04|b|am|0"_s));
+        QVERIFY(!stored().contains(u"2026-03-04|b|am|0"_s));
 
         rig.clock.advance(std::chrono::minutes(1)); // local midnight
         QCOMPARE(rig.store->answer(u"a"_s, false, 0), QString());
