@@ -118,12 +118,15 @@ bool GuidesPageModel::emptyShown() const
 
 void GuidesPageModel::shown()
 {
+    // A first visit starts at these already: telling the view again would build its covers twice.
+    const bool afresh = m_category != all || !m_open.isEmpty();
     m_category = all;
     m_open.clear();
     hidden();
     m_refresh = std::make_unique<std::stop_source>();
     m_services.store.refresh(m_refresh->get_token());
-    Q_EMIT changed();
+    if (afresh)
+        Q_EMIT changed();
 }
 
 void GuidesPageModel::hidden()
