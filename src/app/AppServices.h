@@ -158,6 +158,9 @@
 #include "DharmaStore.h"
 #include "ValuesPageModel.h"
 #include "BoardStore.h"
+#include "GuideStore.h"
+#include "GuidesPageModel.h"
+#include "JournalPageModel.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
@@ -225,6 +228,7 @@ private:
     std::unique_ptr<Speaker> makeSpeaker();
     std::unique_ptr<RedirectController> makeRedirect();
     std::unique_ptr<HomeWindowControl> makeHome(AppModel &homeModel);
+    std::unique_ptr<JournalCard> makeJournalCard(bool evening);
 
     // Runs a piece of the start that must happen between two members' construction.
     struct Step
@@ -352,6 +356,8 @@ private:
     // The vision board: the lists and cards, the pictures the server paints (the chat's picture service too) and the
     // cache the views draw them from.
     BoardStore m_board;
+    // The guides: the catalog, the guides added with the lists they brought to the board, and their answers.
+    GuideStore m_guides;
     VisionStore m_vision;
     VisionImages m_visionImages;
     FileDialogOpenPanel m_openPanel;
@@ -446,6 +452,11 @@ private:
     VisionPageModel m_visionPage;
     // The values page: the medallions over the day's intentions, the picker and the hard-night people.
     ValuesPageModel m_valuesPage{{m_you, m_today, m_clock, [this] { return companionName(); }}};
+    // The journal page (TodayPages::journal) with a journal card for each half it shows, and the guides page
+    // (GuidesPages::page).
+    JournalPageModel m_journalPage{
+        {m_today, m_guides, m_clock, [this](bool evening) { return makeJournalCard(evening); }, QLocale().name()}};
+    GuidesPageModel m_guidesPage{{m_guides, m_defaults, m_alerts, m_browser}};
     // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
