@@ -5899,5 +5899,293 @@
         <source></source>
         <translation>ceci vaut mieux, que l’on fasse</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Masqué</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Sur la réserve</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Mitigé</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Presque moi</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Pleinement moi</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Honnête sur tes limites, sans masque, sans jouer un rôle.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Matin</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Après-midi</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Soir</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>À tout moment</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>S'hydrater + électrolytes</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Pas de téléphone les 15 premières minutes</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Prière, silence ou ancrage</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Bouger, marcher ou s'étirer</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>S'entraîner</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Lire une idée</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Plus de caféine après 15 h 30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Un vrai lien avec quelqu'un</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Protéger ses heures de sommeil</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld par jour</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 par jour</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · jour de repos</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · série de %lld jours · record %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · record %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld sur %lld faits</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Fait. Touche à nouveau pour annuler.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>En noter une</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>À quel point as-tu été fidèle à toi-même aujourd'hui ?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Modifier…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Supprimer l'habitude</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>aujourd'hui</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Habitude, p. ex. Marcher 8–12 k pas</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>jours prévus</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Nouvelles habitudes</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Que feras-tu chaque jour ?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Ou la tienne</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Modifier l'habitude</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>À faire maintenant</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Nouvelle habitude</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Commence par quelques petites habitudes.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Choisis-en quelques-unes pour commencer. Chacune a un objectif, ses jours prévus et un moment de la journée.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Choisis tes habitudes</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Jour</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Semaine</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Mois</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Année</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>bilan zovoz du jour</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>bilan zovoz de la semaine</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>bilan zovoz du mois</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>bilan zovoz de l'année</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld faites</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld gratitudes</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld redirections</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Semaine suivante</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Année suivante</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de ce jour, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de cette semaine, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de ce mois, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de cette année, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid ma journée</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid ma semaine</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid mon mois</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid mon année</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Réussites</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Ajuster</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Refaire le bilan</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Regarde en arrière, puis zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Chaque jour, semaine, mois, année. Ce que tu as fait, un changement honnête, et où viser ensuite.</translation>
+    </message>
 </context>
 </TS>

@@ -5899,5 +5899,293 @@
         <source></source>
         <translation>यही श्रेष्ठ है कि मनुष्य करे</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>मुखौटे में</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>सतर्क</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>मिला-जुला</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>ज़्यादातर मैं</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>पूरी तरह मैं</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>अपनी सीमाओं के बारे में ईमानदार, कोई मुखौटा नहीं, कोई दिखावा नहीं।</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>सुबह</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>दोपहर</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>शाम</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>कभी भी</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>पानी + इलेक्ट्रोलाइट</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>पहले 15 मिनट फ़ोन नहीं</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>प्रार्थना, मौन या स्थिरता</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>हिलें-डुलें, टहलें या स्ट्रेच करें</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>कसरत</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>एक सीख पढ़ें</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>दोपहर 3:30 के बाद कैफ़ीन नहीं</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>एक सार्थक जुड़ाव</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>नींद के समय की रक्षा करें</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>रोज़ %lld</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>रोज़ 1</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · आराम का दिन</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · %lld दिन की लय · सर्वश्रेष्ठ %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · सर्वश्रेष्ठ %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%2$lld में से %1$lld पूरे</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>हो गया। वापस लेने के लिए फिर से टैप करें।</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>एक दर्ज करें</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>आज आप ख़ुद के प्रति कितने सच्चे रहे?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>संपादित करें…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>आदत हटाएँ</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>आज</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>आदत, जैसे 8–12 हज़ार क़दम चलना</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>तय दिन</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>नई आदतें</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>आप हर दिन क्या करेंगे?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>या अपनी ख़ुद की</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>आदत संपादित करें</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>अभी करना है</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>नई आदत</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>कुछ छोटी आदतों से शुरुआत करें।</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>शुरुआत के लिए कुछ चुनें। हर एक का एक लक्ष्य, तय दिन और दिन का एक समय होता है।</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>अपनी आदतें चुनें</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>दिन</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>सप्ताह</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>महीना</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>वर्ष</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>दैनिक zovoz समीक्षा</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>साप्ताहिक zovoz समीक्षा</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>मासिक zovoz समीक्षा</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>वार्षिक zovoz समीक्षा</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld पूरे</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld आभार</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld मोड़</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>अगला दिन</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>अगला सप्ताह</translation>
+    </message>
+    <message id="Next month">
+        <source></source>
+        <translation>अगला महीना</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>अगला वर्ष</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस दिन के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस सप्ताह के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस महीने के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस वर्ष के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>मेरा दिन Ridid करें</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>मेरा सप्ताह Ridid करें</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>मेरा महीना Ridid करें</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>मेरा वर्ष Ridid करें</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>जीतें</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>बदलाव</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>फिर से समीक्षा करें</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>पीछे देखें, फिर zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>दैनिक, साप्ताहिक, मासिक, वार्षिक। आपने क्या किया, एक ईमानदार बदलाव, और आगे किस ओर बढ़ना है।</translation>
+    </message>
 </context>
 </TS>

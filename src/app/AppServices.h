@@ -33,6 +33,7 @@
 #include "OracleClient.h"
 #include "OracleStore.h"
 #include "LibraryPages.h"
+#include "PlanningPages.h"
 #include "IslandBreath.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
@@ -424,6 +425,13 @@ private:
                                     [this](const QString &title, const QStringList &facts, const QString &ask) {
                                         m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                     }}};
+    // The habits page's rules and its sheets (PlanningPages::habits).
+    HabitsPageModel m_habitsPage{{m_habits, m_clock, [this](const QString &title, const QStringList &facts,
+                                                         const QString &ask) {
+                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                  }}};
+    // The reviews page's rules (PlanningPages::reviews).
+    ReviewsPageModel m_reviewsPage{{m_today, m_essence, m_planClient, m_model}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;
