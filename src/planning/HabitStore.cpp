@@ -6,6 +6,7 @@
 #include "Clock.h"
 
 #include "Json.h"
+#include "JsonWriter.h"
 #include "StoredJson.h"
 
 #include <QJsonArray>
@@ -43,13 +44,24 @@ HabitStore::HabitStore(Defaults &defaults, Clock &clock, TodayStore &today, Esse
 
 int HabitStore::weekday(const QDateTime &date)
 {
+    return weekday(date.toLocalTime().date());
+}
+
+int HabitStore::weekday(QDate day)
+{
     // Monday 1 … Sunday 7 becomes Sunday 1 … Saturday 7.
-    return date.toLocalTime().date().dayOfWeek() % 7 + 1;
+    return day.dayOfWeek() % 7 + 1;
 }
 
 qint64 HabitStore::count(const Habit &habit, const QDateTime &date) const
 {
-    return m_log.value(TodayStore::dayKey(date)).value(habit.id, 0);
+    return countOn(habit, date.toLocalTime().date());
+}
+
+qint64 HabitStore::countOn(const Habit &habit, QDate day) const
+{
+    const auto counts = m_log.constFind(TodayStore::dayKey(day));
+    return counts == m_log.constEnd() ? 0 : counts->value(habit.id, 0);
 }
 
 HabitTally::Count HabitStore::todayTally(const QDateTime &date) const
@@ -68,16 +80,16 @@ HabitTally::Count HabitStore::todayTally(const QDateTime &date) const
 
 qint64 HabitStore::streak(const Habit &habit, const QDateTime &now) const
 {
-    const QDateTime today = now.toLocalTime();
-    const auto met = [&](const QDateTime &day) { return count(habit, day) >= habit.target; };
+    // Calendar days, so a change of clocks in between moves no day.
+    const QDate today = now.toLocalTime().date();
+    const auto met = [&](QDate day) { return countOn(habit, day) >= habit.target; };
     // Today, due and not done yet, waits: the walk starts the day before.
     int start = 0;
     if (habit.isDueOn(weekday(today)) && !met(today))
         start = 1;
     qint64 run = 0;
-    for (int back = start; back < start + 366; ++back) {
-        // Calendar days, so a change of clocks in between moves no day.
-        const QDateTime day(today.date().addDays(-back), QTime(12, 0), Qt::LocalTime);
+    for (int back = start; back < start + keptDays; ++back) {
+        const QDate day = today.addDays(-back);
         if (!habit.isDueOn(weekday(day)))
             continue;
         if (!met(day))
@@ -122,14 +134,14 @@ void HabitStore::save()
         m_log.erase(m_log.begin(), m_log.lowerBound(cutOff));
         Q_EMIT logChanged();
     }
-    QJsonObject log;
-    for (auto day = m_log.cbegin(); day != m_log.cend(); ++day) {
-        QJsonObject counts;
-        for (auto entry = day->cbegin(); entry != day->cend(); ++entry)
-            counts.insert(entry.key(), entry.value());
-        log.insert(day.key(), counts);
-    }
-    StoredJson::save(m_defaults, logKey, log);
+    // Written straight, as QJsonDocument would write it: a tap rewrites a year of log.
+    JsonWriter log(m_savedLogSize + 64);
+    log.map(m_log, [](JsonWriter &day, const QMap<QString, qint64> &counts) {
+        day.map(counts, [](JsonWriter &count, qint64 value) { count.integer(value); });
+    });
+    const QByteArray bytes = log.take();
+    m_savedLogSize = bytes.size();
+    m_defaults.setData(logKey, bytes);
 }
 
 void HabitStore::add(const Habit &habit)
@@ -179,10 +191,10 @@ qint64 HabitStore::best(const Habit &habit, const QDateTime &now) const
     qint64 run = 0;
     qint64 longest = 0;
     for (int back = keptDays - 1; back >= 0; --back) {
-        const QDateTime day(today.addDays(-back), QTime(12, 0), Qt::LocalTime);
+        const QDate day = today.addDays(-back);
         if (!habit.isDueOn(weekday(day)))
             continue;
-        run = count(habit, day) >= habit.target ? run + 1 : 0;
+        run = countOn(habit, day) >= habit.target ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return longest;

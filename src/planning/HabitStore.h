@@ -70,6 +70,8 @@ Q_SIGNALS:
 
 private:
     void save();
+    qint64 countOn(const Habit &habit, QDate day) const;
+    static int weekday(QDate day);
 
     Defaults &m_defaults;
     Clock &m_clock;
@@ -77,4 +79,5 @@ private:
     EssenceLedger &m_essence;
     QList<Habit> m_habits;
     Log m_log;
+    qsizetype m_savedLogSize = 0; // the last write's, room for the next
 };

@@ -30,12 +30,19 @@ Item {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: {
+            menu.active = true
+            menu.item.popup()
+        }
     }
-    Menu {
+    // Made on the first right click: a page of habits opens without a menu for each.
+    Loader {
         id: menu
-        MenuItem { text: Texts.tr("Edit…"); onTriggered: row.edit() }
-        MenuItem { objectName: "deleteHabit"; text: Texts.tr("Delete habit"); onTriggered: row.remove() }
+        active: false
+        sourceComponent: Menu {
+            MenuItem { text: Texts.tr("Edit…"); onTriggered: row.edit() }
+            MenuItem { objectName: "deleteHabit"; text: Texts.tr("Delete habit"); onTriggered: row.remove() }
+        }
     }
 
     T.AbstractButton {

@@ -208,12 +208,27 @@ Item {
         }
     }
 
-    AddHabitsSheet {
+    // The sheets are made when first opened, so the page opens with its rows alone.
+    Loader {
         id: adding
-        model: page.viewModel.adding
+        active: false
+        sourceComponent: AddHabitsSheet {
+            model: page.viewModel.adding
+        }
+        function open() {
+            active = true
+            item.open()
+        }
     }
-    HabitEditor {
+    Loader {
         id: editor
-        model: page.viewModel.editor
+        active: false
+        sourceComponent: HabitEditor {
+            model: page.viewModel.editor
+        }
+        function open() {
+            active = true
+            item.open()
+        }
     }
 }
