@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>Täglich, wöchentlich, monatlich, jährlich. Was du getan hast, eine ehrliche Änderung und wohin es als Nächstes geht.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Füge ein Bild hinzu, wie es aussieht, wenn es wahr ist</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Benenne, was du aufbaust.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Die 3 Dinge für heute sind voll. Erledige oder leere zuerst eines.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Wer du wirst</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld %%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Ein Ziel ist hier ein Versprechen an dich selbst, mit einem Grund und einem ersten Schritt heute.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Ziel hinzufügen</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Dein erstes Ziel hinzufügen</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Weil %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>In Wochenschritte aufteilen</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Wähle ein Bild für „%@“</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Erledigt: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Erreicht</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Wie heute</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Als erreicht markieren</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Als erledigt markieren: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Als nicht erledigt markieren</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Schritte neu planen</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Ziel entfernen</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Nach der Arbeit 3 km laufen</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Einen Halbmarathon laufen</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Damit mein Körper mit dem mithält, was ich vom Leben will</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Schritte</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Bis zu drei. Sieh es vor dir, benenne, warum es zählt, und mach es heute wahr.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Was baust du auf?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Warum es zählt</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>über alle Ziele</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>diese Woche erledigt</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>von 3</translation>
+    </message>
 </context>
 </TS>

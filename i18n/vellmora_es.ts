@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>Diaria, semanal, mensual, anual. Lo que hiciste, un cambio honesto y hacia dónde apuntar después.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Añade una imagen de cómo se ve cuando sea real</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Nombra lo que estás construyendo.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Las 3 cosas de hoy están completas. Termina o vacía una primero.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>En quién te estás convirtiendo</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld %%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Aquí una meta es una promesa a ti mismo, con un motivo y un primer paso hoy.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Añadir meta</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Añade tu primera meta</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Porque %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Dividir en pasos semanales</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Elige una imagen para «%@»</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Hecho: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Logrado</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Cómo hoy</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marcar como logrado</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marcar como hecho: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marcar como no hecho</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nueva meta</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progreso</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanificar pasos</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Eliminar meta</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Correr 3 km después del trabajo</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Correr una media maratón</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Para que mi cuerpo esté a la altura de lo que quiero de la vida</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Pasos</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>La meta</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Hasta tres. Visualízalo, di por qué importa y hazlo real hoy.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>¿Qué estás construyendo?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Por qué importa</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>en todas tus metas</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>hechos esta semana</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>de 3</translation>
+    </message>
 </context>
 </TS>

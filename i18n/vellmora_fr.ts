@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>Chaque jour, semaine, mois, année. Ce que tu as fait, un changement honnête, et où viser ensuite.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Ajoute une image de ce à quoi ça ressemble une fois réel</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Nomme ce que tu construis.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Les 3 choses du jour sont pleines. Termine ou efface-en une d'abord.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Ce que tu deviens</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld %%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Ici, un objectif est une promesse à toi-même, avec une raison et un premier pas aujourd'hui.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Ajouter l'objectif</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Ajoute ton premier objectif</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Parce que %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Découper en étapes hebdomadaires</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Choisis une image pour « %@ »</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Fait : %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Atteint</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Comment aujourd'hui</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marquer comme atteint</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marquer comme fait : %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marquer comme non fait</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nouvel objectif</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progression</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanifier les étapes</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Retirer l'objectif</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Courir 3 km après le travail</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Courir un semi-marathon</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Pour que mon corps suive ce que j'attends de la vie</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Étapes</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>L'objectif</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Jusqu'à trois. Visualise-le, dis pourquoi il compte, puis rends-le réel aujourd'hui.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Que construis-tu ?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Pourquoi ça compte</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>sur tous tes objectifs</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>faites cette semaine</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>sur 3</translation>
+    </message>
 </context>
 </TS>

@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>दैनिक, साप्ताहिक, मासिक, वार्षिक। आपने क्या किया, एक ईमानदार बदलाव, और आगे किस ओर बढ़ना है।</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>जब यह सच हो जाए तो कैसा दिखेगा, उसकी एक तस्वीर जोड़ें</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>जो आप बना रहे हैं, उसे नाम दें।</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>आज की 3 चीज़ें भर चुकी हैं। पहले एक पूरी करें या हटाएँ।</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>आप क्या बन रहे हैं</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>यहाँ लक्ष्य ख़ुद से किया एक वादा है, एक वजह और आज के पहले क़दम के साथ।</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>लक्ष्य जोड़ें</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>अपना पहला लक्ष्य जोड़ें</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>क्योंकि %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>साप्ताहिक क़दमों में बाँटें</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>"%@" के लिए एक तस्वीर चुनें</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>पूरा: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>हासिल</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>आज कैसे</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>हासिल के रूप में चिह्नित करें</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>पूरा चिह्नित करें: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>अधूरा चिह्नित करें</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>नया लक्ष्य</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>प्रगति</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>क़दम फिर से बनाएँ</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>लक्ष्य हटाएँ</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>काम के बाद 3 किमी दौड़ें</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>हाफ़ मैराथन दौड़ें</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>ताकि मेरा शरीर ज़िंदगी से मेरी चाहतों के साथ चल सके</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>क़दम</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>लक्ष्य</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>अधिकतम तीन। उसे देखें, बताएँ कि वह क्यों मायने रखता है, फिर आज उसे सच बनाएँ।</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>आप क्या बना रहे हैं?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>यह क्यों मायने रखता है</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>आपके सभी लक्ष्यों में</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>इस सप्ताह पूरे</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>3 में से</translation>
+    </message>
 </context>
 </TS>

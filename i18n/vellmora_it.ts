@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>Giornaliera, settimanale, mensile, annuale. Ciò che hai fatto, un cambiamento onesto e dove puntare dopo.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Aggiungi un'immagine di come sarà quando diventerà reale</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Dai un nome a ciò che stai costruendo.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Le 3 cose di oggi sono piene. Completane o svuotane una prima.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Ciò che stai diventando</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Qui un obiettivo è una promessa a te stesso, con un motivo e un primo passo oggi.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Aggiungi obiettivo</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Aggiungi il tuo primo obiettivo</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Perché %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Dividi in passi settimanali</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Scegli un'immagine per «%@»</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Fatto: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Raggiunto</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Come oggi</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Segna come raggiunto</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Segna come fatto: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Segna come non fatto</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nuovo obiettivo</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progresso</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Ripianifica i passi</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Rimuovi obiettivo</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Correre 3 km dopo il lavoro</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Correre una mezza maratona</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Perché il mio corpo stia al passo con ciò che voglio dalla vita</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Passi</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>L'obiettivo</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Fino a tre. Immaginalo, di' perché conta, poi rendilo reale oggi.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Che cosa stai costruendo?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Perché conta</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>su tutti i tuoi obiettivi</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>fatti questa settimana</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>su 3</translation>
+    </message>
 </context>
 </TS>

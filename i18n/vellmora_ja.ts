@@ -6181,5 +6181,133 @@
         <source></source>
         <translation>毎日、毎週、毎月、毎年。やったこと、正直なひとつの変化、そして次に向かう先。</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>実現したときの姿の写真を追加</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>築いているものに名前をつけよう。</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>今日の3つはいっぱいです。先にどれかを終えるか消してください。</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>なりつつある自分</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>ここでの目標は、理由と今日の最初の一歩を持つ、自分との約束です。</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>目標を追加</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>最初の目標を追加</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>なぜなら %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>週ごとのステップに分ける</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>「%@」の写真を選ぶ</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>完了：%@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>今日どうする</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>達成にする</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>完了にする：%@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>未達成に戻す</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>新しい目標</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>進み具合</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>ステップを立て直す</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>目標を削除</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>仕事の後に3km走る</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>ハーフマラソンを走る</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>人生に望むことに体がついていけるように</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>ステップ</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>目標</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>最大3つ。思い描き、大切な理由を言葉にし、今日それを形にしましょう。</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>何を築いていますか？</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>大切な理由</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>すべての目標で</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>今週完了</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>/ 3</translation>
+    </message>
 </context>
 </TS>

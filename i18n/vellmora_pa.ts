@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>ਰੋਜ਼ਾਨਾ, ਹਫ਼ਤਾਵਾਰੀ, ਮਹੀਨਾਵਾਰ, ਸਾਲਾਨਾ। ਤੁਸੀਂ ਕੀ ਕੀਤਾ, ਇੱਕ ਇਮਾਨਦਾਰ ਬਦਲਾਅ, ਅਤੇ ਅੱਗੇ ਕਿਸ ਪਾਸੇ ਜਾਣਾ ਹੈ।</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>ਜਦੋਂ ਇਹ ਸੱਚ ਹੋ ਜਾਵੇ ਤਾਂ ਕਿਹੋ ਜਿਹਾ ਲੱਗੇਗਾ, ਉਸਦੀ ਇੱਕ ਤਸਵੀਰ ਜੋੜੋ</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>ਜੋ ਤੁਸੀਂ ਬਣਾ ਰਹੇ ਹੋ, ਉਸਨੂੰ ਨਾਮ ਦਿਓ।</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਚੀਜ਼ਾਂ ਭਰ ਚੁੱਕੀਆਂ ਹਨ। ਪਹਿਲਾਂ ਇੱਕ ਪੂਰੀ ਕਰੋ ਜਾਂ ਹਟਾਓ।</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੀ ਬਣ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>ਇੱਥੇ ਟੀਚਾ ਆਪਣੇ ਆਪ ਨਾਲ ਕੀਤਾ ਇੱਕ ਵਾਅਦਾ ਹੈ, ਇੱਕ ਕਾਰਨ ਅਤੇ ਅੱਜ ਦੇ ਪਹਿਲੇ ਕਦਮ ਨਾਲ।</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>ਟੀਚਾ ਜੋੜੋ</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>ਆਪਣਾ ਪਹਿਲਾ ਟੀਚਾ ਜੋੜੋ</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>ਕਿਉਂਕਿ %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ ਕਦਮਾਂ ਵਿੱਚ ਵੰਡੋ</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>"%@" ਲਈ ਇੱਕ ਤਸਵੀਰ ਚੁਣੋ</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>ਪੂਰਾ: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>ਹਾਸਲ</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>ਅੱਜ ਕਿਵੇਂ</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>ਹਾਸਲ ਵਜੋਂ ਨਿਸ਼ਾਨ ਲਾਓ</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>ਪੂਰਾ ਨਿਸ਼ਾਨ ਲਾਓ: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>ਅਧੂਰਾ ਨਿਸ਼ਾਨ ਲਾਓ</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>ਨਵਾਂ ਟੀਚਾ</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>ਤਰੱਕੀ</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>ਕਦਮ ਮੁੜ ਬਣਾਓ</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>ਟੀਚਾ ਹਟਾਓ</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>ਕੰਮ ਤੋਂ ਬਾਅਦ 3 ਕਿਮੀ ਦੌੜੋ</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>ਹਾਫ਼ ਮੈਰਾਥਨ ਦੌੜੋ</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>ਤਾਂ ਜੋ ਮੇਰਾ ਸਰੀਰ ਜ਼ਿੰਦਗੀ ਤੋਂ ਮੇਰੀਆਂ ਚਾਹਤਾਂ ਦੇ ਨਾਲ ਚੱਲ ਸਕੇ</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>ਕਦਮ</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>ਟੀਚਾ</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>ਵੱਧ ਤੋਂ ਵੱਧ ਤਿੰਨ। ਇਸਨੂੰ ਦੇਖੋ, ਦੱਸੋ ਕਿ ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ, ਫਿਰ ਅੱਜ ਇਸਨੂੰ ਸੱਚ ਕਰੋ।</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੀ ਬਣਾ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸਾਰੇ ਟੀਚਿਆਂ ਵਿੱਚ</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ ਪੂਰੇ</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>3 ਵਿੱਚੋਂ</translation>
+    </message>
 </context>
 </TS>

@@ -6193,5 +6193,133 @@
         <source></source>
         <translation>Codziennie, co tydzień, co miesiąc, co rok. Co zrobiłeś, jedna szczera zmiana i dokąd zmierzać dalej.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Dodaj obraz tego, jak to wygląda, gdy stanie się prawdą</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Nazwij to, co budujesz.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Dzisiejsze 3 rzeczy są pełne. Najpierw ukończ lub wyczyść jedną.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Kim się stajesz</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Cel to tutaj obietnica dana sobie, z powodem i pierwszym krokiem dziś.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Dodaj cel</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Dodaj swój pierwszy cel</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Bo %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Podziel na tygodniowe kroki</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Wybierz obraz dla „%@”</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Zrobione: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Osiągnięty</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Jak dziś</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Oznacz jako osiągnięty</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Oznacz jako zrobione: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Oznacz jako niezrobione</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nowy cel</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Postęp</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Zaplanuj kroki od nowa</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Usuń cel</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Przebiec 3 km po pracy</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Przebiec półmaraton</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Żeby moje ciało nadążało za tym, czego chcę od życia</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Kroki</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Cel</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Maksymalnie trzy. Zobacz to, nazwij, dlaczego to ważne, i urzeczywistnij to dziś.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Co budujesz?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Dlaczego to ważne</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>we wszystkich celach</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>zrobione w tym tygodniu</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>z 3</translation>
+    </message>
 </context>
 </TS>

@@ -6187,5 +6187,133 @@
         <source></source>
         <translation>Diária, semanal, mensal, anual. O que você fez, uma mudança honesta e para onde apontar em seguida.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Adicione uma imagem de como vai ser quando for real</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Dê nome ao que você está construindo.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>As 3 coisas de hoje estão cheias. Conclua ou limpe uma primeiro.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>O que você está se tornando</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Aqui, uma meta é uma promessa a si mesmo, com um motivo e um primeiro passo hoje.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Adicionar meta</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Adicione sua primeira meta</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Porque %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Dividir em passos semanais</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Escolha uma imagem para "%@"</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Feito: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Alcançada</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Como hoje</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marcar como alcançada</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marcar como feito: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marcar como não feita</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nova meta</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progresso</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanejar passos</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Remover meta</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Correr 3 km depois do trabalho</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Correr uma meia maratona</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Para que meu corpo acompanhe o que quero da vida</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Passos</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>A meta</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Até três. Visualize, diga por que importa e torne real hoje.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>O que você está construindo?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Por que importa</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>em todas as suas metas</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>feitos nesta semana</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>de 3</translation>
+    </message>
 </context>
 </TS>

@@ -6193,5 +6193,133 @@
         <source></source>
         <translation>Zilnic, săptămânal, lunar, anual. Ce ai făcut, o schimbare sinceră și încotro să țintești mai departe.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Adaugă o imagine cu cum arată când devine real</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Numește ce construiești.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Cele 3 lucruri de azi sunt pline. Termină sau golește unul mai întâi.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Ce devii</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Aici un obiectiv este o promisiune față de tine, cu un motiv și un prim pas azi.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Adaugă obiectivul</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Adaugă primul tău obiectiv</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Pentru că %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Împarte în pași săptămânali</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Alege o imagine pentru „%@”</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Făcut: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Atins</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Cum azi</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marchează ca atins</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marchează ca făcut: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marchează ca nefăcut</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Obiectiv nou</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progres</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanifică pașii</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Elimină obiectivul</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Aleargă 3 km după muncă</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Aleargă un semimaraton</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Ca trupul meu să țină pasul cu ce vreau de la viață</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Pași</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Obiectivul</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Cel mult trei. Vizualizează-l, numește de ce contează, apoi fă-l real azi.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Ce construiești?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>De ce contează</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>în toate obiectivele</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>făcuți săptămâna asta</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>din 3</translation>
+    </message>
 </context>
 </TS>

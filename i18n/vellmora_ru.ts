@@ -6193,5 +6193,133 @@
         <source></source>
         <translation>Ежедневно, еженедельно, ежемесячно, ежегодно. Что вы сделали, одно честное изменение и куда двигаться дальше.</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Добавьте картинку того, как это выглядит, когда станет реальностью</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Назовите то, что вы строите.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Три дела на сегодня заполнены. Сначала завершите или очистите одно.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Кем вы становитесь</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Цель здесь — обещание себе, с причиной и первым шагом сегодня.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Добавить цель</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Добавьте первую цель</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Потому что %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Разбить на недельные шаги</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Выберите картинку для «%@»</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Готово: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Достигнута</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Как сегодня</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Отметить как достигнутую</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Отметить выполненным: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Отметить невыполненной</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Новая цель</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Прогресс</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Перепланировать шаги</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Удалить цель</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Пробежать 3 км после работы</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Пробежать полумарафон</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Чтобы тело успевало за тем, чего я хочу от жизни</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Шаги</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Цель</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>До трёх. Представьте, назовите, почему это важно, и воплотите сегодня.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Что вы строите?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Почему это важно</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>по всем целям</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>выполнено за неделю</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>из 3</translation>
+    </message>
 </context>
 </TS>

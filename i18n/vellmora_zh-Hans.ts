@@ -6181,5 +6181,133 @@
         <source></source>
         <translation>每日、每周、每月、每年。你做了什么，一个诚实的改变，以及下一步的方向。</translation>
     </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>添加一张它实现时的样子的图片</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>说出你正在建立的东西。</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>今天的 3 件事已满。请先完成或清空一件。</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>你正在成为的人</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>在这里，目标是对自己的承诺：有理由，也有今天的第一步。</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>添加目标</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>添加你的第一个目标</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>因为%@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>拆成每周步骤</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>为“%@”选择一张图片</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>已完成：%@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>已达成</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>今天怎么做</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>标记为已达成</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>标记完成：%@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>标记为未完成</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>新目标</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>进度</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>重新规划步骤</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>移除目标</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>下班后跑 3 公里</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>跑一次半程马拉松</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>让我的身体跟得上我对生活的期望</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>步骤</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>目标</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>最多三个。看见它，说出它为何重要，然后今天就让它成真。</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>你在建立什么？</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>为什么重要</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>所有目标合计</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>本周完成</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>共 3 个</translation>
+    </message>
 </context>
 </TS>

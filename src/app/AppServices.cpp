@@ -289,6 +289,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Breathe, LibraryPages::breathe(), m_breathePage);
     m_pageViews.add(Page::Id::Habits, PlanningPages::habits(), m_habitsPage);
     m_pageViews.add(Page::Id::Reviews, PlanningPages::reviews(), m_reviewsPage);
+    m_pageViews.add(Page::Id::Goals, PlanningPages::goals(), m_goalsPage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);

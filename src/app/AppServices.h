@@ -430,6 +430,11 @@ private:
                                                          const QString &ask) {
                                       m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                   }}};
+    // The goals page's rules (PlanningPages::goals).
+    GoalsPageModel m_goalsPage{{m_today, m_planClient, m_model, m_openPanel,
+                                [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                    m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                                }}};
     // The reviews page's rules (PlanningPages::reviews).
     ReviewsPageModel m_reviewsPage{{m_today, m_essence, m_planClient, m_model}};
     ReplySources m_replySources;

@@ -11,3 +11,8 @@ PageView<ReviewsPageModel> PlanningPages::reviews()
 {
     return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Planning/ReviewsPage.qml"_s)};
 }
+
+PageView<GoalsPageModel> PlanningPages::goals()
+{
+    return {QUrl(u"qrc:/qt/qml/VellmoraQuibra/Planning/GoalsPage.qml"_s)};
+}

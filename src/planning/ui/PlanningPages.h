@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GoalsPageModel.h"
 #include "HabitsPageModel.h"
 #include "PageView.h"
 #include "ReviewsPageModel.h"
@@ -9,6 +10,8 @@ namespace PlanningPages {
 
 // The habits page, for Page::Id::Habits.
 PageView<HabitsPageModel> habits();
+// The goals page, for Page::Id::Goals.
+PageView<GoalsPageModel> goals();
 // The reviews page, for Page::Id::Reviews.
 PageView<ReviewsPageModel> reviews();
 
