@@ -318,6 +318,37 @@ private Q_SLOTS:
         QCOMPARE(defaults.data(u"habitsV1"_s), stored);
     }
 
+    // "Delete habit" in a row's menu removes the habit at once: its section goes with its last row.
+    void deletingFromTheRowMenu()
+    {
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        Rig rig(setting.defaults);
+        rig.add(1, u"Water"_s, HabitPart::morning);
+        rig.add(2, u"Read"_s, HabitPart::evening);
+        PageViews views;
+        views.add(Page::Id::Habits, PlanningPages::habits(), rig.page);
+        QmlHarness harness;
+        QObject *root =
+            harness.loadPage(PlanningPages::habits().source, views.properties(int(Page::Id::Habits)), {980, 760});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *page = harness.item(u"habitsPage"_s);
+        QTRY_COMPARE(rows(page).size(), 2);
+        QQuickItem *water = rows(page).first();
+        QTest::mouseClick(harness.window(), Qt::RightButton, {}, water->mapToScene({300, 20}).toPoint());
+        QQuickItem *remove = nullptr;
+        QTRY_VERIFY((remove = QmlHarness::visualItem(harness.window()->contentItem(), u"deleteHabit"_s)));
+        QTRY_VERIFY(remove->isVisible() && remove->width() > 0);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          remove->mapToScene({remove->width() / 2, remove->height() / 2}).toPoint());
+        QTRY_COMPARE(rig.store.habits().size(), 1);
+        QCOMPARE(rig.store.habits().first().name, u"Read"_s);
+        QTRY_COMPARE(rows(page).size(), 1);
+        QCOMPARE(rig.page.sections().size(), 1);
+        VERIFY_NO_QML_WARNINGS(harness);
+        harness.unload();
+    }
+
     void renders_data()
     {
         QTest::addColumn<QString>("state");
