@@ -66,13 +66,20 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 22
                     height: 22
-                    Rectangle {
+                    LayerLoop {
+                        objectName: "goalStationGlow"
                         visible: station.current
+                        loopEnabled: station.current
                         anchors.centerIn: parent
                         width: 38
                         height: 38
-                        radius: 19
-                        color: Qt.alpha(Appearance.gold, 0.25)
+                        timing: road.viewModel.glowTiming
+                        Rectangle {
+                            width: 38
+                            height: 38
+                            radius: 19
+                            color: Qt.alpha(Appearance.gold, 0.35)
+                        }
                     }
                     Rectangle {
                         anchors.fill: parent

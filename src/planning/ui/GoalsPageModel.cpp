@@ -61,6 +61,16 @@ QString GoalsPageModel::goalsValue() const
     return QString::number(m_services.today.goals().size());
 }
 
+QVariantMap GoalsPageModel::glowTiming()
+{
+    const auto pose = [](double opacity) { return QVariantMap{{u"opacity"_s, opacity}}; };
+    const double rest = 0.12 / 0.35;
+    return {{u"poses"_s, QVariantList{pose(rest), pose(1), pose(rest)}},
+            {u"times"_s, QVariantList{0, 0.5, 1}},
+            {u"duration"_s, 2.8},
+            {u"curve"_s, u"easeInOut"_s}};
+}
+
 QString GoalsPageModel::percent(double progress)
 {
     return trf("%lld%%", wholePercent(progress));

@@ -30,6 +30,7 @@ class GoalsPageModel : public QObject
     Q_PROPERTY(QString progressValue READ progressValue NOTIFY changed)
     Q_PROPERTY(QString stepsValue READ stepsValue NOTIFY changed)
     Q_PROPERTY(QVariantList goals READ goals NOTIFY changed)
+    Q_PROPERTY(QVariantMap glowTiming READ glowTiming CONSTANT)
 
 public:
     // Opens a conversation with its title, facts and ask.
@@ -61,6 +62,8 @@ public:
     // flagSymbol, doneRun, current}.
     QVariantList goals() const;
 
+    // The current station's glow: its opacity swings between 0.12 and 0.35 over 2.8 s.
+    static QVariantMap glowTiming();
     // The percent shown for a progress: cut toward zero, "58%".
     static QString percent(double progress);
     // What a talk about the goal starts from.
