@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>von 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 Min.</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 Min.</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 Min.</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Eingetragen für %1$@ um %2$@, mit einer Erinnerung 10 Minuten vorher.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Zum Kalender hinzufügen</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Einplanen</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Wann</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora-Führung</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Erst atmen</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nicht jetzt · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Atme erst mit mir.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld Minuten · alles andere tritt zurück</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Fokus beenden</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Andere Apps bleiben, wie sie sind: Dieser Desktop lässt Ostrelle OS sie nicht ausblenden.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Aus Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Warum es zählt: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Schritt zu: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>de 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 hora</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 horas</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Añadido para el %1$@ a las %2$@, con un recordatorio 10 minutos antes.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Añadir al calendario</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Programar</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Cuándo</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Duración</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guía de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primero</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Ahora no · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respira primero conmigo.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo lo demás se aparta</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminar el enfoque</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Las demás apps se quedan como están: este escritorio no deja que Ostrelle OS las oculte.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Desde Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Por qué importa: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Paso hacia: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>sur 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 heure</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 heures</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Ajouté pour le %1$@ à %2$@, avec un rappel 10 minutes avant.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Ajouter au calendrier</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Planifier</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Quand</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Durée</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Conseil de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirer d’abord</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Pas maintenant · Échap</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire d’abord avec moi.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutes · tout le reste s’efface</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminer la concentration</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Les autres apps restent telles quelles : ce bureau ne permet pas à Ostrelle OS de les masquer.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Depuis Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Pourquoi ça compte : %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Étape vers : %@</translation>
+    </message>
 </context>
 </TS>

@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>3 में से</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 मिनट</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 मिनट</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 घंटा</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 मिनट</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 घंटे</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>%1$@ को %2$@ बजे के लिए जोड़ा गया, 10 मिनट पहले एक रिमाइंडर के साथ।</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>कैलेंडर में जोड़ें</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>शेड्यूल करें</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>कब</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora का मार्गदर्शन</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>पहले साँस लें</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>अभी नहीं · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>पहले मेरे साथ साँस लें।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld मिनट · बाकी सब पीछे हट जाता है</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>फ़ोकस समाप्त करें</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>बाकी ऐप्स जैसे हैं वैसे ही रहेंगे: यह डेस्कटॉप Ostrelle OS को उन्हें छिपाने नहीं देता।</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS से।</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>यह क्यों मायने रखता है: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>इस ओर क़दम: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>su 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 ora</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 ore</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Aggiunto per il %1$@ alle %2$@, con un promemoria 10 minuti prima.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Aggiungi al calendario</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Pianifica</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Quando</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Durata</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guida di Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Prima respira</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Non ora · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Prima respira con me.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minuti · tutto il resto si fa da parte</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Termina la concentrazione</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Le altre app restano come sono: questo desktop non permette a Ostrelle OS di nasconderle.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Da Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Perché conta: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Passo verso: %@</translation>
+    </message>
 </context>
 </TS>

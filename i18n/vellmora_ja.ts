@@ -6309,5 +6309,89 @@
         <source></source>
         <translation>/ 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15分</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30分</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1時間</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90分</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2時間</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>%1$@ %2$@に追加しました。10分前にリマインダーが届きます。</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>前の月</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>カレンダーに追加</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>予定に入れる</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>日時</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>長さ</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora のガイダンス</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先に呼吸する</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>今はしない · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>まず一緒に呼吸しましょう。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分 · ほかのことはすべて脇へ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>集中を終える</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ほかのアプリはそのままです。このデスクトップでは Ostrelle OS がそれらを隠せません。</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS から。</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>大切な理由：%@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>目標への一歩：%@</translation>
+    </message>
 </context>
 </TS>

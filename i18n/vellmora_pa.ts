@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>3 ਵਿੱਚੋਂ</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 ਮਿੰਟ</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 ਮਿੰਟ</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 ਘੰਟਾ</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 ਮਿੰਟ</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 ਘੰਟੇ</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>%1$@ ਨੂੰ %2$@ ਵਜੇ ਲਈ ਜੋੜਿਆ ਗਿਆ, 10 ਮਿੰਟ ਪਹਿਲਾਂ ਇੱਕ ਯਾਦ-ਸੂਚਨਾ ਦੇ ਨਾਲ।</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>ਪਿਛਲਾ ਮਹੀਨਾ</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>ਸਮਾਂ ਤੈਅ ਕਰੋ</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>ਕਦੋਂ</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>ਮਿਆਦ</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora ਦੀ ਰਹਿਨੁਮਾਈ</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>ਹੁਣ ਨਹੀਂ · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਮੇਰੇ ਨਾਲ ਸਾਹ ਲਓ।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld ਮਿੰਟ · ਬਾਕੀ ਸਭ ਕੁਝ ਪਿੱਛੇ ਹਟ ਜਾਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>ਫ਼ੋਕਸ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ਬਾਕੀ ਐਪਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਰਹਿਣਗੀਆਂ: ਇਹ ਡੈਸਕਟਾਪ Ostrelle OS ਨੂੰ ਉਨ੍ਹਾਂ ਨੂੰ ਲੁਕਾਉਣ ਨਹੀਂ ਦਿੰਦਾ।</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS ਤੋਂ।</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>ਇਸ ਵੱਲ ਕਦਮ: %@</translation>
+    </message>
 </context>
 </TS>

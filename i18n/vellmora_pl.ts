@@ -6321,5 +6321,89 @@
         <source></source>
         <translation>z 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 godzina</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 godziny</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Dodano na %1$@, godz. %2$@, z przypomnieniem 10 minut wcześniej.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Dodaj do kalendarza</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Zaplanuj</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Kiedy</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Na</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Wskazówka Vellmory</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Najpierw oddech</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nie teraz · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Najpierw pooddychaj ze mną.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld min · wszystko inne schodzi na bok</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Zakończ skupienie</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Inne aplikacje zostają bez zmian: ten pulpit nie pozwala Ostrelle OS ich ukryć.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Z Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Dlaczego to ważne: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Krok w stronę: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6315,5 +6315,89 @@
         <source></source>
         <translation>de 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 hora</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 horas</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Adicionado para %1$@ às %2$@, com um lembrete 10 minutos antes.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Adicionar ao calendário</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Agendar</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Quando</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Duração</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Orientação da Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primeiro</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Agora não · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire comigo primeiro.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo o resto fica de lado</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Encerrar o foco</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Os outros apps continuam como estão: esta área de trabalho não deixa o Ostrelle OS ocultá-los.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Do Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Por que importa: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Passo rumo a: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6321,5 +6321,89 @@
         <source></source>
         <translation>din 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 oră</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 ore</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Adăugat pentru %1$@ la %2$@, cu un memento cu 10 minute înainte.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Luna anterioară</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Adaugă în calendar</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Programează</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Când</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>Durată</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Întâi respiră</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nu acum · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Întâi respiră cu mine.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minute · tot restul trece în plan secund</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Încheie concentrarea</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Celelalte aplicații rămân cum sunt: acest desktop nu îi permite lui Ostrelle OS să le ascundă.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Din Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>De ce contează: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Pas spre: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6321,5 +6321,89 @@
         <source></source>
         <translation>из 3</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 мин</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 мин</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 час</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 мин</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 часа</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>Добавлено на %1$@, %2$@, с напоминанием за 10 минут.</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>Добавить в календарь</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>Запланировать</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>Когда</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>На</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Совет Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Сначала подышать</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Не сейчас · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Сначала подыши со мной.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld мин · всё остальное отступает</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Завершить фокус</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Другие приложения остаются как есть: этот рабочий стол не позволяет Ostrelle OS их скрыть.</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Из Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Почему это важно: %@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Шаг к цели: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6309,5 +6309,89 @@
         <source></source>
         <translation>共 3 个</translation>
     </message>
+    <message id="15 min">
+        <source></source>
+        <translation>15 分钟</translation>
+    </message>
+    <message id="30 min">
+        <source></source>
+        <translation>30 分钟</translation>
+    </message>
+    <message id="1 hour">
+        <source></source>
+        <translation>1 小时</translation>
+    </message>
+    <message id="90 min">
+        <source></source>
+        <translation>90 分钟</translation>
+    </message>
+    <message id="2 hours">
+        <source></source>
+        <translation>2 小时</translation>
+    </message>
+    <message id="Added for %1$@ at %2$@, with a reminder 10 minutes before.">
+        <source></source>
+        <translation>已添加到 %1$@ %2$@，提前 10 分钟提醒。</translation>
+    </message>
+    <message id="Previous month">
+        <source></source>
+        <translation>上个月</translation>
+    </message>
+    <message id="Add to Calendar">
+        <source></source>
+        <translation>添加到日历</translation>
+    </message>
+    <message id="Schedule">
+        <source></source>
+        <translation>安排</translation>
+    </message>
+    <message id="When">
+        <source></source>
+        <translation>时间</translation>
+    </message>
+    <message id="For">
+        <source></source>
+        <translation>时长</translation>
+    </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora 指引</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先呼吸</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>以后再说 · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>先和我一起呼吸。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分钟 · 其余一切都先退后</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>结束专注</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>其他应用保持原样：此桌面不允许 Ostrelle OS 隐藏它们。</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>来自 Ostrelle OS。</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>为什么重要：%@</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>迈向：%@</translation>
+    </message>
 </context>
 </TS>

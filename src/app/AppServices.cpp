@@ -95,7 +95,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
         AppLanguage::loadInterface(m_defaults);
         Typography::registerFonts();
     })
-    , m_design(m_defaults, m_motion)
+    , m_design(m_defaults, m_motion, m_clock)
     , m_scene(&m_defaults)
     , m_chosenFigure(&m_defaults)
     , m_languagePicker(m_defaults, *this)
@@ -210,7 +210,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                     {m_board, m_clock, m_openPanel, m_chat, m_visionImages, m_today.visionFolder()}})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
-    , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
+    , m_rudizOv([this] {
+        return std::make_unique<RudizOvController>(RudizOvController::Services{
+            m_today, m_essence, m_blocker, *m_windows, m_island, m_planClient, m_speechWhenVoiceOn, m_clock,
+            m_look.capture(), m_look.grabber(),
+            [this](QImage image) -> QCoro::Task<QList<ScreenLine>> { co_return co_await m_textReader.read(image); },
+            m_zovozPanel});
+    })
     , m_serverCheck(m_network, m_clock, Servers::production(), m_model)
     , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},
                  {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech, m_home,

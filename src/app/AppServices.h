@@ -34,6 +34,7 @@
 #include "OracleStore.h"
 #include "LibraryPages.h"
 #include "PlanningPages.h"
+#include "Scheduling.h"
 #include "IslandBreath.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
@@ -113,6 +114,7 @@
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
+#include "ZovozPanel.h"
 #include "SceneSetting.h"
 #include "ChosenFigure.h"
 #include "ScreenLook.h"
@@ -430,8 +432,9 @@ private:
                                                          const QString &ask) {
                                       m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                   }}};
-    // The goals page's rules (PlanningPages::goals).
-    GoalsPageModel m_goalsPage{{m_today, m_planClient, m_model, m_openPanel,
+    // What every schedule button shares, and the goals page's rules (PlanningPages::goals).
+    Scheduling m_scheduling{{m_calendarScheduler, m_clock, QLocale().name()}};
+    GoalsPageModel m_goalsPage{{m_today, m_planClient, m_model, m_openPanel, m_scheduling,
                                 [this](const QString &title, const QStringList &facts, const QString &ask) {
                                     m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                 }}};
@@ -451,6 +454,8 @@ private:
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
+    // Rudiz Ov: its card's panel near the top of the screen under the pointer, and the controller made on first use.
+    ZovozPanel m_zovozPanel{m_engine};
     Lazy<RudizOvController> m_rudizOv;
     ServerCheck m_serverCheck;
     AppDelegate m_delegate;

@@ -5,6 +5,7 @@
 #include "TextSize.h"
 #include "Theme.h"
 
+class Clock;
 class Defaults;
 class MotionSettings;
 
@@ -14,6 +15,8 @@ class MotionSettings;
 class DesignSystem
 {
 public:
+    // The decorative loops run on the clock's time (the system's clock when none is given).
+    DesignSystem(Defaults &defaults, MotionSettings &motionSettings, Clock &clock);
     DesignSystem(Defaults &defaults, MotionSettings &motionSettings);
     ~DesignSystem();
     DesignSystem(const DesignSystem &) = delete;
@@ -25,6 +28,8 @@ public:
     MotionState &motion() { return m_motion; }
 
 private:
+    void share();
+
     Theme m_theme{nullptr};
     TextSize m_textSize;
     Font m_font;

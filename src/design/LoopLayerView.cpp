@@ -6,28 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 LoopLayerView::LoopLayerView(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    m_pause = new QPauseAnimation(&m_group);
-    m_cycle = new QVariantAnimation(&m_group);
-    m_cycle->setStartValue(0.0);
-    m_cycle->setEndValue(1.0);
-    m_cycle->setLoopCount(-1);
-    connect(m_cycle, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        if (m_group.state() != QAbstractAnimation::Running)
-            return;
-        // Ambient motion is drawn at its own frame rate, not at every tick of the animation clock: each frame
-        // repaints the window, which the software renderer does on the processor.
-        const int frame = gridFrame() / m_gridStep;
-        if (frame == m_frame)
-            return;
-        m_frame = frame;
-        setProgress(value.toReal());
-    });
-    connect(&m_group, &QSequentialAnimationGroup::currentAnimationChanged, this, [this] { Q_EMIT progressChanged(); });
     connect(&m_watch, &WindowWatch::changed, this, &LoopLayerView::checkVisible);
     connect(this, &QQuickItem::windowChanged, &m_watch, &WindowWatch::follow);
     connect(this, &QQuickItem::visibleChanged, this, &LoopLayerView::checkVisible);
@@ -44,8 +28,8 @@ LoopLayerView::LoopLayerView(QQuickItem *parent)
 
 LoopLayerView::~LoopLayerView()
 {
-    if (m_holdsFrames && m_motion)
-        m_motion->frames().release();
+    if (m_playing && m_motion)
+        m_motion->frames().release(m_gridStep);
 }
 
 int LoopLayerView::framesPerSecond(double pointsPerSecond)
@@ -101,12 +85,17 @@ void LoopLayerView::setDrawsMotionStill(bool still)
 
 bool LoopLayerView::holding() const
 {
-    return m_group.state() == QAbstractAnimation::Running && m_group.currentAnimation() == m_pause;
+    return m_playing && playedFor() < m_pause;
 }
 
 int LoopLayerView::period() const
 {
-    return animating() ? m_cycle->duration() : 0;
+    return m_playing ? m_cycle : 0;
+}
+
+qint64 LoopLayerView::playedFor() const
+{
+    return m_motion ? m_motion->frames().elapsed() - m_start : 0;
 }
 
 void LoopLayerView::refresh()
@@ -140,37 +129,62 @@ void LoopLayerView::restartLoop()
 
 void LoopLayerView::startLoop(float speed)
 {
-    if (!hasMotion())
+    if (!hasMotion() || !m_motion)
         return;
-    m_pause->setDuration(qMax(0, qRound(delaySeconds() * 1000 / speed)));
-    m_cycle->setDuration(qMax(1, qRound(cycleSeconds() * 1000 / speed)));
+    m_pause = qMax(0, qRound(delaySeconds() * 1000 / speed));
+    m_cycle = qMax(1, qRound(cycleSeconds() * 1000 / speed));
     retime();
     setProgress(0);
-    if (m_motion && !m_holdsFrames) {
-        m_motion->frames().hold();
-        m_holdsFrames = true;
-    }
-    m_frame = gridFrame() / m_gridStep;
-    m_group.start();
+    AmbientFrameClock &grid = m_motion->frames();
+    grid.hold(m_gridStep);
+    connect(&grid, &AmbientFrameClock::ticked, this, &LoopLayerView::onTick, Qt::UniqueConnection);
+    m_playing = true;
+    m_held = m_pause > 0;
+    m_start = grid.elapsed();
+    m_frame = grid.frame() / m_gridStep;
+    Q_EMIT progressChanged();
 }
 
 void LoopLayerView::retime()
 {
-    m_gridStep = gridFramesPerSecond / framesPerSecond(pointsPerSecond() * m_runningSpeed.value_or(1.0f));
+    const int step = gridFramesPerSecond / framesPerSecond(pointsPerSecond() * m_runningSpeed.value_or(1.0f));
+    if (step == m_gridStep)
+        return;
+    // A playing loop draws at its new rate from the grid's next tick on.
+    if (m_playing && m_motion) {
+        m_motion->frames().hold(step);
+        m_motion->frames().release(m_gridStep);
+    }
+    m_gridStep = step;
 }
 
-int LoopLayerView::gridFrame() const
+void LoopLayerView::onTick()
 {
-    const int time = m_motion ? m_motion->frames().currentLoopTime() : m_group.currentTime();
-    return int(qint64(time) * gridFramesPerSecond / 1000);
+    if (!m_playing)
+        return;
+    const qint64 played = playedFor();
+    if (played < m_pause)
+        return;
+    // Ambient motion is drawn at its own frame rate, not at every tick of the grid: each frame repaints the
+    // window, which the software renderer does on the processor.
+    const int frame = m_motion->frames().frame() / m_gridStep;
+    if (frame == m_frame && !m_held)
+        return;
+    m_frame = frame;
+    const bool leftTheFirstPose = std::exchange(m_held, false);
+    const qreal progress = qreal((played - m_pause) % m_cycle) / m_cycle;
+    if (leftTheFirstPose && progress == m_progress)
+        Q_EMIT progressChanged(); // holding ends even where the drawing does not move yet
+    setProgress(progress);
 }
 
 void LoopLayerView::stopLoop()
 {
-    m_group.stop();
-    if (m_holdsFrames && m_motion)
-        m_motion->frames().release();
-    m_holdsFrames = false;
+    if (m_playing && m_motion) {
+        disconnect(&m_motion->frames(), &AmbientFrameClock::ticked, this, &LoopLayerView::onTick);
+        m_motion->frames().release(m_gridStep);
+    }
+    m_playing = false;
     setProgress(0);
     Q_EMIT progressChanged();
 }

@@ -2,11 +2,8 @@
 
 #include "WindowWatch.h"
 
-#include <QPauseAnimation>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QSequentialAnimationGroup>
-#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -48,8 +45,8 @@ public:
     // True while a started loop waits out its delay in the first pose.
     bool holding() const;
     qreal progress() const { return m_progress; }
-    // Whether an animation is playing (a running loop with nothing to move plays none).
-    bool animating() const { return m_group.state() == QAbstractAnimation::Running; }
+    // Whether the loop is playing (a running loop with nothing to move plays none).
+    bool animating() const { return m_playing; }
     // Milliseconds of one cycle at the running speed; 0 at rest.
     int period() const;
     // Drawn frames a second of the running loop.
@@ -96,14 +93,18 @@ private:
     void startLoop(float speed);
     void stopLoop();
     void retime();
-    int gridFrame() const;
+    void onTick();
+    // Milliseconds since the playing loop started, on the shared grid.
+    qint64 playedFor() const;
     void setProgress(qreal progress);
 
     QPointer<MotionState> m_motion;
     WindowWatch m_watch;
-    QSequentialAnimationGroup m_group;
-    QPauseAnimation *m_pause = nullptr;
-    QVariantAnimation *m_cycle = nullptr;
+    bool m_playing = false;
+    bool m_held = false; // still in the first pose, before the first cycle
+    qint64 m_start = 0; // grid time the playing loop started at
+    int m_pause = 0;    // milliseconds held in the first pose before the first cycle
+    int m_cycle = 1;    // milliseconds of one cycle
     bool m_enabled = true;
     bool m_still = false;
     bool m_visible = false;
@@ -111,6 +112,5 @@ private:
     std::optional<float> m_runningSpeed;
     qreal m_progress = 0;
     int m_frame = 0; // the last drawn frame of the running loop, on the shared grid
-    bool m_holdsFrames = false;
-    int m_gridStep = 1; // grid frames from one drawn frame to the next
+    int m_gridStep = 1; // grid frames from one drawn frame to the next, held on the grid while playing
 };

@@ -1,5 +1,6 @@
 #include "MotionState.h"
 
+#include "Clock.h"
 #include "FakeMotionSettings.h"
 
 #include <QJSEngine>
@@ -7,13 +8,24 @@
 
 namespace {
 QPointer<MotionState> sharedState;
+
+Clock &systemClock()
+{
+    static SystemClock clock;
+    return clock;
 }
+} // namespace
 
 MotionState::MotionState(MotionSettings &settings, QObject *parent)
+    : MotionState(settings, systemClock(), parent)
+{}
+
+MotionState::MotionState(MotionSettings &settings, Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_lowPower(settings.lowPowerMode())
     , m_reduceMotion(settings.reduceMotion())
+    , m_frames(clock)
 {
     connect(&m_settings, &MotionSettings::lowPowerModeChanged, this, [this] {
         m_lowPower = m_settings.lowPowerMode();

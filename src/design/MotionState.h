@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class Clock;
 class MotionSettings;
 class QQmlEngine;
 class QJSEngine;
@@ -21,6 +22,9 @@ class MotionState : public QObject
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
 
 public:
+    // The loops' frame grid takes its time and its timer from the clock.
+    MotionState(MotionSettings &settings, Clock &clock, QObject *parent = nullptr);
+    // On the system's clock.
     explicit MotionState(MotionSettings &settings, QObject *parent = nullptr);
     ~MotionState() override;
 

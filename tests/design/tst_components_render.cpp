@@ -10,6 +10,7 @@
 
 #include "InterfaceLanguage.h"
 #include "QmlHarness.h"
+#include "FakeClock.h"
 #include "SteppedAnimations.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,8 @@ void TstComponentsRender::rendersEveryComponent()
     defaults.setText(TextSize::key, textSize);
     const InterfaceLanguage speaking(defaults, language);
     FakeMotionSettings motion;
-    DesignSystem design(defaults, motion);
+    FakeClock clock;
+    DesignSystem design(defaults, motion, clock);
 
     QmlHarness harness;
     // Every picture shows the same moment: the loops and the row detail's entrance 300 ms in.
@@ -114,6 +116,7 @@ void TstComponentsRender::rendersEveryComponent()
     QTRY_VERIFY(window->isExposed());
     Appearance::setDark(*window, dark);
     time.step(std::chrono::milliseconds(300));
+    clock.advance(std::chrono::milliseconds(300));
 
     const QImage image =
         harness.snapshot(QStringLiteral("components-%1-%2-%3.png")

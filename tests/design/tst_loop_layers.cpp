@@ -1,4 +1,5 @@
 #include "DesignSystem.h"
+#include "FakeClock.h"
 #include "FakeMotionSettings.h"
 #include "LayerLoopView.h"
 #include "LoopLayerView.h"
@@ -7,10 +8,10 @@
 #include "MemoryDefaults.h"
 #include "OutlineLightView.h"
 #include "RimSweepView.h"
-#include "SteppedAnimations.h"
 
 #include "QmlHarness.h"
 
+#include <QAnimationDriver>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -45,11 +46,15 @@ private Q_SLOTS:
     void loopPointsPerSecond_data();
     void loopPointsPerSecond();
     void loopsDrawOnTheSharedGridAtTheirRate();
+    void loopsLeaveTheAnimationClockAlone();
 
 private:
+    // From here the loops' time moves only when the test moves the clock.
+    void stepTime();
     QQuickItem *load(const QByteArray &body);
     template <typename T> T *view() { return m_harness->find<T>(QStringLiteral("loop")); }
 
+    FakeClock m_clock;
     std::unique_ptr<MemoryDefaults> m_defaults;
     std::unique_ptr<FakeMotionSettings> m_motion;
     std::unique_ptr<DesignSystem> m_design;
@@ -70,6 +75,12 @@ void TstLoopLayers::cleanup()
     m_design.reset();
     m_motion.reset();
     m_defaults.reset();
+}
+
+void TstLoopLayers::stepTime()
+{
+    m_design.reset();
+    m_design = std::make_unique<DesignSystem>(*m_defaults, *m_motion, m_clock);
 }
 
 QQuickItem *TstLoopLayers::load(const QByteArray &body)
@@ -186,6 +197,7 @@ void TstLoopLayers::lowPowerRestartsAtSixTenths()
 
 void TstLoopLayers::delayHoldsTheFirstPose()
 {
+    stepTime();
     QVERIFY(load("LayerLoopView { objectName: 'loop'; timing: ({poses: [{}, {scale: 1.5, offsetY: -8}], "
                  "times: [0, 1], duration: 0.4, curve: 'linear', delay: 0.3}) }"));
     auto *loop = view<LayerLoopView>();
@@ -193,19 +205,18 @@ void TstLoopLayers::delayHoldsTheFirstPose()
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
 
-    // From here time moves only when stepped; a stop and a start begin the loop at a known moment.
-    SteppedAnimations time;
+    // A stop and a start begin the loop at a known moment.
     loop->setLoopEnabled(false);
     loop->setLoopEnabled(true);
     QVERIFY(loop->holding());
-    time.step(std::chrono::milliseconds(150));
+    m_clock.advance(std::chrono::milliseconds(150));
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
-    time.step(std::chrono::milliseconds(140));
+    m_clock.advance(std::chrono::milliseconds(140));
     QVERIFY(loop->holding());
-    time.step(std::chrono::milliseconds(30));
+    m_clock.advance(std::chrono::milliseconds(30));
     QVERIFY(!loop->holding());
-    time.step(std::chrono::milliseconds(100));
+    m_clock.advance(std::chrono::milliseconds(100));
     QVERIFY(loop->poseScale() > 1.0);
 
     // Stopping returns to the rest pose; the next start waits out the delay again.
@@ -215,10 +226,10 @@ void TstLoopLayers::delayHoldsTheFirstPose()
     loop->setLoopEnabled(true);
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
-    time.step(std::chrono::milliseconds(250));
+    m_clock.advance(std::chrono::milliseconds(250));
     QVERIFY(loop->holding());
     QCOMPARE(loop->poseScale(), 1.0);
-    time.step(std::chrono::milliseconds(150));
+    m_clock.advance(std::chrono::milliseconds(150));
     QVERIFY(!loop->holding());
     QVERIFY(loop->poseScale() > 1.0);
 }
@@ -369,6 +380,7 @@ void TstLoopLayers::loopPointsPerSecond()
 void TstLoopLayers::loopsDrawOnTheSharedGridAtTheirRate()
 {
     // A slow float (4 frames a second) and a rim whose colours run fast around it (24 a second).
+    stepTime();
     QVERIFY(load("LayerLoopView { objectName: 'loop'; width: 80; height: 80; timing: ({poses: [{offsetY: 3}, "
                  "{offsetY: -4}, {offsetY: 3}], times: [0, 0.5, 1], duration: 6.4}) }\n"
                  "RimSweepView { objectName: 'rim'; width: 120; height: 40; duration: 4 }"));
@@ -379,29 +391,60 @@ void TstLoopLayers::loopsDrawOnTheSharedGridAtTheirRate()
     QCOMPARE(slow->frameRate(), 4);
     QCOMPARE(fast->frameRate(), 24);
 
-    SteppedAnimations time;
+    const QDateTime start = m_clock.now();
+    const auto at = [&] { return start.msecsTo(m_clock.now()); };
     QSignalSpy slowFrames(slow, &LoopLayerView::progressChanged);
     QSignalSpy fastFrames(fast, &LoopLayerView::progressChanged);
     // Each loop's frames, by the stepped time they were drawn at.
     std::set<qint64> slowAt;
     std::set<qint64> fastAt;
-    connect(slow, &LoopLayerView::progressChanged, this, [&] { slowAt.insert(time.elapsed()); });
-    connect(fast, &LoopLayerView::progressChanged, this, [&] { fastAt.insert(time.elapsed()); });
-    time.step(std::chrono::milliseconds(3000));
-    // The animation clock ticks sixty times a second; a loop draws only at its own rate.
+    connect(slow, &LoopLayerView::progressChanged, this, [&] { slowAt.insert(at()); });
+    connect(fast, &LoopLayerView::progressChanged, this, [&] { fastAt.insert(at()); });
+    m_clock.advance(std::chrono::milliseconds(3000));
+    // Each loop draws at its own rate.
     QVERIFY2(slowFrames.count() >= 11 && slowFrames.count() <= 13, qPrintable(QString::number(slowFrames.count())));
     QVERIFY2(fastFrames.count() >= 71 && fastFrames.count() <= 73, qPrintable(QString::number(fastFrames.count())));
     // The slow loop draws on ticks the fast one draws on too, so the window repaints once for both.
     for (qint64 at : slowAt)
         QVERIFY2(fastAt.count(at), qPrintable(QString::number(at)));
 
-    // Stopped loops let the shared grid stop too: no animation keeps ticking for them.
+    // With the fast loop gone the grid wakes only for the slow one's frames.
     AmbientFrameClock &grid = MotionState::shared()->frames();
     QCOMPARE(grid.holders(), 2);
+    fast->setLoopEnabled(false);
+    const int woken = m_clock.firedTimeouts();
+    m_clock.advance(std::chrono::milliseconds(3000));
+    QVERIFY2(m_clock.firedTimeouts() - woken <= 13, qPrintable(QString::number(m_clock.firedTimeouts() - woken)));
+    QVERIFY(m_clock.firedTimeouts() - woken >= 11);
+
+    // Stopped loops let the shared grid stop too: nothing keeps ticking for them.
     slow->setLoopEnabled(false);
     fast->setLoopEnabled(false);
     QCOMPARE(grid.holders(), 0);
-    QCOMPARE(grid.state(), QAbstractAnimation::Stopped);
+    QVERIFY(!grid.ticking());
+    QCOMPARE(m_clock.activeTimers(), 0);
+}
+
+void TstLoopLayers::loopsLeaveTheAnimationClockAlone()
+{
+    // Qt's animation clock ticks sixty times a second while any animation runs; the loops wake the window only
+    // at their own frames, so a page that shows nothing but ambient motion keeps it asleep.
+    class WatchedDriver : public QAnimationDriver
+    {
+    public:
+        WatchedDriver() { install(); }
+        ~WatchedDriver() override { uninstall(); }
+    } driver;
+    stepTime();
+    QVERIFY(load("LayerLoopView { objectName: 'loop'; width: 80; height: 80; timing: ({poses: [{offsetY: 3}, "
+                 "{offsetY: -4}], times: [0, 1], duration: 2}) }\n"
+                 "RimSweepView { objectName: 'rim'; width: 120; height: 40; duration: 4 }"));
+    auto *loop = view<LayerLoopView>();
+    QTRY_VERIFY(loop->running());
+    m_clock.advance(std::chrono::milliseconds(500));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(loop->progress() > 0);
+    QVERIFY(!driver.isRunning());
 }
 
 QTEST_MAIN(TstLoopLayers)

@@ -9,6 +9,10 @@
 #include "ViewSetting.h"
 
 #include "AppModel.h"
+#include "CalendarPermission.h"
+#include "CalendarScheduler.h"
+#include "FakeCalendarBackend.h"
+#include "Scheduling.h"
 #include "Appearance.h"
 #include "QmlHarness.h"
 #include "ScriptedOpenPanel.h"
@@ -42,11 +46,15 @@ struct Rig : SignedInServer
     PlanClient client{network, clock, consent, authoriser};
     AppModel model{defaults, server.url()};
     ScriptedOpenPanel panel;
+    FakeCalendarBackend calendars;
+    CalendarPermission access{defaults, alerts, calendars};
+    CalendarScheduler scheduler{calendars, access, defaults};
+    Scheduling scheduling{{scheduler, clock, u"en_US"_s}};
     QList<QStringList> talks;
-    GoalsPageModel page{
-        {today, client, model, panel, [this](const QString &title, const QStringList &facts, const QString &ask) {
-             talks.append(QStringList{title, ask} + facts);
-         }}};
+    GoalsPageModel page{{today, client, model, panel, scheduling,
+                         [this](const QString &title, const QStringList &facts, const QString &ask) {
+                             talks.append(QStringList{title, ask} + facts);
+                         }}};
 
     // Adds a goal with its steps (done ones marked by a leading '+') and stored progress; returns its identifier.
     QString goal(const QString &title, double progress = 0, const std::optional<QStringList> &steps = std::nullopt,
@@ -236,8 +244,15 @@ private Q_SLOTS:
         const QString id = rig.goal(u"Run a half marathon"_s, progress, steps, why, today);
         rig.page.talk(id);
         QCOMPARE(rig.talks, (QList<QStringList>{QStringList{u"Goals"_s, u"Help me with this goal. "_s} + facts}));
+        const QVariantMap card = rig.card(0);
         if (!why.isEmpty())
-            QCOMPARE(rig.card(0).value(u"because"_s).toString(), u"Because so my body keeps up"_s);
+            QCOMPARE(card.value(u"because"_s).toString(), u"Because so my body keeps up"_s);
+        // What the schedule buttons put in the calendar.
+        QCOMPARE(card.value(u"scheduleTitle"_s).toString(),
+                 today.isEmpty() ? u"Run a half marathon"_s : u"Run a half marathon: "_s + today);
+        QCOMPARE(card.value(u"scheduleNotes"_s).toString(),
+                 why.isEmpty() ? u"From Ostrelle OS."_s : u"Why it matters: "_s + why);
+        QCOMPARE(card.value(u"stepNotes"_s).toString(), u"Step toward: Run a half marathon"_s);
     }
 
     // A "steps" reply replaces the whole list; a failure keeps it and shows why; a reply without steps leaves an

@@ -195,12 +195,23 @@ Item {
             Item {
                 width: parent.width
                 implicitHeight: talk.implicitHeight
-                VellmoraButtonStyle {
+                Row {
                     id: talk
-                    objectName: "goalTalk"
-                    text: QT_TRID_NOOP("Vellmora Guidance")
-                    icon.name: "bubble.left.and.text.bubble.right"
-                    onClicked: card.viewModel.talk(card.goal.id)
+                    spacing: 10
+                    VellmoraButtonStyle {
+                        objectName: "goalTalk"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: QT_TRID_NOOP("Vellmora Guidance")
+                        icon.name: "bubble.left.and.text.bubble.right"
+                        onClicked: card.viewModel.talk(card.goal.id)
+                    }
+                    ScheduleButton {
+                        objectName: "goalSchedule"
+                        anchors.verticalCenter: parent.verticalCenter
+                        scheduling: card.viewModel.scheduling
+                        title: card.goal.scheduleTitle
+                        notes: card.goal.scheduleNotes
+                    }
                 }
                 Row {
                     objectName: "goalHit"

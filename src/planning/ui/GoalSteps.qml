@@ -65,11 +65,22 @@ Column {
             QuietButtonStyle {
                 id: todayButton
                 objectName: "goalStepToday" + stepRow.index
-                anchors.right: parent.right
+                anchors.right: stepSchedule.left
+                anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !stepRow.modelData.done
                 text: QT_TRID_NOOP("Today")
                 onClicked: steps.viewModel.useStepToday(steps.goal.id, stepRow.index)
+            }
+            ScheduleButton {
+                id: stepSchedule
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !stepRow.modelData.done
+                compact: true
+                scheduling: steps.viewModel.scheduling
+                title: stepRow.modelData.title
+                notes: steps.goal.stepNotes
             }
         }
     }

@@ -142,26 +142,29 @@ QVariantList GoalsPageModel::goals() const
         if (!goal.why.isEmpty())
             because = trf("Because %@", goal.why.left(1).toLower() + goal.why.mid(1));
         const QString picture = m_services.today.picturePath(goal);
-        cards.append(
-            QVariantMap{{u"id"_s, goal.id},
-                        {u"title"_s, ::tr(goal.title)},
-                        {u"because"_s, because},
-                        {u"today"_s, ::tr(goal.today)},
-                        {u"progress"_s, std::isfinite(shown) ? std::clamp(shown, 0.0, 1.0) : 0.0},
-                        {u"percent"_s, percent(shown)},
-                        {u"hit"_s, shown >= 1},
-                        {u"picture"_s, picture.isEmpty() ? QString() : QUrl::fromLocalFile(picture).toString()},
-                        {u"pictureLabel"_s, goal.image ? ::tr("Change picture…") : ::tr("Add a picture…")},
-                        {u"hitLabel"_s, goal.progress < 1 ? ::tr("Mark as hit") : ::tr("Mark not done")},
-                        {u"hasSteps"_s, !steps.isEmpty()},
-                        {u"steps"_s, rows},
-                        {u"stepsLabel"_s, goal.steps ? ::tr("Re-plan steps") : ::tr("Break into weekly steps")},
-                        {u"busy"_s, card.busy},
-                        {u"error"_s, card.error},
-                        {u"full"_s, card.full},
-                        {u"flagSymbol"_s, shown >= 1 ? u"flag.checkered"_s : u"flag.fill"_s},
-                        {u"doneRun"_s, doneRun},
-                        {u"current"_s, current}});
+        cards.append(QVariantMap{
+            {u"id"_s, goal.id},
+            {u"title"_s, ::tr(goal.title)},
+            {u"because"_s, because},
+            {u"today"_s, ::tr(goal.today)},
+            {u"progress"_s, std::isfinite(shown) ? std::clamp(shown, 0.0, 1.0) : 0.0},
+            {u"percent"_s, percent(shown)},
+            {u"hit"_s, shown >= 1},
+            {u"picture"_s, picture.isEmpty() ? QString() : QUrl::fromLocalFile(picture).toString()},
+            {u"pictureLabel"_s, goal.image ? ::tr("Change picture…") : ::tr("Add a picture…")},
+            {u"hitLabel"_s, goal.progress < 1 ? ::tr("Mark as hit") : ::tr("Mark not done")},
+            {u"hasSteps"_s, !steps.isEmpty()},
+            {u"steps"_s, rows},
+            {u"stepsLabel"_s, goal.steps ? ::tr("Re-plan steps") : ::tr("Break into weekly steps")},
+            {u"busy"_s, card.busy},
+            {u"error"_s, card.error},
+            {u"full"_s, card.full},
+            {u"flagSymbol"_s, shown >= 1 ? u"flag.checkered"_s : u"flag.fill"_s},
+            {u"doneRun"_s, doneRun},
+            {u"current"_s, current},
+            {u"scheduleTitle"_s, goal.today.isEmpty() ? goal.title : goal.title + u": "_s + goal.today},
+            {u"scheduleNotes"_s, goal.why.isEmpty() ? ::tr("From Ostrelle OS.") : trf("Why it matters: %@", goal.why)},
+            {u"stepNotes"_s, trf("Step toward: %@", goal.title)}});
     }
     return cards;
 }

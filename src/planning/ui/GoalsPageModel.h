@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scheduling.h"
 #include "TodayStore.h"
 
 #include <QCoroTask>
@@ -31,6 +32,7 @@ class GoalsPageModel : public QObject
     Q_PROPERTY(QString stepsValue READ stepsValue NOTIFY changed)
     Q_PROPERTY(QVariantList goals READ goals NOTIFY changed)
     Q_PROPERTY(QVariantMap glowTiming READ glowTiming CONSTANT)
+    Q_PROPERTY(Scheduling *scheduling READ scheduling CONSTANT)
 
 public:
     // Opens a conversation with its title, facts and ask.
@@ -42,6 +44,7 @@ public:
         PlanClient &client;
         const AppModel &model; // its server address
         OpenPanel &openPanel;
+        Scheduling &scheduling; // the schedule buttons' calendar
         Talk talk;
     };
 
@@ -49,6 +52,7 @@ public:
 
     explicit GoalsPageModel(Services services, QObject *parent = nullptr);
 
+    Scheduling *scheduling() const { return &m_services.scheduling; }
     bool hasGoals() const { return !m_services.today.goals().isEmpty(); }
     // A goal can be added while there are one or two; with none the empty state offers the first.
     bool canAdd() const;
@@ -58,8 +62,8 @@ public:
     // Done steps over all steps of every goal.
     QString stepsValue() const;
     // One card for each goal, in the store's order: {id, title, because, today, progress, percent, hit, picture,
-    // pictureLabel, hitLabel, hasSteps, stepList, steps: [{title, done, tip}], stepsLabel, busy, error, full,
-    // flagSymbol, doneRun, current}.
+    // pictureLabel, hitLabel, hasSteps, steps: [{title, done, tip}], stepsLabel, busy, error, full, flagSymbol,
+    // doneRun, current, scheduleTitle, scheduleNotes, stepNotes}.
     QVariantList goals() const;
 
     // The current station's glow: its opacity swings between 0.12 and 0.35 over 2.8 s.
