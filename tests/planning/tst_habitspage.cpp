@@ -14,6 +14,9 @@
 #include "SteppedAnimations.h"
 #include "TempHome.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -202,6 +205,27 @@ private Q_SLOTS:
         rig.page.remove(idOf(2));
         QVERIFY(rig.page.sections().isEmpty());
         QVERIFY(!rig.page.hasHabits());
+    }
+
+    // Counts from stored data outside 0 to the target draw an empty or a full arc.
+    void progressStaysOnTheRing_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<double>("progress");
+        QTest::newRow("below zero") << -3LL << 0.0;
+        QTest::newRow("over the target") << 9LL << 1.0;
+    }
+    void progressStaysOnTheRing()
+    {
+        QFETCH(qint64, count);
+        QFETCH(double, progress);
+        MemoryDefaults defaults;
+        defaults.setData(u"habitsV1"_s,
+                         QJsonDocument(QJsonArray{Habit{idOf(1), u"Walk"_s, u"figure.walk"_s, 2}.toJson()}).toJson());
+        defaults.setData(u"habitLogV1"_s,
+                         QJsonDocument(QJsonObject{{u"2025-03-14"_s, QJsonObject{{idOf(1), count}}}}).toJson());
+        Rig rig(defaults);
+        QCOMPARE(rig.row(0, 0).value(u"progress"_s).toDouble(), progress);
     }
 
     void talkItThrough()

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QVariantMap>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 HabitsPageModel::HabitsPageModel(Services services, QObject *parent)
@@ -80,7 +82,9 @@ QVariantMap HabitsPageModel::row(const Habit &habit, const QDateTime &now) const
             {u"due"_s, due},
             {u"done"_s, done},
             {u"countText"_s, trf("%lld/%lld", count, habit.target)},
-            {u"progress"_s, double(std::min(count, habit.target)) / double(std::max<qint64>(habit.target, 1))},
+            // A stored count below 0 draws no arc rather than one running backwards.
+            {u"progress"_s,
+             std::clamp(double(std::min(count, habit.target)) / double(std::max<qint64>(habit.target, 1)), 0.0, 1.0)},
             {u"help"_s, done ? ::tr("Done. Tap again to undo.") : ::tr("Log one")},
             {u"subtitle"_s, subtitle(habit.target, store.streak(habit, now), store.best(habit, now), due)},
             {u"dots"_s, dots}};
