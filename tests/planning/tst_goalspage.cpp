@@ -2,6 +2,7 @@
 
 #include "../day/DayFixture.h"
 #include "GoalPath.h"
+#include "GoalPicture.h"
 #include "PageViews.h"
 #include "PlanClient.h"
 #include "PlanningPages.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -369,7 +371,39 @@ private Q_SLOTS:
         const QString picture = rig.card(0).value(u"picture"_s).toString();
         QCOMPARE(!picture.isEmpty(), shown);
         if (shown)
-            QCOMPARE(QUrl(picture).toLocalFile(), rig.today.visionFolder() + u"/pic.png"_s);
+            QCOMPARE(picture, rig.today.visionFolder() + u"/pic.png"_s);
+    }
+
+    // The part of a picture that fills the banner: the middle kept, the overflow cut.
+    void pictureFilling_data()
+    {
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<QRectF>("part");
+        QTest::newRow("wider than the banner") << QSizeF(1000, 100) << QRectF(375, 0, 250, 100);
+        QTest::newRow("taller than the banner") << QSizeF(500, 500) << QRectF(0, 150, 500, 200);
+        QTest::newRow("empty") << QSizeF() << QRectF();
+    }
+    void pictureFilling()
+    {
+        QFETCH(QSizeF, picture);
+        QFETCH(QRectF, part);
+        QCOMPARE(GoalPicture::filling(picture, {500, 200}), part);
+    }
+
+    // A file that does not read as a picture loads nothing, and the banner offers to add one.
+    void unreadablePicture()
+    {
+        TempHome home;
+        const QString path = home.paths().home() + u"/not-a-picture.png"_s;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("plain text");
+        file.close();
+        GoalPicture picture;
+        picture.setPath(path);
+        QVERIFY(!picture.loaded());
+        picture.setPath(QString());
+        QVERIFY(!picture.loaded());
     }
 
     void choosingAPicture()
@@ -416,7 +450,18 @@ private Q_SLOTS:
                      QStringList{u"+Buy shoes"_s, u"+Run 5 km"_s, u"Run 10 km"_s, u"Run 15 km"_s},
                      u"So my body keeps up"_s, u"Run 3 km after work"_s);
             rig.goal(u"Write the book"_s, 0.1, std::nullopt, u"It has waited long enough"_s);
-            rig.goal(u"Learn Portuguese"_s, 1, QStringList{u"+Lesson 1"_s, u"+Lesson 2"_s});
+            const QString portuguese = rig.goal(u"Learn Portuguese"_s, 1, QStringList{u"+Lesson 1"_s, u"+Lesson 2"_s});
+            // A picture for the third: a dusk gradient.
+            QImage dusk(600, 300, QImage::Format_RGB32);
+            const QString chosen = rig.home.paths().home() + u"/dusk.png"_s;
+            QPainter paint(&dusk);
+            QLinearGradient sky(0, 0, 0, 300);
+            sky.setColorAt(0, QColor(40, 30, 80));
+            sky.setColorAt(1, QColor(230, 150, 70));
+            paint.fillRect(dusk.rect(), sky);
+            paint.end();
+            QVERIFY(dusk.save(chosen));
+            rig.today.setGoalImage(portuguese, chosen);
         }
         PageViews views;
         views.add(Page::Id::Goals, PlanningPages::goals(), rig.page);

@@ -33,20 +33,17 @@ Item {
         Item {
             objectName: "goalBanner"
             width: parent.width
-            height: picture.status === Image.Ready ? 170 : 44
-            clip: true
-            Image {
+            height: picture.loaded ? 170 : 44
+            GoalPicture {
                 id: picture
                 objectName: "goalPicture"
                 anchors.fill: parent
-                visible: status === Image.Ready
-                source: card.goal.picture
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                sourceSize.width: 1200
+                visible: picture.loaded
+                path: card.goal.picture
+                radius: 22
             }
             Rectangle {
-                visible: picture.status === Image.Ready
+                visible: picture.loaded
                 anchors.fill: parent
                 gradient: Gradient {
                     GradientStop { position: 0.5; color: "transparent" }
@@ -55,7 +52,7 @@ Item {
             }
             T.AbstractButton {
                 objectName: "goalAddPicture"
-                visible: picture.status !== Image.Ready
+                visible: !picture.loaded
                 anchors.fill: parent
                 onClicked: card.viewModel.choosePicture(card.goal.id)
                 contentItem: Item {}

@@ -150,7 +150,7 @@ QVariantList GoalsPageModel::goals() const
             {u"progress"_s, std::isfinite(shown) ? std::clamp(shown, 0.0, 1.0) : 0.0},
             {u"percent"_s, percent(shown)},
             {u"hit"_s, shown >= 1},
-            {u"picture"_s, picture.isEmpty() ? QString() : QUrl::fromLocalFile(picture).toString()},
+            {u"picture"_s, picture},
             {u"pictureLabel"_s, goal.image ? ::tr("Change picture…") : ::tr("Add a picture…")},
             {u"hitLabel"_s, goal.progress < 1 ? ::tr("Mark as hit") : ::tr("Mark not done")},
             {u"hasSteps"_s, !steps.isEmpty()},
