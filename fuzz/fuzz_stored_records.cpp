@@ -54,8 +54,8 @@ void loadStores(const QByteArray &bytes)
     EssenceLedger essence(defaults, clock);
     essence.total();
     essence.balance();
-    HabitStore habits(defaults, clock);
     TodayStore today(defaults, clock, paths, essence);
+    HabitStore habits(defaults, clock, today, essence);
     today.setHabitTally(&habits);
 
     // The reads the views make right after loading.
@@ -68,6 +68,17 @@ void loadStores(const QByteArray &bytes)
     for (const TodayGoal &goal : today.goals())
         goal.shownProgress();
     habits.todayTally(clock.now());
+
+    // A tap writes both habit keys; they read back as the store holds them.
+    if (!habits.habits().isEmpty()) {
+        const Habit first = habits.habits().first();
+        habits.streak(first, clock.now());
+        habits.best(first, clock.now());
+        habits.tap(first);
+        const HabitStore habitsAgain(defaults, clock, today, essence);
+        Fuzz::require(habitsAgain.habits() == habits.habits(), "the habits read back as written");
+        Fuzz::require(habitsAgain.log() == habits.log(), "the habit log reads back as written");
+    }
 
     today.flush();
     const TodayStore reloaded(defaults, clock, paths, essence);

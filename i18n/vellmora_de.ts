@@ -6419,5 +6419,425 @@
         <source></source>
         <translation>Was möchtest du loslassen?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Maskiert</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Zurückhaltend</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Gemischt</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Meistens ich</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Ganz ich</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Ehrlich zu deinen Grenzen, ohne Maske, ohne Vorstellung.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Morgen</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Nachmittag</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Abend</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>Jederzeit</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Trinken + Elektrolyte</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Die ersten 15 Minuten ohne Handy</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Gebet, Stille oder Erdung</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Bewegen, gehen oder dehnen</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Trainieren</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Einen Gedanken lesen</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Kein Koffein nach 15:30 Uhr</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Eine echte Begegnung</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Die Schlafenszeit schützen</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld pro Tag</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 pro Tag</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · Ruhetag</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · %lld Tage in Folge · Bestwert %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · Bestwert %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld von %lld erledigt</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Erledigt. Nochmal tippen zum Zurücknehmen.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Eins eintragen</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>Wie treu warst du dir heute selbst?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Gewohnheit löschen</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>heute</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Gewohnheit, z. B. 8–12 Tsd. Schritte gehen</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>fällige Tage</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Neue Gewohnheiten</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Was wirst du jeden Tag tun?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Oder deine eigene</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Gewohnheit bearbeiten</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>Jetzt dran</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Neue Gewohnheit</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Fang mit ein paar kleinen Gewohnheiten an.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Wähle für den Anfang ein paar aus. Jede hat ein Ziel, die Tage, an denen sie dran ist, und eine Tageszeit.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Gewohnheiten auswählen</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Tag</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Woche</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Monat</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Jahr</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>tägliche zovoz-Rückschau</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>wöchentliche zovoz-Rückschau</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>monatliche zovoz-Rückschau</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>jährliche zovoz-Rückschau</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld erledigt</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld gewürdigt</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld Umlenkungen</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Nächste Woche</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Dein Vellmora liest die Check-ins, erledigten Aufgaben und Dankbarkeiten dieses Tages und nennt dann deine Erfolge, eine Änderung und deinen Fokus.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Dein Vellmora liest die Check-ins, erledigten Aufgaben und Dankbarkeiten dieser Woche und nennt dann deine Erfolge, eine Änderung und deinen Fokus.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Dein Vellmora liest die Check-ins, erledigten Aufgaben und Dankbarkeiten dieses Monats und nennt dann deine Erfolge, eine Änderung und deinen Fokus.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Dein Vellmora liest die Check-ins, erledigten Aufgaben und Dankbarkeiten dieses Jahres und nennt dann deine Erfolge, eine Änderung und deinen Fokus.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid für meinen Tag</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid für meine Woche</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid für meinen Monat</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid für mein Jahr</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Erfolge</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Anpassen</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Erneut zurückblicken</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Zurückblicken, dann zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Täglich, wöchentlich, monatlich, jährlich. Was du getan hast, eine ehrliche Änderung und wohin es als Nächstes geht.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Füge ein Bild hinzu, wie es aussieht, wenn es wahr ist</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Benenne, was du aufbaust.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Die 3 Dinge für heute sind voll. Erledige oder leere zuerst eines.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Wer du wirst</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld %%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Ein Ziel ist hier ein Versprechen an dich selbst, mit einem Grund und einem ersten Schritt heute.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Ziel hinzufügen</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Dein erstes Ziel hinzufügen</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Weil %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>In Wochenschritte aufteilen</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Wähle ein Bild für „%@“</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Erledigt: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Erreicht</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Wie heute</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Als erreicht markieren</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Als erledigt markieren: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Als nicht erledigt markieren</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Schritte neu planen</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Ziel entfernen</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Nach der Arbeit 3 km laufen</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Einen Halbmarathon laufen</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Damit mein Körper mit dem mithält, was ich vom Leben will</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Schritte</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Bis zu drei. Sieh es vor dir, benenne, warum es zählt, und mach es heute wahr.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Was baust du auf?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Warum es zählt</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>über alle Ziele</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>diese Woche erledigt</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>von 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Aus Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Warum es zählt: %@</translation>
+    </message>
 </context>
 </TS>

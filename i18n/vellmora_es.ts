@@ -5929,7 +5929,7 @@
     </message>
     <message id="Next month">
         <source></source>
-        <translation>Mes siguiente</translation>
+        <translation>Próximo mes</translation>
     </message>
     <message id="Add to Calendar">
         <source></source>
@@ -6418,6 +6418,426 @@
     <message id="What would you like to let go of?">
         <source></source>
         <translation>¿Qué te gustaría soltar?</translation>
+    </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Con máscara</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Reservado</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>A medias</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Casi yo</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Totalmente yo</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Honesto con tus límites, sin máscara, sin actuación.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Mañana</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Tarde</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Noche</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>Cuando sea</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Hidratarte + electrolitos</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Sin móvil los primeros 15 minutos</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Oración, silencio o enraizamiento</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Moverte, caminar o estirar</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Entrenar</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Leer una idea</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Sin cafeína después de las 15:30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Una conexión significativa</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Proteger las horas de sueño</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld al día</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 al día</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · día de descanso</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · racha de %lld días · mejor %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · mejor %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld de %lld hechos</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Hecho. Toca de nuevo para deshacer.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Anotar una</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>¿Qué tan fiel a ti mismo fuiste hoy?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Editar…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Eliminar hábito</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>hoy</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Hábito, p. ej. Caminar 8–12 mil pasos</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>días previstos</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Nuevos hábitos</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>¿Qué harás cada día?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>O uno propio</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Editar hábito</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>Toca ahora</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Nuevo hábito</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Empieza con unos pocos hábitos pequeños.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Elige algunos para empezar. Cada uno tiene una meta, los días que toca y un momento del día.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Elige tus hábitos</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Día</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Semana</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Mes</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Año</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>revisión zovoz diaria</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>revisión zovoz semanal</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>revisión zovoz mensual</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>revisión zovoz anual</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld hechas</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld agradecidas</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld redirecciones</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Próximo día</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Próxima semana</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Próximo año</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Tu Vellmora lee los check-ins, las tareas terminadas y los agradecimientos de este día, y luego nombra tus logros, un cambio y tu enfoque.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Tu Vellmora lee los check-ins, las tareas terminadas y los agradecimientos de esta semana, y luego nombra tus logros, un cambio y tu enfoque.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Tu Vellmora lee los check-ins, las tareas terminadas y los agradecimientos de este mes, y luego nombra tus logros, un cambio y tu enfoque.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Tu Vellmora lee los check-ins, las tareas terminadas y los agradecimientos de este año, y luego nombra tus logros, un cambio y tu enfoque.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid mi día</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid mi semana</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid mi mes</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid mi año</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Logros</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Ajustar</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Revisar de nuevo</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Mira atrás y luego zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Diaria, semanal, mensual, anual. Lo que hiciste, un cambio honesto y hacia dónde apuntar después.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Añade una imagen de cómo se ve cuando sea real</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Nombra lo que estás construyendo.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Las 3 cosas de hoy están completas. Termina o vacía una primero.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>En quién te estás convirtiendo</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld %%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Aquí una meta es una promesa a ti mismo, con un motivo y un primer paso hoy.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Añadir meta</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Añade tu primera meta</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Porque %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Dividir en pasos semanales</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Elige una imagen para «%@»</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Hecho: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Logrado</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Cómo hoy</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marcar como logrado</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marcar como hecho: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marcar como no hecho</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nueva meta</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progreso</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanificar pasos</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Eliminar meta</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Correr 3 km después del trabajo</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Correr una media maratón</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Para que mi cuerpo esté a la altura de lo que quiero de la vida</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Pasos</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>La meta</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Hasta tres. Visualízalo, di por qué importa y hazlo real hoy.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>¿Qué estás construyendo?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Por qué importa</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>en todas tus metas</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>hechos esta semana</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>de 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Desde Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Por qué importa: %@</translation>
     </message>
 </context>
 </TS>

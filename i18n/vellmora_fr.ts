@@ -6419,5 +6419,425 @@
         <source></source>
         <translation>Que voudrais-tu laisser partir ?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Masqué</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Sur la réserve</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Mitigé</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Presque moi</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Pleinement moi</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Honnête sur tes limites, sans masque, sans jouer un rôle.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Matin</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Après-midi</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Soir</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>À tout moment</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>S'hydrater + électrolytes</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Pas de téléphone les 15 premières minutes</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Prière, silence ou ancrage</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Bouger, marcher ou s'étirer</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>S'entraîner</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Lire une idée</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Plus de caféine après 15 h 30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Un vrai lien avec quelqu'un</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Protéger ses heures de sommeil</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld par jour</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 par jour</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · jour de repos</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · série de %lld jours · record %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · record %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld sur %lld faits</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Fait. Touche à nouveau pour annuler.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>En noter une</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>À quel point as-tu été fidèle à toi-même aujourd'hui ?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Modifier…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Supprimer l'habitude</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>aujourd'hui</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Habitude, p. ex. Marcher 8–12 k pas</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>jours prévus</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Nouvelles habitudes</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Que feras-tu chaque jour ?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Ou la tienne</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Modifier l'habitude</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>À faire maintenant</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Nouvelle habitude</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Commence par quelques petites habitudes.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Choisis-en quelques-unes pour commencer. Chacune a un objectif, ses jours prévus et un moment de la journée.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Choisis tes habitudes</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Jour</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Semaine</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Mois</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Année</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>bilan zovoz du jour</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>bilan zovoz de la semaine</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>bilan zovoz du mois</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>bilan zovoz de l'année</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld faites</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld gratitudes</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld redirections</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Semaine suivante</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Année suivante</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de ce jour, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de cette semaine, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de ce mois, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ton Vellmora lit les check-ins, tâches terminées et gratitudes de cette année, puis nomme tes réussites, un changement et ton cap.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid ma journée</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid ma semaine</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid mon mois</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid mon année</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Réussites</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Ajuster</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Refaire le bilan</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Regarde en arrière, puis zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Chaque jour, semaine, mois, année. Ce que tu as fait, un changement honnête, et où viser ensuite.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Ajoute une image de ce à quoi ça ressemble une fois réel</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Nomme ce que tu construis.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Les 3 choses du jour sont pleines. Termine ou efface-en une d'abord.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Ce que tu deviens</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld %%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Ici, un objectif est une promesse à toi-même, avec une raison et un premier pas aujourd'hui.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Ajouter l'objectif</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Ajoute ton premier objectif</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Parce que %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Découper en étapes hebdomadaires</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Choisis une image pour « %@ »</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Fait : %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Atteint</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Comment aujourd'hui</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marquer comme atteint</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marquer comme fait : %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marquer comme non fait</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nouvel objectif</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progression</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanifier les étapes</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Retirer l'objectif</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Courir 3 km après le travail</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Courir un semi-marathon</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Pour que mon corps suive ce que j'attends de la vie</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Étapes</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>L'objectif</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Jusqu'à trois. Visualise-le, dis pourquoi il compte, puis rends-le réel aujourd'hui.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Que construis-tu ?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Pourquoi ça compte</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>sur tous tes objectifs</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>faites cette semaine</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>sur 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Depuis Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Pourquoi ça compte : %@</translation>
+    </message>
 </context>
 </TS>

@@ -6419,5 +6419,425 @@
         <source></source>
         <translation>आप क्या छोड़ देना चाहेंगे?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>मुखौटे में</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>सतर्क</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>मिला-जुला</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>ज़्यादातर मैं</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>पूरी तरह मैं</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>अपनी सीमाओं के बारे में ईमानदार, कोई मुखौटा नहीं, कोई दिखावा नहीं।</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>सुबह</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>दोपहर</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>शाम</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>कभी भी</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>पानी + इलेक्ट्रोलाइट</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>पहले 15 मिनट फ़ोन नहीं</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>प्रार्थना, मौन या स्थिरता</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>हिलें-डुलें, टहलें या स्ट्रेच करें</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>कसरत</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>एक सीख पढ़ें</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>दोपहर 3:30 के बाद कैफ़ीन नहीं</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>एक सार्थक जुड़ाव</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>नींद के समय की रक्षा करें</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>रोज़ %lld</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>रोज़ 1</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · आराम का दिन</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · %lld दिन की लय · सर्वश्रेष्ठ %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · सर्वश्रेष्ठ %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%2$lld में से %1$lld पूरे</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>हो गया। वापस लेने के लिए फिर से टैप करें।</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>एक दर्ज करें</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>आज आप ख़ुद के प्रति कितने सच्चे रहे?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>संपादित करें…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>आदत हटाएँ</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>आज</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>आदत, जैसे 8–12 हज़ार क़दम चलना</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>तय दिन</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>नई आदतें</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>आप हर दिन क्या करेंगे?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>या अपनी ख़ुद की</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>आदत संपादित करें</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>अभी करना है</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>नई आदत</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>कुछ छोटी आदतों से शुरुआत करें।</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>शुरुआत के लिए कुछ चुनें। हर एक का एक लक्ष्य, तय दिन और दिन का एक समय होता है।</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>अपनी आदतें चुनें</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>दिन</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>सप्ताह</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>महीना</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>वर्ष</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>दैनिक zovoz समीक्षा</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>साप्ताहिक zovoz समीक्षा</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>मासिक zovoz समीक्षा</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>वार्षिक zovoz समीक्षा</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld पूरे</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld आभार</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld मोड़</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>अगला दिन</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>अगला सप्ताह</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>अगला वर्ष</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस दिन के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस सप्ताह के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस महीने के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>आपका Vellmora इस वर्ष के चेक-इन, पूरे किए काम और आभार पढ़ता है, फिर आपकी जीतें, एक बदलाव और आपका फ़ोकस बताता है।</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>मेरा दिन Ridid करें</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>मेरा सप्ताह Ridid करें</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>मेरा महीना Ridid करें</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>मेरा वर्ष Ridid करें</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>जीतें</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>बदलाव</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>फिर से समीक्षा करें</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>पीछे देखें, फिर zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>दैनिक, साप्ताहिक, मासिक, वार्षिक। आपने क्या किया, एक ईमानदार बदलाव, और आगे किस ओर बढ़ना है।</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>जब यह सच हो जाए तो कैसा दिखेगा, उसकी एक तस्वीर जोड़ें</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>जो आप बना रहे हैं, उसे नाम दें।</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>आज की 3 चीज़ें भर चुकी हैं। पहले एक पूरी करें या हटाएँ।</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>आप क्या बन रहे हैं</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>यहाँ लक्ष्य ख़ुद से किया एक वादा है, एक वजह और आज के पहले क़दम के साथ।</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>लक्ष्य जोड़ें</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>अपना पहला लक्ष्य जोड़ें</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>क्योंकि %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>साप्ताहिक क़दमों में बाँटें</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>"%@" के लिए एक तस्वीर चुनें</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>पूरा: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>हासिल</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>आज कैसे</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>हासिल के रूप में चिह्नित करें</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>पूरा चिह्नित करें: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>अधूरा चिह्नित करें</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>नया लक्ष्य</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>प्रगति</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>क़दम फिर से बनाएँ</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>लक्ष्य हटाएँ</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>काम के बाद 3 किमी दौड़ें</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>हाफ़ मैराथन दौड़ें</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>ताकि मेरा शरीर ज़िंदगी से मेरी चाहतों के साथ चल सके</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>क़दम</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>लक्ष्य</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>अधिकतम तीन। उसे देखें, बताएँ कि वह क्यों मायने रखता है, फिर आज उसे सच बनाएँ।</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>आप क्या बना रहे हैं?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>यह क्यों मायने रखता है</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>आपके सभी लक्ष्यों में</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>इस सप्ताह पूरे</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>3 में से</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS से।</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>यह क्यों मायने रखता है: %@</translation>
+    </message>
 </context>
 </TS>

@@ -5929,7 +5929,7 @@
     </message>
     <message id="Next month">
         <source></source>
-        <translation>Mese successivo</translation>
+        <translation>Prossimo mese</translation>
     </message>
     <message id="Add to Calendar">
         <source></source>
@@ -6418,6 +6418,426 @@
     <message id="What would you like to let go of?">
         <source></source>
         <translation>Che cosa vorresti lasciar andare?</translation>
+    </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Mascherato</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Guardingo</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>A metà</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Quasi me</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Pienamente me</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Onesto sui tuoi limiti, senza maschera, senza recitare.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Mattina</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Pomeriggio</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Sera</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>In qualsiasi momento</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Idratarsi + elettroliti</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Niente telefono per i primi 15 minuti</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Preghiera, silenzio o radicamento</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Muoversi, camminare o fare stretching</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Allenarsi</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Leggere un'intuizione</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Niente caffeina dopo le 15:30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Una connessione significativa</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Proteggere le ore di sonno</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld al giorno</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 al giorno</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · giorno di riposo</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · serie di %lld giorni · record %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · record %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld su %lld fatti</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Fatto. Tocca di nuovo per annullare.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Segnane una</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>Quanto sei stato fedele a te stesso oggi?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Modifica…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Elimina abitudine</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>oggi</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Abitudine, ad es. Camminare 8–12k passi</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>giorni previsti</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Nuove abitudini</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Che cosa farai ogni giorno?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Oppure una tua</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Modifica abitudine</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>Da fare ora</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Nuova abitudine</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Inizia con poche piccole abitudini.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Scegline alcune per iniziare. Ognuna ha un obiettivo, i giorni previsti e un momento della giornata.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Scegli le tue abitudini</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Giorno</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Settimana</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Mese</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Anno</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>revisione zovoz quotidiana</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>revisione zovoz settimanale</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>revisione zovoz mensile</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>revisione zovoz annuale</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld fatte</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld apprezzate</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld reindirizzamenti</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Prossimo giorno</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Prossima settimana</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Prossimo anno</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Il tuo Vellmora legge i check-in, le attività completate e i ringraziamenti di questo giorno, poi nomina i tuoi successi, un cambiamento e il tuo obiettivo.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Il tuo Vellmora legge i check-in, le attività completate e i ringraziamenti di questa settimana, poi nomina i tuoi successi, un cambiamento e il tuo obiettivo.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Il tuo Vellmora legge i check-in, le attività completate e i ringraziamenti di questo mese, poi nomina i tuoi successi, un cambiamento e il tuo obiettivo.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Il tuo Vellmora legge i check-in, le attività completate e i ringraziamenti di quest'anno, poi nomina i tuoi successi, un cambiamento e il tuo obiettivo.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid la mia giornata</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid la mia settimana</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid il mio mese</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid il mio anno</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Successi</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Da cambiare</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Rivedi di nuovo</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Guarda indietro, poi zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Giornaliera, settimanale, mensile, annuale. Ciò che hai fatto, un cambiamento onesto e dove puntare dopo.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Aggiungi un'immagine di come sarà quando diventerà reale</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Dai un nome a ciò che stai costruendo.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Le 3 cose di oggi sono piene. Completane o svuotane una prima.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Ciò che stai diventando</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Qui un obiettivo è una promessa a te stesso, con un motivo e un primo passo oggi.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Aggiungi obiettivo</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Aggiungi il tuo primo obiettivo</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Perché %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Dividi in passi settimanali</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Scegli un'immagine per «%@»</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Fatto: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Raggiunto</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Come oggi</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Segna come raggiunto</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Segna come fatto: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Segna come non fatto</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nuovo obiettivo</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progresso</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Ripianifica i passi</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Rimuovi obiettivo</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Correre 3 km dopo il lavoro</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Correre una mezza maratona</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Perché il mio corpo stia al passo con ciò che voglio dalla vita</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Passi</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>L'obiettivo</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Fino a tre. Immaginalo, di' perché conta, poi rendilo reale oggi.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Che cosa stai costruendo?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Perché conta</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>su tutti i tuoi obiettivi</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>fatti questa settimana</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>su 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Da Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Perché conta: %@</translation>
     </message>
 </context>
 </TS>

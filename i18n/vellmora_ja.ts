@@ -6413,5 +6413,425 @@
         <source></source>
         <translation>手放したいものは何ですか？</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>仮面</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>用心深い</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>半々</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>ほぼ自分</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>完全に自分</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>自分の限界に正直に。仮面も演技もなしで。</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>朝</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>午後</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>夜</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>いつでも</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>水分＋電解質</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>最初の15分はスマホなし</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>祈り、静けさ、グラウンディング</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>動く、歩く、ストレッチする</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>トレーニング</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>ひとつ学びを読む</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>カフェインは15:30まで</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>意味のあるつながりをひとつ</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>睡眠時間を守る</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>1日%lld回</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1日1回</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · 休みの日</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · %lld日連続 · 最高 %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · 最高 %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld / %lld 完了</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>完了。もう一度タップで取り消し。</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>1回記録</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>今日はどれだけ自分らしくいられましたか？</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>編集…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>習慣を削除</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>今日</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>習慣（例：8〜1.2万歩歩く）</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>実施日</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>新しい習慣</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>毎日、何をしますか？</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>または自分で</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>習慣を編集</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>削除</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>今やること</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>新しい習慣</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>小さな習慣をいくつかから始めましょう。</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>まずはいくつか選びましょう。それぞれに目標、実施日、時間帯があります。</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>習慣を選ぶ</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>日</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>週</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>月</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>年</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>毎日の zovoz ふりかえり</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>毎週の zovoz ふりかえり</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>毎月の zovoz ふりかえり</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>毎年の zovoz ふりかえり</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld 件完了</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>感謝 %lld 件</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>方向転換 %lld 回</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>次の日</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>次の週</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>次の年</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>あなたの Vellmora がこの日のチェックイン、終えたタスク、感謝を読み、うまくいったこと、ひとつの変化、次の焦点を伝えます。</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>あなたの Vellmora が今週のチェックイン、終えたタスク、感謝を読み、うまくいったこと、ひとつの変化、次の焦点を伝えます。</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>あなたの Vellmora が今月のチェックイン、終えたタスク、感謝を読み、うまくいったこと、ひとつの変化、次の焦点を伝えます。</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>あなたの Vellmora が今年のチェックイン、終えたタスク、感謝を読み、うまくいったこと、ひとつの変化、次の焦点を伝えます。</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>今日を Ridid する</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>今週を Ridid する</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>今月を Ridid する</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>今年を Ridid する</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>うまくいったこと</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>調整</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>もう一度ふりかえる</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>ふりかえって、それから zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>毎日、毎週、毎月、毎年。やったこと、正直なひとつの変化、そして次に向かう先。</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>実現したときの姿の写真を追加</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>築いているものに名前をつけよう。</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>今日の3つはいっぱいです。先にどれかを終えるか消してください。</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>なりつつある自分</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>ここでの目標は、理由と今日の最初の一歩を持つ、自分との約束です。</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>目標を追加</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>最初の目標を追加</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>なぜなら %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>週ごとのステップに分ける</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>「%@」の写真を選ぶ</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>完了：%@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>達成</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>今日どうする</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>達成にする</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>完了にする：%@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>未達成に戻す</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>新しい目標</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>進み具合</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>ステップを立て直す</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>目標を削除</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>仕事の後に3km走る</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>ハーフマラソンを走る</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>人生に望むことに体がついていけるように</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>ステップ</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>目標</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>最大3つ。思い描き、大切な理由を言葉にし、今日それを形にしましょう。</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>何を築いていますか？</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>大切な理由</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>すべての目標で</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>今週完了</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>/ 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS から。</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>大切な理由：%@</translation>
+    </message>
 </context>
 </TS>

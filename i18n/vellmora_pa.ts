@@ -6419,5 +6419,425 @@
         <source></source>
         <translation>ਤੁਸੀਂ ਕੀ ਛੱਡ ਦੇਣਾ ਚਾਹੋਗੇ?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>ਮਖੌਟੇ ਵਿੱਚ</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>ਸੁਚੇਤ</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>ਰਲਿਆ-ਮਿਲਿਆ</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>ਜ਼ਿਆਦਾਤਰ ਮੈਂ</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>ਪੂਰੀ ਤਰ੍ਹਾਂ ਮੈਂ</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>ਆਪਣੀਆਂ ਹੱਦਾਂ ਬਾਰੇ ਇਮਾਨਦਾਰ, ਕੋਈ ਮਖੌਟਾ ਨਹੀਂ, ਕੋਈ ਦਿਖਾਵਾ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>ਸਵੇਰ</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>ਦੁਪਹਿਰ</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>ਸ਼ਾਮ</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>ਕਦੇ ਵੀ</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>ਪਾਣੀ + ਇਲੈਕਟ੍ਰੋਲਾਈਟ</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>ਪਹਿਲੇ 15 ਮਿੰਟ ਫ਼ੋਨ ਨਹੀਂ</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>ਅਰਦਾਸ, ਚੁੱਪ ਜਾਂ ਟਿਕਾਅ</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>ਹਿੱਲੋ, ਤੁਰੋ ਜਾਂ ਸਟ੍ਰੈੱਚ ਕਰੋ</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>ਕਸਰਤ</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>ਇੱਕ ਸਿੱਖਿਆ ਪੜ੍ਹੋ</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>ਦੁਪਹਿਰ 3:30 ਤੋਂ ਬਾਅਦ ਕੈਫ਼ੀਨ ਨਹੀਂ</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>ਇੱਕ ਅਰਥਪੂਰਨ ਸਾਂਝ</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>ਨੀਂਦ ਦੇ ਸਮੇਂ ਦੀ ਰਾਖੀ ਕਰੋ</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>ਰੋਜ਼ %lld</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>ਰੋਜ਼ 1</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · ਆਰਾਮ ਦਾ ਦਿਨ</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · %lld ਦਿਨਾਂ ਦੀ ਲੜੀ · ਸਭ ਤੋਂ ਵਧੀਆ %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · ਸਭ ਤੋਂ ਵਧੀਆ %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%2$lld ਵਿੱਚੋਂ %1$lld ਪੂਰੇ</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>ਹੋ ਗਿਆ। ਵਾਪਸ ਲੈਣ ਲਈ ਦੁਬਾਰਾ ਟੈਪ ਕਰੋ।</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>ਇੱਕ ਦਰਜ ਕਰੋ</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਆਪਣੇ ਆਪ ਪ੍ਰਤੀ ਕਿੰਨੇ ਸੱਚੇ ਰਹੇ?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>ਸੋਧੋ…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>ਆਦਤ ਮਿਟਾਓ</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>ਅੱਜ</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>ਆਦਤ, ਜਿਵੇਂ 8–12 ਹਜ਼ਾਰ ਕਦਮ ਤੁਰਨਾ</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>ਤੈਅ ਦਿਨ</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>ਨਵੀਆਂ ਆਦਤਾਂ</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਹਰ ਦਿਨ ਕੀ ਕਰੋਗੇ?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>ਜਾਂ ਆਪਣੀ ਖ਼ੁਦ ਦੀ</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>ਆਦਤ ਸੋਧੋ</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>ਮਿਟਾਓ</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>ਹੁਣ ਕਰਨਾ ਹੈ</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>ਨਵੀਂ ਆਦਤ</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>ਕੁਝ ਛੋਟੀਆਂ ਆਦਤਾਂ ਨਾਲ ਸ਼ੁਰੂ ਕਰੋ।</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>ਸ਼ੁਰੂ ਕਰਨ ਲਈ ਕੁਝ ਚੁਣੋ। ਹਰ ਇੱਕ ਦਾ ਇੱਕ ਟੀਚਾ, ਤੈਅ ਦਿਨ ਅਤੇ ਦਿਨ ਦਾ ਇੱਕ ਸਮਾਂ ਹੁੰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>ਆਪਣੀਆਂ ਆਦਤਾਂ ਚੁਣੋ</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>ਦਿਨ</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>ਹਫ਼ਤਾ</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>ਮਹੀਨਾ</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>ਸਾਲ</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ zovoz ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ zovoz ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>ਮਹੀਨਾਵਾਰ zovoz ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>ਸਾਲਾਨਾ zovoz ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld ਪੂਰੇ</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld ਸ਼ੁਕਰਾਨੇ</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld ਮੋੜ</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>ਅਗਲਾ ਦਿਨ</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>ਅਗਲਾ ਹਫ਼ਤਾ</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>ਅਗਲਾ ਸਾਲ</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਦਿਨ ਦੇ ਚੈੱਕ-ਇਨ, ਪੂਰੇ ਕੀਤੇ ਕੰਮ ਅਤੇ ਸ਼ੁਕਰਾਨੇ ਪੜ੍ਹਦਾ ਹੈ, ਫਿਰ ਤੁਹਾਡੀਆਂ ਜਿੱਤਾਂ, ਇੱਕ ਬਦਲਾਅ ਅਤੇ ਤੁਹਾਡਾ ਧਿਆਨ ਦੱਸਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਹਫ਼ਤੇ ਦੇ ਚੈੱਕ-ਇਨ, ਪੂਰੇ ਕੀਤੇ ਕੰਮ ਅਤੇ ਸ਼ੁਕਰਾਨੇ ਪੜ੍ਹਦਾ ਹੈ, ਫਿਰ ਤੁਹਾਡੀਆਂ ਜਿੱਤਾਂ, ਇੱਕ ਬਦਲਾਅ ਅਤੇ ਤੁਹਾਡਾ ਧਿਆਨ ਦੱਸਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਮਹੀਨੇ ਦੇ ਚੈੱਕ-ਇਨ, ਪੂਰੇ ਕੀਤੇ ਕੰਮ ਅਤੇ ਸ਼ੁਕਰਾਨੇ ਪੜ੍ਹਦਾ ਹੈ, ਫਿਰ ਤੁਹਾਡੀਆਂ ਜਿੱਤਾਂ, ਇੱਕ ਬਦਲਾਅ ਅਤੇ ਤੁਹਾਡਾ ਧਿਆਨ ਦੱਸਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਇਸ ਸਾਲ ਦੇ ਚੈੱਕ-ਇਨ, ਪੂਰੇ ਕੀਤੇ ਕੰਮ ਅਤੇ ਸ਼ੁਕਰਾਨੇ ਪੜ੍ਹਦਾ ਹੈ, ਫਿਰ ਤੁਹਾਡੀਆਂ ਜਿੱਤਾਂ, ਇੱਕ ਬਦਲਾਅ ਅਤੇ ਤੁਹਾਡਾ ਧਿਆਨ ਦੱਸਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>ਮੇਰਾ ਦਿਨ Ridid ਕਰੋ</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>ਮੇਰਾ ਹਫ਼ਤਾ Ridid ਕਰੋ</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>ਮੇਰਾ ਮਹੀਨਾ Ridid ਕਰੋ</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>ਮੇਰਾ ਸਾਲ Ridid ਕਰੋ</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>ਜਿੱਤਾਂ</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>ਬਦਲਾਅ</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>ਦੁਬਾਰਾ ਸਮੀਖਿਆ ਕਰੋ</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>ਪਿੱਛੇ ਦੇਖੋ, ਫਿਰ zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ, ਹਫ਼ਤਾਵਾਰੀ, ਮਹੀਨਾਵਾਰ, ਸਾਲਾਨਾ। ਤੁਸੀਂ ਕੀ ਕੀਤਾ, ਇੱਕ ਇਮਾਨਦਾਰ ਬਦਲਾਅ, ਅਤੇ ਅੱਗੇ ਕਿਸ ਪਾਸੇ ਜਾਣਾ ਹੈ।</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>ਜਦੋਂ ਇਹ ਸੱਚ ਹੋ ਜਾਵੇ ਤਾਂ ਕਿਹੋ ਜਿਹਾ ਲੱਗੇਗਾ, ਉਸਦੀ ਇੱਕ ਤਸਵੀਰ ਜੋੜੋ</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>ਜੋ ਤੁਸੀਂ ਬਣਾ ਰਹੇ ਹੋ, ਉਸਨੂੰ ਨਾਮ ਦਿਓ।</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਚੀਜ਼ਾਂ ਭਰ ਚੁੱਕੀਆਂ ਹਨ। ਪਹਿਲਾਂ ਇੱਕ ਪੂਰੀ ਕਰੋ ਜਾਂ ਹਟਾਓ।</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੀ ਬਣ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>ਇੱਥੇ ਟੀਚਾ ਆਪਣੇ ਆਪ ਨਾਲ ਕੀਤਾ ਇੱਕ ਵਾਅਦਾ ਹੈ, ਇੱਕ ਕਾਰਨ ਅਤੇ ਅੱਜ ਦੇ ਪਹਿਲੇ ਕਦਮ ਨਾਲ।</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>ਟੀਚਾ ਜੋੜੋ</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>ਆਪਣਾ ਪਹਿਲਾ ਟੀਚਾ ਜੋੜੋ</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>ਕਿਉਂਕਿ %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>ਹਫ਼ਤਾਵਾਰੀ ਕਦਮਾਂ ਵਿੱਚ ਵੰਡੋ</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>"%@" ਲਈ ਇੱਕ ਤਸਵੀਰ ਚੁਣੋ</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>ਪੂਰਾ: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>ਹਾਸਲ</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>ਅੱਜ ਕਿਵੇਂ</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>ਹਾਸਲ ਵਜੋਂ ਨਿਸ਼ਾਨ ਲਾਓ</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>ਪੂਰਾ ਨਿਸ਼ਾਨ ਲਾਓ: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>ਅਧੂਰਾ ਨਿਸ਼ਾਨ ਲਾਓ</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>ਨਵਾਂ ਟੀਚਾ</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>ਤਰੱਕੀ</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>ਕਦਮ ਮੁੜ ਬਣਾਓ</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>ਟੀਚਾ ਹਟਾਓ</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>ਕੰਮ ਤੋਂ ਬਾਅਦ 3 ਕਿਮੀ ਦੌੜੋ</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>ਹਾਫ਼ ਮੈਰਾਥਨ ਦੌੜੋ</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>ਤਾਂ ਜੋ ਮੇਰਾ ਸਰੀਰ ਜ਼ਿੰਦਗੀ ਤੋਂ ਮੇਰੀਆਂ ਚਾਹਤਾਂ ਦੇ ਨਾਲ ਚੱਲ ਸਕੇ</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>ਕਦਮ</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>ਟੀਚਾ</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>ਵੱਧ ਤੋਂ ਵੱਧ ਤਿੰਨ। ਇਸਨੂੰ ਦੇਖੋ, ਦੱਸੋ ਕਿ ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ, ਫਿਰ ਅੱਜ ਇਸਨੂੰ ਸੱਚ ਕਰੋ।</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੀ ਬਣਾ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਸਾਰੇ ਟੀਚਿਆਂ ਵਿੱਚ</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ ਪੂਰੇ</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>3 ਵਿੱਚੋਂ</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS ਤੋਂ।</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6425,5 +6425,425 @@
         <source></source>
         <translation>Co chciałbyś puścić?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>W masce</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Ostrożny</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Różnie</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Prawie ja</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>W pełni ja</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Szczerze o swoich granicach, bez maski, bez grania.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Rano</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Po południu</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Wieczorem</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>O dowolnej porze</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Nawodnienie + elektrolity</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Bez telefonu przez pierwsze 15 minut</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Modlitwa, cisza lub uziemienie</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Ruch, spacer lub rozciąganie</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Trening</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Przeczytać jedną myśl</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Bez kofeiny po 15:30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Jedna znacząca rozmowa</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Chronić porę snu</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld dziennie</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 dziennie</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · dzień przerwy</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · seria %lld dni · najlepiej %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · najlepiej %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld z %lld zrobione</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Zrobione. Dotknij ponownie, by cofnąć.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Zapisz jedno</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>Na ile byłeś dziś wierny sobie?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Edytuj…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Usuń nawyk</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>dziś</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Nawyk, np. Przejść 8–12 tys. kroków</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>dni wykonania</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Nowe nawyki</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Co będziesz robić każdego dnia?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Albo własny</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Edytuj nawyk</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>Na teraz</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Nowy nawyk</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Zacznij od kilku małych nawyków.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Wybierz kilka na początek. Każdy ma cel, dni wykonania i porę dnia.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Wybierz swoje nawyki</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Dzień</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Tydzień</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Rok</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>dzienny przegląd zovoz</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>tygodniowy przegląd zovoz</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>miesięczny przegląd zovoz</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>roczny przegląd zovoz</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld zrobione</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld docenione</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld przekierowań</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Następny dzień</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Następny tydzień</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Następny rok</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Twój Vellmora czyta check-iny, ukończone zadania i podziękowania z tego dnia, a potem nazywa Twoje sukcesy, jedną zmianę i Twój cel.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Twój Vellmora czyta check-iny, ukończone zadania i podziękowania z tego tygodnia, a potem nazywa Twoje sukcesy, jedną zmianę i Twój cel.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Twój Vellmora czyta check-iny, ukończone zadania i podziękowania z tego miesiąca, a potem nazywa Twoje sukcesy, jedną zmianę i Twój cel.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Twój Vellmora czyta check-iny, ukończone zadania i podziękowania z tego roku, a potem nazywa Twoje sukcesy, jedną zmianę i Twój cel.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid mój dzień</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid mój tydzień</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid mój miesiąc</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid mój rok</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Sukcesy</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Zmiana</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Przejrzyj ponownie</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Spójrz wstecz, potem zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Codziennie, co tydzień, co miesiąc, co rok. Co zrobiłeś, jedna szczera zmiana i dokąd zmierzać dalej.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Dodaj obraz tego, jak to wygląda, gdy stanie się prawdą</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Nazwij to, co budujesz.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Dzisiejsze 3 rzeczy są pełne. Najpierw ukończ lub wyczyść jedną.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Kim się stajesz</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Cel to tutaj obietnica dana sobie, z powodem i pierwszym krokiem dziś.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Dodaj cel</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Dodaj swój pierwszy cel</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Bo %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Podziel na tygodniowe kroki</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Wybierz obraz dla „%@”</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Zrobione: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Osiągnięty</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Jak dziś</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Oznacz jako osiągnięty</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Oznacz jako zrobione: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Oznacz jako niezrobione</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nowy cel</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Postęp</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Zaplanuj kroki od nowa</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Usuń cel</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Przebiec 3 km po pracy</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Przebiec półmaraton</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Żeby moje ciało nadążało za tym, czego chcę od życia</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Kroki</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Cel</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Maksymalnie trzy. Zobacz to, nazwij, dlaczego to ważne, i urzeczywistnij to dziś.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Co budujesz?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Dlaczego to ważne</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>we wszystkich celach</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>zrobione w tym tygodniu</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>z 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Z Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Dlaczego to ważne: %@</translation>
+    </message>
 </context>
 </TS>

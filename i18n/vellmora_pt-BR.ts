@@ -6419,5 +6419,425 @@
         <source></source>
         <translation>Do que você gostaria de se desapegar?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Mascarado</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Reservado</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Misto</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Quase eu</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Totalmente eu</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Honesto sobre seus limites, sem máscara, sem encenação.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Manhã</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>Tarde</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Noite</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>A qualquer hora</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Hidratar + eletrólitos</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Sem celular nos primeiros 15 minutos</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Oração, silêncio ou aterramento</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Mover, caminhar ou alongar</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Treinar</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Ler uma ideia</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Sem cafeína depois das 15h30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Uma conexão significativa</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Proteger o horário de sono</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld por dia</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 por dia</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · dia de descanso</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · sequência de %lld dias · melhor %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · melhor %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld de %lld feitos</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Feito. Toque de novo para desfazer.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Registrar uma</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>Quão fiel a si mesmo você foi hoje?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Editar…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Excluir hábito</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>hoje</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Hábito, ex.: Caminhar 8–12 mil passos</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>dias previstos</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Novos hábitos</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>O que você vai fazer todo dia?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Ou um seu</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Editar hábito</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>Para agora</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Novo hábito</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Comece com alguns hábitos pequenos.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Escolha alguns para começar. Cada um tem uma meta, os dias previstos e um horário do dia.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Escolha seus hábitos</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Dia</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Semana</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Mês</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Ano</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>revisão zovoz diária</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>revisão zovoz semanal</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>revisão zovoz mensal</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>revisão zovoz anual</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld feitas</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld gratidões</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld redirecionamentos</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Próximo dia</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Próxima semana</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Seu Vellmora lê os check-ins, as tarefas concluídas e as gratidões deste dia e depois aponta suas vitórias, uma mudança e seu foco.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Seu Vellmora lê os check-ins, as tarefas concluídas e as gratidões desta semana e depois aponta suas vitórias, uma mudança e seu foco.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Seu Vellmora lê os check-ins, as tarefas concluídas e as gratidões deste mês e depois aponta suas vitórias, uma mudança e seu foco.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Seu Vellmora lê os check-ins, as tarefas concluídas e as gratidões deste ano e depois aponta suas vitórias, uma mudança e seu foco.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid meu dia</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid minha semana</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid meu mês</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid meu ano</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Vitórias</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Ajustar</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Revisar de novo</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Olhe para trás, depois zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Diária, semanal, mensal, anual. O que você fez, uma mudança honesta e para onde apontar em seguida.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Adicione uma imagem de como vai ser quando for real</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Dê nome ao que você está construindo.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>As 3 coisas de hoje estão cheias. Conclua ou limpe uma primeiro.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>O que você está se tornando</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Aqui, uma meta é uma promessa a si mesmo, com um motivo e um primeiro passo hoje.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Adicionar meta</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Adicione sua primeira meta</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Porque %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Dividir em passos semanais</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Escolha uma imagem para "%@"</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Feito: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Alcançada</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Como hoje</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marcar como alcançada</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marcar como feito: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marcar como não feita</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Nova meta</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progresso</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanejar passos</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Remover meta</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Correr 3 km depois do trabalho</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Correr uma meia maratona</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Para que meu corpo acompanhe o que quero da vida</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Passos</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>A meta</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Até três. Visualize, diga por que importa e torne real hoje.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>O que você está construindo?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Por que importa</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>em todas as suas metas</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>feitos nesta semana</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>de 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Do Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Por que importa: %@</translation>
+    </message>
 </context>
 </TS>

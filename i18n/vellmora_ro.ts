@@ -6425,5 +6425,425 @@
         <source></source>
         <translation>La ce ai vrea să renunți?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Mascat</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Rezervat</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Amestecat</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Mai mult eu</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Pe deplin eu</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Sincer cu limitele tale, fără mască, fără spectacol.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Dimineața</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>După-amiaza</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Seara</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>Oricând</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Hidratare + electroliți</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Fără telefon în primele 15 minute</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Rugăciune, liniște sau ancorare</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Mișcare, mers sau stretching</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Antrenament</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Citește o idee</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Fără cofeină după ora 15:30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>O conexiune cu sens</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Protejează orele de somn</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld pe zi</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 pe zi</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · zi de pauză</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · serie de %lld zile · record %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · record %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>%lld din %lld făcute</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Gata. Atinge din nou ca să anulezi.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Notează una</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>Cât de fidel ai fost ție însuți azi?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Editează…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Șterge obiceiul</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>azi</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Obicei, de ex. Mers 8–12 mii de pași</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>zile stabilite</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Obiceiuri noi</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Ce vei face în fiecare zi?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Sau unul al tău</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Editează obiceiul</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Șterge</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>De făcut acum</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Obicei nou</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Începe cu câteva obiceiuri mici.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Alege câteva pentru început. Fiecare are o țintă, zilele stabilite și un moment al zilei.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Alege-ți obiceiurile</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>Zi</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Săptămână</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Lună</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>An</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>recapitulare zovoz zilnică</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>recapitulare zovoz săptămânală</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>recapitulare zovoz lunară</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>recapitulare zovoz anuală</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>%lld făcute</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>%lld aprecieri</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>%lld redirecționări</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Ziua următoare</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Săptămâna următoare</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Anul următor</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Vellmora ta citește check-in-urile, sarcinile terminate și aprecierile acestei zile, apoi numește reușitele tale, o schimbare și focusul tău.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Vellmora ta citește check-in-urile, sarcinile terminate și aprecierile acestei săptămâni, apoi numește reușitele tale, o schimbare și focusul tău.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Vellmora ta citește check-in-urile, sarcinile terminate și aprecierile acestei luni, apoi numește reușitele tale, o schimbare și focusul tău.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Vellmora ta citește check-in-urile, sarcinile terminate și aprecierile acestui an, apoi numește reușitele tale, o schimbare și focusul tău.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid ziua mea</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid săptămâna mea</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid luna mea</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid anul meu</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Reușite</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>De ajustat</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Recapitulează din nou</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Privește înapoi, apoi zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Zilnic, săptămânal, lunar, anual. Ce ai făcut, o schimbare sinceră și încotro să țintești mai departe.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Adaugă o imagine cu cum arată când devine real</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Numește ce construiești.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Cele 3 lucruri de azi sunt pline. Termină sau golește unul mai întâi.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Ce devii</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Aici un obiectiv este o promisiune față de tine, cu un motiv și un prim pas azi.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Adaugă obiectivul</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Adaugă primul tău obiectiv</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Pentru că %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Împarte în pași săptămânali</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Alege o imagine pentru „%@”</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Făcut: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Atins</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Cum azi</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Marchează ca atins</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Marchează ca făcut: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Marchează ca nefăcut</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Obiectiv nou</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Progres</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Replanifică pașii</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Elimină obiectivul</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Aleargă 3 km după muncă</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Aleargă un semimaraton</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Ca trupul meu să țină pasul cu ce vreau de la viață</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Pași</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Obiectivul</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>Cel mult trei. Vizualizează-l, numește de ce contează, apoi fă-l real azi.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Ce construiești?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>De ce contează</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>în toate obiectivele</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>făcuți săptămâna asta</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>din 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Din Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>De ce contează: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6425,5 +6425,425 @@
         <source></source>
         <translation>Что вы хотели бы отпустить?</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>Под маской</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>Настороже</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>Когда как</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>Почти я</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>Полностью я</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>Честно о своих пределах, без маски, без игры.</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>Утро</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>День</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>Вечер</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>В любое время</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>Вода + электролиты</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>Без телефона первые 15 минут</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>Молитва, тишина или заземление</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>Движение, прогулка или растяжка</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>Тренировка</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>Прочитать одну мысль</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>Без кофеина после 15:30</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>Одна настоящая встреча</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>Беречь время сна</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>%lld в день</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>1 в день</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · день отдыха</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · %lld дн. подряд · лучшее %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · лучшее %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>Выполнено %lld из %lld</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>Готово. Нажмите ещё раз, чтобы отменить.</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>Отметить раз</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>Насколько вы были верны себе сегодня?</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>Изменить…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>Удалить привычку</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>сегодня</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>Привычка, например: пройти 8–12 тыс. шагов</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>дни выполнения</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>Новые привычки</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>Что вы будете делать каждый день?</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>Или своя</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>Изменить привычку</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>Сейчас пора</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>Новая привычка</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>Начните с нескольких маленьких привычек.</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>Выберите несколько для начала. У каждой есть цель, дни выполнения и время суток.</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>Выберите привычки</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>День</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>Неделя</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>Месяц</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>Год</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>ежедневный обзор zovoz</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>еженедельный обзор zovoz</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>ежемесячный обзор zovoz</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>годовой обзор zovoz</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>выполнено: %lld</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>благодарностей: %lld</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>перенаправлений: %lld</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>Следующий день</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>Следующая неделя</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>Следующий год</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ваша Vellmora читает отметки, завершённые задачи и благодарности этого дня, а затем называет ваши победы, одно изменение и ваш фокус.</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ваша Vellmora читает отметки, завершённые задачи и благодарности этой недели, а затем называет ваши победы, одно изменение и ваш фокус.</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ваша Vellmora читает отметки, завершённые задачи и благодарности этого месяца, а затем называет ваши победы, одно изменение и ваш фокус.</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>Ваша Vellmora читает отметки, завершённые задачи и благодарности этого года, а затем называет ваши победы, одно изменение и ваш фокус.</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid мой день</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid мою неделю</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid мой месяц</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid мой год</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>Победы</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>Изменить</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>Пересмотреть</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>Оглянитесь, затем zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>Ежедневно, еженедельно, ежемесячно, ежегодно. Что вы сделали, одно честное изменение и куда двигаться дальше.</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>Добавьте картинку того, как это выглядит, когда станет реальностью</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>Назовите то, что вы строите.</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>Три дела на сегодня заполнены. Сначала завершите или очистите одно.</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>Кем вы становитесь</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>Цель здесь — обещание себе, с причиной и первым шагом сегодня.</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>Добавить цель</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>Добавьте первую цель</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>Потому что %@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>Разбить на недельные шаги</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>Выберите картинку для «%@»</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>Готово: %@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>Достигнута</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>Как сегодня</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>Отметить как достигнутую</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>Отметить выполненным: %@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>Отметить невыполненной</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>Новая цель</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>Прогресс</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>Перепланировать шаги</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>Удалить цель</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>Пробежать 3 км после работы</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>Пробежать полумарафон</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>Чтобы тело успевало за тем, чего я хочу от жизни</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>Шаги</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>Цель</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>До трёх. Представьте, назовите, почему это важно, и воплотите сегодня.</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>Что вы строите?</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>Почему это важно</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>по всем целям</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>выполнено за неделю</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>из 3</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>Из Ostrelle OS.</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>Почему это важно: %@</translation>
+    </message>
 </context>
 </TS>

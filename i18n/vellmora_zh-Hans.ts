@@ -6413,5 +6413,425 @@
         <source></source>
         <translation>你想放下什么？</translation>
     </message>
+    <message id="Masked">
+        <source></source>
+        <translation>戴着面具</translation>
+    </message>
+    <message id="Guarded">
+        <source></source>
+        <translation>有所保留</translation>
+    </message>
+    <message id="Mixed">
+        <source></source>
+        <translation>一半一半</translation>
+    </message>
+    <message id="Mostly me">
+        <source></source>
+        <translation>基本是我</translation>
+    </message>
+    <message id="Fully me">
+        <source></source>
+        <translation>完全是我</translation>
+    </message>
+    <message id="Honest about your limits, no mask, no performance.">
+        <source></source>
+        <translation>坦然面对自己的极限，不戴面具，不做表演。</translation>
+    </message>
+    <message id="Morning">
+        <source></source>
+        <translation>早上</translation>
+    </message>
+    <message id="Afternoon">
+        <source></source>
+        <translation>下午</translation>
+    </message>
+    <message id="Evening">
+        <source></source>
+        <translation>晚上</translation>
+    </message>
+    <message id="Any time">
+        <source></source>
+        <translation>随时</translation>
+    </message>
+    <message id="Hydrate + electrolytes">
+        <source></source>
+        <translation>补水 + 电解质</translation>
+    </message>
+    <message id="No phone for the first 15 minutes">
+        <source></source>
+        <translation>起床后 15 分钟不碰手机</translation>
+    </message>
+    <message id="Prayer, silence or grounding">
+        <source></source>
+        <translation>祈祷、静默或扎根练习</translation>
+    </message>
+    <message id="Move, walk or stretch">
+        <source></source>
+        <translation>活动、散步或拉伸</translation>
+    </message>
+    <message id="Train">
+        <source></source>
+        <translation>训练</translation>
+    </message>
+    <message id="Read one insight">
+        <source></source>
+        <translation>读一条心得</translation>
+    </message>
+    <message id="Caffeine cutoff by 3:30 PM">
+        <source></source>
+        <translation>下午 3:30 后不摄入咖啡因</translation>
+    </message>
+    <message id="One meaningful connection">
+        <source></source>
+        <translation>一次有意义的交流</translation>
+    </message>
+    <message id="Protect the sleep window">
+        <source></source>
+        <translation>守住睡眠时间</translation>
+    </message>
+    <message id="%lld per day">
+        <source></source>
+        <translation>每天 %lld 次</translation>
+    </message>
+    <message id="1 per day">
+        <source></source>
+        <translation>每天 1 次</translation>
+    </message>
+    <message id="%@ · rest day">
+        <source></source>
+        <translation>%@ · 休息日</translation>
+    </message>
+    <message id="%@ · %lld-day streak · best %lld">
+        <source></source>
+        <translation>%@ · 连续 %lld 天 · 最佳 %lld</translation>
+    </message>
+    <message id="%@ · best %lld">
+        <source></source>
+        <translation>%@ · 最佳 %lld</translation>
+    </message>
+    <message id="%lld of %lld done">
+        <source></source>
+        <translation>已完成 %lld / %lld</translation>
+    </message>
+    <message id="%lld/%lld">
+        <source></source>
+        <translation>%lld/%lld</translation>
+    </message>
+    <message id="Done. Tap again to undo.">
+        <source></source>
+        <translation>已完成。再点一次可撤销。</translation>
+    </message>
+    <message id="Log one">
+        <source></source>
+        <translation>记一次</translation>
+    </message>
+    <message id="How true to yourself were you today?">
+        <source></source>
+        <translation>今天你有多忠于自己？</translation>
+    </message>
+    <message id="Edit…">
+        <source></source>
+        <translation>编辑…</translation>
+    </message>
+    <message id="Delete habit">
+        <source></source>
+        <translation>删除习惯</translation>
+    </message>
+    <message id="today">
+        <source></source>
+        <translation>今天</translation>
+    </message>
+    <message id="Habit, e.g. Walk 8–12k steps">
+        <source></source>
+        <translation>习惯，例如：步行 8–12k 步</translation>
+    </message>
+    <message id="due days">
+        <source></source>
+        <translation>执行日</translation>
+    </message>
+    <message id="New habits">
+        <source></source>
+        <translation>新习惯</translation>
+    </message>
+    <message id="What will you do every day?">
+        <source></source>
+        <translation>你每天要做什么？</translation>
+    </message>
+    <message id="Or your own">
+        <source></source>
+        <translation>或者自定义</translation>
+    </message>
+    <message id="Edit habit">
+        <source></source>
+        <translation>编辑习惯</translation>
+    </message>
+    <message id="Delete">
+        <source></source>
+        <translation>删除</translation>
+    </message>
+    <message id="Due now">
+        <source></source>
+        <translation>现在该做</translation>
+    </message>
+    <message id="New habit">
+        <source></source>
+        <translation>新习惯</translation>
+    </message>
+    <message id="Start with a few small habits.">
+        <source></source>
+        <translation>从几个小习惯开始。</translation>
+    </message>
+    <message id="Pick a few to start. Each one has a target, the days it's due and a time of day.">
+        <source></source>
+        <translation>先挑几个开始。每个习惯都有目标、执行日和时段。</translation>
+    </message>
+    <message id="Choose your habits">
+        <source></source>
+        <translation>选择你的习惯</translation>
+    </message>
+    <message id="Day">
+        <source></source>
+        <translation>日</translation>
+    </message>
+    <message id="Week">
+        <source></source>
+        <translation>周</translation>
+    </message>
+    <message id="Month">
+        <source></source>
+        <translation>月</translation>
+    </message>
+    <message id="Year">
+        <source></source>
+        <translation>年</translation>
+    </message>
+    <message id="daily zovoz review">
+        <source></source>
+        <translation>每日 zovoz 回顾</translation>
+    </message>
+    <message id="weekly zovoz review">
+        <source></source>
+        <translation>每周 zovoz 回顾</translation>
+    </message>
+    <message id="monthly zovoz review">
+        <source></source>
+        <translation>每月 zovoz 回顾</translation>
+    </message>
+    <message id="yearly zovoz review">
+        <source></source>
+        <translation>每年 zovoz 回顾</translation>
+    </message>
+    <message id="%lld done">
+        <source></source>
+        <translation>完成 %lld 项</translation>
+    </message>
+    <message id="%lld appreciated">
+        <source></source>
+        <translation>感恩 %lld 条</translation>
+    </message>
+    <message id="%lld redirects">
+        <source></source>
+        <translation>转向 %lld 次</translation>
+    </message>
+    <message id="Next day">
+        <source></source>
+        <translation>下一天</translation>
+    </message>
+    <message id="Next week">
+        <source></source>
+        <translation>下一周</translation>
+    </message>
+    <message id="Next year">
+        <source></source>
+        <translation>下一年</translation>
+    </message>
+    <message id="Your Vellmora reads this day's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>你的 Vellmora 会读取这一天的签到、完成的任务和感恩，然后说出你的收获、一个改变和你的重点。</translation>
+    </message>
+    <message id="Your Vellmora reads this week's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>你的 Vellmora 会读取本周的签到、完成的任务和感恩，然后说出你的收获、一个改变和你的重点。</translation>
+    </message>
+    <message id="Your Vellmora reads this month's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>你的 Vellmora 会读取本月的签到、完成的任务和感恩，然后说出你的收获、一个改变和你的重点。</translation>
+    </message>
+    <message id="Your Vellmora reads this year's check-ins, finished tasks and appreciations, then names your wins, one change, and your focus.">
+        <source></source>
+        <translation>你的 Vellmora 会读取今年的签到、完成的任务和感恩，然后说出你的收获、一个改变和你的重点。</translation>
+    </message>
+    <message id="Ridid my day">
+        <source></source>
+        <translation>Ridid 我的这一天</translation>
+    </message>
+    <message id="Ridid my week">
+        <source></source>
+        <translation>Ridid 我的这一周</translation>
+    </message>
+    <message id="Ridid my month">
+        <source></source>
+        <translation>Ridid 我的这个月</translation>
+    </message>
+    <message id="Ridid my year">
+        <source></source>
+        <translation>Ridid 我的这一年</translation>
+    </message>
+    <message id="Wins">
+        <source></source>
+        <translation>收获</translation>
+    </message>
+    <message id="Adjust">
+        <source></source>
+        <translation>调整</translation>
+    </message>
+    <message id="Review again">
+        <source></source>
+        <translation>重新回顾</translation>
+    </message>
+    <message id="Look back, then zovoz">
+        <source></source>
+        <translation>回头看，然后 zovoz</translation>
+    </message>
+    <message id="Daily, weekly, monthly, yearly. What you did, one honest change, and where to point next.">
+        <source></source>
+        <translation>每日、每周、每月、每年。你做了什么，一个诚实的改变，以及下一步的方向。</translation>
+    </message>
+    <message id="Add a picture of what it looks like when it's real">
+        <source></source>
+        <translation>添加一张它实现时的样子的图片</translation>
+    </message>
+    <message id="Name what you're building.">
+        <source></source>
+        <translation>说出你正在建立的东西。</translation>
+    </message>
+    <message id="Today's 3 things are full. Finish or clear one first.">
+        <source></source>
+        <translation>今天的 3 件事已满。请先完成或清空一件。</translation>
+    </message>
+    <message id="What you're becoming">
+        <source></source>
+        <translation>你正在成为的人</translation>
+    </message>
+    <message id="%lld%%">
+        <source></source>
+        <translation>%lld%%</translation>
+    </message>
+    <message id="A goal here is a promise to yourself with a reason and a first step today.">
+        <source></source>
+        <translation>在这里，目标是对自己的承诺：有理由，也有今天的第一步。</translation>
+    </message>
+    <message id="Add goal">
+        <source></source>
+        <translation>添加目标</translation>
+    </message>
+    <message id="Add your first goal">
+        <source></source>
+        <translation>添加你的第一个目标</translation>
+    </message>
+    <message id="Because %@">
+        <source></source>
+        <translation>因为%@</translation>
+    </message>
+    <message id="Break into weekly steps">
+        <source></source>
+        <translation>拆成每周步骤</translation>
+    </message>
+    <message id="Choose a picture for &quot;%@&quot;">
+        <source></source>
+        <translation>为“%@”选择一张图片</translation>
+    </message>
+    <message id="Done: %@">
+        <source></source>
+        <translation>已完成：%@</translation>
+    </message>
+    <message id="Hit">
+        <source></source>
+        <translation>已达成</translation>
+    </message>
+    <message id="How today">
+        <source></source>
+        <translation>今天怎么做</translation>
+    </message>
+    <message id="Mark as hit">
+        <source></source>
+        <translation>标记为已达成</translation>
+    </message>
+    <message id="Mark done: %@">
+        <source></source>
+        <translation>标记完成：%@</translation>
+    </message>
+    <message id="Mark not done">
+        <source></source>
+        <translation>标记为未完成</translation>
+    </message>
+    <message id="New goal">
+        <source></source>
+        <translation>新目标</translation>
+    </message>
+    <message id="Progress">
+        <source></source>
+        <translation>进度</translation>
+    </message>
+    <message id="Re-plan steps">
+        <source></source>
+        <translation>重新规划步骤</translation>
+    </message>
+    <message id="Remove goal">
+        <source></source>
+        <translation>移除目标</translation>
+    </message>
+    <message id="Run 3 km after work">
+        <source></source>
+        <translation>下班后跑 3 公里</translation>
+    </message>
+    <message id="Run a half marathon">
+        <source></source>
+        <translation>跑一次半程马拉松</translation>
+    </message>
+    <message id="So my body keeps up with what I want from life">
+        <source></source>
+        <translation>让我的身体跟得上我对生活的期望</translation>
+    </message>
+    <message id="Steps">
+        <source></source>
+        <translation>步骤</translation>
+    </message>
+    <message id="The goal">
+        <source></source>
+        <translation>目标</translation>
+    </message>
+    <message id="Up to three. See it, name why it matters, then make it real today.">
+        <source></source>
+        <translation>最多三个。看见它，说出它为何重要，然后今天就让它成真。</translation>
+    </message>
+    <message id="What are you building?">
+        <source></source>
+        <translation>你在建立什么？</translation>
+    </message>
+    <message id="Why it matters">
+        <source></source>
+        <translation>为什么重要</translation>
+    </message>
+    <message id="across your goals">
+        <source></source>
+        <translation>所有目标合计</translation>
+    </message>
+    <message id="done this week">
+        <source></source>
+        <translation>本周完成</translation>
+    </message>
+    <message id="of 3">
+        <source></source>
+        <translation>共 3 个</translation>
+    </message>
+    <message id="From Ostrelle OS.">
+        <source></source>
+        <translation>来自 Ostrelle OS。</translation>
+    </message>
+    <message id="Why it matters: %@">
+        <source></source>
+        <translation>为什么重要：%@</translation>
+    </message>
 </context>
 </TS>

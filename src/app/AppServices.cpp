@@ -108,7 +108,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_vellmoras(m_defaults, m_essence)
     , m_today(m_defaults, m_clock, paths, m_essence)
     , m_keptDays(m_defaults, m_clock, m_today)
-    , m_habits(m_defaults, m_clock)
+    , m_habits(m_defaults, m_clock, m_today, m_essence)
     , m_celebrations(m_defaults, m_clock)
     , m_island(m_clock, m_windowList, m_islandScreens, [this] { return m_design.textSize().factor(); })
     , m_rhythm({m_clock, m_defaults, m_today, m_island, m_wake, [this] { return m_voiceMode.isOpen(); },
@@ -303,6 +303,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Minds, LibraryPages::minds(), m_libraryVoices);
     m_pageViews.add(Page::Id::Prayers, LibraryPages::prayers(), m_prayersPage);
     m_pageViews.add(Page::Id::Breathe, LibraryPages::breathe(), m_breathePage);
+    m_pageViews.add(Page::Id::Habits, PlanningPages::habits(), m_habitsPage);
+    m_pageViews.add(Page::Id::Reviews, PlanningPages::reviews(), m_reviewsPage);
+    m_pageViews.add(Page::Id::Goals, PlanningPages::goals(), m_goalsPage);
     m_pageViews.add(Page::Id::Chat, ChatPages::page(), m_chatPageParts);
     m_pageViews.add(Page::Id::Vision, VisionPages::page(), m_visionPage);
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);

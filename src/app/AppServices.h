@@ -33,6 +33,8 @@
 #include "OracleClient.h"
 #include "OracleStore.h"
 #include "LibraryPages.h"
+#include "PlanningPages.h"
+#include "Scheduling.h"
 #include "IslandBreath.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
@@ -76,7 +78,6 @@
 #include "PlanBarModel.h"
 #include "PlanClient.h"
 #include "PlanDaySheetModel.h"
-#include "Scheduling.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
@@ -210,6 +211,13 @@ public:
 private:
     // The language picker's reopen: the relaunch decision, built late since it needs the delegate.
     void relaunch() override { m_relaunch.run(); }
+    // What a page's "Talk it through" does: the chat opens a conversation on the subject, its facts and the ask.
+    std::function<void(const QString &, const QStringList &, const QString &)> talkThrough()
+    {
+        return [this](const QString &title, const QStringList &facts, const QString &ask) {
+            m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+        };
+    }
 
     // The assemblies of the features (AppWiring.cpp): every connection between subsystems, and the interfaces
     // installed once, feature by feature. The constructor runs them once every member is built.
@@ -403,28 +411,20 @@ private:
     // The Wisdom Scroll page's rules; the root view shows WisdomScrollPage.qml (LibraryPages::wisdom) with them.
     WisdomScrollPageModel m_wisdomPage{{m_wisdomScroll, m_clock, m_browser,
                                         [this](const QString &text) { m_pasteboard.setText(text); },
-                                        [this](const QString &title, const QStringList &facts, const QString &ask) {
-                                            m_chat.talkItThrough(Chat::Focus{title, facts, ask});
-                                        },
+                                        talkThrough(),
                                         m_wisdomClient.origin()}};
     // Planning's views: the plan bar above the pages (PlanningViews::planBar) with its "Plan my day" sheet, and what
     // every schedule button beside a task or a goal step shares.
     PlanDaySheetModel m_planDaySheet{m_today, m_dayPlanner};
     PlanBarModel m_planBar{{m_today, m_planClient, m_model, m_clock, m_planDaySheet,
-                            [this](const QString &title, const QStringList &facts, const QString &ask) {
-                                m_chat.talkItThrough(Chat::Focus{title, facts, ask});
-                            }}};
+                            talkThrough()}};
     Scheduling m_scheduling{{m_calendarScheduler, m_clock, QLocale().name()}};
     // The dharma and pivot-season pages (LibraryPages::dharma and ::season).
     DharmaPageModel m_dharmaPage{{m_dharma, m_clock, m_browser, [this] { return companionName(); },
-                                  [this](const QString &title, const QStringList &facts, const QString &ask) {
-                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
-                                  },
+                                  talkThrough(),
                                   QLocale().name()}};
     SeasonPageModel m_seasonPage{{m_dharma, m_browser, [this] { return companionName(); },
-                                  [this](const QString &title, const QStringList &facts, const QString &ask) {
-                                      m_chat.talkItThrough(Chat::Focus{title, facts, ask});
-                                  },
+                                  talkThrough(),
                                   QLocale().name()}};
     // The library voices' rules, on the minds page (LibraryPages::minds) and in the sheet over the chat page; each
     // view keeps its own choice and draft.
@@ -439,9 +439,14 @@ private:
     // The breathe page's rules (LibraryPages::breathe), its runs shown on the live island.
     IslandBreath m_islandBreath{m_island};
     BreathePageModel m_breathePage{{m_clock, m_islandBreath, m_today, m_essence,
-                                    [this](const QString &title, const QStringList &facts, const QString &ask) {
-                                        m_chat.talkItThrough(Chat::Focus{title, facts, ask});
-                                    }}};
+                                    talkThrough()}};
+    // The habits page's rules and its sheets (PlanningPages::habits).
+    HabitsPageModel m_habitsPage{{m_habits, m_clock, talkThrough()}};
+    // The goals page's rules (PlanningPages::goals).
+    GoalsPageModel m_goalsPage{{m_today, m_planClient, m_model, m_openPanel, m_scheduling,
+                                talkThrough()}};
+    // The reviews page's rules (PlanningPages::reviews).
+    ReviewsPageModel m_reviewsPage{{m_today, m_essence, m_planClient, m_model}};
     ReplySources m_replySources;
     ChatTranscriptModel m_chatTranscript;
     CouncilPickerModel m_councilPicker;

@@ -86,7 +86,21 @@ QString TodayStore::dayKey(const QDateTime &moment)
 
 QString TodayStore::dayKey(QDate date)
 {
-    return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+    // By hand rather than through a format: the habits' runs make a key for each day of a year, for every habit.
+    const int year = date.year();
+    if (!date.isValid() || year < 0 || year > 9999)
+        return QString::asprintf("%04d-%02d-%02d", year, date.month(), date.day());
+    QString key(10, u'-');
+    QChar *out = key.data();
+    const auto put = [&out](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[i] = QChar(u'0' + value % 10);
+        out += digits + 1;
+    };
+    put(year, 4);
+    put(date.month(), 2);
+    put(date.day(), 2);
+    return key;
 }
 
 QDate TodayStore::dateOfKey(QStringView key)

@@ -157,6 +157,9 @@ public:
     // The picture file name of a goal: its identifier's text, "." and the lower-cased extension of the
     // chosen file ("jpg" without one).
     static QString pictureName(const QString &id, const QString &from);
+    // Where a goal's picture is: its stored name inside the vision folder, or an empty text when it has none or the
+    // name is not a plain file name (the same test a removal makes).
+    QString picturePath(const Goal &goal) const;
 
     // Scores and period keys.
     static int score(const Checkin &checkin);

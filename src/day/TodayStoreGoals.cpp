@@ -109,6 +109,13 @@ void TodayStore::removeGoal(const QString &id)
     save();
 }
 
+QString TodayStore::picturePath(const Goal &goal) const
+{
+    if (!goal.image || !isPlainFileName(*goal.image))
+        return {};
+    return QDir(visionFolder()).filePath(*goal.image);
+}
+
 void TodayStore::setGoalImage(const QString &id, const QString &from)
 {
     Goal *goal = findGoal(id);

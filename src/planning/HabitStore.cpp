@@ -1,9 +1,18 @@
 #include "HabitStore.h"
 
+#include "EssenceLedger.h"
 #include "TodayStore.h"
 
+#include "Clock.h"
+
 #include "Json.h"
+#include "JsonWriter.h"
 #include "StoredJson.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,10 +27,12 @@ std::optional<QMap<QString, qint64>> toCounts(const QJsonValue &json, QString *e
 
 } // namespace
 
-HabitStore::HabitStore(Defaults &defaults, Clock &clock, QObject *parent)
+HabitStore::HabitStore(Defaults &defaults, Clock &clock, TodayStore &today, EssenceLedger &essence, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_clock(clock)
+    , m_today(today)
+    , m_essence(essence)
 {
     m_habits = StoredJson::load(m_defaults, habitsKey, m_clock, [](const QJsonValue &json, QString *error) {
                    return Json::decodeList<Habit>(json, &Habit::fromJson, error);
@@ -33,13 +44,24 @@ HabitStore::HabitStore(Defaults &defaults, Clock &clock, QObject *parent)
 
 int HabitStore::weekday(const QDateTime &date)
 {
+    return weekday(date.toLocalTime().date());
+}
+
+int HabitStore::weekday(QDate day)
+{
     // Monday 1 … Sunday 7 becomes Sunday 1 … Saturday 7.
-    return date.toLocalTime().date().dayOfWeek() % 7 + 1;
+    return day.dayOfWeek() % 7 + 1;
 }
 
 qint64 HabitStore::count(const Habit &habit, const QDateTime &date) const
 {
-    return m_log.value(TodayStore::dayKey(date)).value(habit.id, 0);
+    return countOn(habit, date.toLocalTime().date());
+}
+
+qint64 HabitStore::countOn(const Habit &habit, QDate day) const
+{
+    const auto counts = m_log.constFind(TodayStore::dayKey(day));
+    return counts == m_log.constEnd() ? 0 : counts->value(habit.id, 0);
 }
 
 HabitTally::Count HabitStore::todayTally(const QDateTime &date) const
@@ -58,16 +80,16 @@ HabitTally::Count HabitStore::todayTally(const QDateTime &date) const
 
 qint64 HabitStore::streak(const Habit &habit, const QDateTime &now) const
 {
-    const QDateTime today = now.toLocalTime();
-    const auto met = [&](const QDateTime &day) { return count(habit, day) >= habit.target; };
+    // Calendar days, so a change of clocks in between moves no day.
+    const QDate today = now.toLocalTime().date();
+    const auto met = [&](QDate day) { return countOn(habit, day) >= habit.target; };
     // Today, due and not done yet, waits: the walk starts the day before.
     int start = 0;
     if (habit.isDueOn(weekday(today)) && !met(today))
         start = 1;
     qint64 run = 0;
-    for (int back = start; back < start + 366; ++back) {
-        // Calendar days, so a change of clocks in between moves no day.
-        const QDateTime day(today.date().addDays(-back), QTime(12, 0), Qt::LocalTime);
+    for (int back = start; back < start + keptDays; ++back) {
+        const QDate day = today.addDays(-back);
         if (!habit.isDueOn(weekday(day)))
             continue;
         if (!met(day))
@@ -98,4 +120,111 @@ QStringList HabitStore::leads(const QDateTime &now) const
     return {QStringLiteral("[VELLMORA HABITS] My habits today, ") + QString::number(tally.done) +
             QStringLiteral(" of ") + QString::number(tally.due) + QStringLiteral(" done: ") +
             entries.join(QStringLiteral("; ")) + u'.'};
+}
+
+void HabitStore::save()
+{
+    QJsonArray habits;
+    for (const Habit &habit : std::as_const(m_habits))
+        habits.append(habit.toJson());
+    StoredJson::save(m_defaults, habitsKey, habits);
+
+    const QString cutOff = TodayStore::dayKey(m_clock.now().toLocalTime().date().addDays(-keptDays));
+    if (!m_log.isEmpty() && m_log.firstKey() < cutOff) {
+        m_log.erase(m_log.begin(), m_log.lowerBound(cutOff));
+        Q_EMIT logChanged();
+    }
+    // Written straight, as QJsonDocument would write it: a tap rewrites a year of log.
+    JsonWriter log(m_savedLogSize + 64);
+    log.map(m_log, [](JsonWriter &day, const QMap<QString, qint64> &counts) {
+        day.map(counts, [](JsonWriter &count, qint64 value) { count.integer(value); });
+    });
+    const QByteArray bytes = log.take();
+    m_savedLogSize = bytes.size();
+    m_defaults.setData(logKey, bytes);
+}
+
+void HabitStore::add(const Habit &habit)
+{
+    m_habits.append(habit);
+    Q_EMIT habitsChanged();
+    save();
+}
+
+void HabitStore::update(const Habit &habit)
+{
+    const auto found =
+        std::find_if(m_habits.begin(), m_habits.end(), [&](const Habit &kept) { return kept.id == habit.id; });
+    if (found == m_habits.end())
+        return;
+    *found = habit;
+    Q_EMIT habitsChanged();
+    save();
+}
+
+void HabitStore::remove(const QString &id)
+{
+    if (m_habits.removeIf([&](const Habit &habit) { return habit.id == id; }) > 0)
+        Q_EMIT habitsChanged();
+    save();
+}
+
+void HabitStore::tap(const Habit &habit)
+{
+    const QDateTime now = m_clock.now();
+    const QString day = TodayStore::dayKey(now);
+    const qint64 was = count(habit, now);
+    const qint64 next = was < habit.target ? was + 1 : 0;
+    m_log[day][habit.id] = next;
+    Q_EMIT logChanged();
+    save();
+    if (next != habit.target)
+        return;
+    m_today.notePractice(QStringLiteral("habit"));
+    m_essence.earn(EssenceKind::applyOneMove, QStringLiteral("Habit \u00b7 ") + habit.name,
+                   QStringLiteral("habit:") + day + u':' + habit.id);
+}
+
+qint64 HabitStore::best(const Habit &habit, const QDateTime &now) const
+{
+    const QDate today = now.toLocalTime().date();
+    qint64 run = 0;
+    qint64 longest = 0;
+    for (int back = keptDays - 1; back >= 0; --back) {
+        const QDate day = today.addDays(-back);
+        if (!habit.isDueOn(weekday(day)))
+            continue;
+        run = countOn(habit, day) >= habit.target ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+QList<Habit> HabitStore::suggestions()
+{
+    struct Suggestion
+    {
+        const char *name;
+        const char *symbol;
+        QList<int> days;
+        HabitPart part;
+    };
+    const QList<int> everyDay{1, 2, 3, 4, 5, 6, 7};
+    const Suggestion table[] = {
+        {QT_TRID_NOOP("Hydrate + electrolytes"), "drop.fill", everyDay, HabitPart::morning},
+        {QT_TRID_NOOP("No phone for the first 15 minutes"), "iphone.slash", everyDay, HabitPart::morning},
+        {QT_TRID_NOOP("Prayer, silence or grounding"), "hands.and.sparkles", everyDay, HabitPart::morning},
+        {QT_TRID_NOOP("Move, walk or stretch"), "figure.walk", everyDay, HabitPart::anytime},
+        {QT_TRID_NOOP("Train"), "figure.strengthtraining.traditional", {2, 3, 4, 5, 6, 7}, HabitPart::anytime},
+        {QT_TRID_NOOP("Read one insight"), "book", everyDay, HabitPart::anytime},
+        {QT_TRID_NOOP("Caffeine cutoff by 3:30 PM"), "cup.and.saucer", everyDay, HabitPart::afternoon},
+        {QT_TRID_NOOP("One meaningful connection"), "person.2", everyDay, HabitPart::anytime},
+        {QT_TRID_NOOP("Journal"), "pencil.line", everyDay, HabitPart::evening},
+        {QT_TRID_NOOP("Protect the sleep window"), "bed.double", everyDay, HabitPart::evening},
+    };
+    QList<Habit> habits;
+    for (const Suggestion &entry : table)
+        habits.append(Habit{Json::newId(), QString::fromUtf8(entry.name), QString::fromUtf8(entry.symbol), 1,
+                            entry.days, entry.part});
+    return habits;
 }

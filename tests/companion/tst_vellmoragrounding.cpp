@@ -414,7 +414,7 @@ private Q_SLOTS:
         rig.defaults.setData(u"habitLogV1"_s, QJsonDocument(QJsonObject{{u"2026-03-10"_s, QJsonObject{{id, 1}}},
                                                                         {u"2026-03-09"_s, QJsonObject{{id, 1}}}})
                                                   .toJson());
-        HabitStore habits(rig.defaults, rig.clock);
+        HabitStore habits(rig.defaults, rig.clock, rig.today, rig.essence);
         KeptDays keptDays(rig.defaults, rig.clock, rig.today);
         StoreLeads stores(rig.today, keptDays, habits, rig.clock);
         VellmoraGrounding grounding = rig.grounding(stores);
@@ -434,7 +434,7 @@ private Q_SLOTS:
     void streakLineFromTheStore()
     {
         GroundRig rig;
-        HabitStore habits(rig.defaults, rig.clock);
+        HabitStore habits(rig.defaults, rig.clock, rig.today, rig.essence);
         KeptDays keptDays(rig.defaults, rig.clock, rig.today);
         StoreLeads stores(rig.today, keptDays, habits, rig.clock);
         const auto streakLine = [&] {
@@ -458,7 +458,7 @@ private Q_SLOTS:
     void youAndDharmaLinesFromTheStores()
     {
         GroundRig rig;
-        HabitStore habits(rig.defaults, rig.clock);
+        HabitStore habits(rig.defaults, rig.clock, rig.today, rig.essence);
         KeptDays keptDays(rig.defaults, rig.clock, rig.today);
         QStringList you{u"[VELLMORA VALUES] values"_s};
         StoreLeads stores(
@@ -500,7 +500,7 @@ private Q_SLOTS:
     {
         GroundRig ground;
         ground.journal(0, {u"Slept badly, but the walk helped."_s});
-        HabitStore habits(ground.defaults, ground.clock);
+        HabitStore habits(ground.defaults, ground.clock, ground.today, ground.essence);
         KeptDays keptDays(ground.defaults, ground.clock, ground.today);
         StoreLeads stores(ground.today, keptDays, habits, ground.clock);
         VellmoraGrounding grounding = ground.grounding(stores);
@@ -572,7 +572,7 @@ private Q_SLOTS:
     void requestCarriesTheYouLines()
     {
         GroundRig ground;
-        HabitStore habits(ground.defaults, ground.clock);
+        HabitStore habits(ground.defaults, ground.clock, ground.today, ground.essence);
         KeptDays keptDays(ground.defaults, ground.clock, ground.today);
         RecordingPasteboard pasteboard;
         RecordingBrowserOpener opener;

@@ -311,7 +311,7 @@ private Q_SLOTS:
     {
         VisionRig rig;
         twoLists(rig.board);
-        HabitStore habits(rig.defaults, rig.clock);
+        HabitStore habits(rig.defaults, rig.clock, rig.today, rig.essence);
         KeptDays keptDays(rig.defaults, rig.clock, rig.today);
         StoreLeads stores(rig.today, keptDays, habits, rig.clock, [&rig] { return rig.board.leads(); });
         QCOMPARE(stores.boardStoreLeads(), rig.board.leads());

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "AuthenticityCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 
 #include <QtQml/qqml.h>
 
-// The journal's models by their names in QML; the composition root and the page model make them.
+// The Today folder's models by their names in QML; the composition root and the page model make them.
+
+struct AuthenticityCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AuthenticityCardModel)
+    QML_NAMED_ELEMENT(AuthenticityCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
 
 struct JournalCardForeign
 {

@@ -1,0 +1,121 @@
+// The habits' three figures, with 20 habits and a year of log. habits_first_frame_ms=: from building the habits
+// page's model to its first frame drawn, in an engine that has drawn the home window's controls before (goal 100 ms).
+// tap_ms=: a tap until "habitLogV1" is written, the mean of 20 (goal 5 ms). streaks_ms=: the streak and best of all
+// 20 habits (goal 5 ms).
+#include "Clock.h"
+#include "DesignSystem.h"
+#include "EssenceLedger.h"
+#include "FakeMotionSettings.h"
+#include "HabitStore.h"
+#include "HabitsPageModel.h"
+#include "HomeScene.h"
+#include "MemoryDefaults.h"
+#include "TempHome.h"
+#include "TodayStore.h"
+#include "Typography.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// 20 habits over the four parts, targets 1 to 3, some due on weekdays only; each met on about two days in three of
+// the last 366.
+void storeHabits(MemoryDefaults &defaults, const QDate &today)
+{
+    QJsonArray habits;
+    QJsonObject log;
+    const char *parts[] = {"morning", "afternoon", "evening", "anytime"};
+    for (int n = 0; n < 20; ++n) {
+        const QString id = QStringLiteral("00000000-0000-4000-8000-0000000000%1").arg(n, 2, 10, QLatin1Char('0'));
+        const int target = 1 + n % 3;
+        habits.append(QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("name"), QStringLiteral("Habit %1").arg(n + 1)},
+            {QStringLiteral("symbol"), QStringLiteral("checkmark.circle")},
+            {QStringLiteral("target"), target},
+            {QStringLiteral("days"), n % 4 == 3 ? QJsonArray{2, 3, 4, 5, 6} : QJsonArray{1, 2, 3, 4, 5, 6, 7}},
+            {QStringLiteral("part"), QString::fromLatin1(parts[n % 4])}});
+        for (int back = 0; back <= HabitStore::keptDays; ++back) {
+            if ((back + n) % 3 == 0)
+                continue;
+            const QString day = TodayStore::dayKey(today.addDays(-back));
+            QJsonObject counts = log.value(day).toObject();
+            counts.insert(id, target);
+            log.insert(day, counts);
+        }
+    }
+    defaults.setData(QStringLiteral("habitsV1"), QJsonDocument(habits).toJson(QJsonDocument::Compact));
+    defaults.setData(QStringLiteral("habitLogV1"), QJsonDocument(log).toJson(QJsonDocument::Compact));
+}
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    Typography::registerFonts();
+
+    TempHome home;
+    MemoryDefaults defaults;
+    FakeMotionSettings motion;
+    DesignSystem design(defaults, motion);
+    SystemClock clock;
+    storeHabits(defaults, clock.now().toLocalTime().date());
+    EssenceLedger essence(defaults, clock);
+    TodayStore today(defaults, clock, home.paths(), essence);
+    HabitStore store(defaults, clock, today, essence);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (const auto error = drawHomeScene(engine)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return 1;
+    }
+
+    QQuickWindow window;
+    window.resize(1000, 800);
+    QElapsedTimer timer;
+    timer.start();
+    HabitsPageModel model({store, clock, [](const QString &, const QStringList &, const QString &) {}});
+    const std::unique_ptr<QObject> page =
+        showPage(engine, window, QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Planning/HabitsPage.qml")), &model);
+    if (!page)
+        return 1;
+    std::printf("habits_first_frame_ms=%.1f\n", milliseconds(timer));
+
+    // The store alone: the page redraws after the write, which the figure leaves out.
+    MemoryDefaults quiet;
+    storeHabits(quiet, clock.now().toLocalTime().date());
+    HabitStore alone(quiet, clock, today, essence);
+    const QByteArray before = quiet.data(QStringLiteral("habitLogV1")).value_or(QByteArray());
+    timer.restart();
+    for (const Habit &habit : alone.habits())
+        alone.tap(habit);
+    const double tapped = milliseconds(timer) / double(alone.habits().size());
+    if (quiet.data(QStringLiteral("habitLogV1")).value_or(QByteArray()) == before)
+        return 1;
+    std::printf("tap_ms=%.2f\n", tapped);
+
+    const QDateTime now = clock.now();
+    qint64 sum = 0;
+    timer.restart();
+    for (const Habit &habit : store.habits())
+        sum += store.streak(habit, now) + store.best(habit, now);
+    std::printf("streaks_ms=%.2f\n", milliseconds(timer));
+    return sum >= 0 ? 0 : 1;
+}
