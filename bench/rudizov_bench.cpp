@@ -1,0 +1,172 @@
+// rudizov-bench [RUNS] [--wait-ms N] [--app PATH]: Rudiz Ov's check-in on an X display of the bench's own
+// (1600x1000, openbox, a window of known text under the pointer), with the built application started as at login in
+// a temporary home, AI sharing already agreed to and the plan server a stand-in on loopback that answers at once.
+// N ms after the launch has finished (default 2000), Ctrl+Alt+A is tapped through the XTEST extension and the time
+// until the card's window is mapped is taken: the day read, the screen under the pointer captured and its text read,
+// the request answered and the card drawn. Escape closes the card and the next check-in starts once it is gone. The
+// first check-in after launch and RUNS later ones (default 10). Prints rudizov_ms= (the first), median_ms= and
+// slowest_ms=, and what the check-in sent: picture= (whether the screen went with it) and screen_lines=. Goal: the
+// first within 1,500 ms.
+#include "BenchDesk.h"
+#include "FakeHttpServer.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <thread>
+#include <vector>
+
+using namespace BenchDesk;
+
+namespace {
+
+const QSize screenSize(1600, 1000);
+constexpr xcb_keysym_t aKey = 0x0061;
+const QString planPath = QStringLiteral("/api/vellmora/plan");
+
+// The plan server on a thread of its own: the bench waits without turning an event loop, and the app's request is
+// answered meanwhile.
+class PlanServer
+{
+public:
+    PlanServer()
+    {
+        m_server->on("POST", planPath,
+                     FakeHttpServer::Reply::json(
+                         200, QJsonObject{{QStringLiteral("hear"), QStringLiteral("One thing, then the rest.")},
+                                          {QStringLiteral("task"), QStringLiteral("Write the report")},
+                                          {QStringLiteral("minutes"), 25},
+                                          {QStringLiteral("breathFirst"), false}}));
+        m_server->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+        m_thread.start();
+    }
+    ~PlanServer()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    PlanServer(const PlanServer &) = delete;
+    PlanServer &operator=(const PlanServer &) = delete;
+
+    // Listens on loopback; the address, or none.
+    std::optional<QUrl> start()
+    {
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            m_server, [&] { listening = m_server->start(); }, Qt::BlockingQueuedConnection);
+        if (!listening)
+            return std::nullopt;
+        return m_server->url();
+    }
+    QList<FakeHttpServer::Request> requests()
+    {
+        QList<FakeHttpServer::Request> found;
+        QMetaObject::invokeMethod(
+            m_server, [&] { found = m_server->requestsTo(planPath); }, Qt::BlockingQueuedConnection);
+        return found;
+    }
+
+private:
+    QThread m_thread;
+    // Goes with the thread.
+    FakeHttpServer *m_server = new FakeHttpServer;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int runs = 10;
+    int waitMs = 2000;
+    QString appBinary = QStringLiteral(VQ_APP_BINARY);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--wait-ms") == 0 && i + 1 < argc)
+            waitMs = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
+            appBinary = QString::fromLocal8Bit(argv[++i]);
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
+
+    if (const std::optional<QString> missing =
+            ChildProcess::missingProgram({"Xvfb", "openbox", "dbus-daemon", "xdotool"})) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
+        return 1;
+    }
+    PlanServer server;
+    const std::optional<QUrl> serverUrl = server.start();
+    if (!serverUrl) {
+        std::fprintf(stderr, "the plan server cannot listen on loopback\n");
+        return 1;
+    }
+    QProcess windowManager, knownText, appProcess;
+    for (QProcess *process : {&windowManager, &knownText, &appProcess})
+        ChildProcess::endsWithTest(*process);
+    BenchSession desk;
+    if (const std::optional<QString> problem = desk.start(screenSize)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
+    TempHome &home = desk.home;
+    agreeToSharingQuietly(home);
+
+    Display screen(desk.display.toLocal8Bit());
+    if (!screen.isValid(aKey)) {
+        std::fprintf(stderr, "cannot drive the display (XTEST and the keys control, alt, a, escape)\n");
+        return 1;
+    }
+    if (const std::optional<QString> problem =
+            setUpDesk(desk, screen, windowManager, knownText, QStringLiteral(VQ_KNOWN_TEXT_WINDOW), QPoint(600, 340)))
+        return fail(qPrintable(*problem), home);
+
+    QProcessEnvironment appSession = desk.environment;
+    appSession.insert(QStringLiteral("VELLMORA_SERVER_URL"), serverUrl->toString());
+    if (const std::optional<QString> problem = launchApp(appProcess, appBinary, appSession, home))
+        return fail(qPrintable(*problem), home);
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    screen.follow(appProcess.processId());
+
+    const QList<QByteArray> card{QByteArrayLiteral("Rudiz Ov")};
+    std::vector<double> latencies;
+    for (int run = 0; run <= runs; ++run) {
+        const Steady::time_point pressed = screen.tapWithControlAlt(aKey);
+        const std::optional<Steady::time_point> shown = screen.waitForMapped("Rudiz Ov", pressed + waitLimit);
+        if (!shown)
+            return fail("Ctrl+Alt+A brought no card", home);
+        latencies.push_back(msBetween(pressed, *shown));
+        std::fprintf(stderr, "check-in %d: %.0f ms\n", run, latencies.back());
+        // The card takes the keyboard once the window manager has given it the focus; Escape until it is gone.
+        const bool closed = waitUntil(
+            [&] {
+                if (!screen.anyViewable(card))
+                    return true;
+                screen.tapEscape();
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return !screen.anyViewable(card);
+            },
+            Steady::now() + waitLimit);
+        if (!closed)
+            return fail("Escape did not close the card", home);
+    }
+
+    const QList<FakeHttpServer::Request> sent = server.requests();
+    const QJsonObject body = sent.isEmpty() ? QJsonObject() : sent.last().json().toObject();
+    std::printf("rudizov_ms=%.0f\nmedian_ms=%.0f\nslowest_ms=%.0f\n", latencies.front(),
+                median(std::vector<double>(latencies.begin() + 1, latencies.end())),
+                *std::max_element(latencies.begin(), latencies.end()));
+    std::printf("picture=%s\nscreen_lines=%lld\nrequests=%lld\n",
+                body.contains(QStringLiteral("imageBase64")) ? "yes" : "no",
+                qlonglong(body.value(QStringLiteral("screenText")).toArray().size()), qlonglong(sent.size()));
+    for (QProcess *process : {&appProcess, &knownText, &windowManager, &desk.xvfb})
+        ChildProcess::stop(*process);
+    return 0;
+}
