@@ -129,10 +129,13 @@ public:
         xcb_flush(m_connection);
         return pressed;
     }
-    void tapEscape()
+    void tapEscape() { tap(0xff1b); }
+    // The key alone, pressed and let go.
+    void tap(xcb_keysym_t symbol)
     {
-        key(m_escape, true);
-        key(m_escape, false);
+        const xcb_keycode_t code = codeOf(symbol);
+        key(code, true);
+        key(code, false);
         xcb_flush(m_connection);
     }
 

@@ -5,8 +5,8 @@
 // until the card's window is mapped is taken: the day read, the screen under the pointer captured and its text read,
 // the request answered and the card drawn. Escape closes the card and the next check-in starts once it is gone. The
 // first check-in after launch and RUNS later ones (default 10). Prints rudizov_ms= (the first), median_ms= and
-// slowest_ms=, and what the check-in sent: picture= (whether the screen went with it) and screen_lines=. Goal: the
-// first within 1,500 ms.
+// slowest_ms=, whether Return on one more card brought the companion's halo up (halo=shown), and what the check-in
+// sent: picture= (whether the screen went with it) and screen_lines=. Goal: the first within 1,500 ms.
 #include "BenchDesk.h"
 #include "FakeHttpServer.h"
 
@@ -29,6 +29,8 @@ namespace {
 
 const QSize screenSize(1600, 1000);
 constexpr xcb_keysym_t aKey = 0x0061;
+constexpr xcb_keysym_t escapeKey = 0xff1b;
+constexpr xcb_keysym_t returnKey = 0xff0d;
 const QString planPath = QStringLiteral("/api/vellmora/plan");
 
 // The plan server on a thread of its own: the bench waits without turning an event loop, and the app's request is
@@ -136,33 +138,43 @@ int main(int argc, char **argv)
     screen.follow(appProcess.processId());
 
     const QList<QByteArray> card{QByteArrayLiteral("Rudiz Ov")};
-    std::vector<double> latencies;
-    for (int run = 0; run <= runs; ++run) {
-        const Steady::time_point pressed = screen.tapWithControlAlt(aKey);
-        const std::optional<Steady::time_point> shown = screen.waitForMapped("Rudiz Ov", pressed + waitLimit);
-        if (!shown)
-            return fail("Ctrl+Alt+A brought no card", home);
-        latencies.push_back(msBetween(pressed, *shown));
-        std::fprintf(stderr, "check-in %d: %.0f ms\n", run, latencies.back());
-        // The card takes the keyboard once the window manager has given it the focus; Escape until it is gone.
-        const bool closed = waitUntil(
+    // The card takes the keyboard once the window manager has given it the focus: the key until the card is gone.
+    const auto pressUntilClosed = [&](xcb_keysym_t key) {
+        return waitUntil(
             [&] {
                 if (!screen.anyViewable(card))
                     return true;
-                screen.tapEscape();
+                screen.tap(key);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 return !screen.anyViewable(card);
             },
             Steady::now() + waitLimit);
-        if (!closed)
+    };
+    std::vector<double> latencies;
+    for (int run = 0; run <= runs + 1; ++run) {
+        const Steady::time_point pressed = screen.tapWithControlAlt(aKey);
+        const std::optional<Steady::time_point> shown = screen.waitForMapped("Rudiz Ov", pressed + waitLimit);
+        if (!shown)
+            return fail("Ctrl+Alt+A brought no card", home);
+        if (run > runs)
+            break;
+        latencies.push_back(msBetween(pressed, *shown));
+        std::fprintf(stderr, "check-in %d: %.0f ms\n", run, latencies.back());
+        if (!pressUntilClosed(escapeKey))
             return fail("Escape did not close the card", home);
     }
+    // One more card, begun with Return: the companion's halo comes up on its panel for the focus period.
+    if (!pressUntilClosed(returnKey))
+        return fail("Return did not begin", home);
+    const bool haloShown =
+        waitUntil([&] { return screen.anyViewable({QByteArrayLiteral("Halo")}); }, Steady::now() + waitLimit);
 
     const QList<FakeHttpServer::Request> sent = server.requests();
     const QJsonObject body = sent.isEmpty() ? QJsonObject() : sent.last().json().toObject();
     std::printf("rudizov_ms=%.0f\nmedian_ms=%.0f\nslowest_ms=%.0f\n", latencies.front(),
                 median(std::vector<double>(latencies.begin() + 1, latencies.end())),
                 *std::max_element(latencies.begin(), latencies.end()));
+    std::printf("halo=%s\n", haloShown ? "shown" : "none");
     std::printf("picture=%s\nscreen_lines=%lld\nrequests=%lld\n",
                 body.contains(QStringLiteral("imageBase64")) ? "yes" : "no",
                 qlonglong(body.value(QStringLiteral("screenText")).toArray().size()), qlonglong(sent.size()));
