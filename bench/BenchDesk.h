@@ -5,8 +5,8 @@
 #include "SqliteDefaults.h"
 #include "X11Properties.h"
 
-#include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 
 #include <xcb/xcb.h>
@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -26,7 +27,7 @@
 
 // What the benches that drive the real app on an X display of their own share: keys pressed through XTEST, the
 // app's windows watched as they are mapped, and the desk they start on (openbox, a window of known text under the
-// pointer, the app as at login).
+// pointer, the app as at login). A bench including it defines VQ_APP_BINARY and VQ_KNOWN_TEXT_WINDOW.
 namespace BenchDesk {
 
 using Steady = std::chrono::steady_clock;
@@ -303,51 +304,121 @@ private:
     xcb_keycode_t m_escape = 0;
 };
 
-// The desk a bench drives: openbox, then a window of known text, then the pointer moved over it. What failed, or
-// nothing.
-inline std::optional<QString> setUpDesk(const BenchSession &desk, Display &screen, QProcess &windowManager,
-                                        QProcess &knownText, const QString &knownTextProgram, QPoint pointerAt)
+// What a bench is told: [RUNS] [--wait-ms N] [--app PATH], the runs after the first one, how long after the launch
+// the first starts (default 2000 ms), and which build of the app it measures (another one, for a before and after).
+struct Options
 {
-    const QProcessEnvironment &session = desk.environment;
-    windowManager.setProcessEnvironment(session);
-    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    // A window mapped while the window manager starts may never be shown.
-    if (!waitUntil([&] { return screen.windowManagerRuns(); }, Steady::now() + waitLimit))
-        return QStringLiteral("openbox did not start");
-    knownText.setProcessEnvironment(session);
-    knownText.start(knownTextProgram, {});
-    const bool shown = waitUntil(
-        [&] {
-            knownText.waitForReadyRead(50);
-            return knownText.canReadLine() || knownText.state() == QProcess::NotRunning;
-        },
-        Steady::now() + waitLimit);
-    if (!shown || knownText.readLine().trimmed() != "shown")
-        return QStringLiteral("the known-text window did not show: ") +
-               QString::fromLocal8Bit(knownText.readAllStandardError());
-    QProcess pointer;
-    pointer.setProcessEnvironment(session);
-    pointer.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QString::number(pointerAt.x()), QString::number(pointerAt.y())});
-    pointer.waitForFinished(10000);
-    return std::nullopt;
-}
+    int runs;
+    int waitMs = 2000;
+    QString app = QStringLiteral(VQ_APP_BINARY);
 
-// Starts the app as at login in the session's environment and waits for its launch to finish. What failed, or
-// nothing.
-inline std::optional<QString> launchApp(QProcess &app, const QString &binary, const QProcessEnvironment &environment,
-                                        const TempHome &home)
+    static Options read(int argc, char **argv, int runs)
+    {
+        Options options{runs};
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--wait-ms") == 0 && i + 1 < argc)
+                options.waitMs = std::max(0, std::atoi(argv[++i]));
+            else if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
+                options.app = QString::fromLocal8Bit(argv[++i]);
+            else
+                options.runs = std::max(1, std::atoi(argv[i]));
+        }
+        return options;
+    }
+};
+
+// The desk a bench drives: a 1600x1000 X display and a session bus of its own, openbox, a window of known text under
+// the pointer at (600, 340), and the app started as at login in the temporary home, AI sharing agreed to and voice
+// off.
+struct Desk
 {
-    app.setProcessEnvironment(environment);
-    app.setStandardOutputFile(QProcess::nullDevice());
-    app.setStandardErrorFile(QProcess::nullDevice());
-    app.start(binary, {QStringLiteral("--login-item")});
-    if (!app.waitForStarted(10000))
-        return QStringLiteral("the application did not start");
-    if (!waitUntil([&] { return home.logText().contains(QStringLiteral("launch finished")); },
-                   Steady::now() + waitLimit))
-        return QStringLiteral("the application did not finish its launch");
-    return std::nullopt;
-}
+    BenchSession session;
+    QProcess windowManager;
+    QProcess knownText;
+    QProcess app;
+    std::optional<Display> screen;
+
+    Desk()
+    {
+        for (QProcess *process : {&windowManager, &knownText, &app})
+            ChildProcess::endsWithTest(*process);
+    }
+    Desk(const Desk &) = delete;
+    Desk &operator=(const Desk &) = delete;
+    ~Desk()
+    {
+        for (QProcess *process : {&app, &knownText, &windowManager, &session.xvfb})
+            ChildProcess::stop(*process);
+    }
+
+    const TempHome &home() const { return session.home; }
+
+    // The desk and the app with the maker's server at the address, with control, alt, escape and the key drivable;
+    // the app's windows are followed from the time the options give after its launch. What failed, or nothing.
+    std::optional<QString> open(const Options &options, xcb_keysym_t key, const QString &server)
+    {
+        if (const std::optional<QString> problem = start(key))
+            return problem;
+        return launch(options, server);
+    }
+
+private:
+    std::optional<QString> start(xcb_keysym_t key)
+    {
+        if (const std::optional<QString> missing =
+                ChildProcess::missingProgram({"Xvfb", "openbox", "dbus-daemon", "xdotool"}))
+            return missing;
+        if (const std::optional<QString> problem = session.start(QSize(1600, 1000)))
+            return problem;
+        agreeToSharingQuietly(session.home);
+        screen.emplace(session.display.toLocal8Bit());
+        if (!screen->isValid(key))
+            return QStringLiteral("cannot drive the display (XTEST and the keys control, alt, escape and the bench's)");
+        const QProcessEnvironment &environment = session.environment;
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        // A window mapped while the window manager starts may never be shown.
+        if (!waitUntil([&] { return screen->windowManagerRuns(); }, Steady::now() + waitLimit))
+            return QStringLiteral("openbox did not start");
+        knownText.setProcessEnvironment(environment);
+        knownText.start(QStringLiteral(VQ_KNOWN_TEXT_WINDOW), {});
+        const bool said = waitUntil(
+            [&] {
+                knownText.waitForReadyRead(50);
+                return knownText.canReadLine() || knownText.state() == QProcess::NotRunning;
+            },
+            Steady::now() + waitLimit);
+        const QByteArray line = said ? knownText.readLine().trimmed() : QByteArray();
+        if (line != "shown")
+            return QStringLiteral("the known-text window did not show (%1): ")
+                       .arg(!said ? QStringLiteral("no word in time")
+                                  : QStringLiteral("it said \"%1\"").arg(QString::fromLocal8Bit(line))) +
+                   QString::fromLocal8Bit(knownText.readAllStandardError());
+        QProcess pointer;
+        pointer.setProcessEnvironment(environment);
+        pointer.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("340")});
+        pointer.waitForFinished(10000);
+        return std::nullopt;
+    }
+
+    std::optional<QString> launch(const Options &options, const QString &server)
+    {
+        QProcessEnvironment environment = session.environment;
+        environment.insert(QStringLiteral("VELLMORA_SERVER_URL"), server);
+        app.setProcessEnvironment(environment);
+        app.setStandardOutputFile(QProcess::nullDevice());
+        app.setStandardErrorFile(QProcess::nullDevice());
+        app.start(options.app, {QStringLiteral("--login-item")});
+        if (!app.waitForStarted(10000))
+            return QStringLiteral("the application did not start");
+        if (!waitUntil([&] { return home().logText().contains(QStringLiteral("launch finished")); },
+                       Steady::now() + waitLimit))
+            return QStringLiteral("the application did not finish its launch");
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.waitMs));
+        screen->follow(app.processId());
+        return std::nullopt;
+    }
+};
 
 } // namespace BenchDesk

@@ -26,7 +26,6 @@ using namespace BenchDesk;
 
 namespace {
 
-const QSize screenSize(1600, 1000);
 constexpr xcb_keysym_t spaceKey = 0x0020;
 
 } // namespace
@@ -34,49 +33,14 @@ constexpr xcb_keysym_t spaceKey = 0x0020;
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int looks = 20;
-    int waitMs = 2000;
-    QString appBinary = QStringLiteral(VQ_APP_BINARY);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--wait-ms") == 0 && i + 1 < argc)
-            waitMs = std::max(0, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
-            appBinary = QString::fromLocal8Bit(argv[++i]);
-        else
-            looks = std::max(1, std::atoi(argv[i]));
-    }
-
-    if (const std::optional<QString> missing = ChildProcess::missingProgram({"Xvfb", "openbox", "dbus-daemon"})) {
-        std::fprintf(stderr, "%s\n", qPrintable(*missing));
-        return 1;
-    }
-    QProcess windowManager, knownText, appProcess;
-    for (QProcess *process : {&windowManager, &knownText, &appProcess})
-        ChildProcess::endsWithTest(*process);
-    BenchSession desk;
-    if (const std::optional<QString> problem = desk.start(screenSize)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
-        return 1;
-    }
-    TempHome &home = desk.home;
-    agreeToSharingQuietly(home);
-
-    Display screen(desk.display.toLocal8Bit());
-    if (!screen.isValid(spaceKey)) {
-        std::fprintf(stderr, "cannot drive the display (XTEST and the keys control, alt, space, escape)\n");
-        return 1;
-    }
-    if (const std::optional<QString> problem =
-            setUpDesk(desk, screen, windowManager, knownText, QStringLiteral(VQ_KNOWN_TEXT_WINDOW), QPoint(600, 340)))
-        return fail(qPrintable(*problem), home);
-
-    QProcessEnvironment appSession = desk.environment;
+    const Options options = Options::read(argc, argv, 20);
+    const int looks = options.runs;
+    Desk desk;
+    const TempHome &home = desk.home();
     // Nothing is asked of the server: a closed port keeps the app off the network.
-    appSession.insert(QStringLiteral("VELLMORA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
-    if (const std::optional<QString> problem = launchApp(appProcess, appBinary, appSession, home))
+    if (const std::optional<QString> problem = desk.open(options, spaceKey, QStringLiteral("http://127.0.0.1:9")))
         return fail(qPrintable(*problem), home);
-    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
-    screen.follow(appProcess.processId());
+    Display &screen = *desk.screen;
 
     const QList<QByteArray> panels{QByteArrayLiteral("Ask"), QByteArrayLiteral("Halo"), QByteArrayLiteral("Answer"),
                                    QByteArrayLiteral("Thinking")};
@@ -150,7 +114,5 @@ int main(int argc, char **argv)
           {QStringLiteral("key"), QStringLiteral("capture"), QStringLiteral("panels")}, true);
     split(QStringLiteral("capture repaintWait=(\\d+) read=(\\d+) scale=(\\d+)"),
           {QStringLiteral("repaint_wait"), QStringLiteral("read"), QStringLiteral("scale")}, false);
-    for (QProcess *process : {&appProcess, &knownText, &windowManager, &desk.xvfb})
-        ChildProcess::stop(*process);
     return 0;
 }

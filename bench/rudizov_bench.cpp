@@ -27,7 +27,6 @@ using namespace BenchDesk;
 
 namespace {
 
-const QSize screenSize(1600, 1000);
 constexpr xcb_keysym_t aKey = 0x0061;
 constexpr xcb_keysym_t escapeKey = 0xff1b;
 constexpr xcb_keysym_t returnKey = 0xff0d;
@@ -87,55 +86,19 @@ private:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int runs = 10;
-    int waitMs = 2000;
-    QString appBinary = QStringLiteral(VQ_APP_BINARY);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--wait-ms") == 0 && i + 1 < argc)
-            waitMs = std::max(0, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--app") == 0 && i + 1 < argc)
-            appBinary = QString::fromLocal8Bit(argv[++i]);
-        else
-            runs = std::max(1, std::atoi(argv[i]));
-    }
-
-    if (const std::optional<QString> missing =
-            ChildProcess::missingProgram({"Xvfb", "openbox", "dbus-daemon", "xdotool"})) {
-        std::fprintf(stderr, "%s\n", qPrintable(*missing));
-        return 1;
-    }
+    const Options options = Options::read(argc, argv, 10);
+    const int runs = options.runs;
     PlanServer server;
     const std::optional<QUrl> serverUrl = server.start();
     if (!serverUrl) {
         std::fprintf(stderr, "the plan server cannot listen on loopback\n");
         return 1;
     }
-    QProcess windowManager, knownText, appProcess;
-    for (QProcess *process : {&windowManager, &knownText, &appProcess})
-        ChildProcess::endsWithTest(*process);
-    BenchSession desk;
-    if (const std::optional<QString> problem = desk.start(screenSize)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
-        return 1;
-    }
-    TempHome &home = desk.home;
-    agreeToSharingQuietly(home);
-
-    Display screen(desk.display.toLocal8Bit());
-    if (!screen.isValid(aKey)) {
-        std::fprintf(stderr, "cannot drive the display (XTEST and the keys control, alt, a, escape)\n");
-        return 1;
-    }
-    if (const std::optional<QString> problem =
-            setUpDesk(desk, screen, windowManager, knownText, QStringLiteral(VQ_KNOWN_TEXT_WINDOW), QPoint(600, 340)))
+    Desk desk;
+    const TempHome &home = desk.home();
+    if (const std::optional<QString> problem = desk.open(options, aKey, serverUrl->toString()))
         return fail(qPrintable(*problem), home);
-
-    QProcessEnvironment appSession = desk.environment;
-    appSession.insert(QStringLiteral("VELLMORA_SERVER_URL"), serverUrl->toString());
-    if (const std::optional<QString> problem = launchApp(appProcess, appBinary, appSession, home))
-        return fail(qPrintable(*problem), home);
-    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
-    screen.follow(appProcess.processId());
+    Display &screen = *desk.screen;
 
     const QList<QByteArray> card{QByteArrayLiteral("Rudiz Ov")};
     // The card takes the keyboard once the window manager has given it the focus: the key until the card is gone.
@@ -178,7 +141,5 @@ int main(int argc, char **argv)
     std::printf("picture=%s\nscreen_lines=%lld\nrequests=%lld\n",
                 body.contains(QStringLiteral("imageBase64")) ? "yes" : "no",
                 qlonglong(body.value(QStringLiteral("screenText")).toArray().size()), qlonglong(sent.size()));
-    for (QProcess *process : {&appProcess, &knownText, &windowManager, &desk.xvfb})
-        ChildProcess::stop(*process);
     return 0;
 }
