@@ -226,7 +226,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
             m_today, m_essence, m_blocker, *m_windows, m_island, m_planClient, m_speechWhenVoiceOn, m_clock,
             m_look.capture(), m_look.grabber(),
             [this](QImage image) -> QCoro::Task<QList<ScreenLine>> { co_return co_await m_textReader.read(image); },
-            m_zovozPanel});
+            m_zovozPanel, m_look.haloPanels()});
     })
     , m_serverCheck(m_network, m_clock, Servers::production(), m_model)
     , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},

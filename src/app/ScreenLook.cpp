@@ -41,6 +41,7 @@ ScreenLook::ScreenLook(Needs needs)
     , m_handlers(LookHandlers::Services{needs.clock, m_overlay, m_canvas, m_halo, needs.model, needs.keys,
                                         needs.network, needs.server, services(needs), needs.speech, needs.startRudizOv,
                                         needs.hideApplication})
+    , m_haloPanels(needs.engine, !m_capture.unavailableReason())
 {
     if (!m_capture.unavailableReason()) {
         m_panels = std::make_unique<Panels>(needs.engine, m_overlay, m_halo, m_canvas,

@@ -5,6 +5,7 @@
 #include "DictationHints.h"
 #include "DictationServices.h"
 #include "DrawCanvas.h"
+#include "HaloPanel.h"
 #include "LookHandlers.h"
 #include "OverlayController.h"
 #include "QuibraClient.h"
@@ -66,6 +67,8 @@ public:
     ScreenCapture &capture() { return m_capture; }
     ScreenGrabber &grabber() { return m_grabber; }
     LookHandlers &handlers() { return m_handlers; }
+    // Panels for halos of other owners (Rudiz Ov's companion), drawn where the look draws its own.
+    HaloPanels &haloPanels() { return m_haloPanels; }
     // Prepares the capture and draws the panels' first frames out of sight, so the first look is as quick as later
     // ones; once the start is over.
     void warmUp();
@@ -90,4 +93,5 @@ private:
     CursorHalo m_halo;
     LookHandlers m_handlers;
     std::unique_ptr<Panels> m_panels;
+    OverlayHaloPanels m_haloPanels;
 };

@@ -4,11 +4,13 @@
 #include "DesignSystem.h"
 #include "FakeClock.h"
 #include "FakeMotionSettings.h"
+#include "HaloPanel.h"
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "QmlHarness.h"
 #include "X11Overlay.h"
 
+#include <QCursor>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -174,6 +176,50 @@ private Q_SLOTS:
             rig.halo.show(CursorHalo::Mode::Listening);
             QTRY_COMPARE_WITH_TIMEOUT(root->opacity(), 1.0, 5000);
         }
+    }
+
+    // Another owner's halo (Rudiz Ov's companion) gets a panel of its own, made at the halo's first showing: 96
+    // points square at the pointer, cut to the halo's disc, following the pointer, off the screen once faded; where
+    // no panel can be placed the halo keeps its state only.
+    void anotherOwnersHaloHasAPanelOfItsOwn()
+    {
+        Rig rig;
+        CursorHalo companion(rig.clock);
+        QCursor::setPos(400, 300);
+        OverlayHaloPanels panels(rig.harness.engine(), true);
+        std::unique_ptr<QObject> made = panels.panelFor(companion);
+        auto *panel = qobject_cast<HaloPanel *>(made.get());
+        QVERIFY(panel);
+        QVERIFY(!panel->hasWindow());
+
+        companion.show(CursorHalo::Mode::Companion);
+        QVERIFY(panel->hasWindow());
+        QQuickWindow &window = panel->window();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.title(), u"Halo"_s);
+        QVERIFY(window.flags().testFlag(Qt::WindowTransparentForInput));
+        QCOMPARE(window.size(), QSize(96, 96));
+        QTRY_COMPARE(QCursor::pos(), QPoint(400, 300));
+        QCOMPARE(window.position(), QPoint(400 - 48, 300 - 48));
+        QCOMPARE(window.mask(), QRegion(18, 18, 60, 60, QRegion::Ellipse));
+        QCursor::setPos(700, 500);
+        QTRY_COMPARE(QCursor::pos(), QPoint(700, 500));
+        rig.clock.advance(std::chrono::milliseconds(CursorHalo::followIntervalMs));
+        QCOMPARE(window.position(), QPoint(700 - 48, 500 - 48));
+        // The look's own halo is not touched.
+        QVERIFY(!rig.windows.halo()->isVisible());
+
+        companion.hide();
+        QVERIFY(window.isVisible());
+        rig.clock.advance(220ms);
+        QVERIFY(!window.isVisible());
+
+        CursorHalo undrawn(rig.clock);
+        OverlayHaloPanels nowhere(rig.harness.engine(), false);
+        std::unique_ptr<QObject> none = nowhere.panelFor(undrawn);
+        undrawn.show(CursorHalo::Mode::Companion);
+        QVERIFY(!qobject_cast<HaloPanel *>(none.get()));
+        QVERIFY(undrawn.panelShown());
     }
 
     void ringCutStaysOnTheLayer_data()

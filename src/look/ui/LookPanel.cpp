@@ -2,6 +2,9 @@
 
 #include "X11Overlay.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSurfaceFormat>
@@ -30,6 +33,31 @@ void setUp(QQuickWindow &window, const QString &title, bool composited, Input in
         window.setColor(Qt::black);
     }
     X11Overlay::markAsPanel(window);
+}
+
+std::unique_ptr<QQuickWindow> make(QQmlEngine &engine, const QString &view, const QString &title,
+                                   const QVariantMap &properties, bool composited, Input input)
+{
+    auto window = std::make_unique<QQuickWindow>();
+    setUp(*window, title, composited, input);
+
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Look/") + view + QStringLiteral(".qml")));
+    QObject *root = component.createWithInitialProperties(properties);
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        item->setParentItem(window->contentItem());
+        item->setParent(window.get());
+        if (item->width() <= 0) {
+            item->setWidth(window->width());
+            item->setHeight(window->height());
+        }
+        window->resize(QSize(int(item->implicitWidth() > 0 ? item->implicitWidth() : item->width()),
+                             int(item->implicitHeight() > 0 ? item->implicitHeight() : item->height())));
+    } else {
+        qWarning("overlay view %s failed: %s", qPrintable(view), qPrintable(component.errorString()));
+        delete root;
+    }
+    return window;
 }
 
 void raiseInOrder(const QList<QWindow *> &windows)

@@ -2,9 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
+class QQmlEngine;
 class QQuickWindow;
 class QWindow;
 
@@ -20,6 +23,10 @@ enum class Input {
 
 // Call before the window is first shown.
 void setUp(QQuickWindow &window, const QString &title, bool composited, Input input);
+// A panel set up as above holding one of the look's views (by its file's name, "HaloView") made with the properties,
+// sized to the view's implicit size. A view that cannot be made is warned about and leaves the panel empty.
+std::unique_ptr<QQuickWindow> make(QQmlEngine &engine, const QString &view, const QString &title,
+                                   const QVariantMap &properties, bool composited, Input input);
 // Raises the visible windows in order, lowest level first, so each stands above those before it.
 void raiseInOrder(const QList<QWindow *> &windows);
 // Draws the first frame of a panel never shown yet, so that its first real showing does not pay for the graphics

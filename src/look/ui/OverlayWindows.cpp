@@ -5,38 +5,25 @@
 #include "OverlayController.h"
 #include "X11Overlay.h"
 
-#include <QCursor>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegion>
 
-namespace {
-
-QUrl viewUrl(const QString &view)
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Look/") + view + QStringLiteral(".qml"));
-}
-
-} // namespace
-
 OverlayWindows::OverlayWindows(QQmlEngine &engine, OverlayController &overlay, CursorHalo &halo, QObject *parent)
     : QObject(parent)
-    , m_engine(engine)
     , m_overlay(overlay)
     , m_cursorHalo(halo)
     , m_composited(X11Overlay::compositorRunning())
+    , m_halo(engine, halo, m_composited)
 {
-    m_layer = makePanel(
-        QStringLiteral("OverlayView"), QStringLiteral("Look"),
-        {{QStringLiteral("controller"), QVariant::fromValue(&overlay)}, {QStringLiteral("opaque"), !m_composited}},
-        true);
-    m_bubble = makePanel(
-        QStringLiteral("AnswerBubble"), QStringLiteral("Answer"),
-        {{QStringLiteral("controller"), QVariant::fromValue(&overlay)}, {QStringLiteral("opaque"), !m_composited}},
-        false);
-    m_halo = makePanel(QStringLiteral("HaloView"), QStringLiteral("Halo"),
-                       {{QStringLiteral("halo"), QVariant::fromValue(&halo)}}, true);
+    const QVariantMap withOverlay{{QStringLiteral("controller"), QVariant::fromValue(&overlay)},
+                                  {QStringLiteral("opaque"), !m_composited}};
+    m_layer = LookPanel::make(engine, QStringLiteral("OverlayView"), QStringLiteral("Look"), withOverlay, m_composited,
+                              LookPanel::Input::None);
+    m_bubble = LookPanel::make(engine, QStringLiteral("AnswerBubble"), QStringLiteral("Answer"), withOverlay,
+                               m_composited, LookPanel::Input::Pointer);
+    // The look's halo is up at the key press: its panel is made now and warmed before the first look.
+    m_halo.window();
 
     // The bubble's text wraps only once laid out: its panel follows the content's size.
     if (QQuickItem *bubbleRoot = m_bubble->contentItem()->childItems().value(0)) {
@@ -45,7 +32,6 @@ OverlayWindows::OverlayWindows(QQmlEngine &engine, OverlayController &overlay, C
                 followBubble();
         });
     }
-    halo.setPointer([] { return QPointF(QCursor::pos()); });
     connect(&overlay, &OverlayController::layerChanged, this, &OverlayWindows::followLayer);
     connect(&overlay, &OverlayController::phaseChanged, this, [this] {
         // The orb and the ring move while the glide runs: the cut follows them.
@@ -54,36 +40,10 @@ OverlayWindows::OverlayWindows(QQmlEngine &engine, OverlayController &overlay, C
         cutLayer();
     });
     connect(&overlay, &OverlayController::bubbleChanged, this, &OverlayWindows::followBubble);
-    connect(&halo, &CursorHalo::panelShownChanged, this, &OverlayWindows::followHalo);
-    connect(&halo, &CursorHalo::panelMoved, this,
-            [this] { m_halo->setPosition(m_cursorHalo.panelOrigin().toPoint()); });
+    connect(&m_halo, &HaloPanel::shown, this, &OverlayWindows::restack);
 }
 
 OverlayWindows::~OverlayWindows() = default;
-
-std::unique_ptr<QQuickWindow> OverlayWindows::makePanel(const QString &view, const QString &title,
-                                                        const QVariantMap &properties, bool clickThrough)
-{
-    auto window = std::make_unique<QQuickWindow>();
-    LookPanel::setUp(*window, title, m_composited, clickThrough ? LookPanel::Input::None : LookPanel::Input::Pointer);
-
-    QQmlComponent component(&m_engine, viewUrl(view));
-    QObject *root = component.createWithInitialProperties(properties);
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        item->setParentItem(window->contentItem());
-        item->setParent(window.get());
-        if (item->width() <= 0) {
-            item->setWidth(window->width());
-            item->setHeight(window->height());
-        }
-        window->resize(QSize(int(item->implicitWidth() > 0 ? item->implicitWidth() : item->width()),
-                             int(item->implicitHeight() > 0 ? item->implicitHeight() : item->height())));
-    } else {
-        qWarning("overlay view %s failed: %s", qPrintable(view), qPrintable(component.errorString()));
-        delete root;
-    }
-    return window;
-}
 
 void OverlayWindows::followLayer()
 {
@@ -167,30 +127,16 @@ void OverlayWindows::followBubble()
     restack();
 }
 
-void OverlayWindows::followHalo()
-{
-    if (!m_cursorHalo.panelShown()) {
-        m_halo->hide();
-        return;
-    }
-    m_halo->resize(int(CursorHalo::panelSize), int(CursorHalo::panelSize));
-    m_halo->setPosition(m_cursorHalo.panelOrigin().toPoint());
-    if (!m_composited)
-        m_halo->setMask(QRegion(18, 18, 60, 60, QRegion::Ellipse));
-    m_halo->show();
-    restack();
-}
-
 void OverlayWindows::warmHalo(std::function<void()> done)
 {
-    QQuickItem *root = m_halo->contentItem()->childItems().value(0);
+    QQuickItem *root = m_halo.window().contentItem()->childItems().value(0);
     // Hidden, the halo draws nothing, and nothing of its drawing would be prepared.
     if (root && !m_cursorHalo.isVisible()) {
         root->setOpacity(1);
         root->setScale(1);
     }
     QPointer<QQuickItem> drawn(root);
-    LookPanel::warm(*m_halo, [this, drawn, done = std::move(done)] {
+    LookPanel::warm(m_halo.window(), [this, drawn, done = std::move(done)] {
         // A halo shown meanwhile runs its own appearance from wherever it is.
         if (drawn && !m_cursorHalo.isVisible()) {
             drawn->setOpacity(0);
@@ -203,5 +149,5 @@ void OverlayWindows::warmHalo(std::function<void()> done)
 
 void OverlayWindows::restack()
 {
-    LookPanel::raiseInOrder({m_layer.get(), m_bubble.get(), m_halo.get()});
+    LookPanel::raiseInOrder({m_layer.get(), m_bubble.get(), &m_halo.window()});
 }

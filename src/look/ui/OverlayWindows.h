@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HaloPanel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -27,7 +29,7 @@ public:
     bool composited() const { return m_composited; }
     QQuickWindow *layer() const { return m_layer.get(); }
     QQuickWindow *bubble() const { return m_bubble.get(); }
-    QQuickWindow *halo() const { return m_halo.get(); }
+    QQuickWindow *halo() { return &m_halo.window(); }
     // Draws the halo's first frame out of sight as it looks while listening, so that the graphics stack prepares
     // what drawing it takes before the first look (a software renderer builds its drawing code on first use, which
     // would otherwise hold up the look's first moments). done runs once the halo is back as it was.
@@ -43,19 +45,15 @@ public:
     static constexpr double ringCutOuter = 23 * 1.15 + 1;
 
 private:
-    std::unique_ptr<QQuickWindow> makePanel(const QString &view, const QString &title, const QVariantMap &properties,
-                                            bool clickThrough);
     void followLayer();
     void followBubble();
-    void followHalo();
     void cutLayer();
     void restack();
 
-    QQmlEngine &m_engine;
     OverlayController &m_overlay;
     CursorHalo &m_cursorHalo;
     bool m_composited = false;
     std::unique_ptr<QQuickWindow> m_layer;
     std::unique_ptr<QQuickWindow> m_bubble;
-    std::unique_ptr<QQuickWindow> m_halo;
+    HaloPanel m_halo;
 };

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CursorHalo.h"
 #include "EssenceLedger.h"
+#include "HaloPanels.h"
 #include "LiveIsland.h"
 #include "Log.h"
 #include "PlanClient.h"
@@ -29,6 +30,7 @@ RudizOvController::RudizOvController(Services services, QObject *parent)
     : QObject(parent)
     , m_s(std::move(services))
     , m_companion(std::make_unique<CursorHalo>(m_s.clock))
+    , m_companionPanel(m_s.haloPanels.panelFor(*m_companion))
 {}
 
 RudizOvController::~RudizOvController()

@@ -20,6 +20,7 @@ class Blocker;
 class Clock;
 class CursorHalo;
 class EssenceLedger;
+class HaloPanels;
 class LiveIsland;
 class PlanClient;
 class RudizOvCard;
@@ -59,6 +60,8 @@ public:
         // The text lines of a picture, read off the GUI thread.
         std::function<QCoro::Task<QList<ScreenLine>>(QImage)> read;
         RudizOvSurface &surface;
+        // Draws the companion halo over other applications.
+        HaloPanels &haloPanels;
     };
 
     // The block categories held during every focus period.
@@ -77,7 +80,7 @@ public:
     RudizOvCard *card() const;
     // A focus period runs (until "Done" or "End focus").
     bool focusing() const { return m_focusing; }
-    // The halo that keeps the user company during a focus period, this controller's own; its owner's panel shows it.
+    // The halo that keeps the user company during a focus period, this controller's own, drawn on its panel.
     CursorHalo &companion() const { return *m_companion; }
 
     // The body of the check-in without the picture, and the picture under the pointer when it can be taken.
@@ -107,6 +110,8 @@ private:
 
     Services m_s;
     std::unique_ptr<CursorHalo> m_companion;
+    // Goes before the halo it draws.
+    std::unique_ptr<QObject> m_companionPanel;
     QPointer<RudizOvCard> m_card;
     std::unique_ptr<Timer> m_endTimer;
     bool m_monitoring = false;

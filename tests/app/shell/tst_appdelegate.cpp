@@ -18,6 +18,7 @@
 #include "FakeGlobalKeys.h"
 #include "FakeNotifier.h"
 #include "FakeWakeEvents.h"
+#include "HaloPanels.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "LiveIsland.h"
@@ -282,6 +283,10 @@ struct Rig
         void show(RudizOvCard &) override {}
         void close() override {}
     } cardSurface;
+    struct : HaloPanels
+    {
+        std::unique_ptr<QObject> panelFor(CursorHalo &) override { return std::make_unique<QObject>(); }
+    } haloPanels;
     Lazy<RudizOvController> rudizOv{[this] {
         return std::make_unique<RudizOvController>(RudizOvController::Services{today,
                                                                                essence,
@@ -294,7 +299,8 @@ struct Rig
                                                                                capture,
                                                                                grabber,
                                                                                {},
-                                                                               cardSurface});
+                                                                               cardSurface,
+                                                                               haloPanels});
     }};
     ServerCheck serverCheck{network, clock, server, model};
     AppDelegate delegate{

@@ -4,7 +4,9 @@
 #include "ConditionalSpeech.h"
 #include "EssenceLedger.h"
 #include "FakeScreenCapture.h"
+#include "CursorHalo.h"
 #include "FakeWindowSystem.h"
+#include "HaloPanels.h"
 #include "LiveIsland.h"
 #include "PlanClient.h"
 #include "RecordingSpeech.h"
@@ -31,6 +33,19 @@ struct RecordingSurface : RudizOvSurface
     void close() override { ++closes; }
     QList<QPointer<RudizOvCard>> shown;
     int closes = 0;
+};
+
+// Keeps the halos it is given panels for, with the pointer standing still at pointerAt.
+struct RecordingHaloPanels : HaloPanels
+{
+    std::unique_ptr<QObject> panelFor(CursorHalo &halo) override
+    {
+        halos.append(&halo);
+        halo.setPointer([] { return pointerAt; });
+        return std::make_unique<QObject>();
+    }
+    static constexpr QPointF pointerAt{300, 200};
+    QList<CursorHalo *> halos;
 };
 
 // Hears the key presses that reach it.
@@ -101,6 +116,7 @@ struct Rig : SignedInServer
     QList<QImage> read;
     RecordingSurface recorded;
     RudizOvSurface &surface;
+    RecordingHaloPanels haloPanels;
     RudizOvController controller{{today, essence, blocker, windows, island, plan, voice, clock, capture, grabber,
                                   [this](QImage image) -> QCoro::Task<QList<ScreenLine>> {
                                       read.append(image);
@@ -109,7 +125,7 @@ struct Rig : SignedInServer
                                           found.append({line, QRectF()});
                                       co_return found;
                                   },
-                                  surface}};
+                                  surface, haloPanels}};
 };
 
 inline PlanMessages::Reading reading(const QString &task, int minutes = 25, bool breathFirst = false)

@@ -191,6 +191,73 @@ private Q_SLOTS:
         QVERIFY(rig.controller.focusing());
     }
 
+    // The companion's halo has a panel from the start, on the screen only from Begin to the period's end: at the
+    // pointer while the period runs, fading out with "Done" or "End focus" and off the screen once it has faded.
+    void theHaloKeepsCompanyForThePeriod_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("done") << true;
+        QTest::newRow("end focus") << false;
+    }
+    void theHaloKeepsCompanyForThePeriod()
+    {
+        QFETCH(bool, done);
+        Rig rig;
+        CursorHalo &halo = rig.controller.companion();
+        QCOMPARE(rig.haloPanels.halos, QList<CursorHalo *>{&halo});
+        rig.controller.present(reading(u"Write"_s));
+        QVERIFY(!halo.panelShown());
+
+        rig.controller.card()->begin();
+        QVERIFY(halo.panelShown());
+        QVERIFY(halo.isVisible());
+        QVERIFY(halo.following());
+        QCOMPARE(halo.mode(), CursorHalo::Mode::Companion);
+        QCOMPARE(halo.panelOrigin(), RecordingHaloPanels::pointerAt - QPointF(48, 48));
+        rig.clock.advance(30min);
+        QVERIFY(halo.panelShown());
+
+        if (done)
+            rig.island.done(u"focus"_s);
+        else
+            rig.island.end(u"focus"_s);
+        QVERIFY(!halo.isVisible());
+        QVERIFY(!halo.following());
+        rig.clock.advance(219ms);
+        QVERIFY(halo.panelShown());
+        rig.clock.advance(1ms);
+        QVERIFY(!halo.panelShown());
+    }
+
+    // Escape takes a card down and nothing more: before Begin the halo never shows, and over a running period (a
+    // second check-in) the halo stays with the period.
+    void escapeLeavesTheHaloAsItWas()
+    {
+        Rig rig;
+        CursorHalo &halo = rig.controller.companion();
+        KeyTarget target;
+        const auto pressEscape = [&target] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&target, &escape);
+        };
+        rig.controller.present(reading(u"Write"_s));
+        pressEscape();
+        QVERIFY(!rig.controller.hasPanel());
+        rig.clock.advance(1s);
+        QVERIFY(!halo.panelShown());
+        QVERIFY(!halo.isVisible());
+
+        rig.controller.present(reading(u"Write"_s));
+        rig.controller.card()->begin();
+        rig.controller.present(reading(u"Call"_s));
+        pressEscape();
+        QVERIFY(!rig.controller.hasPanel());
+        rig.clock.advance(1s);
+        QVERIFY(rig.controller.focusing());
+        QVERIFY(halo.isVisible());
+        QVERIFY(halo.panelShown());
+    }
+
     // Under Wayland nothing can be hidden: a logged no-op the card tells of; the rest of the period holds.
     void withoutTheWindowsNothingIsHidden()
     {
