@@ -37,6 +37,7 @@
 #include <cstdio>
 
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -379,6 +380,15 @@ void AppServices::walkPages()
         std::printf("page_walk_done\n");
         std::fflush(stdout);
     });
+    // VELLMORA_PAGE_WALK_PACED: the walk waits after each round for a line on standard input, so that the session
+    // bench does between the rounds what a user does besides switching pages, and reads the memory then.
+    if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK_PACED")) {
+        QObject::connect(m_pageWalk.get(), &PageWalk::roundEnded, [](int round) {
+            std::printf("page_walk_round_ended=%d\n", round);
+            std::fflush(stdout);
+        });
+        m_pageWalk->paceByLinesFrom(STDIN_FILENO);
+    }
     // VELLMORA_PAGE_WALK holds the number of rounds, two when it holds none (at most five).
     const int rounds = std::clamp(qEnvironmentVariableIntValue("VELLMORA_PAGE_WALK"), 2, 5);
     m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage),
