@@ -61,6 +61,7 @@ namespace {
 
 constexpr auto settleTime = std::chrono::seconds(4);
 constexpr auto startLimit = std::chrono::seconds(30);
+constexpr auto settleAfterLooks = std::chrono::seconds(3);
 
 double msBetween(Steady::time_point from, Steady::time_point to)
 {
@@ -293,8 +294,15 @@ std::optional<QString> walkSession(const QString &app, const QProcessEnvironment
                 } else if (line == "page_walk_failed") {
                     problem = QStringLiteral("the app had no home window to walk");
                 } else if (line.startsWith("page_walk_round_ended=")) {
-                    for (int look = 0; look < looksPerRound && !problem; ++look)
+                    std::fprintf(stderr, "%s: %.1f MB\n", line.constData(), residentMb(process.processId()));
+                    for (int look = 0; look < looksPerRound && !problem; ++look) {
                         problem = looks.look();
+                        std::fprintf(stderr, "look %d: %.1f MB\n", looks.done(), residentMb(process.processId()));
+                    }
+                    if (problem)
+                        break;
+                    // Read as a user's pause after the looks, once what the app does after a burst of work is done.
+                    SessionThread::waitServing([] { return false; }, settleAfterLooks);
                     roundsMb->push_back(residentMb(process.processId()));
                     process.write("\n");
                 }

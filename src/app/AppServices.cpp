@@ -36,7 +36,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -271,6 +270,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                            m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
     , m_cursorBlinkRest(m_clock)
+    , m_memoryRelease(m_clock, std::chrono::milliseconds(1500))
 {
     wireViews();
     wireSettingsStore(app);
@@ -329,8 +329,7 @@ void AppServices::launch()
         m_look.warmUp();
         if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK"))
             walkPages();
-        constexpr std::chrono::milliseconds startSettled(1500);
-        m_clock.singleShot(startSettled, &m_delegate, [] { malloc_trim(0); });
+        m_memoryRelease.request();
     });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
