@@ -22,7 +22,7 @@
 // on. The app's resident memory once its first start has settled, rss_start_mb=, beside the least program's,
 // minimal_mb=; then the app walks every page twice, and after each round the user makes five looks at the screen
 // (the look key through the display, a question typed, the answer of a loopback stand-in for the server shown and put
-// away with Escape), the walk waiting meanwhile. The memory once the first round's looks are put away,
+// away with Escape), the walk waiting meanwhile. The memory 4 s after the first round's looks were put away,
 // rss_after_first_round_mb=, and what the second round with its looks added, rss_growth_second_round_mb=; then
 // looks_done= and thread_messages= (the thread as the app left it). The bench fails when the app did not open the
 // thread. Goals: after the first round at most 1.5 times minimal_mb, and at most 5 MB growth in the second round;
@@ -61,7 +61,6 @@ namespace {
 
 constexpr auto settleTime = std::chrono::seconds(4);
 constexpr auto startLimit = std::chrono::seconds(30);
-constexpr auto settleAfterLooks = std::chrono::seconds(3);
 
 double msBetween(Steady::time_point from, Steady::time_point to)
 {
@@ -228,18 +227,28 @@ bool measure(const Program &program, const QProcessEnvironment &session, ScreenW
     return true;
 }
 
-// One walk through the pages: each page's switch time, added to its list; false with the reason on standard error.
-bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches)
+// Starts the app walking every page twice (VELLMORA_PAGE_WALK), waiting between the rounds when paced; what went
+// wrong, or nothing.
+std::optional<QString> startWalk(QProcess &process, const QString &app, QProcessEnvironment environment, bool paced)
 {
-    QProcessEnvironment environment = session;
     environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), QStringLiteral("2"));
-    QProcess process;
+    if (paced)
+        environment.insert(QStringLiteral("VELLMORA_PAGE_WALK_PACED"), QStringLiteral("1"));
     ChildProcess::endsWithTest(process);
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(app, {});
-    if (!process.waitForStarted(10000)) {
-        std::fprintf(stderr, "app did not start: %s\n", qPrintable(process.errorString()));
+    if (!process.waitForStarted(10000))
+        return QStringLiteral("app did not start: ") + process.errorString();
+    return std::nullopt;
+}
+
+// One walk through the pages: each page's switch time, added to its list; false with the reason on standard error.
+bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches)
+{
+    QProcess process;
+    if (const std::optional<QString> problem = startWalk(process, app, session, false)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return false;
     }
     const auto deadline = Steady::now() + startLimit * 2;
@@ -273,18 +282,11 @@ bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QStr
 std::optional<QString> walkSession(const QString &app, const QProcessEnvironment &session, SessionLooks &looks,
                                    int looksPerRound, std::vector<double> *roundsMb)
 {
-    QProcessEnvironment environment = session;
-    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), QStringLiteral("2"));
-    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK_PACED"), QStringLiteral("1"));
     QProcess process;
-    ChildProcess::endsWithTest(process);
-    process.setProcessEnvironment(environment);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(app, {});
-    if (!process.waitForStarted(10000))
-        return QStringLiteral("app did not start: ") + process.errorString();
+    std::optional<QString> problem = startWalk(process, app, session, true);
+    if (problem)
+        return problem;
     bool done = false;
-    std::optional<QString> problem;
     SessionThread::waitServing(
         [&] {
             while (!done && !problem && process.canReadLine()) {
@@ -302,7 +304,7 @@ std::optional<QString> walkSession(const QString &app, const QProcessEnvironment
                     if (problem)
                         break;
                     // Read as a user's pause after the looks, once what the app does after a burst of work is done.
-                    SessionThread::waitServing([] { return false; }, settleAfterLooks);
+                    SessionThread::waitServing([] { return false; }, settleTime);
                     roundsMb->push_back(residentMb(process.processId()));
                     process.write("\n");
                 }
