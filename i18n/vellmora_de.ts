@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>Dauer</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora-Führung</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Erst atmen</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nicht jetzt · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Atme erst mit mir.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld Minuten · alles andere tritt zurück</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Fokus beenden</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Andere Apps bleiben, wie sie sind: Dieser Desktop lässt Ostrelle OS sie nicht ausblenden.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Hör, was jetzt am meisten zählt, und blockiere alles andere. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld offen, um deinen Kalender herum eingeplant</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Plane deine 3 Dinge um deinen Kalender herum</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Was jetzt?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Ein nächster Schritt aus deinen Aufgaben, Zielen und deinem Befinden</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Dein nächster Schritt</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Zu meinen 3 Dingen hinzufügen</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 Min.</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 Min.</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 Min.</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 Std.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 Min.</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Eines deiner 3 Dinge für heute.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Schritt zu: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nichts einzuplanen: Trag zuerst deine 3 Dinge für heute oder Schritte zu deinen Zielen ein.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>„Plan my day“ muss deine belegten Zeiten sehen. Schalte es in Ostrelle OS → Einstellungen → Kalender ein.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld passten nicht mehr vor 21 Uhr. Morgen ist auch gut.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld Blöcke in deinen Kalender eingetragen.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Geplant mit Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Deine offenen Aufgaben und Schritte zu deinen Zielen, eingeplant um das, was schon in deinem Kalender steht.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Aufgabe zum Einplanen hinzufügen…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Alle zum Kalender hinzufügen</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ liest es…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld Gewohnheiten</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld Listen</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 Gewohnheit</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 Liste</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Zu diesem Computer hinzufügen</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Auf diesem Computer hinzugefügt</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Hinzugefügt · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Per Stimme antworten</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>%@ unter Denker fragen</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Den Tag beginnen</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Körper</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Ruhe</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Der Leitfaden-Katalog war nicht erreichbar. Hier sind die Leitfäden, die mit der App kommen.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Tägliches Protokoll, als Liste auf deinem Board</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Jeder kann deinem Vellmora eine Stimme geben, ein tägliches Protokoll und Listen zu deinem Board hinzufügen und eigene Journalfragen mitbringen. Du kannst alles, was er hinzufügt, ändern oder entfernen.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Abend abgeschlossen</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Abendrückblick</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Abend · Journal</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Abend: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Abschließen</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Fokus</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Kostenlos. Du kannst ihn jederzeit entfernen.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Seine Fragen auf der Journal-Seite</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>Seine Stimme und Journalfragen enden. Die Listen, die er deinem Board hinzugefügt hat, bleiben, außer du entfernst sie auch.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Journalfragen</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Listen für dein Vision Board</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Noch einmal durchsehen</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Vom Torvanel-Team gemacht und vor dem Erscheinen geprüft.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Vom Torvanel-Team gemacht. Weitere kommen, sobald der Katalog öffnet.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Morgen abgeschlossen</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Morgenvorsatz und Abendrückblick, mit der Antwort deines Vellmora. Antworte jederzeit per Stimme.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Morgen · Journal</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Morgen: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Noch keine Leitfäden.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Board öffnen</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Programme, die in deinem Computer laufen.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Sinn</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Lektüre</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Leitfaden und seine Board-Listen entfernen</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Leitfaden entfernen, Karten behalten</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Diesen Leitfaden entfernen?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Den Tag ausrichten. Den Tag abschließen.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Stimme beenden</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Auf Version %lld aktualisieren</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Schreib so viel oder so wenig, wie du magst</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Hier schreiben</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Du darfst den heutigen Tag abschließen.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Dein Vellmora liest jede Frage vor; antworte, indem du sprichst.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Dein Vellmora behält seine eigenen Sicherheitsregeln und seine Krisenhilfe. Ein Leitfaden gibt nur Ton und Fokus vor.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Dein Vellmora spricht als %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Dein Vellmora als %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Deine Richtung steht.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Deine vergangenen Morgen und Abende erscheinen hier.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>Abend</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>Journal</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>verpasst? jetzt schreiben</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>Morgen</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>spricht durch deinen Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>heute Abend</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>geschrieben</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Morgen-Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Wähle, was heute zählt.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Abendreflexion</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Blick auf heute zurück und wähle, was als Nächstes kommt.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Wie fühlst du dich gerade?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Schwer</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Matt</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Lebendig</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Was schätzt du in deinem Leben?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Wie bewahrst du heute deinen Frieden?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Worauf baust du hin?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Welche 3 Aufgaben würden mir das Gefühl geben, etwas geschafft zu haben?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Was liegt in meiner Hand?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Was liegt nicht in meiner Hand?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Welchen Gedanken möchte ich loslassen, bevor mein Tag beginnt?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Wer möchtest du heute sein?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Wie hat dich der heutige Tag zurückgelassen?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Wo warst du heute in Bestform?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Gibt es einen Moment, den du anders angehen würdest?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Ist etwas Wichtiges unerledigt geblieben?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Hast du meist bewusst geantwortet oder nur reagiert?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Was hat deine Entscheidungen heute geleitet?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Spiegelt das den Menschen wider, der du sein möchtest?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Was ist eine Sache, die du morgen tun wirst?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Was möchtest du loslassen?</translation>
+    </message>
 </context>
 </TS>

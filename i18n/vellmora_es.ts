@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>Duración</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guía de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primero</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Ahora no · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respira primero conmigo.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo lo demás se aparta</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminar el enfoque</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Las demás apps se quedan como están: este escritorio no deja que Ostrelle OS las oculte.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Escucha lo que más importa y bloquea todo lo demás. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld pendientes, encajados en tu calendario</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Encaja tus 3 cosas en tu calendario</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>¿Y ahora qué?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Un siguiente paso a partir de tus tareas, tus metas y cómo te sientes</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Tu siguiente paso</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Añadir a mis 3 cosas</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Una de tus 3 cosas de hoy.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Paso hacia: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nada que colocar: añade primero tus 3 cosas de hoy o pasos de tus metas.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>«Plan my day» necesita ver tus horas ocupadas. Actívalo en Ostrelle OS → Ajustes → Calendario.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld no cupieron antes de las 21:00. Mañana también está bien.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Se añadieron %lld bloques a tu calendario.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planificado con Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Tus tareas pendientes y pasos de tus metas, encajados en lo que ya hay en tu calendario.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Añade una tarea para planificar…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Añadir todo al calendario</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ lo está leyendo…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld hábitos</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld listas</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 hábito</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 lista</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Añadir a este ordenador</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Añadido a este ordenador</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Añadida · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Responder con la voz</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Preguntar a %@ en Mentes</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Empezar el día</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Cuerpo</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Calma</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>No se pudo acceder al catálogo de guías. Se muestran las guías que vienen con la app.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Protocolo diario, como lista en tu tablero</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Cada una puede darle una voz a tu Vellmora, añadir un protocolo diario y listas a tu tablero y traer sus propias preguntas de diario. Puedes cambiar o quitar todo lo que añada.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Noche completada</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Repaso de la noche</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Noche · Diario</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Noche: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Terminar</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Enfoque</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Gratis. Puedes quitarla cuando quieras.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Sus preguntas en la página Diario</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>Su voz y sus preguntas de diario se detienen. Las listas que añadió a tu tablero se quedan, salvo que también las quites.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Preguntas de diario</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Listas para tu tablero de visión</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Repasarlo</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Hechas por el equipo de Torvanel y revisadas antes de aparecer.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Hechas por el equipo de Torvanel. Llegarán más cuando abra el catálogo.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Mañana completada</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Intención de la mañana y repaso de la noche, con la respuesta de tu Vellmora. Responde con la voz cuando quieras.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Mañana · Diario</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Mañana: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Aún no hay guías.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Abrir el tablero</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Programas que funcionan dentro de tu ordenador.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Propósito</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Lecturas</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Quitar la guía y sus listas del tablero</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Quitar la guía, conservar sus tarjetas</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>¿Quitar esta guía?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Orienta el día. Cierra el día.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Detener la voz</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Actualizar a la versión %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Escribe tanto o tan poco como quieras</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Escribe aquí</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Puedes dar el día por completo.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Tu Vellmora hace cada pregunta en voz alta; responde hablando.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Tu Vellmora mantiene sus propias reglas de seguridad y su atención en crisis. Una guía solo marca el tono y el enfoque.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Tu Vellmora habla como %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Tu Vellmora, como %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Tu rumbo está marcado.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Aquí aparecerán tus mañanas y noches pasadas.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>añadida</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>noche</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>diario</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>¿se te pasó? escríbelo ahora</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>mañana</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>habla a través de tu Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>esta noche</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>escrito</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud de la mañana</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Elige lo que importa hoy.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Reflexión de la noche</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Repasa el día y elige lo que viene.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>¿Cómo te sientes ahora mismo?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Pesado</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Apagado</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Con vida</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>¿Qué valoras de tu vida?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>¿Cómo mantendrás hoy tu paz?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>¿Hacia qué estás construyendo?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>¿Qué 3 tareas me harían sentir realizado al terminarlas?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>¿Qué está bajo mi control?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>¿Qué no está bajo mi control?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>¿Qué pensamiento me gustaría soltar antes de empezar el día?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>¿Quién quieres ser hoy?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>¿Cómo te ha dejado el día?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>¿Dónde diste lo mejor de ti hoy?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>¿Hay algún momento que manejarías de otra forma?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>¿Quedó algo importante sin terminar?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>¿Sobre todo respondiste o reaccionaste?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>¿Qué guió tus decisiones hoy?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>¿Refleja esto a la persona que quieres ser?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>¿Qué es una cosa que harás mañana?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>¿Qué te gustaría soltar?</translation>
+    </message>
 </context>
 </TS>

@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>Durée</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Conseil de Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirer d’abord</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Pas maintenant · Échap</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire d’abord avec moi.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutes · tout le reste s’efface</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Terminer la concentration</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Les autres apps restent telles quelles : ce bureau ne permet pas à Ostrelle OS de les masquer.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Écoutez ce qui compte le plus, puis bloquez tout le reste. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld en cours, placés autour de votre calendrier</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Placez vos 3 choses autour de votre calendrier</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Et maintenant ?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Une prochaine étape, d'après vos tâches, vos objectifs et votre ressenti</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Votre prochaine étape</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Ajouter à mes 3 choses</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>L'une de vos 3 choses du jour.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Étape vers : %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Rien à placer : ajoutez d'abord vos 3 choses du jour ou des étapes de vos objectifs.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>« Plan my day » doit voir vos créneaux occupés. Activez-le dans Ostrelle OS → Réglages → Calendrier.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld n'ont pas tenu avant 21 h. Demain, c'est bien aussi.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld créneaux ajoutés à votre calendrier.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planifié avec Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Vos tâches en cours et les étapes de vos objectifs, placées autour de ce qui est déjà dans votre calendrier.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Ajouter une tâche à planifier…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Tout ajouter au calendrier</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ le lit…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld habitudes</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld listes</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 habitude</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 liste</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Ajouter à cet ordinateur</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Ajouté à cet ordinateur</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Ajouté · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Répondre à voix haute</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Demander à %@ dans Esprits</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Commencer la journée</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Corps</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Calme</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Impossible de joindre le catalogue des guides. Voici les guides fournis avec l’app.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Protocole quotidien, sous forme de liste sur ton tableau</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Chacun peut donner une voix à ton Vellmora, ajouter un protocole quotidien et des listes à ton tableau, et apporter ses propres questions de journal. Tu peux modifier ou retirer tout ce qu’il ajoute.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Soirée terminée</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Bilan du soir</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Soir · Journal</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Soir : %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Terminer</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Concentration</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Gratuit. Tu peux le retirer à tout moment.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Ses questions sur la page Journal</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>Sa voix et ses questions de journal s’arrêtent. Les listes qu’il a ajoutées au tableau restent, sauf si tu les retires aussi.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Questions de journal</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Listes pour ton tableau de vision</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Le relire</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Conçus par l’équipe Torvanel et relus avant de paraître.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Conçus par l’équipe Torvanel. D’autres arriveront à l’ouverture du catalogue.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Matinée terminée</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Intention du matin et bilan du soir, avec la réponse de ton Vellmora. Réponds à voix haute quand tu veux.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Matin · Journal</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Matin : %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Pas encore de guides.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Ouvrir le tableau</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Des programmes qui tournent dans ton ordinateur.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Raison d’être</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Lectures</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Retirer le guide et ses listes du tableau</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Retirer le guide, garder ses cartes</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Retirer ce guide ?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Poser la journée. Clore la journée.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Arrêter la voix</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Mettre à jour vers la version %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Écris autant ou aussi peu que tu veux</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Écris ici</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Tu peux laisser cette journée se clore.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Ton Vellmora pose chaque question à voix haute ; réponds en parlant.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Ton Vellmora garde ses propres règles de sécurité et son aide en cas de crise. Un guide ne donne que le ton et l’orientation.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Ton Vellmora parle en tant que %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Ton Vellmora, en tant que %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Ton cap est fixé.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Tes matins et soirs passés apparaîtront ici.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>ajouté</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>soir</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>journal</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>manqué ? écris-le maintenant</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>matin</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>parle à travers ton Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>ce soir</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>écrit</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud du matin</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Choisis ce qui compte aujourd’hui.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Réflexion du soir</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Repasse la journée et choisis la suite.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Comment te sens-tu en ce moment ?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Lourd</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Éteint</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Plein de vie</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Qu’apprécies-tu dans ta vie ?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Comment garderas-tu ta paix aujourd’hui ?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Vers quoi construis-tu ?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Quelles 3 tâches me donneraient le sentiment d’avoir accompli quelque chose ?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Qu’est-ce qui dépend de moi ?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Qu’est-ce qui ne dépend pas de moi ?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Quelle pensée aimerais-je laisser partir avant de commencer ma journée ?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Qui veux-tu être aujourd’hui ?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Dans quel état t’a laissé cette journée ?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Où as-tu été à ton meilleur aujourd’hui ?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Y a-t-il un moment que tu aborderais autrement ?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Quelque chose d’important est-il resté inachevé ?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>As-tu surtout répondu ou réagi ?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Qu’est-ce qui a guidé tes choix aujourd’hui ?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Est-ce que cela reflète la personne que tu veux être ?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Quelle est une chose que tu feras demain ?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Que voudrais-tu laisser partir ?</translation>
+    </message>
 </context>
 </TS>

@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>अवधि</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora का मार्गदर्शन</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>पहले साँस लें</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>अभी नहीं · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>पहले मेरे साथ साँस लें।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld मिनट · बाकी सब पीछे हट जाता है</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>फ़ोकस समाप्त करें</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>बाकी ऐप्स जैसे हैं वैसे ही रहेंगे: यह डेस्कटॉप Ostrelle OS को उन्हें छिपाने नहीं देता।</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>सुनें कि सबसे ज़्यादा क्या मायने रखता है, फिर बाकी सब ब्लॉक करें। %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld बाकी, आपके कैलेंडर के हिसाब से फिट किए गए</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>अपनी 3 चीज़ों को अपने कैलेंडर के हिसाब से फिट करें</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>अब क्या?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>आपके कामों, लक्ष्यों और आप कैसा महसूस करते हैं, उससे एक अगला कदम</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>आपका अगला कदम</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>मेरी 3 चीज़ों में जोड़ें</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 मि.</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 मि.</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 मि.</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 घं.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 मि.</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>आज की 3 चीज़ों में से एक।</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>इस ओर कदम: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>रखने के लिए कुछ नहीं: पहले आज की 3 चीज़ें या लक्ष्य के कदम जोड़ें।</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Plan my day को आपका व्यस्त समय देखना होगा। इसे Ostrelle OS → सेटिंग्स → कैलेंडर में चालू करें।</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld रात 9 बजे से पहले फिट नहीं हुए। कल भी ठीक है।</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>आपके कैलेंडर में %lld ब्लॉक जोड़े गए।</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS के साथ योजना बनाई गई।</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>आपके बाकी काम और लक्ष्य के कदम, आपके कैलेंडर में पहले से मौजूद चीज़ों के हिसाब से फिट किए गए।</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>योजना के लिए कोई काम जोड़ें…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>सब कैलेंडर में जोड़ें</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ इसे पढ़ रहा है…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld आदतें</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld सूचियाँ</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 आदत</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 सूची</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>इस कंप्यूटर में जोड़ें</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>इस कंप्यूटर में जोड़ा गया</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>जोड़ा गया · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>आवाज़ से जवाब दें</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>विचारक में %@ से पूछें</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>दिन शुरू करें</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>शरीर</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>शांति</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>मार्गदर्शिका कैटलॉग तक नहीं पहुँच सके। ऐप के साथ आने वाली मार्गदर्शिकाएँ दिखाई जा रही हैं।</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>दैनिक प्रोटोकॉल, आपके बोर्ड पर एक सूची के रूप में</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>हर एक आपके Vellmora को एक आवाज़ दे सकती है, आपके बोर्ड में एक दैनिक प्रोटोकॉल और सूचियाँ जोड़ सकती है, और अपने जर्नल प्रश्न ला सकती है। वह जो कुछ भी जोड़े, आप उसे बदल या हटा सकते हैं।</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>शाम पूरी हुई</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>शाम की समीक्षा</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>शाम · जर्नल</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>शाम: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>पूरा करें</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>एकाग्रता</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>मुफ़्त। आप इसे कभी भी हटा सकते हैं।</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>इसके प्रश्न जर्नल पेज पर</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>इसकी आवाज़ और जर्नल प्रश्न बंद हो जाते हैं। इसके जोड़ी गई बोर्ड सूचियाँ बनी रहती हैं, जब तक आप उन्हें भी न हटाएँ।</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>जर्नल प्रश्न</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>आपके विज़न बोर्ड के लिए सूचियाँ</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>इसे फिर से देखें</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Torvanel टीम द्वारा बनाई गईं और दिखने से पहले जाँची गईं।</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Torvanel टीम द्वारा बनाई गईं। कैटलॉग खुलने पर और आएँगी।</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>सुबह पूरी हुई</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>सुबह का संकल्प और शाम की समीक्षा, आपके Vellmora के जवाब के साथ। कभी भी आवाज़ से जवाब दें।</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>सुबह · जर्नल</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>सुबह: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>आगे</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>अभी कोई मार्गदर्शिका नहीं।</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>बोर्ड खोलें</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>प्रोग्राम जो आपके कंप्यूटर के भीतर चलते हैं।</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>उद्देश्य</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>पढ़ने के लिए</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>मार्गदर्शिका और उसकी बोर्ड सूचियाँ हटाएँ</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>मार्गदर्शिका हटाएँ, उसके कार्ड रखें</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>यह मार्गदर्शिका हटाएँ?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>दिन तय करें। दिन पूरा करें।</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>आवाज़ रोकें</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>संस्करण %lld पर अपडेट करें</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>जितना चाहें उतना कम या ज़्यादा लिखें</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>यहाँ लिखें</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>आप आज को पूरा होने दे सकते हैं।</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>आपका Vellmora हर प्रश्न बोलकर पूछता है; बोलकर जवाब दें।</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>आपका Vellmora अपने सुरक्षा नियम और संकट में देखभाल बनाए रखता है। मार्गदर्शिका केवल लहजा और ध्यान तय करती है।</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>आपका Vellmora %@ के रूप में बोलता है</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>आपका Vellmora, %@ के रूप में</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>आपकी दिशा तय है।</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>आपकी पिछली सुबहें और शामें यहाँ दिखेंगी।</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>जोड़ी गई</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>शाम</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>जर्नल</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>छूट गया? अभी लिखें</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>सुबह</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>आपके Vellmora के ज़रिए बोल रही है</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>आज रात</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>लिखा गया</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>सुबह का Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>चुनें कि आज क्या मायने रखता है।</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>शाम का चिंतन</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>आज की समीक्षा करें और चुनें कि आगे क्या है।</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>आप अभी कैसा महसूस कर रहे हैं?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>भारी</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>फीका</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>जीवंत</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>आप अपने जीवन में किस बात की कद्र करते हैं?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>आज आप अपनी शांति कैसे बनाए रखेंगे?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>आप किस ओर निर्माण कर रहे हैं?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>कौन से 3 काम पूरे करके मुझे उपलब्धि का एहसास होगा?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>मेरे नियंत्रण में क्या है?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>मेरे नियंत्रण में क्या नहीं है?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>दिन शुरू करने से पहले मैं कौन-सा विचार छोड़ना चाहूँगा?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>आज आप कौन बनना चाहते हैं?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>आज के दिन ने आपको कैसा छोड़ा?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>आज आप कहाँ अपने सबसे अच्छे रूप में थे?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>क्या कोई पल है जिसे आप अलग तरह से संभालते?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>क्या कुछ ज़रूरी अधूरा रह गया?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>क्या आपने ज़्यादातर सोचकर जवाब दिया या बस प्रतिक्रिया की?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>आज आपके फ़ैसलों का मार्गदर्शन किसने किया?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>क्या यह उस व्यक्ति को दर्शाता है जो आप बनना चाहते हैं?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>कल आप कौन-सा एक काम करेंगे?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>आप क्या छोड़ देना चाहेंगे?</translation>
+    </message>
 </context>
 </TS>

@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>Durata</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Guida di Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Prima respira</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Non ora · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Prima respira con me.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minuti · tutto il resto si fa da parte</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Termina la concentrazione</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Le altre app restano come sono: questo desktop non permette a Ostrelle OS di nasconderle.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Ascolta ciò che conta di più, poi blocca tutto il resto. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld da fare, inseriti attorno al tuo calendario</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Inserisci le tue 3 cose attorno al tuo calendario</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>E adesso?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Una prossima mossa dalle tue attività, dai tuoi obiettivi e da come ti senti</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>La tua prossima mossa</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Aggiungi alle mie 3 cose</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Una delle tue 3 cose di oggi.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Passo verso: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Niente da inserire: aggiungi prima le tue 3 cose di oggi o i passi dei tuoi obiettivi.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>«Plan my day» deve vedere i tuoi impegni. Attivalo in Ostrelle OS → Impostazioni → Calendario.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld non ci stavano prima delle 21. Va bene anche domani.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Aggiunti %lld blocchi al tuo calendario.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Pianificato con Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Le tue attività aperte e i passi dei tuoi obiettivi, inseriti attorno a ciò che è già nel tuo calendario.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Aggiungi un'attività da pianificare…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Aggiungi tutto al calendario</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ lo sta leggendo…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld abitudini</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld liste</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 abitudine</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 lista</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Aggiungi a questo computer</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Aggiunta a questo computer</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Aggiunta · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Rispondi a voce</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Chiedi a %@ in Menti</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Inizia la giornata</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Corpo</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Calma</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Impossibile raggiungere il catalogo delle guide. Ecco le guide incluse nell’app.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Protocollo quotidiano, come lista sulla tua bacheca</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Ognuna può dare una voce al tuo Vellmora, aggiungere un protocollo quotidiano e liste alla tua bacheca e portare le proprie domande per il diario. Puoi cambiare o togliere tutto ciò che aggiunge.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Sera completata</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Revisione serale</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Sera · Diario</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Sera: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Concludi</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Concentrazione</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Gratis. Puoi toglierla in qualsiasi momento.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Le sue domande nella pagina Diario</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>La sua voce e le sue domande per il diario si fermano. Le liste che ha aggiunto alla bacheca restano, a meno che tu non tolga anche quelle.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Domande per il diario</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Liste per la tua bacheca della visione</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Rileggilo</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Create dal team di Torvanel e verificate prima di comparire.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Create dal team di Torvanel. Altre arriveranno quando il catalogo aprirà.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Mattina completata</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Intenzione del mattino e revisione serale, con la risposta del tuo Vellmora. Rispondi a voce quando vuoi.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Mattina · Diario</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Mattina: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Ancora nessuna guida.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Apri la bacheca</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Programmi che girano dentro il tuo computer.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Scopo</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Letture</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Rimuovi la guida e le sue liste della bacheca</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Rimuovi la guida, tieni le sue schede</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Rimuovere questa guida?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Imposta la giornata. Chiudi la giornata.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Ferma la voce</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Aggiorna alla versione %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Scrivi quanto vuoi, tanto o poco</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Scrivi qui</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Puoi lasciare che oggi sia completo.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Il tuo Vellmora legge ogni domanda ad alta voce; rispondi parlando.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Il tuo Vellmora mantiene le proprie regole di sicurezza e l’aiuto nelle crisi. Una guida imposta solo tono e focus.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Il tuo Vellmora parla come %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Il tuo Vellmora, come %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>La tua direzione è segnata.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Qui compariranno le tue mattine e sere passate.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>aggiunta</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>sera</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>diario</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>saltata? scrivila ora</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>mattina</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>parla attraverso il tuo Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>stasera</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>scritto</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud del mattino</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Scegli ciò che conta oggi.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Riflessione serale</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Rivedi la giornata e scegli cosa viene dopo.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Come ti senti in questo momento?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Pesante</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Piatto</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Pieno di vita</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Che cosa apprezzi della tua vita?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Come custodirai la tua pace oggi?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Verso che cosa stai costruendo?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Quali 3 compiti mi farebbero sentire soddisfatto una volta finiti?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Che cosa è sotto il mio controllo?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Che cosa non è sotto il mio controllo?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Quale pensiero vorrei lasciar andare prima di iniziare la giornata?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Chi vuoi essere oggi?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Come ti ha lasciato la giornata?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Dove hai dato il meglio di te oggi?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>C’è un momento che affronteresti diversamente?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>È rimasto qualcosa di importante in sospeso?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Hai perlopiù risposto o reagito?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Che cosa ha guidato le tue scelte oggi?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Rispecchia la persona che vuoi essere?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Qual è una cosa che farai domani?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Che cosa vorresti lasciar andare?</translation>
+    </message>
 </context>
 </TS>

@@ -5941,5 +5941,477 @@
         <source></source>
         <translation>長さ</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora のガイダンス</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先に呼吸する</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>今はしない · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>まず一緒に呼吸しましょう。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分 · ほかのことはすべて脇へ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>集中を終える</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ほかのアプリはそのままです。このデスクトップでは Ostrelle OS がそれらを隠せません。</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>いちばん大切なことを聞いて、ほかはすべてブロックします。%@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>未完了 %lld 件をカレンダーの空き時間に配置</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>3つのことをカレンダーの空き時間に配置</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>次は何？</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>タスク、目標、いまの気分から次の一手をひとつ</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>次の一手</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>3つのことに追加</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15分</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30分</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45分</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1時間</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90分</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>今日の3つのことのひとつ。</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>目標への一歩：%@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>配置するものがありません。先に今日の3つのことか目標のステップを追加してください。</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>「Plan my day」には予定の入っている時間を読む必要があります。Ostrelle OS → 設定 → カレンダーでオンにしてください。</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld 件は21時までに収まりませんでした。明日でも大丈夫です。</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld 件のブロックをカレンダーに追加しました。</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS で計画しました。</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>未完了のタスクと目標のステップを、カレンダーにある予定の合間に配置します。</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>計画するタスクを追加…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>すべてカレンダーに追加</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@が読んでいます…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>習慣 %lld 個</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>リスト %lld 個</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>習慣 1 個</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>リスト 1 個</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>このコンピュータに追加</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>このコンピュータに追加済み</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>追加済み · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>声で答える</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>賢人で%@に尋ねる</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>一日を始める</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>からだ</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>落ち着き</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>ガイドのカタログに接続できませんでした。アプリに付属のガイドを表示しています。</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>毎日のプロトコル（ボードのリストとして）</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>それぞれのガイドは、Vellmoraに声を与え、ボードに毎日のプロトコルとリストを加え、独自のジャーナルの質問を持ってきます。加えられたものはすべて変更・削除できます。</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>夜のふり返り完了</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>夜のふり返り</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>夜 · ジャーナル</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>夜：%@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>終える</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>集中</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>無料です。いつでも削除できます。</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>ジャーナルのページに質問を表示</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>声とジャーナルの質問は止まります。ボードに追加されたリストは、一緒に削除しない限り残ります。</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>ジャーナルの質問</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>ビジョンボードのリスト</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>ふり返って見る</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Torvanelチームが作成し、公開前に確認しています。</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Torvanelチームが作成。カタログが公開されると、さらに追加されます。</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>朝のふり返り完了</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>朝の意図と夜のふり返りに、Vellmoraが返事をします。いつでも声で答えられます。</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>朝 · ジャーナル</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>朝：%@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>次へ</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>ガイドはまだありません。</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>ボードを開く</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>あなたのコンピュータの中で動くプログラム。</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>目的</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>読みもの</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>ガイドとボードのリストを削除</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>ガイドを削除し、カードは残す</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>このガイドを削除しますか？</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>一日を定め、一日を閉じる。</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>声を止める</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>バージョン %lld に更新</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>好きなだけ、少しでも書いてください</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>ここに書く</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>今日はもう、これで十分です。</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Vellmoraが質問を一つずつ読み上げます。話して答えてください。</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Vellmoraは独自の安全ルールと危機時のケアを守ります。ガイドが決めるのは口調と焦点だけです。</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Vellmoraが%@として話します</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>%@としてのVellmora</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>進む方向が決まりました。</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>これまでの朝と夜がここに表示されます。</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>追加済み</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>夜</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>ジャーナル</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>書きそびれた？ 今書く</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>朝</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>Vellmoraを通して話しています</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>今夜</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>記入済み</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>朝のRevivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>今日大切なことを選びましょう。</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>夜のふり返り</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>今日をふり返り、次に進むことを選びましょう。</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>今、どんな気分ですか？</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>重い</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>平坦</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>生き生き</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>人生で感謝していることは何ですか？</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>今日はどうやって心の平穏を保ちますか？</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>何に向かって積み上げていますか？</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>終えたら達成感を得られる3つのタスクは何？</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>自分でどうにかできることは？</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>自分ではどうにもできないことは？</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>一日を始める前に手放したい考えは？</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>今日はどんな自分でいたいですか？</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>今日を終えて、どんな気持ちですか？</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>今日、いちばん良い自分でいられたのはどこ？</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>違う対応をしたかった瞬間はありますか？</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>大事なことでやり残したことは？</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>主に落ち着いて応じましたか、それとも反射的に反応しましたか？</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>今日の選択を導いたものは何ですか？</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>それはなりたい自分を映していますか？</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>明日やることを一つ挙げるなら？</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>手放したいものは何ですか？</translation>
+    </message>
 </context>
 </TS>

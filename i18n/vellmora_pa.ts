@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>ਮਿਆਦ</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora ਦੀ ਰਹਿਨੁਮਾਈ</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਾਹ ਲਓ</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>ਹੁਣ ਨਹੀਂ · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਮੇਰੇ ਨਾਲ ਸਾਹ ਲਓ।</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld ਮਿੰਟ · ਬਾਕੀ ਸਭ ਕੁਝ ਪਿੱਛੇ ਹਟ ਜਾਂਦਾ ਹੈ</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>ਫ਼ੋਕਸ ਖ਼ਤਮ ਕਰੋ</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>ਬਾਕੀ ਐਪਾਂ ਜਿਵੇਂ ਹਨ ਉਵੇਂ ਹੀ ਰਹਿਣਗੀਆਂ: ਇਹ ਡੈਸਕਟਾਪ Ostrelle OS ਨੂੰ ਉਨ੍ਹਾਂ ਨੂੰ ਲੁਕਾਉਣ ਨਹੀਂ ਦਿੰਦਾ।</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>ਸੁਣੋ ਕਿ ਸਭ ਤੋਂ ਵੱਧ ਕੀ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ, ਫਿਰ ਬਾਕੀ ਸਭ ਬਲੌਕ ਕਰੋ। %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld ਬਾਕੀ, ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਦੇ ਹਿਸਾਬ ਨਾਲ ਫਿੱਟ ਕੀਤੇ</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>ਆਪਣੀਆਂ 3 ਚੀਜ਼ਾਂ ਨੂੰ ਆਪਣੇ ਕੈਲੰਡਰ ਦੇ ਹਿਸਾਬ ਨਾਲ ਫਿੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>ਹੁਣ ਕੀ?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਕੰਮਾਂ, ਟੀਚਿਆਂ ਅਤੇ ਤੁਸੀਂ ਕਿਵੇਂ ਮਹਿਸੂਸ ਕਰਦੇ ਹੋ, ਉਸ ਤੋਂ ਇੱਕ ਅਗਲਾ ਕਦਮ</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਅਗਲਾ ਕਦਮ</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>ਮੇਰੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 ਮਿੰ.</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 ਮਿੰ.</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 ਮਿੰ.</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 ਘੰ.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 ਮਿੰ.</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ 3 ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>ਇਸ ਵੱਲ ਕਦਮ: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>ਰੱਖਣ ਲਈ ਕੁਝ ਨਹੀਂ: ਪਹਿਲਾਂ ਅੱਜ ਦੀਆਂ 3 ਚੀਜ਼ਾਂ ਜਾਂ ਟੀਚੇ ਦੇ ਕਦਮ ਜੋੜੋ।</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Plan my day ਨੂੰ ਤੁਹਾਡੇ ਰੁੱਝੇ ਸਮੇਂ ਦੇਖਣ ਦੀ ਲੋੜ ਹੈ। ਇਸਨੂੰ Ostrelle OS → ਸੈਟਿੰਗਾਂ → ਕੈਲੰਡਰ ਵਿੱਚ ਚਾਲੂ ਕਰੋ।</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld ਰਾਤ 9 ਵਜੇ ਤੋਂ ਪਹਿਲਾਂ ਫਿੱਟ ਨਹੀਂ ਹੋਏ। ਕੱਲ੍ਹ ਵੀ ਠੀਕ ਹੈ।</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਵਿੱਚ %lld ਬਲੌਕ ਜੋੜੇ ਗਏ।</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Ostrelle OS ਨਾਲ ਯੋਜਨਾ ਬਣਾਈ।</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਬਾਕੀ ਕੰਮ ਅਤੇ ਟੀਚੇ ਦੇ ਕਦਮ, ਤੁਹਾਡੇ ਕੈਲੰਡਰ ਵਿੱਚ ਪਹਿਲਾਂ ਤੋਂ ਮੌਜੂਦ ਚੀਜ਼ਾਂ ਦੇ ਹਿਸਾਬ ਨਾਲ ਫਿੱਟ ਕੀਤੇ।</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>ਯੋਜਨਾ ਲਈ ਕੋਈ ਕੰਮ ਜੋੜੋ…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>ਸਭ ਕੈਲੰਡਰ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ ਇਸਨੂੰ ਪੜ੍ਹ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld ਆਦਤਾਂ</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld ਸੂਚੀਆਂ</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 ਆਦਤ</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 ਸੂਚੀ</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ ਵਿੱਚ ਜੋੜੋ</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>ਇਸ ਕੰਪਿਊਟਰ ਵਿੱਚ ਜੋੜਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>ਜੋੜਿਆ ਗਿਆ · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>ਆਵਾਜ਼ ਨਾਲ ਜਵਾਬ ਦਿਓ</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>ਚਿੰਤਕ ਵਿੱਚ %@ ਨੂੰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>ਦਿਨ ਸ਼ੁਰੂ ਕਰੋ</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>ਸਰੀਰ</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>ਸ਼ਾਂਤੀ</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>ਗਾਈਡ ਕੈਟਾਲਾਗ ਤੱਕ ਨਹੀਂ ਪਹੁੰਚ ਸਕੇ। ਐਪ ਨਾਲ ਆਉਣ ਵਾਲੀਆਂ ਗਾਈਡਾਂ ਦਿਖਾਈਆਂ ਜਾ ਰਹੀਆਂ ਹਨ।</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>ਰੋਜ਼ਾਨਾ ਪ੍ਰੋਟੋਕੋਲ, ਤੁਹਾਡੇ ਬੋਰਡ ਉੱਤੇ ਇੱਕ ਸੂਚੀ ਵਜੋਂ</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>ਹਰ ਇੱਕ ਤੁਹਾਡੇ Vellmora ਨੂੰ ਆਵਾਜ਼ ਦੇ ਸਕਦੀ ਹੈ, ਤੁਹਾਡੇ ਬੋਰਡ ਵਿੱਚ ਰੋਜ਼ਾਨਾ ਪ੍ਰੋਟੋਕੋਲ ਅਤੇ ਸੂਚੀਆਂ ਜੋੜ ਸਕਦੀ ਹੈ, ਅਤੇ ਆਪਣੇ ਜਰਨਲ ਸਵਾਲ ਲਿਆ ਸਕਦੀ ਹੈ। ਇਹ ਜੋ ਵੀ ਜੋੜੇ, ਤੁਸੀਂ ਉਸਨੂੰ ਬਦਲ ਜਾਂ ਹਟਾ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਪੂਰੀ ਹੋਈ</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦੀ ਸਮੀਖਿਆ</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>ਸ਼ਾਮ · ਜਰਨਲ</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>ਸ਼ਾਮ: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>ਪੂਰਾ ਕਰੋ</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>ਧਿਆਨ</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>ਮੁਫ਼ਤ। ਤੁਸੀਂ ਇਸਨੂੰ ਕਦੇ ਵੀ ਹਟਾ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>ਇਸਦੇ ਸਵਾਲ ਜਰਨਲ ਪੰਨੇ ਉੱਤੇ</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>ਇਸਦੀ ਆਵਾਜ਼ ਅਤੇ ਜਰਨਲ ਸਵਾਲ ਬੰਦ ਹੋ ਜਾਂਦੇ ਹਨ। ਇਸ ਵੱਲੋਂ ਜੋੜੀਆਂ ਬੋਰਡ ਸੂਚੀਆਂ ਰਹਿੰਦੀਆਂ ਹਨ, ਜਦ ਤੱਕ ਤੁਸੀਂ ਉਨ੍ਹਾਂ ਨੂੰ ਵੀ ਨਾ ਹਟਾਓ।</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>ਜਰਨਲ ਸਵਾਲ</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਵਿਜ਼ਨ ਬੋਰਡ ਲਈ ਸੂਚੀਆਂ</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>ਇਸਨੂੰ ਮੁੜ ਵੇਖੋ</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Torvanel ਟੀਮ ਵੱਲੋਂ ਬਣਾਈਆਂ ਅਤੇ ਦਿਖਣ ਤੋਂ ਪਹਿਲਾਂ ਜਾਂਚੀਆਂ ਗਈਆਂ।</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Torvanel ਟੀਮ ਵੱਲੋਂ ਬਣਾਈਆਂ। ਕੈਟਾਲਾਗ ਖੁੱਲ੍ਹਣ ਤੇ ਹੋਰ ਆਉਣਗੀਆਂ।</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>ਸਵੇਰ ਪੂਰੀ ਹੋਈ</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ ਸੰਕਲਪ ਅਤੇ ਸ਼ਾਮ ਦੀ ਸਮੀਖਿਆ, ਤੁਹਾਡੇ Vellmora ਦੇ ਜਵਾਬ ਨਾਲ। ਕਦੇ ਵੀ ਆਵਾਜ਼ ਨਾਲ ਜਵਾਬ ਦਿਓ।</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>ਸਵੇਰ · ਜਰਨਲ</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>ਸਵੇਰ: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>ਅੱਗੇ</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>ਹਾਲੇ ਕੋਈ ਗਾਈਡ ਨਹੀਂ।</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>ਬੋਰਡ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>ਪ੍ਰੋਗਰਾਮ ਜੋ ਤੁਹਾਡੇ ਕੰਪਿਊਟਰ ਦੇ ਅੰਦਰ ਚੱਲਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>ਮਕਸਦ</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>ਪੜ੍ਹਨ ਲਈ</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>ਗਾਈਡ ਅਤੇ ਇਸ ਦੀਆਂ ਬੋਰਡ ਸੂਚੀਆਂ ਹਟਾਓ</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>ਗਾਈਡ ਹਟਾਓ, ਇਸ ਦੇ ਕਾਰਡ ਰੱਖੋ</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>ਇਹ ਗਾਈਡ ਹਟਾਉਣੀ ਹੈ?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>ਦਿਨ ਤੈਅ ਕਰੋ। ਦਿਨ ਪੂਰਾ ਕਰੋ।</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>ਆਵਾਜ਼ ਰੋਕੋ</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>ਵਰਜਨ %lld ਤੇ ਅੱਪਡੇਟ ਕਰੋ</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>ਜਿੰਨਾ ਚਾਹੋ ਘੱਟ ਜਾਂ ਵੱਧ ਲਿਖੋ</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>ਇੱਥੇ ਲਿਖੋ</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੱਜ ਨੂੰ ਪੂਰਾ ਹੋਣ ਦੇ ਸਕਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਹਰ ਸਵਾਲ ਬੋਲ ਕੇ ਪੁੱਛਦਾ ਹੈ; ਬੋਲ ਕੇ ਜਵਾਬ ਦਿਓ।</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora ਆਪਣੇ ਸੁਰੱਖਿਆ ਨਿਯਮ ਅਤੇ ਸੰਕਟ ਦੀ ਦੇਖਭਾਲ ਕਾਇਮ ਰੱਖਦਾ ਹੈ। ਗਾਈਡ ਸਿਰਫ਼ ਲਹਿਜਾ ਅਤੇ ਧਿਆਨ ਤੈਅ ਕਰਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora %@ ਵਜੋਂ ਬੋਲਦਾ ਹੈ</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora, %@ ਵਜੋਂ</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ ਦਿਸ਼ਾ ਤੈਅ ਹੈ।</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>ਤੁਹਾਡੀਆਂ ਪਿਛਲੀਆਂ ਸਵੇਰਾਂ ਅਤੇ ਸ਼ਾਮਾਂ ਇੱਥੇ ਦਿਖਣਗੀਆਂ।</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>ਜੋੜੀ ਗਈ</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>ਸ਼ਾਮ</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>ਜਰਨਲ</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>ਰਹਿ ਗਿਆ? ਹੁਣੇ ਲਿਖੋ</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>ਸਵੇਰ</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ Vellmora ਰਾਹੀਂ ਬੋਲ ਰਹੀ ਹੈ</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>ਲਿਖਿਆ ਗਿਆ</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>ਸਵੇਰ ਦਾ Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>ਚੁਣੋ ਕਿ ਅੱਜ ਕੀ ਮਹੱਤਵਪੂਰਨ ਹੈ।</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਦਾ ਚਿੰਤਨ</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀ ਸਮੀਖਿਆ ਕਰੋ ਅਤੇ ਚੁਣੋ ਕਿ ਅੱਗੇ ਕੀ ਹੈ।</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਇਸ ਵੇਲੇ ਕਿਵੇਂ ਮਹਿਸੂਸ ਕਰ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>ਭਾਰੀ</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>ਫਿੱਕਾ</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>ਜਿਊਂਦਾ-ਜਾਗਦਾ</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਆਪਣੀ ਜ਼ਿੰਦਗੀ ਵਿੱਚ ਕਿਸ ਦੀ ਕਦਰ ਕਰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਆਪਣੀ ਸ਼ਾਂਤੀ ਕਿਵੇਂ ਬਣਾਈ ਰੱਖੋਗੇ?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿਸ ਵੱਲ ਉਸਾਰੀ ਕਰ ਰਹੇ ਹੋ?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>ਕਿਹੜੇ 3 ਕੰਮ ਪੂਰੇ ਕਰਕੇ ਮੈਨੂੰ ਪ੍ਰਾਪਤੀ ਦਾ ਅਹਿਸਾਸ ਹੋਵੇਗਾ?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>ਮੇਰੇ ਵੱਸ ਵਿੱਚ ਕੀ ਹੈ?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>ਮੇਰੇ ਵੱਸ ਵਿੱਚ ਕੀ ਨਹੀਂ ਹੈ?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>ਦਿਨ ਸ਼ੁਰੂ ਕਰਨ ਤੋਂ ਪਹਿਲਾਂ ਮੈਂ ਕਿਹੜਾ ਵਿਚਾਰ ਛੱਡਣਾ ਚਾਹਾਂਗਾ?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕੌਣ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>ਅੱਜ ਦੇ ਦਿਨ ਨੇ ਤੁਹਾਨੂੰ ਕਿਵੇਂ ਛੱਡਿਆ?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਸੀਂ ਕਿੱਥੇ ਆਪਣੇ ਸਭ ਤੋਂ ਵਧੀਆ ਰੂਪ ਵਿੱਚ ਸੀ?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>ਕੀ ਕੋਈ ਪਲ ਹੈ ਜਿਸਨੂੰ ਤੁਸੀਂ ਵੱਖਰੇ ਢੰਗ ਨਾਲ ਸੰਭਾਲਦੇ?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>ਕੀ ਕੋਈ ਜ਼ਰੂਰੀ ਕੰਮ ਅਧੂਰਾ ਰਹਿ ਗਿਆ?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>ਕੀ ਤੁਸੀਂ ਜ਼ਿਆਦਾਤਰ ਸੋਚ ਕੇ ਜਵਾਬ ਦਿੱਤਾ ਜਾਂ ਬੱਸ ਪ੍ਰਤੀਕਿਰਿਆ ਕੀਤੀ?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>ਅੱਜ ਤੁਹਾਡੇ ਫ਼ੈਸਲਿਆਂ ਦੀ ਅਗਵਾਈ ਕਿਸ ਨੇ ਕੀਤੀ?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>ਕੀ ਇਹ ਉਸ ਇਨਸਾਨ ਨੂੰ ਦਰਸਾਉਂਦਾ ਹੈ ਜੋ ਤੁਸੀਂ ਬਣਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>ਕੱਲ੍ਹ ਤੁਸੀਂ ਕਿਹੜਾ ਇੱਕ ਕੰਮ ਕਰੋਗੇ?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕੀ ਛੱਡ ਦੇਣਾ ਚਾਹੋਗੇ?</translation>
+    </message>
 </context>
 </TS>

@@ -5953,5 +5953,477 @@
         <source></source>
         <translation>Na</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Wskazówka Vellmory</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Najpierw oddech</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nie teraz · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Najpierw pooddychaj ze mną.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld min · wszystko inne schodzi na bok</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Zakończ skupienie</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Inne aplikacje zostają bez zmian: ten pulpit nie pozwala Ostrelle OS ich ukryć.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Usłysz, co jest teraz najważniejsze, i zablokuj całą resztę. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>Otwarte: %lld, dopasowane do twojego kalendarza</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Dopasuj swoje 3 sprawy do kalendarza</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Co teraz?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Jeden następny krok z twoich zadań, celów i samopoczucia</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Twój następny krok</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Dodaj do moich 3 spraw</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 godz.</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Jedna z dzisiejszych 3 spraw.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Krok w stronę: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nie ma czego zaplanować: najpierw dodaj dzisiejsze 3 sprawy albo kroki celów.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>„Plan my day” musi widzieć twoje zajęte godziny. Włącz to w Ostrelle OS → Ustawienia → Kalendarz.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>Nie zmieściło się przed 21:00: %lld. Jutro też jest dobrze.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Dodano bloki do kalendarza: %lld.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Zaplanowano w Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Twoje otwarte zadania i kroki celów, dopasowane do tego, co już jest w kalendarzu.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Dodaj zadanie do zaplanowania…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Dodaj wszystko do kalendarza</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ to czyta…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>Nawyki: %lld</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>Listy: %lld</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 nawyk</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 lista</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Dodaj do tego komputera</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Dodane do tego komputera</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Dodano · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Odpowiedz głosem</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Zapytaj: %@ w Umysłach</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Zacznij dzień</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Ciało</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Spokój</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Nie udało się połączyć z katalogiem przewodników. Pokazujemy przewodniki dołączone do aplikacji.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Codzienny protokół jako lista na Twojej tablicy</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Każdy może dać Twojemu Vellmorze głos, dodać codzienny protokół i listy do Twojej tablicy oraz wnieść własne pytania do dziennika. Wszystko, co doda, możesz zmienić lub usunąć.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Wieczór zakończony</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Wieczorne podsumowanie</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Wieczór · Dziennik</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Wieczór: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Zakończ</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Skupienie</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Za darmo. Możesz go usunąć w każdej chwili.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Jego pytania na stronie Dziennik</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>Jego głos i pytania do dziennika znikną. Listy dodane do tablicy zostaną, chyba że usuniesz je również.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Pytania do dziennika</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Listy na Twoją tablicę wizji</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Przejrzyj jeszcze raz</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Tworzone przez zespół Torvanel i sprawdzane przed publikacją.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Tworzone przez zespół Torvanel. Więcej pojawi się po otwarciu katalogu.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Poranek zakończony</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Poranna intencja i wieczorne podsumowanie, z odpowiedzią Twojego Vellmory. Odpowiadaj głosem, kiedy chcesz.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Poranek · Dziennik</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Poranek: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Dalej</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Brak przewodników.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Otwórz tablicę</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Programy działające w Twoim komputerze.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Cel</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Lektura</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Usuń przewodnik i jego listy z tablicy</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Usuń przewodnik, zachowaj karty</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Usunąć ten przewodnik?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Ustaw dzień. Zamknij dzień.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Zatrzymaj głos</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Zaktualizuj do wersji %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Napisz tyle, ile chcesz</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Pisz tutaj</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Możesz pozwolić, by dzisiejszy dzień się domknął.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Twój Vellmora zadaje każde pytanie na głos; odpowiadaj, mówiąc.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Twój Vellmora zachowuje własne zasady bezpieczeństwa i opiekę w kryzysie. Przewodnik nadaje tylko ton i kierunek.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Twój Vellmora mówi jako %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Twój Vellmora jako %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Twój kierunek jest wyznaczony.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Tutaj pojawią się Twoje minione poranki i wieczory.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>dodany</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>wieczór</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>dziennik</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>przegapione? napisz teraz</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>poranek</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>mówi przez Twojego Vellmorę</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>dziś wieczorem</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>napisane</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Poranny Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Wybierz, co dziś się liczy.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Wieczorna refleksja</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Przejrzyj dzień i wybierz, co dalej.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Jak się teraz czujesz?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Ciężko</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Płasko</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Pełen życia</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Co doceniasz w swoim życiu?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Jak zachowasz dziś spokój?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Do czego zmierzasz?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Które 3 zadania dałyby mi poczucie spełnienia po ich ukończeniu?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Co jest w mojej mocy?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Co nie jest w mojej mocy?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Jaką myśl chcę puścić, zanim zacznę dzień?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Kim chcesz być dzisiaj?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>W jakim stanie zostawił cię dzisiejszy dzień?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Kiedy byłeś dziś w najlepszej formie?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Czy jest chwila, którą rozegrałbyś inaczej?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Czy coś ważnego zostało niedokończone?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Częściej odpowiadałeś czy reagowałeś?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Co kierowało dziś twoimi wyborami?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Czy to odzwierciedla osobę, którą chcesz być?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Jaką jedną rzecz zrobisz jutro?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Co chciałbyś puścić?</translation>
+    </message>
 </context>
 </TS>

@@ -5947,5 +5947,477 @@
         <source></source>
         <translation>Duração</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Orientação da Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Respirar primeiro</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Agora não · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Respire comigo primeiro.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minutos · todo o resto fica de lado</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Encerrar o foco</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Os outros apps continuam como estão: esta área de trabalho não deixa o Ostrelle OS ocultá-los.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Ouça o que mais importa e bloqueie todo o resto. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld em aberto, encaixados na sua agenda</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Encaixe suas 3 coisas na sua agenda</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>E agora?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Um próximo passo a partir das suas tarefas, metas e de como você se sente</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Seu próximo passo</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Adicionar às minhas 3 coisas</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Uma das suas 3 coisas de hoje.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Passo rumo a: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nada para encaixar: adicione primeiro suas 3 coisas de hoje ou passos das suas metas.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>O Plan my day precisa ver seus horários ocupados. Ative em Ostrelle OS → Configurações → Calendário.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld não couberam antes das 21h. Amanhã também está bom.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>%lld blocos adicionados à sua agenda.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planejado com o Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Suas tarefas em aberto e passos das metas, encaixados no que já está na sua agenda.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Adicione uma tarefa para planejar…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Adicionar tudo ao calendário</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ está lendo…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld hábitos</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld listas</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 hábito</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 lista</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Adicionar a este computador</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Adicionado a este computador</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Adicionado · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Responder por voz</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Perguntar a %@ em Mentes</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Começar o dia</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Corpo</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Calma</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Não foi possível acessar o catálogo de guias. Mostrando os guias que vêm com o app.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Protocolo diário, como lista no seu quadro</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Cada um pode dar uma voz ao seu Vellmora, adicionar um protocolo diário e listas ao seu quadro e trazer as próprias perguntas de diário. Você pode mudar ou remover tudo o que ele adicionar.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Noite concluída</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Revisão da noite</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Noite · Diário</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Noite: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Concluir</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Foco</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Grátis. Você pode remover quando quiser.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>As perguntas dele na página Diário</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>A voz e as perguntas de diário dele param. As listas que ele adicionou ao quadro ficam, a menos que você as remova também.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Perguntas de diário</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Listas para o seu quadro de visão</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Rever</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Feitos pela equipe Torvanel e revisados antes de aparecerem.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Feitos pela equipe Torvanel. Mais chegam quando o catálogo abrir.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Manhã concluída</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Intenção da manhã e revisão da noite, com a resposta do seu Vellmora. Responda por voz quando quiser.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Manhã · Diário</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Manhã: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Próxima</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Ainda não há guias.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Abrir o quadro</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Programas que rodam dentro do seu computador.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Propósito</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Leituras</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Remover o guia e as listas do quadro</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Remover o guia, manter os cartões</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Remover este guia?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Defina o dia. Encerre o dia.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Parar a voz</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Atualizar para a versão %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Escreva o quanto quiser, muito ou pouco</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Escreva aqui</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Você pode deixar o dia de hoje se completar.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Seu Vellmora faz cada pergunta em voz alta; responda falando.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Seu Vellmora mantém as próprias regras de segurança e o cuidado em crises. Um guia só define o tom e o foco.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Seu Vellmora fala como %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Seu Vellmora, como %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Sua direção está definida.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Suas manhãs e noites passadas aparecerão aqui.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>adicionado</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>noite</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>diário</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>perdeu? escreva agora</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>manhã</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>falando pelo seu Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>hoje à noite</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>escrito</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud da manhã</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Escolha o que importa hoje.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Reflexão da noite</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Revise o dia e escolha o que vem depois.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Como você se sente agora?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Pesado</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Apagado</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Cheio de vida</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>O que você valoriza na sua vida?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Como você vai manter sua paz hoje?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Rumo a que você está construindo?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Quais 3 tarefas me fariam sentir realizado ao terminar?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>O que está sob meu controle?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>O que não está sob meu controle?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Que pensamento eu gostaria de soltar antes de começar o dia?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Quem você quer ser hoje?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Como o dia de hoje deixou você?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Onde você esteve no seu melhor hoje?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Há algum momento que você lidaria de outro jeito?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Algo importante ficou por terminar?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Você mais respondeu ou reagiu?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>O que guiou suas escolhas hoje?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Isso reflete a pessoa que você quer ser?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Qual é uma coisa que você vai fazer amanhã?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Do que você gostaria de se desapegar?</translation>
+    </message>
 </context>
 </TS>

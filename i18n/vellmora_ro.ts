@@ -5953,5 +5953,477 @@
         <source></source>
         <translation>Durată</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Îndrumarea Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Întâi respiră</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Nu acum · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Întâi respiră cu mine.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld minute · tot restul trece în plan secund</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Încheie concentrarea</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Celelalte aplicații rămân cum sunt: acest desktop nu îi permite lui Ostrelle OS să le ascundă.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Ascultă ce contează cel mai mult, apoi blochează tot restul. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld deschise, potrivite în jurul calendarului tău</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Potrivește cele 3 lucruri ale tale în jurul calendarului</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Și acum?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Un pas următor din sarcinile, obiectivele tale și din cum te simți</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Următorul tău pas</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Adaugă la cele 3 lucruri ale mele</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 min</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 min</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 h</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 min</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Unul dintre cele 3 lucruri de azi.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Pas spre: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Nimic de așezat: adaugă mai întâi cele 3 lucruri de azi sau pași spre obiective.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>Plan my day trebuie să vadă când ești ocupat. Pornește-l din Ostrelle OS → Setări → Calendar.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>%lld nu au încăput înainte de ora 21. Și mâine e bine.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Am adăugat %lld blocuri în calendarul tău.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Planificat cu Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Sarcinile deschise și pașii spre obiective, potriviți în jurul a ce e deja în calendarul tău.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Adaugă o sarcină de planificat…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Adaugă tot în calendar</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ citește…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld obiceiuri</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld liste</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 obicei</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 listă</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Adaugă pe acest computer</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Adăugat pe acest computer</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Adăugat · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Răspunde vocal</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Întreabă-l pe %@ în Minți</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Începe ziua</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Corp</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Calm</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Catalogul de ghiduri nu a putut fi accesat. Se afișează ghidurile incluse în aplicație.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Protocol zilnic, ca listă pe panoul tău</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Fiecare poate da o voce lui Vellmora, poate adăuga un protocol zilnic și liste pe panoul tău și poate aduce propriile întrebări de jurnal. Poți schimba sau elimina orice adaugă.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Seară încheiată</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Recapitularea serii</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Seară · Jurnal</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Seară: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Încheie</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Concentrare</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Gratuit. Îl poți elimina oricând.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Întrebările lui pe pagina Jurnal</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>Vocea și întrebările lui de jurnal se opresc. Listele adăugate pe panou rămân, dacă nu le elimini și pe ele.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Întrebări de jurnal</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Liste pentru panoul tău de viziune</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Recitește</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Create de echipa Torvanel și verificate înainte să apară.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Create de echipa Torvanel. Vor apărea mai multe când se deschide catalogul.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Dimineață încheiată</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Intenția de dimineață și recapitularea serii, cu răspunsul lui Vellmora. Răspunde vocal oricând.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Dimineață · Jurnal</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Dimineață: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Înainte</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Încă nu există ghiduri.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Deschide panoul</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Programe care rulează în computerul tău.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Scop</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Lecturi</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Elimină ghidul și listele lui de pe panou</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Elimină ghidul, păstrează cardurile</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Elimini acest ghid?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Pornește ziua. Încheie ziua.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Oprește vocea</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Actualizează la versiunea %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Scrie cât vrei, mult sau puțin</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Scrie aici</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Poți lăsa ziua de azi să fie încheiată.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Vellmora citește fiecare întrebare cu voce tare; răspunde vorbind.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Vellmora își păstrează propriile reguli de siguranță și grija în situații de criză. Un ghid stabilește doar tonul și direcția.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Vellmora vorbește ca %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Vellmora, ca %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Direcția ta e stabilită.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Diminețile și serile tale trecute vor apărea aici.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>adăugat</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>seară</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>jurnal</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>ai ratat-o? scrie acum</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>dimineață</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>vorbește prin Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>diseară</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>scris</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Revivovud de dimineață</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Alege ce contează azi.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Reflecția de seară</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Recapitulează ziua și alege ce urmează.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Cum te simți acum?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Apăsat</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Plat</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Plin de viață</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Ce apreciezi în viața ta?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Cum îți vei păstra liniștea azi?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>Spre ce construiești?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Ce 3 sarcini m-ar face să mă simt împlinit când le termin?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Ce ține de mine?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Ce nu ține de mine?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Ce gând aș vrea să las să plece înainte să-mi încep ziua?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Cine vrei să fii azi?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>Cum te-a lăsat ziua de azi?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Unde ai fost azi în cea mai bună formă?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Există un moment pe care l-ai gestiona altfel?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>A rămas ceva important neterminat?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Ai răspuns mai mult cu chibzuință sau ai reacționat?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Ce ți-a ghidat alegerile azi?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Reflectă asta omul care vrei să fii?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Care e un lucru pe care îl vei face mâine?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>La ce ai vrea să renunți?</translation>
+    </message>
 </context>
 </TS>

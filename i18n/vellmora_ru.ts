@@ -5953,5 +5953,477 @@
         <source></source>
         <translation>На</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Совет Vellmora</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>Сначала подышать</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>Не сейчас · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>Сначала подыши со мной.</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld мин · всё остальное отступает</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>Завершить фокус</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>Другие приложения остаются как есть: этот рабочий стол не позволяет Ostrelle OS их скрыть.</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>Услышьте, что важнее всего, и заблокируйте всё остальное. %@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>Открыто: %lld, с учётом вашего календаря</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>Впишите свои 3 дела в календарь</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>Что теперь?</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>Один следующий шаг — из ваших задач, целей и самочувствия</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>Ваш следующий шаг</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>Добавить в мои 3 дела</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 мин</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 мин</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 мин</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 ч</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 мин</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>Одно из 3 дел на сегодня.</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>Шаг к цели: %@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>Нечего размещать: сначала добавьте 3 дела на сегодня или шаги к целям.</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>«Plan my day» нужно видеть ваше занятое время. Включите это в Ostrelle OS → Настройки → Календарь.</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>Не поместилось до 21:00: %lld. Завтра тоже подойдёт.</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>Добавлено блоков в календарь: %lld.</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>Запланировано в Ostrelle OS.</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>Ваши открытые задачи и шаги к целям, вписанные вокруг того, что уже есть в календаре.</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>Добавьте задачу в план…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>Добавить всё в календарь</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ читает…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>Привычек: %lld</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>Списков: %lld</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 привычка</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 список</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>Добавить на этот компьютер</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>Добавлено на этот компьютер</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>Добавлено · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>Ответить голосом</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>Спросить: %@ в разделе «Умы»</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>Начать день</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>Тело</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>Спокойствие</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>Не удалось связаться с каталогом руководств. Показаны руководства, входящие в приложение.</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>Ежедневный распорядок — списком на вашей доске</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>Каждое может дать вашему Vellmora голос, добавить на доску ежедневный распорядок и списки и принести свои вопросы для дневника. Всё, что оно добавит, можно изменить или убрать.</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>Вечер завершён</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>Вечерний обзор</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>Вечер · Дневник</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>Вечер: %@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>Завершить</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>Фокус</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>Бесплатно. Его можно убрать в любой момент.</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>Его вопросы на странице «Дневник»</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>Его голос и вопросы для дневника отключатся. Списки, которые оно добавило на доску, останутся, если не убрать и их.</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>Вопросы для дневника</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>Списки для доски желаний</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>Просмотреть ещё раз</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>Созданы командой Torvanel и проверены перед публикацией.</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>Созданы командой Torvanel. Новые появятся, когда откроется каталог.</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>Утро завершено</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>Утреннее намерение и вечерний обзор с ответом вашего Vellmora. Отвечайте голосом в любой момент.</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>Утро · Дневник</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>Утро: %@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>Далее</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>Руководств пока нет.</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>Открыть доску</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>Программы, которые работают внутри вашего компьютера.</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>Предназначение</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>Чтение</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>Убрать руководство и его списки с доски</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>Убрать руководство, оставить карточки</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>Убрать это руководство?</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>Задайте день. Завершите день.</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>Остановить голос</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>Обновить до версии %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>Пишите столько, сколько хочется</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>Пишите здесь</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>Можно позволить сегодняшнему дню завершиться.</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>Ваш Vellmora задаёт каждый вопрос вслух; отвечайте голосом.</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>Ваш Vellmora сохраняет собственные правила безопасности и помощь в кризисе. Руководство задаёт только тон и фокус.</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>Ваш Vellmora говорит как %@</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>Ваш Vellmora в роли: %@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>Направление задано.</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>Здесь появятся ваши прошлые утра и вечера.</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>добавлено</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>вечер</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>дневник</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>пропустили? напишите сейчас</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>утро</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>говорит через вашего Vellmora</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>сегодня вечером</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>написано</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>Утренний Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>Выберите, что важно сегодня.</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>Вечернее размышление</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>Оглянитесь на день и выберите, что дальше.</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>Как вы себя сейчас чувствуете?</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>Тяжело</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>Вяло</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>Полон жизни</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>Что вы цените в своей жизни?</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>Как вы сохраните сегодня свой покой?</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>К чему вы идёте?</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>Какие 3 дела, будучи сделанными, дадут мне чувство достижения?</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>Что в моей власти?</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>Что не в моей власти?</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>Какую мысль я хочу отпустить, прежде чем начать день?</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>Кем вы хотите быть сегодня?</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>С чем вы остались после сегодняшнего дня?</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>Где вы сегодня были в лучшей форме?</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>Есть ли момент, в котором вы поступили бы иначе?</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>Осталось ли что-то важное незавершённым?</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>Вы чаще отвечали обдуманно или реагировали?</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>Что направляло ваши решения сегодня?</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>Отражает ли это того человека, которым вы хотите быть?</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Что одно вы сделаете завтра?</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>Что вы хотели бы отпустить?</translation>
+    </message>
 </context>
 </TS>

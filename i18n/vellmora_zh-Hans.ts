@@ -5941,5 +5941,477 @@
         <source></source>
         <translation>时长</translation>
     </message>
+    <message id="Vellmora guidance">
+        <source></source>
+        <translation>Vellmora 指引</translation>
+    </message>
+    <message id="Breathe first">
+        <source></source>
+        <translation>先呼吸</translation>
+    </message>
+    <message id="Not now · esc">
+        <source></source>
+        <translation>以后再说 · Esc</translation>
+    </message>
+    <message id="Breathe with me first.">
+        <source></source>
+        <translation>先和我一起呼吸。</translation>
+    </message>
+    <message id="%lld minutes · everything else steps back">
+        <source></source>
+        <translation>%lld 分钟 · 其余一切都先退后</translation>
+    </message>
+    <message id="End focus">
+        <source></source>
+        <translation>结束专注</translation>
+    </message>
+    <message id="Other apps stay as they are: this desktop doesn't let Ostrelle OS hide them.">
+        <source></source>
+        <translation>其他应用保持原样：此桌面不允许 Ostrelle OS 隐藏它们。</translation>
+    </message>
+    <message id="Hear what matters most, then block everything else. %@">
+        <source></source>
+        <translation>听听最重要的是什么，然后屏蔽其他一切。%@</translation>
+    </message>
+    <message id="%lld open, fitted around your calendar">
+        <source></source>
+        <translation>%lld 项未完成，按你的日历安排</translation>
+    </message>
+    <message id="Fit your 3 things around your calendar">
+        <source></source>
+        <translation>把你的 3 件事安排进日历</translation>
+    </message>
+    <message id="What now?">
+        <source></source>
+        <translation>现在做什么？</translation>
+    </message>
+    <message id="One next move from your tasks, goals and how you feel">
+        <source></source>
+        <translation>根据你的任务、目标和感受给出下一步</translation>
+    </message>
+    <message id="Plan my day">
+        <source></source>
+        <translation>Plan my day</translation>
+    </message>
+    <message id="Your next move">
+        <source></source>
+        <translation>你的下一步</translation>
+    </message>
+    <message id="Add to my 3 things">
+        <source></source>
+        <translation>加入我的 3 件事</translation>
+    </message>
+    <message id="15m">
+        <source></source>
+        <translation>15 分钟</translation>
+    </message>
+    <message id="30m">
+        <source></source>
+        <translation>30 分钟</translation>
+    </message>
+    <message id="45m">
+        <source></source>
+        <translation>45 分钟</translation>
+    </message>
+    <message id="1h">
+        <source></source>
+        <translation>1 小时</translation>
+    </message>
+    <message id="90m">
+        <source></source>
+        <translation>90 分钟</translation>
+    </message>
+    <message id="One of today's 3 things.">
+        <source></source>
+        <translation>今天的 3 件事之一。</translation>
+    </message>
+    <message id="Step toward: %@">
+        <source></source>
+        <translation>迈向：%@</translation>
+    </message>
+    <message id="Nothing to place: add today's 3 things or goal steps first.">
+        <source></source>
+        <translation>没有可安排的内容：请先添加今天的 3 件事或目标步骤。</translation>
+    </message>
+    <message id="Plan my day needs to see your busy times. Turn it on in Ostrelle OS → Settings → Calendar.">
+        <source></source>
+        <translation>“Plan my day”需要查看你的忙碌时间。请在 Ostrelle OS → 设置 → 日历 中开启。</translation>
+    </message>
+    <message id="%lld didn't fit before 9 pm. Tomorrow is fine too.">
+        <source></source>
+        <translation>有 %lld 项在晚上 9 点前排不下。明天也可以。</translation>
+    </message>
+    <message id="Added %lld blocks to your calendar.">
+        <source></source>
+        <translation>已将 %lld 个时间块添加到你的日历。</translation>
+    </message>
+    <message id="Planned with Ostrelle OS.">
+        <source></source>
+        <translation>由 Ostrelle OS 规划。</translation>
+    </message>
+    <message id="Your open tasks and goal steps, fitted around what's already in your calendar.">
+        <source></source>
+        <translation>你未完成的任务和目标步骤，按日历中已有的安排排进空闲时间。</translation>
+    </message>
+    <message id="Add a task to plan…">
+        <source></source>
+        <translation>添加要安排的任务…</translation>
+    </message>
+    <message id="Add all to Calendar">
+        <source></source>
+        <translation>全部添加到日历</translation>
+    </message>
+    <message id="%@ is reading it…">
+        <source></source>
+        <translation>%@ 正在阅读…</translation>
+    </message>
+    <message id="%lld habits">
+        <source></source>
+        <translation>%lld 个习惯</translation>
+    </message>
+    <message id="%lld lists">
+        <source></source>
+        <translation>%lld 个清单</translation>
+    </message>
+    <message id="1 habit">
+        <source></source>
+        <translation>1 个习惯</translation>
+    </message>
+    <message id="1 list">
+        <source></source>
+        <translation>1 个清单</translation>
+    </message>
+    <message id="Add to this computer">
+        <source></source>
+        <translation>添加到这台电脑</translation>
+    </message>
+    <message id="Added to this computer">
+        <source></source>
+        <translation>已添加到这台电脑</translation>
+    </message>
+    <message id="Added · %@">
+        <source></source>
+        <translation>已添加 · %@</translation>
+    </message>
+    <message id="Answer by voice">
+        <source></source>
+        <translation>用语音回答</translation>
+    </message>
+    <message id="Ask %@ in Minds">
+        <source></source>
+        <translation>在思想家中请教%@</translation>
+    </message>
+    <message id="Begin the day">
+        <source></source>
+        <translation>开始这一天</translation>
+    </message>
+    <message id="Body">
+        <source></source>
+        <translation>身体</translation>
+    </message>
+    <message id="Calm">
+        <source></source>
+        <translation>平静</translation>
+    </message>
+    <message id="Couldn't reach the guide catalog. Showing the guides that come with the app.">
+        <source></source>
+        <translation>无法连接指南目录。正在显示应用自带的指南。</translation>
+    </message>
+    <message id="Daily protocol, as a list on your board">
+        <source></source>
+        <translation>每日流程，作为你看板上的一个清单</translation>
+    </message>
+    <message id="Each one can give your Vellmora a voice, add a daily protocol and lists to your board, and bring its own journal questions. You can change or remove anything it adds.">
+        <source></source>
+        <translation>每个指南都可以给你的 Vellmora 一个声音，在你的看板上加入每日流程和清单，并带来自己的日记问题。它添加的任何内容你都可以修改或删除。</translation>
+    </message>
+    <message id="Evening complete">
+        <source></source>
+        <translation>晚间完成</translation>
+    </message>
+    <message id="Evening review">
+        <source></source>
+        <translation>晚间回顾</translation>
+    </message>
+    <message id="Evening · Journal">
+        <source></source>
+        <translation>晚间 · 日记</translation>
+    </message>
+    <message id="Evening: %@">
+        <source></source>
+        <translation>晚间：%@</translation>
+    </message>
+    <message id="Finish">
+        <source></source>
+        <translation>完成</translation>
+    </message>
+    <message id="Focus">
+        <source></source>
+        <translation>专注</translation>
+    </message>
+    <message id="Free. You can remove it any time.">
+        <source></source>
+        <translation>免费。你随时可以删除它。</translation>
+    </message>
+    <message id="Its questions on the Journal page">
+        <source></source>
+        <translation>它的问题显示在日记页面</translation>
+    </message>
+    <message id="Its voice and journal questions stop. The board lists it added stay unless you take them out too.">
+        <source></source>
+        <translation>它的声音和日记问题会停止。它添加到看板的清单会保留，除非你也把它们移除。</translation>
+    </message>
+    <message id="Journal questions">
+        <source></source>
+        <translation>日记问题</translation>
+    </message>
+    <message id="Lists for your vision board">
+        <source></source>
+        <translation>给你愿景板的清单</translation>
+    </message>
+    <message id="Look back over it">
+        <source></source>
+        <translation>回头看看</translation>
+    </message>
+    <message id="Made by the Torvanel team and reviewed before they appear.">
+        <source></source>
+        <translation>由 Torvanel 团队制作，上架前经过审核。</translation>
+    </message>
+    <message id="Made by the Torvanel team. More arrive once the catalog opens.">
+        <source></source>
+        <translation>由 Torvanel 团队制作。目录开放后会有更多。</translation>
+    </message>
+    <message id="Morning complete">
+        <source></source>
+        <translation>早晨完成</translation>
+    </message>
+    <message id="Morning intention and evening review, with your Vellmora's reply. Answer by voice any time.">
+        <source></source>
+        <translation>早晨的意向和晚间的回顾，附上你的 Vellmora 的回复。随时可以用语音回答。</translation>
+    </message>
+    <message id="Morning · Journal">
+        <source></source>
+        <translation>早晨 · 日记</translation>
+    </message>
+    <message id="Morning: %@">
+        <source></source>
+        <translation>早晨：%@</translation>
+    </message>
+    <message id="Next">
+        <source></source>
+        <translation>下一步</translation>
+    </message>
+    <message id="No guides yet.">
+        <source></source>
+        <translation>还没有指南。</translation>
+    </message>
+    <message id="Open the board">
+        <source></source>
+        <translation>打开看板</translation>
+    </message>
+    <message id="Programs that run inside your computer.">
+        <source></source>
+        <translation>在你电脑里运行的程序。</translation>
+    </message>
+    <message id="Purpose">
+        <source></source>
+        <translation>目标</translation>
+    </message>
+    <message id="Reading">
+        <source></source>
+        <translation>阅读</translation>
+    </message>
+    <message id="Remove the guide and its board lists">
+        <source></source>
+        <translation>移除指南及其看板清单</translation>
+    </message>
+    <message id="Remove the guide, keep its cards">
+        <source></source>
+        <translation>移除指南，保留卡片</translation>
+    </message>
+    <message id="Remove this guide?">
+        <source></source>
+        <translation>移除这个指南？</translation>
+    </message>
+    <message id="Set the day. Close the day.">
+        <source></source>
+        <translation>开启这一天，收尾这一天。</translation>
+    </message>
+    <message id="Stop voice">
+        <source></source>
+        <translation>停止语音</translation>
+    </message>
+    <message id="Update to version %lld">
+        <source></source>
+        <translation>更新到版本 %lld</translation>
+    </message>
+    <message id="Write as much or as little as you like">
+        <source></source>
+        <translation>想写多少就写多少</translation>
+    </message>
+    <message id="Write here">
+        <source></source>
+        <translation>写在这里</translation>
+    </message>
+    <message id="You can let today be complete.">
+        <source></source>
+        <translation>你可以让今天就此圆满。</translation>
+    </message>
+    <message id="Your Vellmora asks each question out loud; answer by talking.">
+        <source></source>
+        <translation>你的 Vellmora 会把每个问题读出来；开口回答即可。</translation>
+    </message>
+    <message id="Your Vellmora keeps its own safety rules and crisis care. A guide only sets tone and focus.">
+        <source></source>
+        <translation>你的 Vellmora 保留自己的安全规则和危机关怀。指南只设定语气和重点。</translation>
+    </message>
+    <message id="Your Vellmora speaks as %@">
+        <source></source>
+        <translation>你的 Vellmora 以%@的身份说话</translation>
+    </message>
+    <message id="Your Vellmora, as %@">
+        <source></source>
+        <translation>你的 Vellmora，化身%@</translation>
+    </message>
+    <message id="Your direction is set.">
+        <source></source>
+        <translation>你的方向已经定好。</translation>
+    </message>
+    <message id="Your past mornings and evenings will appear here.">
+        <source></source>
+        <translation>你过去的早晨和晚上会显示在这里。</translation>
+    </message>
+    <message id="added">
+        <source></source>
+        <translation>已添加</translation>
+    </message>
+    <message id="evening">
+        <source></source>
+        <translation>晚间</translation>
+    </message>
+    <message id="journal">
+        <source></source>
+        <translation>日记</translation>
+    </message>
+    <message id="missed it? write it now">
+        <source></source>
+        <translation>错过了？现在写</translation>
+    </message>
+    <message id="morning">
+        <source></source>
+        <translation>早晨</translation>
+    </message>
+    <message id="speaking through your Vellmora">
+        <source></source>
+        <translation>正通过你的 Vellmora 说话</translation>
+    </message>
+    <message id="tonight">
+        <source></source>
+        <translation>今晚</translation>
+    </message>
+    <message id="written">
+        <source></source>
+        <translation>已写</translation>
+    </message>
+    <message id="Morning Revivovud">
+        <source></source>
+        <translation>早晨的 Revivovud</translation>
+    </message>
+    <message id="Choose what matters today.">
+        <source></source>
+        <translation>选择今天重要的事。</translation>
+    </message>
+    <message id="Evening Reflection">
+        <source></source>
+        <translation>晚间反思</translation>
+    </message>
+    <message id="Review today and choose what comes next.">
+        <source></source>
+        <translation>回顾今天，选择接下来要做的事。</translation>
+    </message>
+    <message id="How do you feel right now?">
+        <source></source>
+        <translation>你现在感觉如何？</translation>
+    </message>
+    <message id="Heavy">
+        <source></source>
+        <translation>沉重</translation>
+    </message>
+    <message id="Flat">
+        <source></source>
+        <translation>平淡</translation>
+    </message>
+    <message id="Feeling alive">
+        <source></source>
+        <translation>充满活力</translation>
+    </message>
+    <message id="What do you appreciate in your life?">
+        <source></source>
+        <translation>你珍惜生活中的什么？</translation>
+    </message>
+    <message id="How will you keep your peace today?">
+        <source></source>
+        <translation>今天你将如何保持内心的平静？</translation>
+    </message>
+    <message id="What are you building toward?">
+        <source></source>
+        <translation>你在朝什么方向努力？</translation>
+    </message>
+    <message id="What 3 tasks would make me feel accomplished to finish?">
+        <source></source>
+        <translation>完成哪 3 件事会让我有成就感？</translation>
+    </message>
+    <message id="What is in my control?">
+        <source></source>
+        <translation>什么在我的掌控之中？</translation>
+    </message>
+    <message id="What is not in my control?">
+        <source></source>
+        <translation>什么不在我的掌控之中？</translation>
+    </message>
+    <message id="What thought would I like to release before I start my day?">
+        <source></source>
+        <translation>开始这一天之前，我想放下什么念头？</translation>
+    </message>
+    <message id="Who do you want to be today?">
+        <source></source>
+        <translation>今天你想成为怎样的人？</translation>
+    </message>
+    <message id="How did today leave you?">
+        <source></source>
+        <translation>今天过后你感觉怎样？</translation>
+    </message>
+    <message id="Where were you at your best today?">
+        <source></source>
+        <translation>今天你在哪里表现出了最好的自己？</translation>
+    </message>
+    <message id="Is there a moment you would handle differently?">
+        <source></source>
+        <translation>有没有哪个时刻你会换种方式处理？</translation>
+    </message>
+    <message id="Did anything important go unfinished?">
+        <source></source>
+        <translation>有重要的事没完成吗？</translation>
+    </message>
+    <message id="Did you mostly respond or react?">
+        <source></source>
+        <translation>你大多是从容回应，还是本能反应？</translation>
+    </message>
+    <message id="What guided your choices today?">
+        <source></source>
+        <translation>今天是什么在引导你的选择？</translation>
+    </message>
+    <message id="Does this reflect the person you want to be?">
+        <source></source>
+        <translation>这反映出你想成为的那个人吗？</translation>
+    </message>
+    <message id="What is one thing you will do tomorrow?">
+        <source></source>
+        <translation>明天你要做的一件事是什么？</translation>
+    </message>
+    <message id="What would you like to let go of?">
+        <source></source>
+        <translation>你想放下什么？</translation>
+    </message>
 </context>
 </TS>

@@ -22,7 +22,10 @@
 #include "SystemVoice.h"
 #include "VisionData.h"
 #include "VisionPages.h"
+#include "GuidesPages.h"
+#include "TodayPages.h"
 #include "ValuesPages.h"
+#include "PlanningViews.h"
 #include "Typography.h"
 #include "X11GlobalKeys.h"
 
@@ -141,8 +144,11 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_account(m_keychain, m_defaults, m_clock, m_network, m_browser, m_authoriser)
     , m_accountHooks(m_account, m_model, m_defaults, paths, m_network, m_clock, m_browser, m_authoriser, m_permissions)
     , m_accountLink(m_accountHooks)
-    , m_groundingLeads(m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); },
-                       [this] { return m_you.leads(); }, [this] { return m_dharma.leads(); })
+    , m_groundingLeads(
+          m_today, m_keptDays, m_habits, m_clock, [this] { return m_board.leads(); }, [this] { return m_you.leads(); },
+          [this] { return m_dharma.leads(); },
+          [this](const std::optional<QString> &support, bool forCall) { return m_guides.lead(support, forCall); },
+          [this](const std::optional<QString> &support) { return m_guides.reference(support); })
     , m_chatContext({m_defaults, m_clock, m_today, m_vellmoras, m_groundingLeads})
     , m_chatConsent(m_defaults, m_alerts)
     , m_chatClient(m_network, m_clock, m_authoriser, Servers::production())
@@ -160,8 +166,10 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
     , m_dayPanels(m_rhythm, m_today, m_panelWindow, [this] { return m_you.values(); })
     , m_board(m_defaults, m_clock)
-    , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(), Servers::production(),
-                [this](int balance) { m_model.setCreditBalance(balance); }})
+    , m_guides({m_defaults, m_clock, m_network, m_authoriser, m_board, Servers::production(),
+                QStringLiteral(":/guides.json")})
+    , m_vision({m_defaults, m_clock, m_network, m_authoriser, m_chatConsent, m_today.visionFolder(),
+                Servers::production(), [this](int balance) { m_model.setCreditBalance(balance); }})
     , m_visionImages(m_today.visionFolder())
     , m_windows(X11WindowSystem::forSession(ownDesktopEntry()))
     , m_blocker(m_defaults, m_clock, *m_windows, ownDesktopEntry())
@@ -206,11 +214,20 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                  [this](const QString &reply) { m_speechWhenVoiceOn.speak(reply); },
                  [this] { return m_look.makeListener(); }, [this] { return m_call.active(); },
                  [this] { m_call.start(); }, [this] { m_call.end(); }, [this] { m_call.prepare(); }})
-    , m_visionPage({m_vision, m_today, m_model, m_defaults,
+    , m_visionPage({m_vision,
+                    m_today,
+                    m_model,
+                    m_defaults,
                     {m_board, m_clock, m_openPanel, m_chat, m_visionImages, m_today.visionFolder()}})
     , m_updatePrompt(m_updates, m_alerts, [this](const QUrl &url) { m_shell.openUrl(url); })
     , m_home([this] { return m_shell.createHome(m_model); })
-    , m_rudizOv([this] { return std::make_unique<RudizOvController>(m_blocker, m_speechWhenVoiceOn); })
+    , m_rudizOv([this] {
+        return std::make_unique<RudizOvController>(RudizOvController::Services{
+            m_today, m_essence, m_blocker, *m_windows, m_island, m_planClient, m_speechWhenVoiceOn, m_clock,
+            m_look.capture(), m_look.grabber(),
+            [this](QImage image) -> QCoro::Task<QList<ScreenLine>> { co_return co_await m_textReader.read(image); },
+            m_zovozPanel});
+    })
     , m_serverCheck(m_network, m_clock, Servers::production(), m_model)
     , m_delegate({m_defaults, m_alerts, *m_keys, Servers::production()},
                  {m_look.overlay(), m_blocker, m_lock, m_look.handlers(), m_blocking, m_updatePrompt, m_speech, m_home,
@@ -263,9 +280,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_presence(m_presenceFacts)
     , m_figure(m_presence, m_clock, m_defaults, m_vellmoras)
     , m_accountPageParts(m_model, m_accountCard, m_gems)
-    , m_chatPageParts(
-          {m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure, m_libraryVoices,
-           &m_voiceButton})
+    , m_chatPageParts({m_chatPage, m_chatThreads, m_chatTranscript, m_councilPicker, m_memorySheet, m_figure,
+                       m_libraryVoices, &m_voiceButton})
     , m_settingsPageParts({m_model, m_settingsPage, m_privacySettings, m_daySettings, m_personaSettings,
                            m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
@@ -293,10 +309,13 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.add(Page::Id::Values, ValuesPages::page(), m_valuesPage);
     m_pageViews.add(Page::Id::Dharma, LibraryPages::dharma(), m_dharmaPage);
     m_pageViews.add(Page::Id::Season, LibraryPages::season(), m_seasonPage);
+    m_pageViews.add(Page::Id::Journal, TodayPages::journal(), m_journalPage);
+    m_pageViews.add(Page::Id::Guides, GuidesPages::page(), m_guidesPage);
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
+    m_pageViews.setPlanBar(PlanningViews::planBar(), m_planBar);
     m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);
     m_pageViews.setRankSheet(InsightsViews::rankSheet(), m_rankSheet);
     m_pageViews.setLevelBadge(InsightsViews::levelBadge(), m_levelBadge);
@@ -412,8 +431,9 @@ LocalDataRegistry AppServices::userData()
                           QStringLiteral("youStore"), QStringLiteral("dharma"), QStringLiteral("commitmentsV1"),
                           QStringLiteral("emailLinkSentAt"), QStringLiteral("accountEmail")});
     registry.addSettings(VisionData::settingsKeys());
-    registry.addSettings({PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey,
-                          TodayPrayerCardModel::useTraditionKey});
+    registry.addSettings(
+        {PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey, TodayPrayerCardModel::useTraditionKey});
+    registry.addSettings({GuideStore::installedKey, GuideStore::answersKey});
     registry.addRecord(KeptDays::settingsKey);
     // The answer to the app's own calendar question: erased with the rest, so it is asked again.
     registry.addSettings({CalendarPermission::key});

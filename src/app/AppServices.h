@@ -73,7 +73,10 @@
 #include "CalendarScheduler.h"
 #include "DayPlanner.h"
 #include "EdsCalendarBackend.h"
+#include "PlanBarModel.h"
 #include "PlanClient.h"
+#include "PlanDaySheetModel.h"
+#include "Scheduling.h"
 #include "HomeEvents.h"
 #include "HomeWindowControl.h"
 #include "JournalReply.h"
@@ -112,6 +115,7 @@
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
 #include "RudizOvController.h"
+#include "ZovozPanel.h"
 #include "SceneSetting.h"
 #include "ChosenFigure.h"
 #include "ScreenLook.h"
@@ -154,6 +158,9 @@
 #include "DharmaStore.h"
 #include "ValuesPageModel.h"
 #include "BoardStore.h"
+#include "GuideStore.h"
+#include "GuidesPageModel.h"
+#include "JournalPageModel.h"
 #include "FileDialogOpenPanel.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
@@ -222,6 +229,7 @@ private:
     std::unique_ptr<Speaker> makeSpeaker();
     std::unique_ptr<RedirectController> makeRedirect();
     std::unique_ptr<HomeWindowControl> makeHome(AppModel &homeModel);
+    std::unique_ptr<JournalCard> makeJournalCard(bool evening);
 
     // Runs a piece of the start that must happen between two members' construction.
     struct Step
@@ -349,6 +357,8 @@ private:
     // The vision board: the lists and cards, the pictures the server paints (the chat's picture service too) and the
     // cache the views draw them from.
     BoardStore m_board;
+    // The guides: the catalog, the guides added with the lists they brought to the board, and their answers.
+    GuideStore m_guides;
     VisionStore m_vision;
     VisionImages m_visionImages;
     FileDialogOpenPanel m_openPanel;
@@ -398,6 +408,14 @@ private:
                                             m_chat.talkItThrough(Chat::Focus{title, facts, ask});
                                         },
                                         m_wisdomClient.origin()}};
+    // Planning's views: the plan bar above the pages (PlanningViews::planBar) with its "Plan my day" sheet, and what
+    // every schedule button beside a task or a goal step shares.
+    PlanDaySheetModel m_planDaySheet{m_today, m_dayPlanner};
+    PlanBarModel m_planBar{{m_today, m_planClient, m_model, m_clock, m_planDaySheet,
+                            [this](const QString &title, const QStringList &facts, const QString &ask) {
+                                m_chat.talkItThrough(Chat::Focus{title, facts, ask});
+                            }}};
+    Scheduling m_scheduling{{m_calendarScheduler, m_clock, QLocale().name()}};
     // The dharma and pivot-season pages (LibraryPages::dharma and ::season).
     DharmaPageModel m_dharmaPage{{m_dharma, m_clock, m_browser, [this] { return companionName(); },
                                   [this](const QString &title, const QStringList &facts, const QString &ask) {
@@ -435,10 +453,17 @@ private:
     VisionPageModel m_visionPage;
     // The values page: the medallions over the day's intentions, the picker and the hard-night people.
     ValuesPageModel m_valuesPage{{m_you, m_today, m_clock, [this] { return companionName(); }}};
+    // The journal page (TodayPages::journal) with a journal card for each half it shows, and the guides page
+    // (GuidesPages::page).
+    JournalPageModel m_journalPage{
+        {m_today, m_guides, m_clock, [this](bool evening) { return makeJournalCard(evening); }, QLocale().name()}};
+    GuidesPageModel m_guidesPage{{m_guides, m_defaults, m_alerts, m_browser}};
     // The pages subsystems draw, by page, with the view model each is built with; the home window shows them.
     PageViews m_pageViews;
     UpdatePrompt m_updatePrompt;
     Lazy<HomeWindowControl> m_home;
+    // Rudiz Ov: its card's panel near the top of the screen under the pointer, and the controller made on first use.
+    ZovozPanel m_zovozPanel{m_engine};
     Lazy<RudizOvController> m_rudizOv;
     ServerCheck m_serverCheck;
     AppDelegate m_delegate;

@@ -143,8 +143,8 @@ void AppServices::wireLook()
         QObject::connect(&m_look.overlay(), changed, &m_memoryRelease, &IdleMemoryRelease::request);
 }
 
-// The account: the model mirrors it, a signed-in sync and every change of the account start a phone sync pass, and every request to the maker's
-// server gets the user's token and reply language through the one authoriser.
+// The account: the model mirrors it, a signed-in sync and every change of the account start a phone sync pass, and
+// every request to the maker's server gets the user's token and reply language through the one authoriser.
 void AppServices::wireAccount()
 {
     QObject::connect(&m_account, &Account::changed, &m_accountHooks, &AccountHooks::syncAccount);
@@ -191,6 +191,17 @@ void AppServices::wireShell(QCoreApplication &app, SingleInstance &instance)
     // No window is asked first: nothing may hold up the end of a session.
     QObject::connect(&m_termination, &TerminationSignals::terminationRequested, &app,
                      [] { QCoreApplication::exit(0); });
+}
+
+// A journal card, made by the journal page for each half it shows: its reply through the model's reflection, read
+// aloud while the companion speaks, its dictation through a listener of its own.
+std::unique_ptr<JournalCard> AppServices::makeJournalCard(bool evening)
+{
+    return std::make_unique<JournalCard>(
+        evening,
+        JournalCard::Services{m_today, m_model.reflection(), m_speech, m_clock, [this] { return m_model.voiceOn(); },
+                              [this] { return m_look.makeListener(); }, [this] { return companionName(); },
+                              [this] { Page::show(m_defaults, Page::Id::Today); }});
 }
 
 std::unique_ptr<HomeWindowControl> AppServices::makeHome(AppModel &homeModel)

@@ -62,6 +62,9 @@ public:
     ~ScreenLook();
 
     OverlayController &overlay() { return m_overlay; }
+    // The screen under the pointer, for Rudiz Ov's check-in.
+    ScreenCapture &capture() { return m_capture; }
+    ScreenGrabber &grabber() { return m_grabber; }
     LookHandlers &handlers() { return m_handlers; }
     // Prepares the capture and draws the panels' first frames out of sight, so the first look is as quick as later
     // ones; once the start is over.

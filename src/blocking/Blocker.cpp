@@ -80,7 +80,15 @@ void Blocker::start()
         followPagePoll();
     });
     connect(this, &Blocker::listsSaved, this, &Blocker::followPagePoll);
+    connect(this, &Blocker::sessionChanged, this, &Blocker::followPagePoll);
     followPagePoll();
+}
+
+void Blocker::holdSession(const QSet<QString> &categories, const std::optional<QDateTime> &until)
+{
+    sessionCategories = categories;
+    sessionUntil = until;
+    Q_EMIT sessionChanged();
 }
 
 bool Blocker::blocksSites() const

@@ -40,9 +40,12 @@ public:
     QList<BlockedApp> apps;
     QStringList sites;
     QSet<QString> categories;
-    // Switched on for a timed focus session; they count only until sessionUntil.
+    // Switched on for a timed focus session; they count only until sessionUntil. Kept in memory only.
     QSet<QString> sessionCategories;
     std::optional<QDateTime> sessionUntil;
+    // Holds the categories until the moment (or lets them go with an empty set and none) and announces it, so the
+    // page poll and the browser's rules follow at once.
+    void holdSession(const QSet<QString> &categories, const std::optional<QDateTime> &until);
     QSet<QString> deniedBrowsers;
 
     // Watches activations and starts the page poll, which runs while a site is blocked. Call once, after its
@@ -102,6 +105,8 @@ Q_SIGNALS:
     void changed();
     // The lists were written (save()); a page poll may also find a focus session's categories ended.
     void listsSaved();
+    // A focus session's categories or end changed (holdSession()).
+    void sessionChanged();
     // A blocked app was hidden or a blocked page sent away; name is the app's name or the site.
     void blocked(const QString &name);
 

@@ -2,6 +2,8 @@
 
 #include "Language.h"
 
+#include <algorithm>
+
 namespace RedirectContent {
 
 const QList<Move> &moves()
@@ -56,6 +58,21 @@ const QList<const char *> &urgeMantra()
     static const QList<const char *> table{QT_TRID_NOOP("Urges rise."), QT_TRID_NOOP("Urges peak."),
                                            QT_TRID_NOOP("Urges pass.")};
     return table;
+}
+
+QString breathCounter(int breath)
+{
+    return trf("%lld of %lld", qint64(std::min(breath + 1, breaths)), qint64(breaths));
+}
+
+QString breathLabel(int phase)
+{
+    return QString::fromUtf8(breath().at(phase).label);
+}
+
+int breathPhaseMs(int phase)
+{
+    return int(breath().at(phase).seconds * 1000);
 }
 
 } // namespace RedirectContent

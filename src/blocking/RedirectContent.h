@@ -37,6 +37,12 @@ const QList<const char *> &urgeMantra();
 
 // How many breaths the breathing step takes and how long the urge is watched.
 constexpr int breaths = 6;
+
+// What the breathing circle shows: "2 of 6" for the second breath (counted from 0, never past the last), and a
+// phase's name (an English key: views translate it) and length.
+QString breathCounter(int breath);
+QString breathLabel(int phase);
+int breathPhaseMs(int phase);
 constexpr int urgeSeconds = 60;
 
 } // namespace RedirectContent

@@ -96,13 +96,12 @@ bool RedirectFlow::canCommit() const
 
 QString RedirectFlow::breathCounter() const
 {
-    const int breaths = RedirectContent::breaths;
-    return trf("%lld of %lld", qint64(std::min(m_breathCycle + 1, breaths)), qint64(breaths));
+    return RedirectContent::breathCounter(m_breathCycle);
 }
 
 QString RedirectFlow::breathLabel() const
 {
-    return QString::fromUtf8(RedirectContent::breath().at(m_breathPhase).label);
+    return RedirectContent::breathLabel(m_breathPhase);
 }
 
 double RedirectFlow::breathScale() const
@@ -112,7 +111,7 @@ double RedirectFlow::breathScale() const
 
 int RedirectFlow::breathPhaseMs() const
 {
-    return int(fromSeconds(RedirectContent::breath().at(m_breathPhase).seconds).count());
+    return RedirectContent::breathPhaseMs(m_breathPhase);
 }
 
 QString RedirectFlow::urgeRemainingText() const

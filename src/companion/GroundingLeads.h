@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,12 @@ public:
     {
         Q_UNUSED(support)
         Q_UNUSED(forCall)
+        return std::nullopt;
+    }
+    // The approved guide voice the chat request names by reference ({"slug", "version"}).
+    virtual std::optional<QJsonObject> guideStoreReference(const std::optional<QString> &support) const
+    {
+        Q_UNUSED(support)
         return std::nullopt;
     }
 };

@@ -6,7 +6,7 @@
 
 StoreLeads::StoreLeads(const TodayStore &today, const KeptDays &keptDays, const HabitStore &habits, Clock &clock,
                        std::function<QStringList()> boardLeads, std::function<QStringList()> youLeads,
-                       std::function<QStringList()> dharmaLeads)
+                       std::function<QStringList()> dharmaLeads, GuideLead guideLead, GuideReference guideReference)
     : m_today(today)
     , m_keptDays(keptDays)
     , m_habits(habits)
@@ -14,6 +14,8 @@ StoreLeads::StoreLeads(const TodayStore &today, const KeptDays &keptDays, const 
     , m_boardLeads(std::move(boardLeads))
     , m_youLeads(std::move(youLeads))
     , m_dharmaLeads(std::move(dharmaLeads))
+    , m_guideLead(std::move(guideLead))
+    , m_guideReference(std::move(guideReference))
 {}
 
 GroundingLeads::Streak StoreLeads::streaks(const QDateTime &now) const
@@ -49,4 +51,14 @@ QStringList StoreLeads::youStoreLeads() const
 QStringList StoreLeads::dharmaStoreLeads() const
 {
     return linesOf(m_dharmaLeads);
+}
+
+std::optional<QString> StoreLeads::guideStoreLead(const std::optional<QString> &support, bool forCall) const
+{
+    return m_guideLead ? m_guideLead(support, forCall) : std::nullopt;
+}
+
+std::optional<QJsonObject> StoreLeads::guideStoreReference(const std::optional<QString> &support) const
+{
+    return m_guideReference ? m_guideReference(support) : std::nullopt;
 }

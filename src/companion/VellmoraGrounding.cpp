@@ -300,3 +300,8 @@ QString VellmoraGrounding::practiceLead(const QDateTime &now) const
                                 "rejected."));
     return lines.join(u'\n');
 }
+
+std::optional<QJsonObject> VellmoraGrounding::guideReference(const std::optional<QString> &support)
+{
+    return m_others.guideStoreReference(support);
+}

@@ -41,6 +41,7 @@ public:
     QJsonArray leads(const Conversation &conversation) override;
     std::optional<CouncilLead> councilLead(const QString &text) override;
     QString pictureLead() override;
+    std::optional<QJsonObject> guideReference(const std::optional<QString> &support) override;
     std::optional<QString> pictureDescription(const QString &asked, const QString &reply) override;
     std::optional<QString> journalBriefing() override;
 

@@ -11,12 +11,8 @@ Item {
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
 
-    GradientShape {
+    RowListWash {
         anchors.fill: parent
-        radius: 18
-        fillColors: [Theme.line(0.025, Appearance.dark)]
-        strokeColors: [Theme.line(0.08, Appearance.dark)]
-        strokeWidth: 1
     }
     Column {
         id: column

@@ -71,6 +71,14 @@ public:
     Q_INVOKABLE QUrl talkBarSource() const { return m_talkBar.source; }
     Q_INVOKABLE QVariantMap talkBarProperties() const { return m_talkBar.properties(); }
 
+    // The day's plan bar, placed by the root view above every page, at the end of the space's tabs.
+    template <class ViewModel> void setPlanBar(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_planBar = {view.source, &viewModel};
+    }
+    Q_INVOKABLE QUrl planBarSource() const { return m_planBar.source; }
+    Q_INVOKABLE QVariantMap planBarProperties() const { return m_planBar.properties(); }
+
     // The detail of a stat inside its sheet, built with its view model and the stat's `kind` and `range`; the sheet
     // shows a quiet line without one.
     template <class ViewModel> void setStatDetail(const PageView<ViewModel> &view, ViewModel &viewModel)
@@ -112,6 +120,7 @@ private:
     View m_gems;
     View m_levelBadge;
     View m_talkBar;
+    View m_planBar;
     View m_statDetail;
     View m_rankSheet;
     View m_figurePicker;

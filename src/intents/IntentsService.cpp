@@ -31,21 +31,31 @@ QString IntentsService::refuse(const QString &why)
     return {};
 }
 
+void IntentsService::later(std::function<void()> action)
+{
+    // What an action starts may ask the user first (sharing with the companion, screen access) in a dialog that runs
+    // until they answer; the caller waits for nothing of that, so the call is answered before it begins.
+    QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+}
+
 QString IntentsService::RudizOv()
 {
-    return m_intents.rudizOv();
+    later([this] { m_intents.rudizOv(); });
+    return {};
 }
 
 QString IntentsService::Quibra()
 {
-    return m_intents.quibra();
+    later([this] { m_intents.quibra(); });
+    return {};
 }
 
 QString IntentsService::TalkToVellmora(const QString &about)
 {
     if (const std::optional<QString> refusal = Intents::talkRefusal(about))
         return refuse(*refusal);
-    return m_intents.talk(about);
+    later([this, about] { m_intents.talk(about); });
+    return {};
 }
 
 QString IntentsService::SetIntention(const QString &intention)
@@ -62,5 +72,6 @@ QString IntentsService::ZovozScore()
 
 QString IntentsService::BlockFront()
 {
-    return m_intents.blockFront();
+    later([this] { m_intents.blockFront(); });
+    return {};
 }

@@ -5,13 +5,15 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Intents;
 
 // The app's actions on the session bus: one method per action, each answering its text. The running app
 // offers it under the name app.torvanel.VellmoraQuibra at /app/torvanel/VellmoraQuibra. A text longer than its
-// field is refused with an InvalidArgs error before anything is done with it.
+// field is refused with an InvalidArgs error before anything is done with it. An action that starts something is
+// answered at once and begins right after, so a question it asks the user never holds up the caller.
 class IntentsService : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public Q_SLOTS:
     QString BlockFront();
 
 private:
+    void later(std::function<void()> action);
     // Answers the call with the error instead of a text.
     QString refuse(const QString &why);
 

@@ -151,18 +151,19 @@ void LiveIsland::remove(const QString &id)
         Q_EMIT trayChanged();
 }
 
+// A copy runs: a handler that removes its own activity would otherwise destroy itself while it runs.
 void LiveIsland::done(const QString &id)
 {
-    const auto found = m_handlers.constFind(id);
-    if (found != m_handlers.constEnd() && found->done)
-        found->done();
+    const std::function<void()> action = m_handlers.value(id).done;
+    if (action)
+        action();
 }
 
 void LiveIsland::end(const QString &id)
 {
-    const auto found = m_handlers.constFind(id);
-    if (found != m_handlers.constEnd() && found->end)
-        found->end();
+    const std::function<void()> action = m_handlers.value(id).end;
+    if (action)
+        action();
 }
 
 std::optional<LiveIsland::Activity> LiveIsland::activity(const QString &id) const
@@ -435,7 +436,7 @@ QList<LiveIsland::MenuEntry> LiveIsland::menu()
 
 void LiveIsland::runMenuAction(int action)
 {
-    const auto found = m_menuActions.constFind(action);
-    if (found != m_menuActions.constEnd() && *found)
-        (*found)();
+    const std::function<void()> run = m_menuActions.value(action);
+    if (run)
+        run();
 }

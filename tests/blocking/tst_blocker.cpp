@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -163,6 +164,14 @@ private Q_SLOTS:
         QVERIFY(rig.blocker.pollsPages());
         rig.clock.advance(std::chrono::seconds(65));
         QVERIFY(!rig.blocker.pollsPages());
+
+        // Holding a session starts the poll at once, with nothing saved; letting it go stops it.
+        QSignalSpy sessions(&rig.blocker, &Blocker::sessionChanged);
+        rig.blocker.holdSession({u"social"_s}, rig.clock.now().addSecs(60));
+        QVERIFY(rig.blocker.pollsPages());
+        rig.blocker.holdSession({}, std::nullopt);
+        QVERIFY(!rig.blocker.pollsPages());
+        QCOMPARE(sessions.size(), 2);
     }
 
     void focusSessionCountsUntilItEnds_data()

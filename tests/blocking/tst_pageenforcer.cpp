@@ -168,6 +168,14 @@ private Q_SLOTS:
         QCOMPARE(rig.browsers.rules.size(), 4);
         QCOMPARE(rig.browsers.rules.last().domains, QStringList{u"example.com"_s});
         rig.browsers.answer(page(u"about:blank"_s));
+
+        // A session held (Rudiz Ov's focus) reaches the browsers at once, and so does its release.
+        rig.blocker.holdSession({u"video"_s}, rig.clock.now().addSecs(60));
+        QCOMPARE(rig.browsers.rules.size(), 5);
+        QVERIFY(rig.browsers.rules.last().domains.contains(u"youtube.com"_s));
+        rig.blocker.holdSession({}, std::nullopt);
+        QCOMPARE(rig.browsers.rules.size(), 6);
+        QCOMPARE(rig.browsers.rules.last().domains, QStringList{u"example.com"_s});
     }
 
     // While a read waits, polls and page changes start no second one; its answer frees the next.

@@ -71,6 +71,10 @@ public:
     {
         return u"GUIDE "_s + support.value_or(u"none"_s) + (forCall ? u" call"_s : u" chat"_s);
     }
+    std::optional<QJsonObject> guideStoreReference(const std::optional<QString> &support) const override
+    {
+        return QJsonObject{{u"slug"_s, support.value_or(u"none"_s)}};
+    }
 
     Streak streak;
 };
@@ -128,6 +132,16 @@ class TestVellmoraGrounding : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The chat request names an approved guide voice by the reference the guide store gives.
+    void theGuideReferenceComesFromTheGuideStore()
+    {
+        GroundRig rig;
+        VellmoraGrounding marked = rig.grounding(rig.marked);
+        QCOMPARE(marked.guideReference(u"urge"_s), (QJsonObject{{u"slug"_s, u"urge"_s}}));
+        VellmoraGrounding none = rig.grounding(rig.none);
+        QVERIFY(!none.guideReference(std::nullopt));
+    }
+
     void clip_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "FakeHttpServer.h"
 #include "PrivateBus.h"
+#include "SqliteDefaults.h"
 #include "TempHome.h"
 #include "TestSession.h"
 
@@ -93,6 +94,13 @@ private Q_SLOTS:
         QVERIFY(m_home->isValid());
         QVERIFY(m_server.start());
         m_server.on("GET", u"/api/health"_s, FakeHttpServer::Reply::json(200, QJsonObject{{u"ok"_s, true}}));
+        // Sharing was agreed to earlier, so Rudiz Ov's check-in asks the server instead of opening the consent alert
+        // (which no one here would answer); the server has no plan to give, so it ends in its error bubble.
+        {
+            SqliteDefaults defaults(m_home->paths().settingsDatabase());
+            defaults.setBoolean(u"aiSharingConsentV2"_s, true);
+            defaults.setBoolean(u"aiSharingConsentV2Asked"_s, true);
+        }
 
         m_session = QProcessEnvironment::systemEnvironment(); // the temporary home's folders
         m_session.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address);

@@ -19,6 +19,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QEventLoop>
+#include <QDBusPendingCallWatcher>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +31,12 @@ namespace {
 struct RecordingTarget : IntentTarget
 {
     void startRudizOv() override { calls.append(u"startRudizOv"_s); }
-    void quibra() override { calls.append(u"quibra"_s); }
+    void quibra() override
+    {
+        calls.append(u"quibra"_s);
+        if (asks)
+            asks(); // a dialog that runs until the user answers
+    }
     void talkAbout(const QString &about) override { calls.append(u"talkAbout "_s + about); }
     void setIntention(const QString &intention) override { calls.append(u"setIntention "_s + intention); }
     Today today() const override { return day; }
@@ -36,6 +44,7 @@ struct RecordingTarget : IntentTarget
 
     QStringList calls;
     Today day;
+    std::function<void()> asks;
 };
 
 DayScorePart part(int worth, double share, std::optional<QString> next)
@@ -223,7 +232,39 @@ private Q_SLOTS:
             QVERIFY2(answer.isValid(), qPrintable(answer.error().message()));
             QCOMPARE(answer.value(), reply);
         }
-        QCOMPARE(target.calls, calls);
+        QTRY_COMPARE(target.calls, calls);
+        QDBusConnection::disconnectFromBus(u"caller"_s);
+        QDBusConnection::disconnectFromBus(u"app"_s);
+    }
+
+    // An action that asks the user something (a dialog running its own loop until they answer) has answered its
+    // caller before: the caller does not wait for the user, nor time out.
+    void answeredBeforeTheActionAsks()
+    {
+        PrivateBus bus;
+        if (!bus.start())
+            QSKIP("dbus-daemon is not available");
+        RecordingTarget target;
+        Intents intents(target);
+        IntentsService service(intents);
+        QDBusConnection app = QDBusConnection::connectToBus(bus.address, u"app"_s);
+        QCOMPARE(service.publish(app), std::nullopt);
+        QDBusConnection caller = QDBusConnection::connectToBus(bus.address, u"caller"_s);
+        QDBusPendingCall pending = caller.asyncCall(QDBusMessage::createMethodCall(
+            IntentsService::serviceName(), IntentsService::objectPath(), IntentsService::serviceName(), u"Quibra"_s));
+        bool answeredWhileAsking = false;
+        target.asks = [&] {
+            // The dialog's loop; the user answers once the caller has its reply, or gives up after a while.
+            QEventLoop dialog;
+            QDBusPendingCallWatcher watcher(pending);
+            connect(&watcher, &QDBusPendingCallWatcher::finished, &dialog, &QEventLoop::quit);
+            QTimer::singleShot(10000, &dialog, &QEventLoop::quit);
+            if (!pending.isFinished())
+                dialog.exec();
+            answeredWhileAsking = pending.isFinished() && !pending.isError();
+        };
+        QTRY_VERIFY(target.calls.contains(u"quibra"_s));
+        QVERIFY(answeredWhileAsking);
         QDBusConnection::disconnectFromBus(u"caller"_s);
         QDBusConnection::disconnectFromBus(u"app"_s);
     }

@@ -314,20 +314,21 @@ private Q_SLOTS:
         QCOMPARE(QmlHarness::toolTip(full), ::tr("Add to Calendar"));
         QVERIFY(!QmlHarness::visualItem(compact, u"scheduleLabel"_s)->isVisible());
 
-        // Pressed, the popover opens below the button, the picker on the start and the 30 minutes.
+        // A start chosen before, 16:30; pressed, the popover opens below the button with the picker on it.
+        auto *choice = full->property("choice").value<DateTimeChoice *>();
+        QVERIFY(choice);
+        choice->pickHour(16);
         QQuickItem *content = harness.window()->contentItem();
         QTest::mouseClick(harness.window(), Qt::LeftButton, {}, full->mapToScene(QPointF(8, 8)).toPoint());
-        QQuickItem *heading = QmlHarness::visualItem(content, u"popoverHeading"_s);
+        QPointer<QQuickItem> heading = QmlHarness::visualItem(content, u"popoverHeading"_s);
         QVERIFY(heading);
         QTRY_VERIFY(heading->isVisible());
         QVERIFY(heading->mapToScene(QPointF(0, 0)).y() > full->mapToScene(QPointF(0, full->height())).y());
-        QCOMPARE(QmlHarness::visualItem(content, u"hourTumbler"_s)->property("currentIndex").toInt(), 10);
+        QCOMPARE(QmlHarness::visualItem(content, u"hourTumbler"_s)->property("currentIndex").toInt(), 16);
         QCOMPARE(QmlHarness::visualItem(content, u"minuteTumbler"_s)->property("currentIndex").toInt(), 6);
         QVERIFY(!QmlHarness::visualItem(content, u"scheduleResult"_s)->isVisible());
 
         // The chevrons turn the page, away from the chosen day and back.
-        auto *choice = full->property("choice").value<DateTimeChoice *>();
-        QVERIFY(choice);
         QQuickItem *next = QmlHarness::visualItem(content, u"nextMonth"_s);
         QTest::mouseClick(harness.window(), Qt::LeftButton, {}, next->mapToScene(QPointF(12, 12)).toPoint());
         QTRY_COMPARE(choice->shownMonth(), 3);
@@ -335,13 +336,6 @@ private Q_SLOTS:
         QTest::mouseClick(harness.window(), Qt::LeftButton, {},
                           QmlHarness::visualItem(content, u"previousMonth"_s)->mapToScene(QPointF(12, 12)).toPoint());
         QTRY_COMPARE(choice->shownMonth(), 2);
-
-        // A picked hour moves the tumbler.
-        choice->pickHour(16);
-        QQuickItem *hours = QmlHarness::visualItem(content, u"hourTumbler"_s);
-        QTRY_COMPARE(hours->property("currentIndex").toInt(), 16);
-        QTRY_VERIFY(!hours->property("moving").toBool());
-        QCOMPARE(choice->hour(), 16);
 
         if (!outcome.isEmpty()) {
             QQuickItem *add = QmlHarness::visualItem(content, u"addButton"_s);
@@ -353,10 +347,25 @@ private Q_SLOTS:
                      (outcome == u"added"_s ? gold : QColor(u"orange"_s)).rgba());
             QCOMPARE(rig.backend.saved.size(), outcome == u"added"_s ? 1 : 0);
         }
+        // The pointer leaves the buttons, so that no tooltip covers the picture.
+        QTest::mouseMove(harness.window(), QPoint(420, 700));
         QCOMPARE(QmlHarness::cutTexts(content), QStringList());
         const QImage image = harness.snapshot(u"schedule-%1-%2-%3-%4.png"_s.arg(
             outcome.isEmpty() ? u"open"_s : outcome, dark ? u"dark"_s : u"light"_s, textSize, language));
         QVERIFY(!image.isNull());
+
+        // A time picked while it shows turns the tumbler; closed and opened again, the choice stays and the outcome
+        // goes.
+        choice->pickMinute(9);
+        QTRY_COMPARE(QmlHarness::visualItem(content, u"minuteTumbler"_s)->property("currentIndex").toInt(), 9);
+        QTest::keyClick(harness.window(), Qt::Key_Escape);
+        // The popover's content goes while it is closed.
+        QTRY_VERIFY(!heading);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, full->mapToScene(QPointF(8, 8)).toPoint());
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"popoverHeading"_s));
+        QTRY_VERIFY(QmlHarness::visualItem(content, u"popoverHeading"_s)->isVisible());
+        QCOMPARE(QmlHarness::visualItem(content, u"minuteTumbler"_s)->property("currentIndex").toInt(), 9);
+        QVERIFY(!QmlHarness::visualItem(content, u"scheduleResult"_s)->isVisible());
         VERIFY_NO_QML_WARNINGS(harness);
     }
 };

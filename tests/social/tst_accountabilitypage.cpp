@@ -130,7 +130,7 @@ private Q_SLOTS:
             rig.page->add(u"open"_s);
         QCOMPARE(rig.page->headline(), headline);
         QCOMPARE(rig.page->progress(), progress);
-        QCOMPARE(rig.page->commitments().size(), open + kept);
+        QCOMPARE(rig.page->commitments()->rowCount(), open + kept);
     }
 
     void draftAndDueDate()
@@ -153,9 +153,15 @@ private Q_SLOTS:
         rig.page->add(u"  Call mum "_s);
         QCOMPARE(rig.store->commitments().first().text, u"Call mum"_s);
         QCOMPARE(rig.store->commitments().first().due, now.addDays(2));
-        const QVariantMap row = rig.page->commitments().first().toMap();
-        QCOMPARE(row[u"status"_s].toString(), u"by Wednesday, Jul 2"_s);
-        QVERIFY(!row[u"overdue"_s].toBool());
+        const CommitmentRows::Row row = rig.page->commitments()->rows().first();
+        QCOMPARE(row.status, u"by Wednesday, Jul 2"_s);
+        QVERIFY(!row.overdue);
+
+        // Opened again three days later, the page shows the promise overdue.
+        rig.day.clock.advance(std::chrono::hours(72));
+        rig.page->pageOpened();
+        rig.page->pageClosed();
+        QVERIFY(rig.page->commitments()->rows().first().overdue);
     }
 
     void oneRowOpenAtATime()

@@ -402,6 +402,26 @@ private Q_SLOTS:
         QCOMPARE(island.activities().size(), 1);
     }
 
+    // A handler may remove its own activity and still read what it holds: the island runs a copy of it.
+    void aHandlerMayRemoveItsOwnActivity()
+    {
+        FakeClock clock;
+        LiveIsland island(clock);
+        QStringList heard;
+        const auto removing = [&island, &heard](const QString &word) {
+            return [&island, &heard, word] {
+                island.remove(u"a"_s);
+                heard << word;
+            };
+        };
+        island.set(timed(u"a"_s, clock.now().addSecs(5)), removing(u"done"_s), removing(u"end"_s));
+        island.done(u"a"_s);
+        island.set(timed(u"a"_s, clock.now().addSecs(5)), removing(u"done"_s), removing(u"end"_s));
+        island.end(u"a"_s);
+        QCOMPARE(heard, (QStringList{u"done"_s, u"end"_s}));
+        QVERIFY(island.activities().isEmpty());
+    }
+
 private:
     std::unique_ptr<TempHome> m_home;
 };

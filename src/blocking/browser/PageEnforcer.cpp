@@ -17,6 +17,7 @@ PageEnforcer::PageEnforcer(Blocker &blocker, BrowserScripting &scripting, QObjec
     // A page change in the browser in front is looked at at once, like an app coming to the front.
     connect(&m_scripting, &BrowserScripting::pageChanged, this, &PageEnforcer::enforceSite);
     connect(&m_blocker, &Blocker::listsSaved, this, &PageEnforcer::publishRules);
+    connect(&m_blocker, &Blocker::sessionChanged, this, &PageEnforcer::publishRules);
     publishRules();
 }
 

@@ -71,16 +71,41 @@ Rectangle {
                         anchors.fill: parent
                         spacing: 0
 
-                        SpaceTabs {
-                            objectName: "spaceTabs"
-                            visible: root.navigation.showsTabs
-                            navigation: root.navigation
+                        // The space's tabs, and the day's plan bar at their end, above every page.
+                        RowLayout {
                             Layout.fillWidth: true
                             Layout.leftMargin: 36
                             Layout.rightMargin: 36
                             Layout.topMargin: 22
                             Layout.bottomMargin: 2
+                            visible: spaceTabs.visible || planBar.active
+                            spacing: 12
                             z: 1
+
+                            SpaceTabs {
+                                id: spaceTabs
+                                objectName: "spaceTabs"
+                                visible: root.navigation.showsTabs
+                                navigation: root.navigation
+                                Layout.fillWidth: true
+                            }
+                            Item {
+                                visible: !spaceTabs.visible
+                                Layout.fillWidth: true
+                            }
+                            Loader {
+                                id: planBar
+                                objectName: "planBarLoader"
+                                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                                active: root.home !== null && root.home.pages.planBarSource().toString() !== ""
+                                visible: active
+                                function load() {
+                                    if (active && item === null)
+                                        setSource(root.home.pages.planBarSource(), root.home.pages.planBarProperties())
+                                }
+                                onActiveChanged: load()
+                                Component.onCompleted: load()
+                            }
                         }
 
                         PageArea {

@@ -90,7 +90,7 @@ Column {
                 anchors.centerIn: parent
                 text: cell.day
                 font: Font.sans(12, cell.chosen ? Font.Semibold : Font.Regular)
-                color: cell.chosen ? ButtonLook.darkText() : Calm.label(1, Appearance.dark)
+                color: cell.chosen ? Appearance.ink : Calm.label(1, Appearance.dark)
             }
             TapHandler {
                 onTapped: root.choice.pickDay(cell.year, cell.month, cell.day)

@@ -68,77 +68,89 @@ T.AbstractButton {
         y: root.height + 10
         margins: 8
         padding: 16
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
         background: PopoverBackground {}
 
-        contentItem: Column {
-            spacing: 12
+        // Built while shown: a row of tasks may carry many buttons, and the picker is the larger part of each.
+        contentItem: Loader {
+            objectName: "popoverContent"
+            active: popover.visible
+            sourceComponent: popoverContent
+        }
 
-            Text {
-                objectName: "popoverHeading"
-                width: popover.availableWidth
-                text: Texts.tr("Add to Calendar")
-                font: Font.sans(15, Font.Semibold)
-                color: Calm.label(1, Appearance.dark)
-                wrapMode: Text.Wrap
-            }
-            Text {
-                objectName: "popoverTitle"
-                width: popover.availableWidth
-                text: Texts.tr(root.title)
-                textFormat: Text.PlainText
-                font: Font.sans(13)
-                color: Calm.label(2, Appearance.dark)
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-            Text {
-                text: Texts.tr("When")
-                font: Font.sans(13)
-                color: Calm.label(2, Appearance.dark)
-            }
-            DateTimePicker {
-                objectName: "whenPicker"
-                width: popover.availableWidth
-                choice: buttonModel.when
-            }
-            GlassPicker {
-                objectName: "forPicker"
-                title: QT_TRID_NOOP("For")
-                selection: buttonModel.minutes
-                current: buttonModel.minutesLabel
-                options: root.scheduling ? root.scheduling.durations : []
-                onChosen: value => buttonModel.pickMinutes(value)
-            }
-            Text {
-                objectName: "scheduleResult"
-                visible: buttonModel.result.length > 0
-                width: popover.availableWidth
-                text: buttonModel.result
-                textFormat: Text.PlainText
-                font: Font.sans(12)
-                color: buttonModel.added ? Appearance.goldSoft : "orange"
-                wrapMode: Text.Wrap
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 10
+        Component {
+            id: popoverContent
 
-                BusyIndicator {
-                    objectName: "scheduleBusy"
-                    visible: buttonModel.busy
-                    running: visible
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 20
-                    height: 20
+            Column {
+                spacing: 12
+
+                Text {
+                    objectName: "popoverHeading"
+                    width: popover.availableWidth
+                    text: Texts.tr("Add to Calendar")
+                    font: Font.sans(15, Font.Semibold)
+                    color: Calm.label(1, Appearance.dark)
+                    wrapMode: Text.Wrap
                 }
-                PrimaryButtonStyle {
-                    objectName: "addButton"
-                    text: QT_TRID_NOOP("Add")
-                    enabled: !buttonModel.busy
-                    onClicked: buttonModel.add()
+                Text {
+                    objectName: "popoverTitle"
+                    width: popover.availableWidth
+                    text: Texts.tr(root.title)
+                    textFormat: Text.PlainText
+                    font: Font.sans(13)
+                    color: Calm.label(2, Appearance.dark)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Text {
+                    text: Texts.tr("When")
+                    font: Font.sans(13)
+                    color: Calm.label(2, Appearance.dark)
+                }
+                DateTimePicker {
+                    objectName: "whenPicker"
+                    width: popover.availableWidth
+                    choice: buttonModel.when
+                }
+                GlassPicker {
+                    objectName: "forPicker"
+                    title: QT_TRID_NOOP("For")
+                    selection: buttonModel.minutes
+                    current: buttonModel.minutesLabel
+                    options: root.scheduling ? root.scheduling.durations : []
+                    onChosen: value => buttonModel.pickMinutes(value)
+                }
+                Text {
+                    objectName: "scheduleResult"
+                    visible: buttonModel.result.length > 0
+                    width: popover.availableWidth
+                    text: buttonModel.result
+                    textFormat: Text.PlainText
+                    font: Font.sans(12)
+                    color: buttonModel.added ? Appearance.goldSoft : "orange"
+                    wrapMode: Text.Wrap
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 10
+
+                    BusyIndicator {
+                        objectName: "scheduleBusy"
+                        visible: buttonModel.busy
+                        running: visible
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                    }
+                    PrimaryButtonStyle {
+                        objectName: "addButton"
+                        text: QT_TRID_NOOP("Add")
+                        enabled: !buttonModel.busy
+                        onClicked: buttonModel.add()
+                    }
                 }
             }
         }

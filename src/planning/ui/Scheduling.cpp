@@ -3,24 +3,17 @@
 #include "CalendarScheduler.h"
 #include "Clock.h"
 #include "Language.h"
+#include "Lengths.h"
+#include "Text.h"
 #include "TimeText.h"
 
-#include <QVariantMap>
-
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Duration
-{
-    int minutes;
-    const char *label;
-};
-
-constexpr std::array<Duration, 5> offered{{
+constexpr std::array<Length, 5> durationsOffered{{
     {15, QT_TRID_NOOP("15 min")},
     {30, QT_TRID_NOOP("30 min")},
     {60, QT_TRID_NOOP("1 hour")},
@@ -37,33 +30,22 @@ Scheduling::Scheduling(Services services, QObject *parent)
 
 QVariantList Scheduling::durations() const
 {
-    QVariantList list;
-    for (const Duration &d : offered)
-        list.append(QVariantMap{{u"value"_s, d.minutes}, {u"label"_s, QString::fromUtf8(d.label)}});
-    return list;
+    return Lengths::options(durationsOffered);
 }
 
 bool Scheduling::offers(int minutes)
 {
-    return std::any_of(offered.cbegin(), offered.cend(), [minutes](const Duration &d) { return d.minutes == minutes; });
+    return Lengths::label(durationsOffered, minutes).has_value();
 }
 
 QString Scheduling::durationLabel(int minutes)
 {
-    for (const Duration &d : offered) {
-        if (d.minutes == minutes)
-            return QString::fromUtf8(d.label);
-    }
-    return durationLabel(defaultMinutes);
+    return Lengths::label(durationsOffered, minutes).value_or(*Lengths::label(durationsOffered, defaultMinutes));
 }
 
 bool Scheduling::canSchedule(const QString &title)
 {
-    for (const QChar c : title) {
-        if (c != u' ' && c != u'\t')
-            return true;
-    }
-    return false;
+    return !Text::isSpaceBlank(title);
 }
 
 QDateTime Scheduling::nextHalfHour() const

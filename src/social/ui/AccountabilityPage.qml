@@ -15,18 +15,23 @@ Item {
     Component.onCompleted: page.viewModel.pageOpened()
     Component.onDestruction: page.viewModel.pageClosed()
 
-    Flickable {
+    // The commitments are the list's own rows, built as they scroll into view: a hundred promises cost no more to
+    // open than the dozen on screen. The header holds the commitments card, the footer the three disclosure rows.
+    ListView {
         id: scroller
+        objectName: "commitmentList"
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
+        leftMargin: 28
+        rightMargin: 28
+        topMargin: 24
+        bottomMargin: 24
         clip: true
+        model: page.viewModel.commitments
 
-        Column {
-            id: column
-            x: 28
-            y: 24
+        header: Column {
             width: scroller.width - 56
             spacing: 22
+            bottomPadding: scroller.count > 0 ? 14 : 0
 
             PageHeader {
                 width: parent.width
@@ -35,79 +40,83 @@ Item {
                 line: Texts.tr("Link with a friend, compete as a team, and make promises with dates.")
             }
 
-            Column {
+            FocusCard {
+                objectName: "commitmentsCard"
                 width: parent.width
-                spacing: 14
+                eyebrow: Texts.tr("Your commitments")
+                headline: page.viewModel.headline
+                hint: Texts.tr("One specific promise with a date beats five vague ones.")
+                symbol: "checkmark.seal"
+                progress: page.viewModel.progress
 
-                FocusCard {
-                    objectName: "commitmentsCard"
-                    width: parent.width
-                    eyebrow: Texts.tr("Your commitments")
-                    headline: page.viewModel.headline
-                    hint: Texts.tr("One specific promise with a date beats five vague ones.")
-                    symbol: "checkmark.seal"
-                    progress: page.viewModel.progress
-
-                    GlassField {
-                        id: draft
-                        objectName: "commitmentDraft"
-                        width: 200
-                        placeholderText: Texts.tr("I commit to…")
-                        font: Font.sans(14)
-                        onAccepted: {
-                            page.viewModel.add(draft.text)
-                            draft.text = ""
-                        }
-                    }
-                    DueStepper {
-                        anchors.verticalCenter: draft.verticalCenter
-                        viewModel: page.viewModel
-                    }
-                    PrimaryButtonStyle {
-                        objectName: "commit"
-                        anchors.verticalCenter: draft.verticalCenter
-                        text: Texts.tr("Commit")
-                        enabled: page.viewModel.canCommit(draft.text)
-                        onClicked: {
-                            page.viewModel.add(draft.text)
-                            draft.text = ""
-                        }
+                GlassField {
+                    id: draft
+                    objectName: "commitmentDraft"
+                    width: 200
+                    placeholderText: Texts.tr("I commit to…")
+                    font: Font.sans(14)
+                    onAccepted: {
+                        page.viewModel.add(draft.text)
+                        draft.text = ""
                     }
                 }
-
-                RowList {
-                    objectName: "commitmentList"
-                    visible: page.viewModel.commitments.length > 0
-                    width: parent.width
-
-                    Repeater {
-                        model: page.viewModel.commitments
-                        delegate: Column {
-                            id: commitment
-                            required property var modelData
-                            required property int index
-                            width: parent.width
-                            RowDivider { visible: commitment.index > 0 }
-                            QuietRow {
-                                objectName: "commitment_" + commitment.index
-                                width: parent.width
-                                symbol: "circle"
-                                title: commitment.modelData.title
-                                status: commitment.modelData.status
-                                done: commitment.modelData.done
-                                tint: commitment.modelData.overdue ? "orange" : Calm.label(2, Appearance.dark)
-                                onToggle: page.viewModel.toggle(commitment.modelData.id)
-                                SymbolButton {
-                                    objectName: "remove_" + commitment.index
-                                    symbol: "xmark"
-                                    help: Texts.tr("Remove")
-                                    onClicked: page.viewModel.remove(commitment.modelData.id)
-                                }
-                            }
-                        }
+                DueStepper {
+                    anchors.verticalCenter: draft.verticalCenter
+                    viewModel: page.viewModel
+                }
+                PrimaryButtonStyle {
+                    objectName: "commit"
+                    anchors.verticalCenter: draft.verticalCenter
+                    text: Texts.tr("Commit")
+                    enabled: page.viewModel.canCommit(draft.text)
+                    onClicked: {
+                        page.viewModel.add(draft.text)
+                        draft.text = ""
                     }
                 }
             }
+        }
+
+        // The calm list's wash behind the commitments: from the first row to the footer, which follows the last.
+        RowListWash {
+            parent: scroller.contentItem
+            z: -1
+            visible: scroller.count > 0 && scroller.footerItem !== null
+            width: scroller.width - 56
+            height: scroller.footerItem ? scroller.footerItem.y : 0
+        }
+
+        delegate: Column {
+            id: commitment
+            required property string commitmentId
+            required property string title
+            required property string status
+            required property bool done
+            required property bool overdue
+            required property int index
+            width: scroller.width - 56
+            RowDivider { visible: commitment.index > 0 }
+            QuietRow {
+                objectName: "commitment_" + commitment.index
+                width: parent.width
+                symbol: "circle"
+                title: commitment.title
+                status: commitment.status
+                done: commitment.done
+                tint: commitment.overdue ? "orange" : Calm.label(2, Appearance.dark)
+                onToggle: page.viewModel.toggle(commitment.commitmentId)
+                SymbolButton {
+                    objectName: "remove_" + commitment.index
+                    symbol: "xmark"
+                    help: Texts.tr("Remove")
+                    onClicked: page.viewModel.remove(commitment.commitmentId)
+                }
+            }
+        }
+
+        footer: Column {
+            width: scroller.width - 56
+            topPadding: 22
 
             RowList {
                 width: parent.width

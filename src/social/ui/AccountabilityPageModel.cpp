@@ -21,7 +21,9 @@ AccountabilityPageModel::AccountabilityPageModel(Parts parts, QObject *parent)
     , m_parts(parts)
     , m_due(parts.clock.now().addDays(7))
 {
+    refreshRows();
     connect(&m_parts.store, &AccountabilityStore::commitmentsChanged, this, [this] {
+        refreshRows();
         Q_EMIT commitmentsChanged();
         Q_EMIT shareChanged();
     });
@@ -64,18 +66,16 @@ QString AccountabilityPageModel::commitmentStatus(bool done, const QDateTime &du
     return ::trf("by %@", QLocale().toString(day, u"dddd, MMM d"_s));
 }
 
-QVariantList AccountabilityPageModel::commitments() const
+void AccountabilityPageModel::refreshRows()
 {
     const QDateTime now = m_parts.clock.now();
-    QVariantList rows;
+    QList<CommitmentRows::Row> rows;
     for (const Commitment &commitment : m_parts.store.commitments()) {
-        rows.append(QVariantMap{{u"id"_s, commitment.id},
-                                {u"title"_s, commitment.text},
-                                {u"done"_s, commitment.done},
-                                {u"status"_s, commitmentStatus(commitment.done, commitment.due, now)},
-                                {u"overdue"_s, !commitment.done && commitment.due < now}});
+        rows.append({commitment.id, commitment.text, commitment.done,
+                     commitmentStatus(commitment.done, commitment.due, now),
+                     !commitment.done && commitment.due < now});
     }
-    return rows;
+    m_rows.setRows(rows);
 }
 
 QString AccountabilityPageModel::dueText() const
@@ -188,6 +188,8 @@ void AccountabilityPageModel::toggleRow(Row row)
 
 void AccountabilityPageModel::pageOpened()
 {
+    // Days have passed since the rows were made: a promise may be overdue now.
+    refreshRows();
     m_parts.partners.refresh();
     m_parts.teams.refresh();
     m_watching = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommitmentRows.h"
 #include "PartnerCardModel.h"
 #include "PartnerClient.h"
 #include "TeamCardModel.h"
@@ -36,8 +37,8 @@ class AccountabilityPageModel : public QObject
     Q_PROPERTY(QString headline READ headline NOTIFY commitmentsChanged)
     // "2 kept · 1 open"; empty without commitments.
     Q_PROPERTY(QString progress READ progress NOTIFY commitmentsChanged)
-    // One entry per commitment, newest first: id, title, done, status, overdue.
-    Q_PROPERTY(QVariantList commitments READ commitments NOTIFY commitmentsChanged)
+    // The commitments' rows, newest first.
+    Q_PROPERTY(CommitmentRows *commitments READ commitments CONSTANT)
     // The due date of the next commitment and whether the picker may step a day back.
     Q_PROPERTY(QString dueText READ dueText NOTIFY dueChanged)
     Q_PROPERTY(bool canStepBack READ canStepBack NOTIFY dueChanged)
@@ -74,7 +75,7 @@ public:
 
     QString headline() const;
     QString progress() const;
-    QVariantList commitments() const;
+    CommitmentRows *commitments() { return &m_rows; }
     QString dueText() const;
     bool canStepBack() const;
     QDateTime due() const { return m_due; }
@@ -123,8 +124,10 @@ Q_SIGNALS:
 
 private:
     void watchScore();
+    void refreshRows();
 
     Parts m_parts;
+    CommitmentRows m_rows;
     QDateTime m_due;
     Row m_openRow = Row::None;
     bool m_weekly = false;

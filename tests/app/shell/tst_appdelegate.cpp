@@ -36,7 +36,11 @@
 #include "LockAgent.h"
 #include "Relaunch.h"
 #include "RequestAuthoriser.h"
+#include "PlanClient.h"
 #include "RudizOvController.h"
+#include "RudizOvSurface.h"
+#include "FakeScreenCapture.h"
+#include "ScreenGrabber.h"
 #include "ServerCheck.h"
 #include "ScriptedAlertPresenter.h"
 #include "ShellSurface.h"
@@ -266,7 +270,32 @@ struct Rig
                            [this]() -> RedirectController & { return *redirect; }};
     UpdatePrompt updatePrompt{updates, alerts, [this](const QUrl &url) { shell.openUrl(url); }};
     Lazy<HomeWindowControl> homeWindow{[this] { return shell.createHome(model); }};
-    Lazy<RudizOvController> rudizOv{[this] { return std::make_unique<RudizOvController>(blocker, speechWhenVoiceOn); }};
+    // Rudiz Ov without a screen to read, with AI sharing declined: it answers at once with the reason.
+    MemoryDefaults planDefaults;
+    ScriptedAlertPresenter planAlerts;
+    AIConsent planConsent{planDefaults, planAlerts};
+    PlanClient plan{network, clock, planConsent, authoriser};
+    FakeScreenCapture capture; // unavailable: set in the constructor
+    ScreenGrabber grabber{capture};
+    struct : RudizOvSurface
+    {
+        void show(RudizOvCard &) override {}
+        void close() override {}
+    } cardSurface;
+    Lazy<RudizOvController> rudizOv{[this] {
+        return std::make_unique<RudizOvController>(RudizOvController::Services{today,
+                                                                               essence,
+                                                                               blocker,
+                                                                               windows,
+                                                                               island,
+                                                                               plan,
+                                                                               speechWhenVoiceOn,
+                                                                               clock,
+                                                                               capture,
+                                                                               grabber,
+                                                                               {},
+                                                                               cardSurface});
+    }};
     ServerCheck serverCheck{network, clock, server, model};
     AppDelegate delegate{
         {defaults, alerts, keys, server},
@@ -281,6 +310,8 @@ struct Rig
 
     Rig()
     {
+        capture.unavailable = u"no screen"_s;
+        planAlerts.fallback = 1; // "Not now"
         // As the composition root does.
         model.install({.blocking = &blocking, .look = &delegate});
         QObject::connect(&blocker, &Blocker::changed, &blocking, &BlockingHooks::syncBlocks);
@@ -850,7 +881,7 @@ private Q_SLOTS:
         Rig rig;
         rig.delegate.didFinishLaunching();
         rig.delegate.startRudizOv();
-        // The stand-in answers at once with its error, which the overlay shows for 6 s.
+        // With sharing declined the check-in answers at once with its error, which the overlay shows for 6 s.
         QVERIFY(rig.rudizOv.made());
         QVERIFY(!rig.delegate.isAligning());
         QCOMPARE(rig.overlay.phase(), OverlayController::Phase::Error);

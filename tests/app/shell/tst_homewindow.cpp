@@ -563,6 +563,50 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
+    // The day's plan bar sits above every page, at the end of the space's tabs or on its own when the classic
+    // sidebar shows no tabs, built with its view model.
+    void planBarAboveThePages_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("spaces") << false;
+        QTest::newRow("classic") << true;
+    }
+    void planBarAboveThePages()
+    {
+        QFETCH(bool, classic);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"ProbePlanBar.qml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // As wide as the bar is in English at the standard size.
+        file.write("import QtQuick\nRectangle { objectName: \"probePlanBar\"; required property QtObject viewModel;\n"
+                   " implicitWidth: 330; implicitHeight: 30; radius: 15; color: \"#40d0a050\" }\n");
+        file.close();
+        Rig rig;
+        rig.model.setOnboarded(true);
+        rig.defaults.setBoolean(NavFormat::classicKey, classic);
+        rig.pages.setPlanBar(PageView<QObject>{QUrl::fromLocalFile(file.fileName())}, rig.barProbe);
+        Page::show(rig.defaults, Page::Id::Today);
+        QObject *root = rig.loadView();
+        QVERIFY2(root, qPrintable(rig.harness.warningText()));
+        QVERIFY(QTest::qWaitForWindowExposed(rig.harness.window()));
+        QTRY_VERIFY(rig.harness.find(u"probePlanBar"_s));
+        auto *bar = rig.harness.find<QQuickItem>(u"probePlanBar"_s);
+        QCOMPARE(bar->property("viewModel").value<QObject *>(), &rig.barProbe);
+        QTRY_VERIFY(bar->isVisible());
+        auto *area = rig.harness.find<QQuickItem>(u"pageArea"_s);
+        auto *detail = rig.harness.find<QQuickItem>(u"detail"_s);
+        QVERIFY(area && detail);
+        // Above the page and at the right end of the column.
+        QVERIFY(bar->mapToScene(QPointF(0, bar->height())).y() <= area->mapToScene(QPointF(0, 0)).y());
+        QCOMPARE(bar->mapToItem(detail, QPointF(bar->width(), 0)).x(), detail->width() - 36);
+        auto *tabs = rig.harness.find<QQuickItem>(u"spaceTabs"_s);
+        QCOMPARE(tabs->isVisible(), !classic);
+        if (!classic)
+            QVERIFY(tabs->mapToScene(QPointF(tabs->width(), 0)).x() <= bar->mapToScene(QPointF(0, 0)).x());
+        rig.harness.snapshot(u"planbar-place-%1.png"_s.arg(classic ? u"classic"_s : u"spaces"_s));
+        VERIFY_NO_QML_WARNINGS(rig.harness);
+    }
+
     // While the model asks for the plans the picker shows as a sheet over the window, built with its view model.
     // Escape and the picker's own closing both clear the request, and the next request builds the picker anew.
     void plansShowAsASheet()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "JournalPageModel.h"
+#include "PageView.h"
+
+// The home-window views of the Today folder, each with the view model it is built with.
+namespace TodayPages {
+
+// The journal page, for Page::Id::Journal.
+PageView<JournalPageModel> journal();
+
+} // namespace TodayPages
