@@ -17,18 +17,26 @@
 // page_switch_ms=<page> <ms>, then slowest_switch_ms= and slowest_switch_page=. Goal: at most 50 ms.
 // --switches measures only these.
 //
-// --session: the memory over a session instead. The app's resident memory once its first start has settled,
-// rss_start_mb=, beside the least program's, minimal_mb=; then, walking every page three times, after the first round
-// (every page met once), rss_after_first_round_mb=, and what the second round added, rss_growth_second_round_mb=
-// (read as the third round begins, so each figure holds a whole round). Goals: after the first round at most 1.5
-// times minimal_mb, and at most 5 MB growth in the second round; session_goal=met or missed.
+// --session: the memory over a session instead, as a user of some months has it: the desktop's keyring on the bench's
+// bus holds the conversations' key, and the conversations hold one thread of 500 messages that the chat page opens
+// on. The app's resident memory once its first start has settled, rss_start_mb=, beside the least program's,
+// minimal_mb=; then the app walks every page twice, and after each round the user makes five looks at the screen
+// (the look key through the display, a question typed, the answer of a loopback stand-in for the server shown and put
+// away with Escape), the walk waiting meanwhile. The memory 4 s after the first round's looks were put away,
+// rss_after_first_round_mb=, and what the second round with its looks added, rss_growth_second_round_mb=; then
+// looks_done= and thread_messages= (the thread as the app left it). The bench fails when the app did not open the
+// thread. Goals: after the first round at most 1.5 times minimal_mb, and at most 5 MB growth in the second round;
+// session_goal=met or missed.
 #include "BenchSession.h"
 #include "ChildProcess.h"
+#include "Page.h"
+#include "ResidentMemory.h"
+#include "SessionLooks.h"
+#include "SessionThread.h"
 #include "SqliteDefaults.h"
 #include "X11Properties.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRect>
@@ -169,18 +177,6 @@ private:
     uint8_t m_damageEvent = 0; // none without the extension
 };
 
-double residentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 struct Program
 {
     const char *name;
@@ -231,20 +227,28 @@ bool measure(const Program &program, const QProcessEnvironment &session, ScreenW
     return true;
 }
 
-// One walk through the pages: each page's switch time, added to its list; false with the reason on standard error.
-// With roundsMb, the app walks three rounds and the resident memory is read as each round after the first begins.
-bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches,
-               std::vector<double> *roundsMb = nullptr)
+// Starts the app walking every page twice (VELLMORA_PAGE_WALK), waiting between the rounds when paced; what went
+// wrong, or nothing.
+std::optional<QString> startWalk(QProcess &process, const QString &app, QProcessEnvironment environment, bool paced)
 {
-    QProcessEnvironment environment = session;
-    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), roundsMb ? QStringLiteral("3") : QStringLiteral("2"));
-    QProcess process;
+    environment.insert(QStringLiteral("VELLMORA_PAGE_WALK"), QStringLiteral("2"));
+    if (paced)
+        environment.insert(QStringLiteral("VELLMORA_PAGE_WALK_PACED"), QStringLiteral("1"));
     ChildProcess::endsWithTest(process);
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(app, {});
-    if (!process.waitForStarted(10000)) {
-        std::fprintf(stderr, "app did not start: %s\n", qPrintable(process.errorString()));
+    if (!process.waitForStarted(10000))
+        return QStringLiteral("app did not start: ") + process.errorString();
+    return std::nullopt;
+}
+
+// One walk through the pages: each page's switch time, added to its list; false with the reason on standard error.
+bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QString, std::vector<double>> *switches)
+{
+    QProcess process;
+    if (const std::optional<QString> problem = startWalk(process, app, session, false)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return false;
     }
     const auto deadline = Steady::now() + startLimit * 2;
@@ -256,9 +260,6 @@ bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QStr
             const QByteArray line = process.readLine().trimmed();
             if (line == "page_walk_done") {
                 done = true;
-            } else if (line.startsWith("page_walk_round=")) {
-                if (roundsMb)
-                    roundsMb->push_back(residentMb(process.processId()));
             } else if (line == "page_walk_failed") {
                 break;
             } else if (const qsizetype equals = line.indexOf('='); equals > 0) {
@@ -273,6 +274,48 @@ bool walkPages(const QString &app, const QProcessEnvironment &session, QMap<QStr
     if (!done)
         std::fprintf(stderr, "the page walk did not finish\n");
     return done;
+}
+
+// The session: the app walks every page twice (VELLMORA_PAGE_WALK, paced), and after each round the user makes
+// looksPerRound looks; the resident memory is read once a round's looks are put away, into roundsMb. What went
+// wrong, or nothing.
+std::optional<QString> walkSession(const QString &app, const QProcessEnvironment &session, SessionLooks &looks,
+                                   int looksPerRound, std::vector<double> *roundsMb)
+{
+    QProcess process;
+    std::optional<QString> problem = startWalk(process, app, session, true);
+    if (problem)
+        return problem;
+    bool done = false;
+    SessionThread::waitServing(
+        [&] {
+            while (!done && !problem && process.canReadLine()) {
+                const QByteArray line = process.readLine().trimmed();
+                if (line == "page_walk_done") {
+                    done = true;
+                } else if (line == "page_walk_failed") {
+                    problem = QStringLiteral("the app had no home window to walk");
+                } else if (line.startsWith("page_walk_round_ended=")) {
+                    std::fprintf(stderr, "%s: %.1f MB\n", line.constData(), residentMb(process.processId()));
+                    for (int look = 0; look < looksPerRound && !problem; ++look) {
+                        problem = looks.look();
+                        std::fprintf(stderr, "look %d: %.1f MB\n", looks.done(), residentMb(process.processId()));
+                    }
+                    if (problem)
+                        break;
+                    // Read as a user's pause after the looks, once what the app does after a burst of work is done.
+                    SessionThread::waitServing([] { return false; }, settleTime);
+                    roundsMb->push_back(residentMb(process.processId()));
+                    process.write("\n");
+                }
+            }
+            return done || problem || process.state() != QProcess::Running;
+        },
+        std::chrono::minutes(5));
+    ChildProcess::stop(process);
+    if (!problem && !done)
+        problem = QStringLiteral("the session's walk did not finish");
+    return problem;
 }
 
 double median(std::vector<double> values)
@@ -295,6 +338,79 @@ void printStartFigures(const Figures *figures)
     std::printf("app_mb=%.0f\nminimal_mb=%.0f\nmem_ratio=%.2f\n", appMb, minimalMb,
                 minimalMb > 0 ? appMb / minimalMb : 0);
     std::printf("app_frame_ms=%.0f\nminimal_frame_ms=%.0f\n", median(figures[0].drawnMs), median(figures[1].drawnMs));
+}
+
+// The session (--session): the starts' settled memory, then the paced walk with its looks over the long thread.
+int runSession(BenchSession &desk, const QString &app, ScreenWatch &watch, const Program (&programs)[2])
+{
+    constexpr int threadMessages = 500;
+    constexpr int looksPerRound = 5;
+    const QProcessEnvironment &session = desk.environment;
+    const QString conversations = desk.home.paths().appData();
+    std::optional<QString> problem = ChildProcess::missingProgram({"xdotool", "gnome-keyring-daemon"});
+    QProcess keyring;
+    if (!problem)
+        problem = SessionThread::startKeyring(keyring, session);
+    if (!problem)
+        problem = SessionThread::seal(conversations, threadMessages);
+    if (problem) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
+    {
+        // The chat page shows as the app opens, and as each round ends; sharing with the companion was agreed to
+        // earlier, so a look asks no question; answers are shown, not spoken.
+        SqliteDefaults defaults(desk.home.paths().settingsDatabase());
+        Page::show(defaults, Page::Id::Chat);
+        defaults.setBoolean(QStringLiteral("aiSharingConsentV2"), true);
+        defaults.setBoolean(QStringLiteral("aiSharingConsentV2Asked"), true);
+        defaults.setBoolean(QStringLiteral("voiceOn"), false);
+    }
+    // One start of each, unmeasured, then one measured: the memory the app and the least program settle at.
+    Figures figures[2];
+    for (int run = -1; run < 1; ++run) {
+        for (int p = 0; p < 2; ++p) {
+            if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))
+                return 1;
+        }
+    }
+    {
+        SqliteDefaults defaults(desk.home.paths().settingsDatabase());
+        defaults.setBoolean(QStringLiteral("onboardedV1"), true);
+    }
+    SessionLooks looks(session, desk.home);
+    if (!looks.start()) {
+        std::fprintf(stderr, "no loopback server for the looks\n");
+        return 1;
+    }
+    QProcessEnvironment walking = session;
+    walking.insert(QStringLiteral("VELLMORA_SERVER_URL"), looks.serverUrl().toString());
+    const qsizetype logBefore = desk.home.logText().size();
+    std::vector<double> roundsMb;
+    problem = walkSession(app, walking, looks, looksPerRound, &roundsMb);
+    const QString log = desk.home.logText().mid(logBefore);
+    if (!problem && !log.contains(QStringLiteral("chat vault opened threads=1")))
+        problem = QStringLiteral("the app did not open the sealed thread");
+    const std::optional<QList<qsizetype>> threads = SessionThread::threadLengths(conversations);
+    if (!problem && (!threads || threads->size() != 1))
+        problem = QStringLiteral("the conversations no longer hold the one thread");
+    if (problem) {
+        const QStringList lines = log.split(QLatin1Char('\n'));
+        std::fprintf(stderr, "%s\n--- log tail:\n%s\n", qPrintable(*problem),
+                     qPrintable(lines.mid(std::max<qsizetype>(0, lines.size() - 20)).join(QLatin1Char('\n'))));
+        return 1;
+    }
+    const double minimalMb = median(figures[1].residentMb);
+    const double growth = roundsMb[1] - roundsMb[0];
+    std::printf("rss_start_mb=%.1f\nminimal_mb=%.1f\nrss_after_first_round_mb=%.1f\nrss_growth_second_round_mb=%.1f\n",
+                median(figures[0].residentMb), minimalMb, roundsMb[0], growth);
+    std::printf("looks_done=%d\nthread_messages=%lld\n", looks.done(), static_cast<long long>(threads->first()));
+    const bool met = roundsMb[0] <= 1.5 * minimalMb && growth <= 5;
+    std::printf("after_first_round_vs_minimal=%.2f\nsession_goal=%s\n", minimalMb > 0 ? roundsMb[0] / minimalMb : 0,
+                met ? "met" : "missed");
+    ChildProcess::stop(keyring);
+    ChildProcess::stop(desk.xvfb);
+    return 0;
 }
 
 } // namespace
@@ -351,34 +467,8 @@ int main(int argc, char **argv)
         defaults.setBoolean(QStringLiteral("eveningOn"), false);
     }
     Figures figures[2];
-    if (sessionOnly) {
-        // One start of each, unmeasured, then one measured: the memory the app and the least program settle at.
-        for (int run = -1; run < 1; ++run) {
-            for (int p = 0; p < 2; ++p) {
-                if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))
-                    return 1;
-            }
-        }
-        {
-            SqliteDefaults defaults(desk.home.paths().settingsDatabase());
-            defaults.setBoolean(QStringLiteral("onboardedV1"), true);
-        }
-        QMap<QString, std::vector<double>> switches;
-        std::vector<double> roundsMb;
-        if (!walkPages(appBinary, session, &switches, &roundsMb) || roundsMb.size() < 2) {
-            std::fprintf(stderr, "the session walk did not report its rounds\n");
-            return 1;
-        }
-        const double minimalMb = median(figures[1].residentMb);
-        const double growth = roundsMb[1] - roundsMb[0];
-        std::printf("rss_start_mb=%.1f\nminimal_mb=%.1f\nrss_after_first_round_mb=%.1f\nrss_growth_second_round_mb=%.1f\n",
-                    median(figures[0].residentMb), minimalMb, roundsMb[0], growth);
-        const bool met = roundsMb[0] <= 1.5 * minimalMb && growth <= 5;
-        std::printf("after_first_round_vs_minimal=%.2f\nsession_goal=%s\n", minimalMb > 0 ? roundsMb[0] / minimalMb : 0,
-                    met ? "met" : "missed");
-        ChildProcess::stop(desk.xvfb);
-        return 0;
-    }
+    if (sessionOnly)
+        return runSession(desk, appBinary, watch, programs);
     for (int run = switchesOnly ? runs : -1; run < runs; ++run) {
         for (int p = 0; p < 2; ++p) {
             if (!measure(programs[p], session, watch, run < 0 ? nullptr : &figures[p]))

@@ -39,7 +39,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -286,6 +286,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
                            m_aboutSettings, m_memoryImport, m_syncSettings, m_figurePicker, &m_notificationSettings})
     , m_afterFirstFrame(m_clock, std::chrono::seconds(3))
     , m_cursorBlinkRest(m_clock)
+    , m_memoryRelease(m_clock, std::chrono::milliseconds(1500))
 {
     wireViews();
     wireSettingsStore(app);
@@ -350,8 +351,7 @@ void AppServices::launch()
         m_look.warmUp();
         if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK"))
             walkPages();
-        constexpr std::chrono::milliseconds startSettled(1500);
-        m_clock.singleShot(startSettled, &m_delegate, [] { malloc_trim(0); });
+        m_memoryRelease.request();
     });
     if (!launch.urls.isEmpty())
         m_delegate.open(launch.urls);
@@ -401,6 +401,15 @@ void AppServices::walkPages()
         std::printf("page_walk_done\n");
         std::fflush(stdout);
     });
+    // VELLMORA_PAGE_WALK_PACED: the walk waits after each round for a line on standard input, so that the session
+    // bench does between the rounds what a user does besides switching pages, and reads the memory then.
+    if (qEnvironmentVariableIsSet("VELLMORA_PAGE_WALK_PACED")) {
+        QObject::connect(m_pageWalk.get(), &PageWalk::roundEnded, [](int round) {
+            std::printf("page_walk_round_ended=%d\n", round);
+            std::fflush(stdout);
+        });
+        m_pageWalk->paceByLinesFrom(STDIN_FILENO);
+    }
     // VELLMORA_PAGE_WALK holds the number of rounds, two when it holds none (at most five).
     const int rounds = std::clamp(qEnvironmentVariableIntValue("VELLMORA_PAGE_WALK"), 2, 5);
     m_pageWalk->start(Page::fromRaw(m_defaults.text(Page::key).value_or(QString())).value_or(Page::defaultPage),

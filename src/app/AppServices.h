@@ -181,6 +181,7 @@
 #include "Sounds.h"
 #include "ExtensionBridge.h"
 #include "PageEnforcer.h"
+#include "IdleMemoryRelease.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -535,5 +536,7 @@ private:
     AfterFirstFrame m_afterFirstFrame;
     // The text cursor holds still while the user leaves the app alone.
     CursorBlinkRest m_cursorBlinkRest;
+    // What the start, a look or the pages shown and left freed goes back to the system once things are quiet.
+    IdleMemoryRelease m_memoryRelease;
     std::unique_ptr<PageWalk> m_pageWalk;
 };

@@ -133,12 +133,14 @@ std::unique_ptr<Speaker> AppServices::makeSpeaker()
     return speaker;
 }
 
-// The look: closing its answer's bubble silences what is being said, and a deeper meaning asked of the answer is
-// talked through in the chat.
+// The look: closing its answer's bubble silences what is being said, a deeper meaning asked of the answer is
+// talked through in the chat, and what a look's capture and reading freed goes back once its panels are put away.
 void AppServices::wireLook()
 {
     QObject::connect(&m_look.overlay(), &OverlayController::bubbleClosed, &m_delegate, [this] { m_speech.stop(); });
     QObject::connect(&m_look.overlay(), &OverlayController::deeperAsked, &m_delegate, &AppDelegate::openDeeper);
+    for (const auto changed : {&OverlayController::phaseChanged, &OverlayController::askChanged})
+        QObject::connect(&m_look.overlay(), changed, &m_memoryRelease, &IdleMemoryRelease::request);
 }
 
 // The account: the model mirrors it, a signed-in sync and every change of the account start a phone sync pass, and
@@ -159,9 +161,14 @@ void AppServices::wireAccount()
 
 // The shell: the menus' choices reach the delegate, the model gets its actions, the tray menu follows the figure
 // and the speak-aloud flag, and the life-cycle's events (a later start, the session ending, power-off) reach the
-// delegate. The home window's close is connected as the window is made (makeHome).
+// delegate. The home window's close is connected as the window is made (makeHome). What the pages shown and left
+// freed goes back once the user stays on one.
 void AppServices::wireShell(QCoreApplication &app, SingleInstance &instance)
 {
+    QObject::connect(&m_defaults, &Defaults::changed, &m_memoryRelease, [this](const QString &key) {
+        if (key == Page::key)
+            m_memoryRelease.request();
+    });
     m_shell.setDelegate(&m_delegate);
     m_model.install({.account = &m_accountHooks,
                      .credits = &m_accountHooks,
@@ -203,6 +210,7 @@ std::unique_ptr<HomeWindowControl> AppServices::makeHome(AppModel &homeModel)
         m_engine, homeModel, m_defaults, m_systemAppearance, m_events, m_stats, m_ranks, m_mainMenu, m_pageViews,
         m_sidebarDay, m_celebrations, m_companionHeader, m_essence, m_statFacts, m_statTalk});
     QObject::connect(home.get(), &HomeWindowController::closed, &m_delegate, &AppDelegate::homeWindowClosed);
+    QObject::connect(home.get(), &HomeWindowController::closed, &m_memoryRelease, &IdleMemoryRelease::request);
     m_homeWindow = home.get();
     return home;
 }

@@ -4,8 +4,13 @@
 #include "Defaults.h"
 
 #include <QQuickWindow>
+#include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <unistd.h>
 
 PageWalk::PageWalk(Clock &clock, Defaults &defaults, QQuickWindow &window, QObject *parent)
     : QObject(parent)
@@ -58,6 +63,35 @@ void PageWalk::start(Page::Id from, int rounds)
     next();
 }
 
+void PageWalk::paceByLinesFrom(int fd)
+{
+    m_paced = true;
+    delete m_lines;
+    m_lines = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_lines, &QSocketNotifier::activated, this, [this, fd] {
+        char bytes[256];
+        const ssize_t read = ::read(fd, bytes, sizeof bytes);
+        if (read < 0 && errno == EINTR)
+            return; // the notifier asks again
+        // At the end of the input (or on an error) nothing more will come: the walk waits where it is.
+        if (read <= 0) {
+            m_lines->setEnabled(false);
+            return;
+        }
+        for (ssize_t i = 0; i < read; ++i) {
+            if (bytes[i] == '\n')
+                goOn();
+        }
+    });
+}
+
+void PageWalk::goOn()
+{
+    if (!std::exchange(m_waiting, false))
+        return;
+    QMetaObject::invokeMethod(this, &PageWalk::next, Qt::QueuedConnection);
+}
+
 void PageWalk::next()
 {
     if (!m_window || m_step >= m_route.size() * m_rounds) {
@@ -75,6 +109,11 @@ void PageWalk::drawn(const QDateTime &at)
 {
     Q_EMIT switched(m_route.at(m_step % m_route.size()), m_started.msecsTo(at), int(m_step / m_route.size()) + 1);
     ++m_step;
+    if (m_paced && m_step % m_route.size() == 0) {
+        m_waiting = true;
+        Q_EMIT roundEnded(int(m_step / m_route.size()));
+        return;
+    }
     // The next switch waits for the event loop, as a user's click would.
     QMetaObject::invokeMethod(this, &PageWalk::next, Qt::QueuedConnection);
 }
