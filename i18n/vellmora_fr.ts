@@ -5899,5 +5899,181 @@
         <source></source>
         <translation>ceci vaut mieux, que l’on fasse</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Tout autoriser</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Vous avez déjà l’app Torvanel ? Utilisez la même connexion.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Bloquez ce qui vous détourne. Quand ça vous appelle, le Vellmora vous réoriente.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Le calendrier et le contrôle du navigateur sont demandés à la première utilisation.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Vérifié %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Vérification…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Recherche les mises à jour toute seule.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Vérification impossible. Réessayez dans un instant.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Téléchargement d’Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Gratuit chaque jour : 5 Quibras et 3 lectures d’écran Rudiz Ov. Ensuite, 1 gemme chacune.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Gratuit. Un seul compte pour l’app Torvanel et cet ordinateur ; il donne sa voix au Vellmora.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Protégez-moi</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Écoutez votre moi supérieur, recevez la seule chose à faire et laissez le reste s’effacer.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Les réponses au journal envoient ce que vous avez écrit. Vos bilans, objectifs, journal et blocages restent sur cet ordinateur.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Laissez le Vellmora voir et entendre</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Découvrez votre Vellmora.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Micro et parole</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Matin et Soir sont activés. Nommez votre orlin dans Vous, et modifiez tout dans Réglages. Ctrl+/ affiche tous les raccourcis.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Rien n’est conservé ni utilisé pour l’entraînement, et rien n’est envoyé si vous ne demandez rien.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Appuyez sur Ctrl+Alt+Espace au-dessus de n’importe quoi. Le Vellmora regarde et vous dit ce que cela signifie.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov : écoutez votre moi supérieur et concentrez-vous sur la seule chose.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Tout voir</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>À régler une fois</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Partager avec le Vellmora quand vous demandez</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Connectez-vous quand vous voulez en bas de la barre latérale : les questions, Rudiz Ov et la voix demandent un compte.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Connectez-vous ou créez votre compte</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Pour que le Vellmora voie ce que vous montrez, uniquement quand vous appuyez sur le raccourci.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Cela prend environ une minute.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Appuyez pour poser une question sur n’importe quoi. Maintenez pour dessiner sur l’écran et dire ce que vous voulez ; relâchez pour demander. Échap ferme.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Le Vellmora regarde ce qui est à l’écran derrière cette fenêtre et nomme une chose. Utilise une des quibras gratuites du jour.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Trois interrupteurs, une fois pour toutes. Rien n’est envoyé si vous ne demandez rien.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Essayer une quibra maintenant</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Désactiver le partage</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Ce qui est partagé, exactement</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>Ce qui se trouve sous votre curseur part vers le serveur Torvanel pour une réponse. Jamais conservé ni utilisé pour l’entraînement.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Quand vous demandez, une capture de l’écran sous votre curseur, le texte voisin, votre question et les mots de vos dernières quibras des cinq dernières minutes partent vers le serveur Torvanel, qui demande la réponse à un modèle de SI (IA).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>La sagesse au moment où vous en avez besoin, sur tout ce qui est à l’écran. Votre moi supérieur guide votre moi humain, un vrai pas à la fois.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Vous êtes connecté.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Vous êtes prêt</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Vous êtes à jour.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Votre Vellmora, sa voix, vos gemmes et votre formule sont les mêmes que dans l’app Torvanel.</translation>
+    </message>
 </context>
 </TS>

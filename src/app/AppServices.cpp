@@ -16,6 +16,7 @@
 #include "Log.h"
 #include "NetworkReachability.h"
 #include "Servers.h"
+#include "OnboardingPages.h"
 #include "SettingsPages.h"
 #include "SingleInstance.h"
 #include "StoredJson.h"
@@ -236,7 +237,9 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_daySettings({m_defaults, m_rhythm, m_notifications, [this] { m_sounds.play(SoundEffect::Success); },
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
-    , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
+    , m_updateRow({m_updates, m_clock, [this](QUrl url) { m_shell.openUrl(url); }, [this] { m_delegate.requestQuit(); }})
+    , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); },
+                       &m_updateRow})
     , m_fileOpener(QDBusConnection::sessionBus(), m_browser)
     , m_shareStreak({m_today, m_keptDays, m_clock, paths, m_pasteboard, m_fileOpener, m_revealer, m_savePanel,
                      [this] { return m_design.textSize().factor(); }})
@@ -248,6 +251,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
                             m_savePanel, m_alerts})
     , m_figurePicker(m_model)
+    , m_onboarding({m_model, m_defaults, m_clock, m_desktopSettings, [this] { m_look.showScreenAccess(m_model); }})
     , m_notificationSettings(m_notifications,
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)
@@ -295,6 +299,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
+    m_pageViews.setOnboarding(OnboardingPages::flow(), m_onboarding);
+    QObject::connect(&m_onboarding, &OnboardingParts::soundRequested, &m_sounds, &Sounds::play);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
     m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);
     m_pageViews.setRankSheet(InsightsViews::rankSheet(), m_rankSheet);

@@ -67,6 +67,7 @@
 #include "Intents.h"
 #include "IntentsService.h"
 #include "GemsModel.h"
+#include "OnboardingParts.h"
 #include "PlanPickerModel.h"
 #include "HabitStore.h"
 #include "CalendarPermission.h"
@@ -134,6 +135,7 @@
 #include "PageWalk.h"
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
+#include "UpdateRow.h"
 #include "Updates.h"
 #include "VellmoraGrounding.h"
 #include "Vellmoras.h"
@@ -470,6 +472,8 @@ private:
     PrivacySettings m_privacySettings;
     DaySettings m_daySettings;
     PersonaSettings m_personaSettings;
+    // The updater's line in the about section.
+    UpdateRow m_updateRow;
     AboutSettings m_aboutSettings;
     // The memory import panel of the settings page, a fresh one each time its row opens.
     ClipboardPasteboard m_pasteboard;
@@ -484,6 +488,8 @@ private:
     TeamClient m_teams;
     AccountabilityPageModel m_accountabilityPage;
     VellmoraPickerModel m_figurePicker;
+    // The first-run flow, which the root view shows in place of the shell until it is done.
+    OnboardingParts m_onboarding;
     // The reminders' own settings view, shown in the settings page's notifications section.
     NotificationSettingsModel m_notificationSettings;
     // The live voice call; its page runs in a helper process that hosts the web engine, started for each call.

@@ -63,6 +63,8 @@ public:
 
     OverlayController &overlay() { return m_overlay; }
     LookHandlers &handlers() { return m_handlers; }
+    // The permission guide, as the look opens it when the screen cannot be read.
+    void showScreenAccess(AppModel &model) { m_screenAccess.show(model); }
     // Prepares the capture and draws the panels' first frames out of sight, so the first look is as quick as later
     // ones; once the start is over.
     void warmUp();
