@@ -70,4 +70,16 @@ QProcessEnvironment x11Session(const QString &display)
     return session;
 }
 
+std::optional<QString> runToEnd(const QProcessEnvironment &session, const QString &program,
+                                const QStringList &arguments, int waitMs)
+{
+    QProcess process;
+    endsWithTest(process);
+    process.setProcessEnvironment(session);
+    process.start(program, arguments);
+    if (!process.waitForFinished(waitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
 } // namespace ChildProcess

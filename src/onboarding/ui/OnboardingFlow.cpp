@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "Log.h"
 
 #include <chrono>
 
@@ -90,6 +91,7 @@ void OnboardingFlow::forward()
         return;
     }
     Q_EMIT soundRequested(SoundEffect::Finish);
+    Log::write(QStringLiteral("onboarding finished"));
     m_model.setOnboarded(true);
 }
 

@@ -1,5 +1,7 @@
 #include "OnboardingParts.h"
 
+#include "Log.h"
+
 OnboardingParts::OnboardingParts(Services services, QObject *parent)
     : QObject(parent)
     , m_flow(services.model, services.defaults, services.clock)
@@ -17,6 +19,7 @@ OnboardingParts::OnboardingParts(Services services, QObject *parent)
 void OnboardingParts::appear()
 {
     m_flow.appear();
+    Log::write(QStringLiteral("onboarding shown step=") + QString::number(m_flow.step()));
     showStep();
 }
 
