@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>Dein Vellmora, die Stimme, deine Edelsteine und dein Tarif sind dieselben wie in der Torvanel-App.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Bildschirmzugriff abschließen</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Zurücksetzen ging nicht. Linux hat dafür keinen Schalter: Wähle auf dem Anmeldebildschirm eine X11-Sitzung und öffne Ostrelle OS dann erneut.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Nach oben ziehen</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Zugriff erteilen</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Ist schon da</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Ist an</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Melde dich ab, wähle auf dem Anmeldebildschirm die X11- oder Xorg-Sitzung und melde dich wieder an.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Noch nicht an. Diese Sitzung lässt keine App den Bildschirm lesen: Melde dich mit einer X11-Sitzung an.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Auf einem X11-Desktop darf Ostrelle OS den Bildschirm unter deinem Zeiger lesen. Unter Wayland darf das keine App.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Einstellungen des Desktops wieder öffnen</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Drück auf „Zugriff erteilen“, um zu prüfen, ob der Vellmora deinen Bildschirm sieht.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Bildschirmlesen braucht X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS neu öffnen</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Zum Abschluss neu öffnen</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Zurücksetzen und neu fragen</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Bildschirmzugriff ist an</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Ziehen überspringen, es ist schon in der Liste</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Zu einer X11-Sitzung wechseln</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Eingeschaltet und geht trotzdem nicht? Diese Sitzung erlaubt es vielleicht gar nicht.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Der Vellmora sieht nur, wenn du das Tastenkürzel drückst.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Der Bildschirm kann jetzt gelesen werden. Ostrelle OS muss neu starten, um zu sehen.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Die Einstellungen deines Desktops haben keinen Schalter fürs Bildschirmlesen. In einer X11-Sitzung funktioniert es.</translation>
+    </message>
 </context>
 </TS>

@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>Tu Vellmora, tu voz, tus gemas y tu plan son los mismos que en la app de Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Completar el acceso a la pantalla</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>No se pudo restablecer. Linux no tiene un interruptor para esto: en la pantalla de inicio de sesión, elige una sesión X11 y vuelve a abrir Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Arrastra hacia arriba</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Conceder acceso</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Ya está ahí</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Está activado</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Cierra la sesión, elige la sesión X11 o Xorg en la pantalla de inicio de sesión y vuelve a entrar.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Aún no está activado. Esta sesión no deja que ninguna app lea la pantalla: inicia sesión con una sesión X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>En un escritorio X11, Ostrelle OS puede leer la pantalla bajo tu puntero. En Wayland, ninguna app puede.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Volver a abrir los ajustes del escritorio</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Pulsa Conceder acceso para comprobar que el Vellmora puede ver tu pantalla.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Leer la pantalla requiere X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Volver a abrir Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Vuelve a abrir para terminar</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Restablecer y volver a preguntar</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>El acceso a la pantalla está activado</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Saltar el arrastre, ya está en la lista</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Cambia a una sesión X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>¿Activado y aún no funciona? Puede que esta sesión no lo permita en absoluto.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>El Vellmora solo ve cuando pulsas el atajo.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ahora se puede leer la pantalla. Ostrelle OS necesita reiniciarse para empezar a ver.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Los ajustes de tu escritorio no tienen un interruptor para leer la pantalla. Funciona en una sesión X11.</translation>
+    </message>
 </context>
 </TS>

@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>Votre Vellmora, sa voix, vos gemmes et votre formule sont les mêmes que dans l’app Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Finaliser l’accès à l’écran</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Réinitialisation impossible. Linux n’a pas d’interrupteur pour cela : sur l’écran de connexion, choisissez une session X11, puis rouvrez Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Faites glisser vers le haut</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Accorder l’accès</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>C’est déjà fait</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>C’est activé</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Déconnectez-vous, choisissez la session X11 ou Xorg sur l’écran de connexion, puis reconnectez-vous.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Pas encore activé. Cette session ne laisse aucune app lire l’écran : connectez-vous avec une session X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Sur un bureau X11, Ostrelle OS peut lire l’écran sous votre pointeur. Sous Wayland, aucune app ne le peut.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Rouvrir les réglages du bureau</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Appuyez sur Accorder l’accès pour vérifier que le Vellmora voit votre écran.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Lire l’écran demande X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Rouvrir Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Rouvrez pour terminer</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Réinitialiser et redemander</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>L’accès à l’écran est activé</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Passer le glisser, c’est déjà dans la liste</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Passez à une session X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Activé et ça ne marche toujours pas ? Cette session ne le permet peut-être pas du tout.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Le Vellmora ne voit que lorsque vous appuyez sur le raccourci.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>L’écran peut maintenant être lu. Ostrelle OS doit redémarrer pour commencer à voir.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Les réglages de votre bureau n’ont pas d’interrupteur pour la lecture de l’écran. Cela fonctionne dans une session X11.</translation>
+    </message>
 </context>
 </TS>

@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>आपका Vellmora, आवाज़, जेम्स और प्लान वही हैं जो Torvanel ऐप में हैं।</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>स्क्रीन एक्सेस पूरा करें</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>रीसेट नहीं हो सका। Linux में इसके लिए कोई स्विच नहीं है: लॉगिन स्क्रीन पर X11 सेशन चुनें, फिर Ostrelle OS दोबारा खोलें।</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>ऊपर खींचें</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>एक्सेस दें</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>पहले से है</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>चालू है</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>लॉग आउट करें, लॉगिन स्क्रीन पर X11 या Xorg सेशन चुनें, और फिर से लॉग इन करें।</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>अभी चालू नहीं है। यह सेशन किसी भी ऐप को स्क्रीन पढ़ने नहीं देता: X11 सेशन से लॉग इन करें।</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>X11 डेस्कटॉप पर Ostrelle OS आपके पॉइंटर के नीचे की स्क्रीन पढ़ सकता है। Wayland में कोई भी ऐप नहीं पढ़ सकता।</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>डेस्कटॉप की सेटिंग्स फिर से खोलें</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>यह जाँचने के लिए कि Vellmora आपकी स्क्रीन देख सकता है, एक्सेस दें दबाएँ।</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>स्क्रीन पढ़ने के लिए X11 चाहिए</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS फिर से खोलें</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>पूरा करने के लिए फिर से खोलें</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>रीसेट करें और फिर से पूछें</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>स्क्रीन एक्सेस चालू है</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>खींचना छोड़ें, यह सूची में है</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>X11 सेशन पर जाएँ</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>चालू किया फिर भी काम नहीं कर रहा? शायद यह सेशन इसकी अनुमति ही नहीं देता।</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora तभी देखता है जब आप हॉटकी दबाते हैं।</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>अब स्क्रीन पढ़ी जा सकती है। देखना शुरू करने के लिए Ostrelle OS को रीस्टार्ट करना होगा।</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>आपके डेस्कटॉप की सेटिंग्स में स्क्रीन पढ़ने का कोई स्विच नहीं है। यह X11 सेशन में काम करता है।</translation>
+    </message>
 </context>
 </TS>

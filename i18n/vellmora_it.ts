@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>Il tuo Vellmora, la voce, le gemme e il piano sono gli stessi dell’app Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Completa l’accesso allo schermo</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Impossibile reimpostare. Linux non ha un interruttore per questo: nella schermata di accesso scegli una sessione X11, poi riapri Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Trascina in alto</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Concedi l’accesso</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>C’è già</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>È attivo</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Esci, scegli la sessione X11 o Xorg nella schermata di accesso e accedi di nuovo.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Non ancora attivo. Questa sessione non lascia leggere lo schermo a nessuna app: accedi con una sessione X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Su un desktop X11 Ostrelle OS può leggere lo schermo sotto il puntatore. Con Wayland nessuna app può farlo.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Riapri le impostazioni del desktop</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Premi Concedi l’accesso per verificare che il Vellmora veda il tuo schermo.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Leggere lo schermo richiede X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Riapri Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Riapri per finire</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Reimposta e chiedi di nuovo</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>L’accesso allo schermo è attivo</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Salta il trascinamento, è già nell’elenco</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Passa a una sessione X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Attivato e ancora non funziona? Questa sessione potrebbe non permetterlo affatto.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Il Vellmora vede solo quando premi la scorciatoia.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ora lo schermo si può leggere. Ostrelle OS deve riavviarsi per iniziare a vedere.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Le impostazioni del desktop non hanno un interruttore per leggere lo schermo. Funziona in una sessione X11.</translation>
+    </message>
 </context>
 </TS>

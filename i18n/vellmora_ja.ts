@@ -6069,5 +6069,93 @@
         <source></source>
         <translation>Vellmora、声、ジェム、プランは Torvanel アプリと同じです。</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>画面へのアクセスを完了</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>リセットできませんでした。Linux にはこのためのスイッチがありません。ログイン画面で X11 セッションを選び、Ostrelle OS をもう一度開いてください。</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>上へドラッグ</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>アクセスを許可</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>もうあります</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>オンにしました</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>ログアウトし、ログイン画面で X11 または Xorg のセッションを選んで、もう一度ログインしてください。</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>まだオンではありません。このセッションではどのアプリも画面を読み取れません。X11 セッションでログインしてください。</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>X11 のデスクトップでは、Ostrelle OS はポインターの下の画面を読み取れます。Wayland ではどのアプリもできません。</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>デスクトップの設定をもう一度開く</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>「アクセスを許可」を押して、Vellmora が画面を見られるか確認します。</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>画面の読み取りには X11 が必要です</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を開き直す</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>開き直して完了</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>リセットしてもう一度確認</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>画面へのアクセスはオンです</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>ドラッグは省略、もう一覧にあります</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>X11 セッションに切り替える</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>オンにしたのに動きませんか？このセッションではそもそも許可されていない可能性があります。</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora が見るのは、ショートカットを押したときだけです。</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>画面を読み取れるようになりました。見えるようにするには Ostrelle OS の再起動が必要です。</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>デスクトップの設定には画面の読み取りのスイッチがありません。X11 セッションなら動作します。</translation>
+    </message>
 </context>
 </TS>

@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>ਤੁਹਾਡਾ Vellmora, ਆਵਾਜ਼, ਜੈਮਸ ਅਤੇ ਪਲਾਨ ਉਹੀ ਹਨ ਜੋ Torvanel ਐਪ ਵਿੱਚ ਹਨ।</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਪਹੁੰਚ ਪੂਰੀ ਕਰੋ</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>ਰੀਸੈੱਟ ਨਹੀਂ ਹੋ ਸਕਿਆ। Linux ਵਿੱਚ ਇਸ ਲਈ ਕੋਈ ਸਵਿੱਚ ਨਹੀਂ: ਲੌਗਇਨ ਸਕ੍ਰੀਨ &apos;ਤੇ X11 ਸੈਸ਼ਨ ਚੁਣੋ, ਫਿਰ Ostrelle OS ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>ਉੱਪਰ ਖਿੱਚੋ</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>ਪਹੁੰਚ ਦਿਓ</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਹੀ ਹੈ</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>ਚਾਲੂ ਹੈ</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>ਲੌਗ ਆਉਟ ਕਰੋ, ਲੌਗਇਨ ਸਕ੍ਰੀਨ &apos;ਤੇ X11 ਜਾਂ Xorg ਸੈਸ਼ਨ ਚੁਣੋ, ਅਤੇ ਫਿਰ ਲੌਗ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>ਅਜੇ ਚਾਲੂ ਨਹੀਂ। ਇਹ ਸੈਸ਼ਨ ਕਿਸੇ ਵੀ ਐਪ ਨੂੰ ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਨਹੀਂ ਦਿੰਦਾ: X11 ਸੈਸ਼ਨ ਨਾਲ ਲੌਗ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>X11 ਡੈਸਕਟਾਪ &apos;ਤੇ Ostrelle OS ਤੁਹਾਡੇ ਪੁਆਇੰਟਰ ਹੇਠਲੀ ਸਕ੍ਰੀਨ ਪੜ੍ਹ ਸਕਦਾ ਹੈ। Wayland ਵਿੱਚ ਕੋਈ ਵੀ ਐਪ ਨਹੀਂ ਪੜ੍ਹ ਸਕਦਾ।</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਫਿਰ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>ਇਹ ਜਾਂਚਣ ਲਈ ਕਿ Vellmora ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ਦੇਖ ਸਕਦਾ ਹੈ, ਪਹੁੰਚ ਦਿਓ ਦਬਾਓ।</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਲਈ X11 ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>ਪੂਰਾ ਕਰਨ ਲਈ ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ ਅਤੇ ਫਿਰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਪਹੁੰਚ ਚਾਲੂ ਹੈ</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>ਖਿੱਚਣਾ ਛੱਡੋ, ਇਹ ਸੂਚੀ ਵਿੱਚ ਹੈ</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>X11 ਸੈਸ਼ਨ &apos;ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>ਚਾਲੂ ਕੀਤਾ ਪਰ ਫਿਰ ਵੀ ਕੰਮ ਨਹੀਂ ਕਰ ਰਿਹਾ? ਸ਼ਾਇਦ ਇਹ ਸੈਸ਼ਨ ਇਸਦੀ ਇਜਾਜ਼ਤ ਹੀ ਨਹੀਂ ਦਿੰਦਾ।</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora ਸਿਰਫ਼ ਤਦ ਦੇਖਦਾ ਹੈ ਜਦੋਂ ਤੁਸੀਂ ਹੌਟਕੀ ਦਬਾਉਂਦੇ ਹੋ।</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>ਹੁਣ ਸਕ੍ਰੀਨ ਪੜ੍ਹੀ ਜਾ ਸਕਦੀ ਹੈ। ਦੇਖਣਾ ਸ਼ੁਰੂ ਕਰਨ ਲਈ Ostrelle OS ਨੂੰ ਰੀਸਟਾਰਟ ਕਰਨਾ ਪਵੇਗਾ।</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਦਾ ਕੋਈ ਸਵਿੱਚ ਨਹੀਂ। ਇਹ X11 ਸੈਸ਼ਨ ਵਿੱਚ ਕੰਮ ਕਰਦਾ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -6081,5 +6081,93 @@
         <source></source>
         <translation>Twoja Vellmora, głos, klejnoty i plan są takie same jak w aplikacji Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Dokończ dostęp do ekranu</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Nie udało się zresetować. Linux nie ma na to przełącznika: na ekranie logowania wybierz sesję X11, a potem otwórz Ostrelle OS ponownie.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Przeciągnij w górę</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Przyznaj dostęp</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Już tam jest</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Włączone</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Wyloguj się, wybierz sesję X11 lub Xorg na ekranie logowania i zaloguj się ponownie.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Jeszcze nie działa. Ta sesja nie pozwala żadnej aplikacji czytać ekranu: zaloguj się w sesji X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Na pulpicie X11 Ostrelle OS może czytać ekran pod wskaźnikiem. W Waylandzie nie może tego żadna aplikacja.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Otwórz ponownie ustawienia pulpitu</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Naciśnij Przyznaj dostęp, by sprawdzić, czy Vellmora widzi twój ekran.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Czytanie ekranu wymaga X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Otwórz ponownie Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Otwórz ponownie, by dokończyć</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Zresetuj i zapytaj ponownie</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Dostęp do ekranu jest włączony</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Pomiń przeciąganie, już jest na liście</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Przełącz się na sesję X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Włączone, a nadal nie działa? Ta sesja może w ogóle na to nie pozwalać.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora widzi tylko wtedy, gdy naciśniesz skrót.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ekran można już czytać. Ostrelle OS musi się uruchomić ponownie, by zacząć widzieć.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Ustawienia pulpitu nie mają przełącznika czytania ekranu. Działa to w sesji X11.</translation>
+    </message>
 </context>
 </TS>

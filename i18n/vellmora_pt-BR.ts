@@ -6075,5 +6075,93 @@
         <source></source>
         <translation>Seu Vellmora, voz, gemas e plano são os mesmos do app Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Concluir o acesso à tela</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Não foi possível redefinir. O Linux não tem uma chave para isso: na tela de login, escolha uma sessão X11 e abra o Ostrelle OS de novo.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Arraste para cima</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Conceder acesso</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Já está lá</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Está ativado</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Saia, escolha a sessão X11 ou Xorg na tela de login e entre de novo.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Ainda não está ativado. Esta sessão não deixa nenhum app ler a tela: entre com uma sessão X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Em um desktop X11, o Ostrelle OS pode ler a tela sob o ponteiro. No Wayland, nenhum app pode.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Abrir de novo as configurações do desktop</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Pressione Conceder acesso para verificar se o Vellmora consegue ver sua tela.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Ler a tela exige X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Reabrir o Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Reabra para concluir</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Redefinir e perguntar de novo</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>O acesso à tela está ativado</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Pular o arrasto, já está na lista</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Mude para uma sessão X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Ativou e ainda não funciona? Esta sessão pode não permitir isso de jeito nenhum.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>O Vellmora só vê quando você aperta o atalho.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Agora a tela pode ser lida. O Ostrelle OS precisa reiniciar para começar a ver.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>As configurações do seu desktop não têm uma chave para ler a tela. Funciona em uma sessão X11.</translation>
+    </message>
 </context>
 </TS>

@@ -6081,5 +6081,93 @@
         <source></source>
         <translation>Vellmora ta, vocea, gemele și planul sunt aceleași ca în aplicația Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Finalizează accesul la ecran</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Nu s-a putut reseta. Linux nu are un comutator pentru asta: pe ecranul de autentificare alege o sesiune X11, apoi deschide din nou Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Trage în sus</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Acordă accesul</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>E deja acolo</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>E pornit</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Deconectează-te, alege sesiunea X11 sau Xorg pe ecranul de autentificare și conectează-te din nou.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Încă nu e pornit. Această sesiune nu lasă nicio aplicație să citească ecranul: conectează-te cu o sesiune X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Pe un desktop X11, Ostrelle OS poate citi ecranul de sub cursor. Sub Wayland, nicio aplicație nu poate.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Deschide din nou setările desktopului</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Apasă Acordă accesul ca să verifici că Vellmora îți vede ecranul.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Citirea ecranului cere X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Redeschide Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Redeschide ca să termini</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Resetează și întreabă din nou</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Accesul la ecran e pornit</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Sari peste tragere, e deja în listă</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Treci la o sesiune X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Pornit și tot nu merge? Se poate ca această sesiune să nu permită deloc.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora vede doar când apeși scurtătura.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ecranul poate fi citit acum. Ostrelle OS trebuie repornit ca să înceapă să vadă.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Setările desktopului tău nu au un comutator pentru citirea ecranului. Funcționează într-o sesiune X11.</translation>
+    </message>
 </context>
 </TS>

@@ -6081,5 +6081,93 @@
         <source></source>
         <translation>Ваша Vellmora, голос, самоцветы и тариф — те же, что в приложении Torvanel.</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Завершите доступ к экрану</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Не удалось сбросить. В Linux для этого нет переключателя: на экране входа выберите сеанс X11, затем снова откройте Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Перетащите вверх</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Предоставить доступ</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Уже там</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Включено</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Выйдите из системы, выберите на экране входа сеанс X11 или Xorg и войдите снова.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Пока не включено. Этот сеанс не позволяет ни одному приложению читать экран: войдите в сеансе X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>На рабочем столе X11 Ostrelle OS может читать экран под указателем. В Wayland этого не может ни одно приложение.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Снова открыть настройки рабочего стола</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Нажмите «Предоставить доступ», чтобы проверить, видит ли Vellmora ваш экран.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Для чтения экрана нужен X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Перезапустить Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Перезапустите, чтобы завершить</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Сбросить и спросить снова</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Доступ к экрану включён</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Пропустить перетаскивание, оно уже в списке</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Перейдите в сеанс X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Включили, а всё равно не работает? Возможно, этот сеанс вообще этого не позволяет.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora видит только тогда, когда вы нажимаете сочетание клавиш.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Теперь экран можно читать. Ostrelle OS нужно перезапустить, чтобы начать видеть.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>В настройках рабочего стола нет переключателя для чтения экрана. Это работает в сеансе X11.</translation>
+    </message>
 </context>
 </TS>

@@ -6069,5 +6069,93 @@
         <source></source>
         <translation>你的 Vellmora、声音、宝石和套餐与 Torvanel 应用中的相同。</translation>
     </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>完成屏幕访问设置</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>无法重置。Linux 没有这个开关：请在登录界面选择 X11 会话，然后重新打开 Ostrelle OS。</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>向上拖动</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>授予访问权限</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>已经在了</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>已开启</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>注销，在登录界面选择 X11 或 Xorg 会话，然后重新登录。</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>尚未开启。此会话不允许任何应用读取屏幕：请使用 X11 会话登录。</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>在 X11 桌面上，Ostrelle OS 可以读取指针下的屏幕。在 Wayland 下，任何应用都不能。</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>再次打开桌面设置</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>按“授予访问权限”，检查 Vellmora 能否看到你的屏幕。</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>读取屏幕需要 X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>重新打开 Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>重新打开以完成</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>重置并再次询问</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>屏幕访问已开启</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>跳过拖动，已在列表中</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>切换到 X11 会话</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>已开启但仍然无效？这个会话可能根本不允许。</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>只有在你按下快捷键时，Vellmora 才会看。</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>现在可以读取屏幕了。Ostrelle OS 需要重启才能开始查看。</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>桌面设置中没有读取屏幕的开关。它在 X11 会话中可用。</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -153,9 +154,22 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_speaker([this] { return makeSpeaker(); })
     , m_speech(m_speaker)
     , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })
+    , m_screenAccessState({m_permissions, m_clock, [this] { return m_look.captureUnavailableReason(); }})
+    , m_screenAccess({m_engine, m_screenAccessState, m_windowList, m_clock,
+                      [programs = std::make_shared<std::optional<QStringList>>()] {
+                          // The desktop's entries are read at the first showing, not at launch.
+                          if (!*programs)
+                              *programs = ScreenAccessGuide::settingsPrograms(
+                                  DesktopEntries::scan(DesktopEntries::defaultFolders()));
+                          return ScreenAccessGuide::processesOf(**programs);
+                      },
+                      &ScreenAccessGuide::desktopScreens, [this] { m_relaunch.run(); },
+                      QUrl::fromLocalFile(QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
+                                                                 ownDesktopEntry()))})
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
-              [this] { m_shell.hideApplication(); }})
+              [this] { m_shell.hideApplication(); },
+              [this](AppModel &model) { m_screenAccess.show(model); }})
     , m_panelWindow(m_engine)
     , m_you(m_defaults, m_clock, m_pasteboard, m_browser)
     , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
@@ -251,7 +265,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
                             m_savePanel, m_alerts})
     , m_figurePicker(m_model)
-    , m_onboarding({m_model, m_defaults, m_clock, m_desktopSettings, [this] { m_look.showScreenAccess(m_model); }})
+    , m_onboarding({m_model, m_defaults, m_clock, m_desktopSettings, [this] { m_screenAccess.show(m_model); }})
     , m_notificationSettings(m_notifications,
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)

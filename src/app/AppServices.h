@@ -115,6 +115,7 @@
 #include "RudizOvController.h"
 #include "SceneSetting.h"
 #include "ChosenFigure.h"
+#include "ScreenAccessGuide.h"
 #include "ScreenLook.h"
 #include "SecretServiceKeychain.h"
 #include "SecretServiceWatch.h"
@@ -339,6 +340,10 @@ private:
     SpeakerSpeech m_speech;
     ConditionalSpeech m_speechWhenVoiceOn;
 
+    // The screen-access guide: what it says at each stage and its floating panel; a refused look and the first run
+    // open it.
+    ScreenAccessState m_screenAccessState;
+    ScreenAccessGuide m_screenAccess;
     ScreenLook m_look;
     // The dawn and evening panels, full-screen over every window.
     FullScreenPanel m_panelWindow;

@@ -8,7 +8,6 @@
 #include "LookHandlers.h"
 #include "OverlayController.h"
 #include "QuibraClient.h"
-#include "ScreenAccessHelper.h"
 #include "ScreenGrabber.h"
 #include "X11ScreenCapture.h"
 
@@ -56,6 +55,8 @@ public:
         QUrl server;
         std::function<void()> startRudizOv;
         std::function<void()> hideApplication;
+        // The screen-access guide, which a look refused for want of access opens.
+        std::function<void(AppModel &)> showScreenAccess;
     };
 
     explicit ScreenLook(Needs needs);
@@ -63,8 +64,8 @@ public:
 
     OverlayController &overlay() { return m_overlay; }
     LookHandlers &handlers() { return m_handlers; }
-    // The permission guide, as the look opens it when the screen cannot be read.
-    void showScreenAccess(AppModel &model) { m_screenAccess.show(model); }
+    // Why the screen cannot be read in this session (Wayland); none where it can.
+    std::optional<QString> captureUnavailableReason() const;
     // Prepares the capture and draws the panels' first frames out of sight, so the first look is as quick as later
     // ones; once the start is over.
     void warmUp();
@@ -81,7 +82,6 @@ private:
     X11ScreenCapture m_capture;
     ScreenGrabber m_grabber;
     QuibraClient m_client;
-    ScreenAccessHelper m_screenAccess;
     DictationHints m_dictationHints;
     DictationServices m_dictation;
     OverlayController m_overlay;
