@@ -244,7 +244,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
     , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
                       m_calendarPermission, m_calendarScheduler,
-                      m_keys->isAvailable() ? QString() : m_keys->unavailableReason()})
+                      m_keys->isAvailable() ? QString() : m_keys->unavailableReason(),
+                      [this] { m_screenAccess.show(m_model); }})
     , m_privacySettings(m_model, m_defaults,
                         {[this] { m_localData.exportData(); },
                          [this] { m_localData.eraseAndQuit([this] { m_model.callSignOut(); }); }})
