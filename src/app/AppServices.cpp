@@ -155,21 +155,20 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_speech(m_speaker)
     , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })
     , m_screenAccessState({m_permissions, m_clock, [this] { return m_look.captureUnavailableReason(); }})
-    , m_screenAccess({m_engine, m_screenAccessState, m_windowList, m_clock,
-                      [programs = std::make_shared<std::optional<QStringList>>()] {
-                          // The desktop's entries are read at the first showing, not at launch.
-                          if (!*programs)
-                              *programs = ScreenAccessGuide::settingsPrograms(
-                                  DesktopEntries::scan(DesktopEntries::defaultFolders()));
-                          return ScreenAccessGuide::processesOf(**programs);
-                      },
-                      &ScreenAccessGuide::desktopScreens, [this] { m_relaunch.run(); },
-                      QUrl::fromLocalFile(QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
-                                                                 ownDesktopEntry()))})
+    , m_screenAccess(
+          {m_engine, m_screenAccessState, m_windowList, m_clock,
+           [programs = std::make_shared<std::optional<QStringList>>()] {
+               // The desktop's entries are read at the first showing, not at launch.
+               if (!*programs)
+                   *programs =
+                       ScreenAccessGuide::settingsPrograms(DesktopEntries::scan(DesktopEntries::defaultFolders()));
+               return ScreenAccessGuide::processesOf(**programs);
+           },
+           &ScreenAccessGuide::desktopScreens, [this] { m_relaunch.run(); },
+           QUrl::fromLocalFile(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, ownDesktopEntry()))})
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
-              [this] { m_shell.hideApplication(); },
-              [this](AppModel &model) { m_screenAccess.show(model); }})
+              [this] { m_shell.hideApplication(); }, [this](AppModel &model) { m_screenAccess.show(model); }})
     , m_panelWindow(m_engine)
     , m_you(m_defaults, m_clock, m_pasteboard, m_browser)
     , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
@@ -252,7 +251,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_daySettings({m_defaults, m_rhythm, m_notifications, [this] { m_sounds.play(SoundEffect::Success); },
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
-    , m_updateRow({m_updates, m_clock, [this](QUrl url) { m_shell.openUrl(url); }, [this] { m_delegate.requestQuit(); }})
+    , m_updateRow(
+          {m_updates, m_clock, [this](QUrl url) { m_shell.openUrl(url); }, [this] { m_delegate.requestQuit(); }})
     , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); },
                        &m_updateRow})
     , m_fileOpener(QDBusConnection::sessionBus(), m_browser)

@@ -146,8 +146,8 @@ private Q_SLOTS:
         const qsizetype shownBefore = m_home->logText().count(u"onboarding shown"_s);
         const qsizetype homeBefore = m_home->logText().count(u"home window shown"_s);
         startApp();
-        QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().count(u"home window shown"_s) > homeBefore,
-                                  qPrintable(diagnosis()), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_home->logText().count(u"home window shown"_s) > homeBefore, qPrintable(diagnosis()),
+                                  waitMs);
         QCOMPARE(m_home->logText().count(u"onboarding shown"_s), shownBefore);
         QCOMPARE(storedOnboarded(), std::optional<bool>(true));
     }

@@ -127,8 +127,9 @@ private Q_SLOTS:
         QTest::addColumn<AccountStepModel::Body>("body");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("line");
-        QTest::newRow("not in this build") << false << false << std::optional<QString>() << AccountStepModel::Body::Unavailable
-                                           << u"Sign in or create your account"_s << u"Signed in"_s;
+        QTest::newRow("not in this build")
+            << false << false << std::optional<QString>() << AccountStepModel::Body::Unavailable
+            << u"Sign in or create your account"_s << u"Signed in"_s;
         QTest::newRow("signed out") << true << false << std::optional<QString>() << AccountStepModel::Body::SignIn
                                     << u"Sign in or create your account"_s << u"Signed in"_s;
         QTest::newRow("signed in with an address")
@@ -179,9 +180,9 @@ private Q_SLOTS:
         rig.actions.answer(AccountError::of(AccountError::Kind::CodeRejected));
         QTRY_VERIFY(!step.busy());
         QVERIFY(step.codeSent());
-        QCOMPARE(rig.actions.calls, (QStringList{u"registerWithEmail me@example.org"_s,
-                                                 u"registerWithEmail me@example.org"_s,
-                                                 u"verifyCode me@example.org 12 34"_s}));
+        QCOMPARE(rig.actions.calls,
+                 (QStringList{u"registerWithEmail me@example.org"_s, u"registerWithEmail me@example.org"_s,
+                              u"verifyCode me@example.org 12 34"_s}));
     }
 
     // Leaving the step and coming back empties it, and an answer for the earlier showing no longer writes into it.

@@ -32,9 +32,8 @@ struct Rig
     FakeClock clock;
     AppModel model;
     ScriptedActions actions;
-    DesktopSettings desktop{{[](const QString &) { return QString(); }, [](const QString &, const QStringList &) {
-                                 return false;
-                             }}};
+    DesktopSettings desktop{
+        {[](const QString &) { return QString(); }, [](const QString &, const QStringList &) { return false; }}};
     OnboardingParts parts;
     PageViews views;
 };

@@ -168,18 +168,19 @@ private Q_SLOTS:
         const QRect back(100, 100, 800, 600);
         const QRect front(300, 200, 700, 500);
         QTest::newRow("none") << QList<Window>{} << std::optional<QRect>();
-        QTest::newRow("another program's") << QList<Window>{{back, WindowList::Type::Normal, 99, false}}
-                                           << std::optional<QRect>();
+        QTest::newRow("another program's")
+            << QList<Window>{{back, WindowList::Type::Normal, 99, false}} << std::optional<QRect>();
         QTest::newRow("the frontmost of two")
             << QList<Window>{{back, WindowList::Type::Normal, 7, false}, {front, WindowList::Type::Normal, 8, false}}
             << std::optional(front);
         QTest::newRow("exactly 200 wide is passed over")
-            << QList<Window>{{back, WindowList::Type::Normal, 7, false}, {{0, 0, 200, 500}, WindowList::Type::Normal, 8, false}}
+            << QList<Window>{{back, WindowList::Type::Normal, 7, false},
+                             {{0, 0, 200, 500}, WindowList::Type::Normal, 8, false}}
             << std::optional(back);
-        QTest::newRow("hidden or a dock is passed over")
-            << QList<Window>{{back, WindowList::Type::Normal, 7, false}, {front, WindowList::Type::Normal, 8, true},
-                             {front, WindowList::Type::Dock, 8, false}}
-            << std::optional(back);
+        QTest::newRow("hidden or a dock is passed over") << QList<Window>{{back, WindowList::Type::Normal, 7, false},
+                                                                          {front, WindowList::Type::Normal, 8, true},
+                                                                          {front, WindowList::Type::Dock, 8, false}}
+                                                         << std::optional(back);
     }
     void settingsFrame()
     {
@@ -195,16 +196,16 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("at");
         const QSize panel(420, 250);
         const QList<Screen> one{wide};
-        QTest::newRow("no settings window: bottom centre") << std::optional<QRect>() << one
-                                                           << QPoint(960 - 210, 32 + 1048 - 60 - 250);
+        QTest::newRow("no settings window: bottom centre")
+            << std::optional<QRect>() << one << QPoint(960 - 210, 32 + 1048 - 60 - 250);
         QTest::newRow("under the window") << std::optional(QRect(500, 100, 800, 500)) << one << QPoint(690, 610);
         QTest::newRow("no room below: inside its bottom")
             << std::optional(QRect(500, 300, 800, 600)) << one << QPoint(690, 300 + 600 - 16 - 250);
         QTest::newRow("near the left edge") << std::optional(QRect(0, 100, 300, 400)) << one << QPoint(8, 510);
-        QTest::newRow("near the right edge") << std::optional(QRect(1700, 100, 300, 400)) << one
-                                             << QPoint(1920 - 420 - 8, 510);
-        QTest::newRow("on the second screen") << std::optional(QRect(2000, 100, 1100, 980)) << QList<Screen>{wide, right}
-                                              << QPoint(2340, 100 + 980 - 16 - 250);
+        QTest::newRow("near the right edge")
+            << std::optional(QRect(1700, 100, 300, 400)) << one << QPoint(1920 - 420 - 8, 510);
+        QTest::newRow("on the second screen") << std::optional(QRect(2000, 100, 1100, 980))
+                                              << QList<Screen>{wide, right} << QPoint(2340, 100 + 980 - 16 - 250);
         QTest::newRow("a screen narrower than the panel: the right bound wins")
             << std::optional(QRect(0, 0, 300, 300)) << QList<Screen>{{{0, 0, 400, 800}, {0, 0, 400, 800}}}
             << QPoint(400 - 420 - 8, 310);

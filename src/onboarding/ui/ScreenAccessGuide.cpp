@@ -35,8 +35,7 @@ void ScreenAccessGuide::show(AppModel &model, std::optional<ScreenAccessState::S
     m_services.state.show(preview);
     if (!m_panel) {
         m_panel = std::make_unique<QQuickView>(&m_services.engine, nullptr);
-        m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus);
+        m_panel->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         m_panel->setColor(Qt::transparent);
         m_panel->setResizeMode(QQuickView::SizeViewToRootObject);
         m_panel->setInitialProperties({{QStringLiteral("guide"), QVariant::fromValue(this)}});

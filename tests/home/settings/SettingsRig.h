@@ -78,8 +78,16 @@ struct SettingsRig
                              }}};
     SettingsCalendar calendar{defaults};
     int guides = 0;
-    SettingsPageModel settings{{model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission,
-                                calendar.scheduler, {}, [this] { ++guides; }}};
+    SettingsPageModel settings{{model,
+                                defaults,
+                                rhythm,
+                                notifications,
+                                deviceAuth,
+                                desktop,
+                                calendar.permission,
+                                calendar.scheduler,
+                                {},
+                                [this] { ++guides; }}};
     QStringList privacyCalls;
     PrivacySettings privacy{model,
                             defaults,

@@ -68,9 +68,9 @@ private Q_SLOTS:
         QTest::newRow("available with notes")
             << int(Kind::Available) << std::optional<QString>(u"Calmer mornings."_s) << true << A::Available
             << u"Ostrelle OS 2.4 is ready"_s << u"Calmer mornings."_s << QString() << QString();
-        QTest::newRow("available, empty notes") << int(Kind::Available) << std::optional<QString>(u""_s) << true
-                                                << A::Available << u"Ostrelle OS 2.4 is ready"_s << QString()
-                                                << QString() << QString();
+        QTest::newRow("available, empty notes")
+            << int(Kind::Available) << std::optional<QString>(u""_s) << true << A::Available
+            << u"Ostrelle OS 2.4 is ready"_s << QString() << QString() << QString();
         QTest::newRow("downloading") << int(Kind::Downloading) << none << true << A::Downloading
                                      << u"Ostrelle OS 2.4 is ready"_s << QString() << QString() << QString();
         QTest::newRow("ready") << int(Kind::Ready) << none << true << A::Ready << u"Ostrelle OS 2.4 is ready"_s
@@ -90,8 +90,8 @@ private Q_SLOTS:
         if (checkedBefore)
             rig.updates.setLastChecked(rig.clock.now().addSecs(-2 * 3600));
         const bool withRelease = Kind(kind) >= Kind::Available;
-        rig.updates.setState({Kind(kind), withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s, notes))
-                                                      : std::nullopt});
+        rig.updates.setState(
+            {Kind(kind), withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s, notes)) : std::nullopt});
         QCOMPARE(rig.row.arrangement(), arrangement);
         QCOMPARE(rig.row.title(), title);
         QCOMPARE(rig.row.detail(), detail);
@@ -171,12 +171,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("never checked, dark") << int(Kind::Idle) << true << u"standard"_s << u"en"_s << u"checkButton"_s;
         QTest::newRow("failed, light") << int(Kind::Failed) << false << u"standard"_s << u"en"_s << u"updateStatus"_s;
-        QTest::newRow("available, light") << int(Kind::Available) << false << u"standard"_s << u"en"_s
-                                          << u"downloadButton"_s;
-        QTest::newRow("downloading, dark") << int(Kind::Downloading) << true << u"standard"_s << u"en"_s
-                                           << u"updateProgress"_s;
-        QTest::newRow("ready, larger, German") << int(Kind::Ready) << true << u"larger"_s << u"de"_s
-                                               << u"relaunchButton"_s;
+        QTest::newRow("available, light")
+            << int(Kind::Available) << false << u"standard"_s << u"en"_s << u"downloadButton"_s;
+        QTest::newRow("downloading, dark")
+            << int(Kind::Downloading) << true << u"standard"_s << u"en"_s << u"updateProgress"_s;
+        QTest::newRow("ready, larger, German")
+            << int(Kind::Ready) << true << u"larger"_s << u"de"_s << u"relaunchButton"_s;
     }
     void renders()
     {
@@ -188,10 +188,9 @@ private Q_SLOTS:
         const ViewSetting setting(textSize, language);
         Rig rig;
         const bool withRelease = Kind(kind) >= Kind::Available;
-        rig.updates.setState(
-            {Kind(kind), withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s,
-                                                             u"Calmer mornings and a quicker look."_s))
-                                     : std::nullopt});
+        rig.updates.setState({Kind(kind), withRelease ? std::optional(release(u"https://torvanel.app/r/2.4"_s,
+                                                                              u"Calmer mornings and a quicker look."_s))
+                                                      : std::nullopt});
         QmlHarness harness;
         QObject *root = harness.loadText(R"(
             import QtQuick
@@ -212,8 +211,9 @@ private Q_SLOTS:
         QVERIFY(line);
         QVERIFY(QmlHarness::visualItem(line, shown)->isVisible());
         QVERIFY2(QmlHarness::cutTexts(line).isEmpty(), qPrintable(QmlHarness::cutTexts(line).join(u", "_s)));
-        QVERIFY(!harness.snapshot(u"updaterow-%1-%2-%3-%4.png"_s
-                                      .arg(QString::number(kind), dark ? u"dark"_s : u"light"_s, textSize, language))
+        QVERIFY(!harness
+                     .snapshot(u"updaterow-%1-%2-%3-%4.png"_s.arg(QString::number(kind), dark ? u"dark"_s : u"light"_s,
+                                                                  textSize, language))
                      .isNull());
         VERIFY_NO_QML_WARNINGS(harness);
     }
