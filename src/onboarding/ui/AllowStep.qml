@@ -120,6 +120,8 @@ Column {
 
         QuietButtonStyle {
             objectName: "whatsSharedToggle"
+            // Legible on the light backdrop too.
+            tint: Appearance.gold
             text: (root.whatsShared ? "▾ " : "▸ ") + Texts.tr("What's shared, exactly")
             onClicked: root.whatsShared = !root.whatsShared
         }
@@ -164,6 +166,8 @@ Column {
             }
             QuietButtonStyle {
                 objectName: "sharingOffButton"
+                // Legible on the light backdrop too.
+                tint: Appearance.gold
                 visible: root.step.sharing
                 text: Texts.tr("Turn sharing off")
                 onClicked: root.step.sharing = false

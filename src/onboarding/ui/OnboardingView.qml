@@ -81,6 +81,8 @@ Item {
             }
             QuietButtonStyle {
                 objectName: "backButton"
+                // Legible on the light backdrop too.
+                tint: Appearance.gold
                 visible: root.flow.showsBack
                 text: Texts.tr("Back")
                 onClicked: root.flow.back()

@@ -108,6 +108,8 @@ Column {
         QuietButtonStyle {
             id: seeAll
             objectName: "seeAllButton"
+            // Legible on the light backdrop too.
+            tint: Appearance.gold
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.tr("See all")
             onClicked: root.seeAll()
