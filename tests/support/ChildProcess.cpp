@@ -70,6 +70,14 @@ QProcessEnvironment x11Session(const QString &display)
     return session;
 }
 
+QProcessEnvironment appSession(const QString &display, const QString &busAddress)
+{
+    QProcessEnvironment session = x11Session(display);
+    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    session.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    return session;
+}
+
 std::optional<QString> runToEnd(const QProcessEnvironment &session, const QString &program,
                                 const QStringList &arguments, int waitMs)
 {
