@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>Warum es zählt: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Alles bereit</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Alle erlauben</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Du hast schon die Torvanel-App? Melde dich genauso an.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Sperre, was dich ablenkt. Wenn es lockt, lenkt dich der Vellmora um.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Kalender und Browsersteuerung werden beim ersten Gebrauch erfragt.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Geprüft %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Sucht selbst nach Updates.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Prüfen fehlgeschlagen. Versuch es gleich noch einmal.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Ostrelle OS %@ wird geladen…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Jeden Tag gratis: 5 Quibras und 3 Rudiz-Ov-Bildschirmlesungen. Danach je 1 Edelstein.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Kostenlos. Ein Konto für die Torvanel-App und diesen Computer; es gibt dem Vellmora seine Stimme.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Schütz mich</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Hör dein höheres Selbst, erfahre die eine Sache, die zu tun ist, und lass alles andere zurücktreten.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Antworten aufs Tagebuch senden, was du geschrieben hast. Deine Check-ins, Ziele, dein Tagebuch und deine Sperren bleiben auf diesem Computer.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Lass den Vellmora sehen und hören</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Lerne deinen Vellmora kennen.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Mikrofon &amp; Sprache</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Morgen und Abend sind an. Gib deinem Orlin unter Du einen Namen und ändere alles in den Einstellungen. Strg+/ zeigt alle Tastenkürzel.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Nichts wird gespeichert oder zum Training verwendet, und nichts wird gesendet, solange du nicht fragst.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Drück Strg+Alt+Leertaste über irgendetwas. Der Vellmora schaut hin und sagt dir, was es bedeutet.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: Hör dein höheres Selbst und konzentrier dich auf die eine Sache.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Alle ansehen</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Einmal einrichten</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Mit dem Vellmora teilen, wenn du fragst</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Melde dich jederzeit unten in der Seitenleiste an: Fragen, Rudiz Ov und Sprache brauchen ein Konto.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Melde dich an oder erstelle dein Konto</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Damit der Vellmora sieht, worauf du zeigst, nur wenn du das Tastenkürzel drückst.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Dauert etwa eine Minute.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Tippen, um nach allem zu fragen. Halten, um auf den Bildschirm zu zeichnen und zu sagen, was du willst; loslassen, um zu fragen. Esc schließt.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Der Vellmora schaut, was hinter diesem Fenster auf deinem Bildschirm ist, und nennt eine Sache. Verbraucht eine der heutigen Gratis-Quibras.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Drei Schalter, einmal. Nichts wird gesendet, solange du nicht fragst.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Jetzt eine Quibra probieren</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Teilen ausschalten</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Was genau geteilt wird</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>Was unter deinem Zeiger ist, geht für eine Antwort an den Torvanel-Server. Nie gespeichert, nie zum Training genutzt.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Wenn du fragst, gehen ein Bildschirmfoto des Bereichs unter deinem Zeiger, der Text daneben, deine Frage und die Worte deiner letzten Quibras der vergangenen fünf Minuten an den Torvanel-Server, der ein SI-Modell (KI) nach der Antwort fragt.</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Weisheit in dem Moment, in dem du sie brauchst, zu allem auf deinem Bildschirm. Dein höheres Selbst führt dein menschliches Selbst, ein echter Schritt nach dem anderen.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Du bist drin.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Du bist bereit</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Du bist auf dem neuesten Stand.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Dein Vellmora, die Stimme, deine Edelsteine und dein Tarif sind dieselben wie in der Torvanel-App.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Bildschirmzugriff abschließen</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Zurücksetzen ging nicht. Linux hat dafür keinen Schalter: Wähle auf dem Anmeldebildschirm eine X11-Sitzung und öffne Ostrelle OS dann erneut.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Nach oben ziehen</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Zugriff erteilen</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Ist schon da</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Ist an</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Melde dich ab, wähle auf dem Anmeldebildschirm die X11- oder Xorg-Sitzung und melde dich wieder an.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Noch nicht an. Diese Sitzung lässt keine App den Bildschirm lesen: Melde dich mit einer X11-Sitzung an.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Auf einem X11-Desktop darf Ostrelle OS den Bildschirm unter deinem Zeiger lesen. Unter Wayland darf das keine App.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Einstellungen des Desktops wieder öffnen</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Drück auf „Zugriff erteilen“, um zu prüfen, ob der Vellmora deinen Bildschirm sieht.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Bildschirmlesen braucht X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS neu öffnen</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Zum Abschluss neu öffnen</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Zurücksetzen und neu fragen</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Bildschirmzugriff ist an</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Ziehen überspringen, es ist schon in der Liste</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Zu einer X11-Sitzung wechseln</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Eingeschaltet und geht trotzdem nicht? Diese Sitzung erlaubt es vielleicht gar nicht.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Der Vellmora sieht nur, wenn du das Tastenkürzel drückst.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Der Bildschirm kann jetzt gelesen werden. Ostrelle OS muss neu starten, um zu sehen.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Die Einstellungen deines Desktops haben keinen Schalter fürs Bildschirmlesen. In einer X11-Sitzung funktioniert es.</translation>
+    </message>
 </context>
 </TS>

@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>Por qué importa: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Todo listo</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Permitir todo</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>¿Ya tienes la app de Torvanel? Usa el mismo inicio de sesión.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Bloquea lo que te distrae. Cuando te llame, el Vellmora te redirige.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>El calendario y el control del navegador se piden la primera vez que los uses.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Comprobado %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Busca actualizaciones por sí sola.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>No se pudo comprobar. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Descargando Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Gratis cada día: 5 Quibras y 3 lecturas de pantalla de Rudiz Ov. Después, 1 gema cada una.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Gratis. Una cuenta para la app de Torvanel y este ordenador; le da su voz al Vellmora.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Protégeme</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Escucha a tu yo superior, recibe lo único que hay que hacer y deja que todo lo demás pase a segundo plano.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Las respuestas al diario envían lo que escribiste. Tus registros, metas, diario y bloqueos se quedan en este ordenador.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Deja que el Vellmora vea y escuche</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Conoce a tu Vellmora.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Micrófono y voz</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Mañana y Noche están activados. Pon nombre a tu orlin en Tú y cambia lo que quieras en Ajustes. Ctrl+/ muestra todos los atajos.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Nada se guarda ni se usa para entrenar, y nada se envía si no preguntas.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Pulsa Ctrl+Alt+Espacio sobre cualquier cosa. El Vellmora mira y te dice qué significa.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: escucha a tu yo superior y céntrate en lo único importante.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Ver todos</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Se configura una vez</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Compartir con el Vellmora cuando preguntes</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Inicia sesión cuando quieras al pie de la barra lateral: preguntar, Rudiz Ov y la voz necesitan una cuenta.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Inicia sesión o crea tu cuenta</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Para que el Vellmora vea lo que señalas, solo cuando pulsas el atajo.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Tarda alrededor de un minuto.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Pulsa para preguntar sobre cualquier cosa. Mantén pulsado para dibujar en la pantalla y decir lo que quieres; suelta para preguntar. Esc cierra.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>El Vellmora mira lo que hay en tu pantalla detrás de esta ventana y nombra una cosa. Usa una de las quibras gratis de hoy.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Tres interruptores, una vez. No se envía nada si no preguntas.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Prueba una quibra ahora</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Desactivar el uso compartido</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Qué se comparte, exactamente</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>Lo que está bajo tu cursor va al servidor de Torvanel para obtener una respuesta. Nunca se guarda ni se usa para entrenar.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Cuando preguntas, una captura de la pantalla bajo tu cursor, el texto cercano, tu pregunta y las palabras de tus últimas quibras de los cinco minutos anteriores van al servidor de Torvanel, que pide la respuesta a un modelo de SI (IA).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Sabiduría en el momento en que la necesitas, sobre cualquier cosa de tu pantalla. Tu yo superior guiando a tu yo humano, un paso real cada vez.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Ya estás dentro.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Ya estás listo</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Estás al día.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Tu Vellmora, tu voz, tus gemas y tu plan son los mismos que en la app de Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Completar el acceso a la pantalla</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>No se pudo restablecer. Linux no tiene un interruptor para esto: en la pantalla de inicio de sesión, elige una sesión X11 y vuelve a abrir Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Arrastra hacia arriba</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Conceder acceso</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Ya está ahí</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Está activado</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Cierra la sesión, elige la sesión X11 o Xorg en la pantalla de inicio de sesión y vuelve a entrar.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Aún no está activado. Esta sesión no deja que ninguna app lea la pantalla: inicia sesión con una sesión X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>En un escritorio X11, Ostrelle OS puede leer la pantalla bajo tu puntero. En Wayland, ninguna app puede.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Volver a abrir los ajustes del escritorio</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Pulsa Conceder acceso para comprobar que el Vellmora puede ver tu pantalla.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Leer la pantalla requiere X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Volver a abrir Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Vuelve a abrir para terminar</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Restablecer y volver a preguntar</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>El acceso a la pantalla está activado</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Saltar el arrastre, ya está en la lista</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Cambia a una sesión X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>¿Activado y aún no funciona? Puede que esta sesión no lo permita en absoluto.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>El Vellmora solo ve cuando pulsas el atajo.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ahora se puede leer la pantalla. Ostrelle OS necesita reiniciarse para empezar a ver.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Los ajustes de tu escritorio no tienen un interruptor para leer la pantalla. Funciona en una sesión X11.</translation>
+    </message>
 </context>
 </TS>

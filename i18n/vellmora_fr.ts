@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>Pourquoi ça compte : %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Tout est prêt</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Tout autoriser</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Vous avez déjà l’app Torvanel ? Utilisez la même connexion.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Bloquez ce qui vous détourne. Quand ça vous appelle, le Vellmora vous réoriente.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Le calendrier et le contrôle du navigateur sont demandés à la première utilisation.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Vérifié %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Vérification…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Recherche les mises à jour toute seule.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Vérification impossible. Réessayez dans un instant.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Téléchargement d’Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Gratuit chaque jour : 5 Quibras et 3 lectures d’écran Rudiz Ov. Ensuite, 1 gemme chacune.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Gratuit. Un seul compte pour l’app Torvanel et cet ordinateur ; il donne sa voix au Vellmora.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Protégez-moi</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Écoutez votre moi supérieur, recevez la seule chose à faire et laissez le reste s’effacer.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Les réponses au journal envoient ce que vous avez écrit. Vos bilans, objectifs, journal et blocages restent sur cet ordinateur.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Laissez le Vellmora voir et entendre</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Découvrez votre Vellmora.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Micro et parole</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Matin et Soir sont activés. Nommez votre orlin dans Vous, et modifiez tout dans Réglages. Ctrl+/ affiche tous les raccourcis.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Rien n’est conservé ni utilisé pour l’entraînement, et rien n’est envoyé si vous ne demandez rien.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Appuyez sur Ctrl+Alt+Espace au-dessus de n’importe quoi. Le Vellmora regarde et vous dit ce que cela signifie.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov : écoutez votre moi supérieur et concentrez-vous sur la seule chose.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Tout voir</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>À régler une fois</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Partager avec le Vellmora quand vous demandez</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Connectez-vous quand vous voulez en bas de la barre latérale : les questions, Rudiz Ov et la voix demandent un compte.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Connectez-vous ou créez votre compte</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Pour que le Vellmora voie ce que vous montrez, uniquement quand vous appuyez sur le raccourci.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Cela prend environ une minute.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Appuyez pour poser une question sur n’importe quoi. Maintenez pour dessiner sur l’écran et dire ce que vous voulez ; relâchez pour demander. Échap ferme.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Le Vellmora regarde ce qui est à l’écran derrière cette fenêtre et nomme une chose. Utilise une des quibras gratuites du jour.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Trois interrupteurs, une fois pour toutes. Rien n’est envoyé si vous ne demandez rien.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Essayer une quibra maintenant</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Désactiver le partage</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Ce qui est partagé, exactement</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>Ce qui se trouve sous votre curseur part vers le serveur Torvanel pour une réponse. Jamais conservé ni utilisé pour l’entraînement.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Quand vous demandez, une capture de l’écran sous votre curseur, le texte voisin, votre question et les mots de vos dernières quibras des cinq dernières minutes partent vers le serveur Torvanel, qui demande la réponse à un modèle de SI (IA).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>La sagesse au moment où vous en avez besoin, sur tout ce qui est à l’écran. Votre moi supérieur guide votre moi humain, un vrai pas à la fois.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Vous êtes connecté.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Vous êtes prêt</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Vous êtes à jour.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Votre Vellmora, sa voix, vos gemmes et votre formule sont les mêmes que dans l’app Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Finaliser l’accès à l’écran</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Réinitialisation impossible. Linux n’a pas d’interrupteur pour cela : sur l’écran de connexion, choisissez une session X11, puis rouvrez Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Faites glisser vers le haut</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Accorder l’accès</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>C’est déjà fait</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>C’est activé</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Déconnectez-vous, choisissez la session X11 ou Xorg sur l’écran de connexion, puis reconnectez-vous.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Pas encore activé. Cette session ne laisse aucune app lire l’écran : connectez-vous avec une session X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Sur un bureau X11, Ostrelle OS peut lire l’écran sous votre pointeur. Sous Wayland, aucune app ne le peut.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Rouvrir les réglages du bureau</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Appuyez sur Accorder l’accès pour vérifier que le Vellmora voit votre écran.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Lire l’écran demande X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Rouvrir Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Rouvrez pour terminer</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Réinitialiser et redemander</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>L’accès à l’écran est activé</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Passer le glisser, c’est déjà dans la liste</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Passez à une session X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Activé et ça ne marche toujours pas ? Cette session ne le permet peut-être pas du tout.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Le Vellmora ne voit que lorsque vous appuyez sur le raccourci.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>L’écran peut maintenant être lu. Ostrelle OS doit redémarrer pour commencer à voir.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Les réglages de votre bureau n’ont pas d’interrupteur pour la lecture de l’écran. Cela fonctionne dans une session X11.</translation>
+    </message>
 </context>
 </TS>

@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>यह क्यों मायने रखता है: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>सब तैयार है</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>सब की अनुमति दें</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>पहले से Torvanel ऐप है? वही साइन-इन इस्तेमाल करें।</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>जो आपको भटकाता है, उसे ब्लॉक करें। जब वह बुलाए, Vellmora आपको सही राह पर ले आता है।</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>कैलेंडर और ब्राउज़र नियंत्रण की अनुमति पहली बार इस्तेमाल पर माँगी जाती है।</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>अपडेट जाँचें</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>%@ जाँचा गया</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>जाँच हो रही है…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>अपने आप अपडेट जाँचता है।</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>जाँच नहीं हो सकी। थोड़ी देर में फिर कोशिश करें।</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Ostrelle OS %@ डाउनलोड हो रहा है…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>हर दिन मुफ़्त: 5 Quibra और 3 Rudiz Ov स्क्रीन रीड। उसके बाद हर एक पर 1 जेम।</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>मुफ़्त। Torvanel ऐप और इस कंप्यूटर के लिए एक ही खाता; इसी से Vellmora को आवाज़ मिलती है।</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>मेरी रक्षा करो</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>अपने उच्च स्व को सुनें, करने लायक एक काम पाएँ, और बाकी सब को पीछे हटने दें।</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>जर्नल के जवाब के लिए आपका लिखा हुआ भेजा जाता है। आपके चेक-इन, लक्ष्य, जर्नल और ब्लॉक इसी कंप्यूटर पर रहते हैं।</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Vellmora को देखने और सुनने दें</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>अपने Vellmora से मिलिए।</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>माइक्रोफ़ोन और वाणी</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>सुबह और शाम चालू हैं। आप में अपने orlin का नाम रखें, और सेटिंग्स में कुछ भी बदलें। Ctrl+/ सभी शॉर्टकट दिखाता है।</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>कुछ भी सहेजा नहीं जाता या प्रशिक्षण में इस्तेमाल नहीं होता, और जब तक आप न पूछें, कुछ नहीं भेजा जाता।</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>सेटिंग्स खोलें</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>किसी भी चीज़ पर Ctrl+Alt+Space दबाएँ। Vellmora देखता है और बताता है कि उसका मतलब क्या है।</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: अपने उच्च स्व को सुनें और उस एक काम पर ध्यान दें।</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>सभी देखें</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>एक बार सेट करें</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>पूछने पर Vellmora के साथ साझा करें</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>साइडबार के नीचे कभी भी साइन इन करें: पूछने, Rudiz Ov और आवाज़ के लिए खाता चाहिए।</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>साइन इन करें या अपना खाता बनाएँ</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>ताकि Vellmora वह देख सके जिस पर आप इशारा करते हैं, सिर्फ़ तब जब आप हॉटकी दबाएँ।</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>लगभग एक मिनट लगता है।</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>किसी भी चीज़ के बारे में पूछने के लिए दबाएँ। स्क्रीन पर बनाने और अपनी बात कहने के लिए दबाए रखें; पूछने के लिए छोड़ दें। Esc बंद करता है।</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora इस विंडो के पीछे आपकी स्क्रीन पर जो है उसे देखता है और एक बात बताता है। आज की मुफ़्त quibras में से एक लगती है।</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>तीन स्विच, बस एक बार। जब तक आप न पूछें, कुछ नहीं भेजा जाता।</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>अभी एक quibra आज़माएँ</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>शेयरिंग बंद करें</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>ठीक-ठीक क्या साझा होता है</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>आपके कर्सर के नीचे जो है, वह जवाब के लिए Torvanel सर्वर पर जाता है। न कभी सहेजा जाता है, न प्रशिक्षण में लगता है।</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>जब आप पूछते हैं, तो आपके कर्सर के नीचे की स्क्रीन का स्क्रीनशॉट, उसके पास का टेक्स्ट, आपका सवाल और पिछले पाँच मिनट की आपकी आख़िरी कुछ quibras के शब्द Torvanel सर्वर पर जाते हैं, जो जवाब के लिए एक SI (AI) मॉडल से पूछता है।</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>ज़रूरत के पल में ज्ञान, आपकी स्क्रीन पर किसी भी चीज़ पर। आपका उच्च स्व आपके मानवीय स्व को राह दिखाता है, एक-एक सच्चे कदम से।</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>आप साइन इन हैं।</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>आप तैयार हैं</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>आपका ऐप नवीनतम है।</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>आपका Vellmora, आवाज़, जेम्स और प्लान वही हैं जो Torvanel ऐप में हैं।</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>स्क्रीन एक्सेस पूरा करें</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>रीसेट नहीं हो सका। Linux में इसके लिए कोई स्विच नहीं है: लॉगिन स्क्रीन पर X11 सेशन चुनें, फिर Ostrelle OS दोबारा खोलें।</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>ऊपर खींचें</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>एक्सेस दें</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>पहले से है</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>चालू है</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>लॉग आउट करें, लॉगिन स्क्रीन पर X11 या Xorg सेशन चुनें, और फिर से लॉग इन करें।</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>अभी चालू नहीं है। यह सेशन किसी भी ऐप को स्क्रीन पढ़ने नहीं देता: X11 सेशन से लॉग इन करें।</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>X11 डेस्कटॉप पर Ostrelle OS आपके पॉइंटर के नीचे की स्क्रीन पढ़ सकता है। Wayland में कोई भी ऐप नहीं पढ़ सकता।</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>डेस्कटॉप की सेटिंग्स फिर से खोलें</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>यह जाँचने के लिए कि Vellmora आपकी स्क्रीन देख सकता है, एक्सेस दें दबाएँ।</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>स्क्रीन पढ़ने के लिए X11 चाहिए</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS फिर से खोलें</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>पूरा करने के लिए फिर से खोलें</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>रीसेट करें और फिर से पूछें</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>स्क्रीन एक्सेस चालू है</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>खींचना छोड़ें, यह सूची में है</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>X11 सेशन पर जाएँ</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>चालू किया फिर भी काम नहीं कर रहा? शायद यह सेशन इसकी अनुमति ही नहीं देता।</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora तभी देखता है जब आप हॉटकी दबाते हैं।</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>अब स्क्रीन पढ़ी जा सकती है। देखना शुरू करने के लिए Ostrelle OS को रीस्टार्ट करना होगा।</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>आपके डेस्कटॉप की सेटिंग्स में स्क्रीन पढ़ने का कोई स्विच नहीं है। यह X11 सेशन में काम करता है।</translation>
+    </message>
 </context>
 </TS>

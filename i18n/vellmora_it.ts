@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>Perché conta: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Tutto pronto</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Consenti tutto</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Hai già l’app Torvanel? Usa lo stesso accesso.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Blocca ciò che ti distrae. Quando ti chiama, il Vellmora ti riporta sulla strada.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Calendario e controllo del browser vengono chiesti la prima volta che li usi.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Controllato %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Controllo…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Cerca gli aggiornamenti da sola.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Impossibile controllare. Riprova tra poco.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Download di Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Gratis ogni giorno: 5 Quibra e 3 letture dello schermo di Rudiz Ov. Dopo, 1 gemma ciascuna.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Gratis. Un solo account per l’app Torvanel e questo computer; dà al Vellmora la sua voce.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Proteggimi</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Ascolta il tuo sé superiore, ricevi l’unica cosa da fare e lascia che tutto il resto si faccia da parte.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Le risposte al diario inviano ciò che hai scritto. Check-in, obiettivi, diario e blocchi restano su questo computer.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Lascia che il Vellmora veda e ascolti</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Conosci il tuo Vellmora.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Microfono e voce</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Mattino e Sera sono attivi. Dai un nome al tuo orlin in Tu e cambia qualsiasi cosa in Impostazioni. Ctrl+/ mostra tutte le scorciatoie.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Niente viene conservato o usato per l’addestramento, e niente viene inviato se non chiedi.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Premi Ctrl+Alt+Spazio su qualsiasi cosa. Il Vellmora guarda e ti dice cosa significa.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: ascolta il tuo sé superiore e concentrati sull’unica cosa.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Vedi tutti</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Da impostare una volta</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Condividi con il Vellmora quando chiedi</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Accedi quando vuoi in fondo alla barra laterale: domande, Rudiz Ov e voce richiedono un account.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Accedi o crea il tuo account</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Perché il Vellmora veda ciò che indichi, solo quando premi la scorciatoia.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Ci vuole circa un minuto.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Premi per chiedere di qualsiasi cosa. Tieni premuto per disegnare sullo schermo e dire cosa vuoi; rilascia per chiedere. Esc chiude.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Il Vellmora guarda cosa c’è sullo schermo dietro questa finestra e ne nomina una cosa. Usa una delle quibra gratuite di oggi.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Tre interruttori, una volta sola. Non viene inviato niente se non chiedi.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Prova una quibra ora</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Disattiva la condivisione</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Cosa viene condiviso, esattamente</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>Ciò che è sotto il cursore va al server Torvanel per una risposta. Mai conservato né usato per l’addestramento.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Quando chiedi, uno screenshot dello schermo sotto il cursore, il testo vicino, la tua domanda e le parole delle tue ultime quibra degli ultimi cinque minuti vanno al server Torvanel, che chiede la risposta a un modello di SI (IA).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Saggezza nel momento in cui ti serve, su qualsiasi cosa sullo schermo. Il tuo sé superiore guida il tuo sé umano, un passo vero alla volta.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Ci sei.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Sei pronto</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Sei aggiornato.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Il tuo Vellmora, la voce, le gemme e il piano sono gli stessi dell’app Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Completa l’accesso allo schermo</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Impossibile reimpostare. Linux non ha un interruttore per questo: nella schermata di accesso scegli una sessione X11, poi riapri Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Trascina in alto</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Concedi l’accesso</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>C’è già</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>È attivo</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Esci, scegli la sessione X11 o Xorg nella schermata di accesso e accedi di nuovo.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Non ancora attivo. Questa sessione non lascia leggere lo schermo a nessuna app: accedi con una sessione X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Su un desktop X11 Ostrelle OS può leggere lo schermo sotto il puntatore. Con Wayland nessuna app può farlo.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Riapri le impostazioni del desktop</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Premi Concedi l’accesso per verificare che il Vellmora veda il tuo schermo.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Leggere lo schermo richiede X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Riapri Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Riapri per finire</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Reimposta e chiedi di nuovo</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>L’accesso allo schermo è attivo</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Salta il trascinamento, è già nell’elenco</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Passa a una sessione X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Attivato e ancora non funziona? Questa sessione potrebbe non permetterlo affatto.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Il Vellmora vede solo quando premi la scorciatoia.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ora lo schermo si può leggere. Ostrelle OS deve riavviarsi per iniziare a vedere.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Le impostazioni del desktop non hanno un interruttore per leggere lo schermo. Funziona in una sessione X11.</translation>
+    </message>
 </context>
 </TS>

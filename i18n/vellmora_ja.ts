@@ -6833,5 +6833,269 @@
         <source></source>
         <translation>大切な理由：%@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>準備完了</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>すべて許可</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Torvanel アプリをお持ちですか？同じ方法でサインインしてください。</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>気をそらすものをブロック。誘惑が来たら、Vellmora が向きを変えてくれます。</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>カレンダーとブラウザの操作は、初めて使うときに確認します。</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>%@に確認済み</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>確認中…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>アップデートは自動で確認します。</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>確認できませんでした。少し待ってからもう一度お試しください。</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Ostrelle OS %@ をダウンロード中…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>毎日無料：Quibra 5 回と Rudiz Ov の画面読み取り 3 回。それ以降は各 1 ジェム。</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>無料です。Torvanel アプリとこのコンピューターで共通のアカウントで、Vellmora に声を与えます。</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>守って</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>高次の自分の声を聞き、やるべきひとつを受け取り、ほかはすべて後ろに下げましょう。</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>日記への返信では、書いた内容が送信されます。チェックイン、目標、日記、ブロックはこのコンピューターに残ります。</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Vellmora に見て聞いてもらう</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>あなたの Vellmora です。</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>マイクと音声認識</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>朝と夜はオンです。「あなた」で orlin に名前をつけ、何でも「設定」で変更できます。Ctrl+/ ですべてのショートカットを表示します。</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>何も保存されず、学習にも使われません。尋ねない限り何も送信されません。</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>設定を開く</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>何にでも Ctrl+Alt+Space。Vellmora が見て、その意味を教えてくれます。</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov：高次の自分の声を聞き、ひとつのことに集中します。</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>すべて見る</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>一度だけ設定</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>尋ねたときに Vellmora と共有する</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>サイドバーの下からいつでもサインインできます。質問、Rudiz Ov、音声にはアカウントが必要です。</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>サインインまたはアカウントを作成</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>ショートカットを押したときだけ、指している場所を Vellmora が見られるように。</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>1 分ほどで終わります。</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>押すと何でも質問できます。長押しで画面に描きながら話し、離すと質問します。Esc で閉じます。</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora がこのウィンドウの後ろの画面を見て、ひとつのことを伝えます。今日の無料 quibra を 1 回使います。</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>3 つのスイッチを一度だけ。尋ねない限り何も送信されません。</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>今すぐ quibra を試す</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>共有をオフにする</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>共有される内容の詳細</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>カーソルの下にあるものが回答のために Torvanel サーバーへ送られます。保存も学習への利用もされません。</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>尋ねると、カーソルの下の画面のスクリーンショット、その近くのテキスト、質問、そして過去 5 分間の最近の quibra の言葉が Torvanel サーバーへ送られ、サーバーが SI（AI）モデルに答えを求めます。</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>必要なときに、画面上のどんなものにも知恵を。高次の自分が人としての自分を導きます。本当の一歩をひとつずつ。</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>サインインしました。</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>準備ができました</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>最新の状態です。</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Vellmora、声、ジェム、プランは Torvanel アプリと同じです。</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>画面へのアクセスを完了</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>リセットできませんでした。Linux にはこのためのスイッチがありません。ログイン画面で X11 セッションを選び、Ostrelle OS をもう一度開いてください。</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>上へドラッグ</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>アクセスを許可</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>もうあります</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>オンにしました</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>ログアウトし、ログイン画面で X11 または Xorg のセッションを選んで、もう一度ログインしてください。</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>まだオンではありません。このセッションではどのアプリも画面を読み取れません。X11 セッションでログインしてください。</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>X11 のデスクトップでは、Ostrelle OS はポインターの下の画面を読み取れます。Wayland ではどのアプリもできません。</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>デスクトップの設定をもう一度開く</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>「アクセスを許可」を押して、Vellmora が画面を見られるか確認します。</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>画面の読み取りには X11 が必要です</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS を開き直す</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>開き直して完了</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>リセットしてもう一度確認</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>画面へのアクセスはオンです</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>ドラッグは省略、もう一覧にあります</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>X11 セッションに切り替える</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>オンにしたのに動きませんか？このセッションではそもそも許可されていない可能性があります。</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora が見るのは、ショートカットを押したときだけです。</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>画面を読み取れるようになりました。見えるようにするには Ostrelle OS の再起動が必要です。</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>デスクトップの設定には画面の読み取りのスイッチがありません。X11 セッションなら動作します。</translation>
+    </message>
 </context>
 </TS>

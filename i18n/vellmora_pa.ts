@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>ਇਹ ਕਿਉਂ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>ਸਭ ਤਿਆਰ ਹੈ</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>ਸਭ ਦੀ ਇਜਾਜ਼ਤ ਦਿਓ</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਹੀ Torvanel ਐਪ ਹੈ? ਉਹੀ ਸਾਈਨ-ਇਨ ਵਰਤੋ।</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>ਜੋ ਤੁਹਾਨੂੰ ਭਟਕਾਉਂਦਾ ਹੈ ਉਸਨੂੰ ਬਲੌਕ ਕਰੋ। ਜਦੋਂ ਉਹ ਬੁਲਾਵੇ, Vellmora ਤੁਹਾਨੂੰ ਮੋੜ ਲਿਆਉਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>ਕੈਲੰਡਰ ਅਤੇ ਬ੍ਰਾਊਜ਼ਰ ਕੰਟਰੋਲ ਦੀ ਇਜਾਜ਼ਤ ਪਹਿਲੀ ਵਾਰ ਵਰਤਣ ਵੇਲੇ ਮੰਗੀ ਜਾਂਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>ਅੱਪਡੇਟ ਜਾਂਚੋ</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>%@ ਜਾਂਚਿਆ</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>ਜਾਂਚ ਹੋ ਰਹੀ ਹੈ…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>ਆਪਣੇ ਆਪ ਅੱਪਡੇਟ ਜਾਂਚਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>ਜਾਂਚ ਨਹੀਂ ਹੋ ਸਕੀ। ਥੋੜ੍ਹੀ ਦੇਰ ਵਿੱਚ ਫਿਰ ਕੋਸ਼ਿਸ਼ ਕਰੋ।</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Ostrelle OS %@ ਡਾਊਨਲੋਡ ਹੋ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>ਹਰ ਦਿਨ ਮੁਫ਼ਤ: 5 Quibra ਅਤੇ 3 Rudiz Ov ਸਕ੍ਰੀਨ ਰੀਡ। ਉਸ ਤੋਂ ਬਾਅਦ ਹਰ ਇੱਕ ਲਈ 1 ਜੈਮ।</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>ਮੁਫ਼ਤ। Torvanel ਐਪ ਅਤੇ ਇਸ ਕੰਪਿਊਟਰ ਲਈ ਇੱਕੋ ਖਾਤਾ; ਇਸੇ ਨਾਲ Vellmora ਨੂੰ ਆਵਾਜ਼ ਮਿਲਦੀ ਹੈ।</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>ਮੇਰੀ ਰਾਖੀ ਕਰੋ</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>ਆਪਣੇ ਉੱਚੇ ਆਪੇ ਨੂੰ ਸੁਣੋ, ਕਰਨ ਵਾਲੀ ਇੱਕ ਗੱਲ ਪਾਓ, ਅਤੇ ਬਾਕੀ ਸਭ ਨੂੰ ਪਿੱਛੇ ਹਟਣ ਦਿਓ।</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>ਜਰਨਲ ਦੇ ਜਵਾਬ ਲਈ ਤੁਹਾਡਾ ਲਿਖਿਆ ਭੇਜਿਆ ਜਾਂਦਾ ਹੈ। ਤੁਹਾਡੇ ਚੈੱਕ-ਇਨ, ਟੀਚੇ, ਜਰਨਲ ਅਤੇ ਬਲੌਕ ਇਸੇ ਕੰਪਿਊਟਰ &apos;ਤੇ ਰਹਿੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Vellmora ਨੂੰ ਦੇਖਣ ਅਤੇ ਸੁਣਨ ਦਿਓ</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>ਆਪਣੇ Vellmora ਨੂੰ ਮਿਲੋ।</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>ਮਾਈਕ੍ਰੋਫ਼ੋਨ ਅਤੇ ਬੋਲੀ</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>ਸਵੇਰ ਅਤੇ ਸ਼ਾਮ ਚਾਲੂ ਹਨ। ਤੁਸੀਂ ਵਿੱਚ ਆਪਣੇ orlin ਦਾ ਨਾਂ ਰੱਖੋ, ਅਤੇ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਕੁਝ ਵੀ ਬਦਲੋ। Ctrl+/ ਸਾਰੇ ਸ਼ਾਰਟਕੱਟ ਦਿਖਾਉਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>ਕੁਝ ਵੀ ਸਾਂਭਿਆ ਜਾਂ ਸਿਖਲਾਈ ਲਈ ਵਰਤਿਆ ਨਹੀਂ ਜਾਂਦਾ, ਅਤੇ ਜਦੋਂ ਤੱਕ ਤੁਸੀਂ ਨਾ ਪੁੱਛੋ, ਕੁਝ ਨਹੀਂ ਭੇਜਿਆ ਜਾਂਦਾ।</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>ਸੈਟਿੰਗਾਂ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>ਕਿਸੇ ਵੀ ਚੀਜ਼ &apos;ਤੇ Ctrl+Alt+Space ਦਬਾਓ। Vellmora ਦੇਖਦਾ ਹੈ ਅਤੇ ਦੱਸਦਾ ਹੈ ਕਿ ਇਸਦਾ ਕੀ ਮਤਲਬ ਹੈ।</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: ਆਪਣੇ ਉੱਚੇ ਆਪੇ ਨੂੰ ਸੁਣੋ ਅਤੇ ਉਸ ਇੱਕ ਗੱਲ &apos;ਤੇ ਧਿਆਨ ਦਿਓ।</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>ਸਾਰੇ ਵੇਖੋ</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>ਇੱਕ ਵਾਰ ਸੈੱਟ ਕਰੋ</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>ਪੁੱਛਣ &apos;ਤੇ Vellmora ਨਾਲ ਸਾਂਝਾ ਕਰੋ</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>ਸਾਈਡਬਾਰ ਦੇ ਹੇਠਾਂ ਕਦੇ ਵੀ ਸਾਈਨ ਇਨ ਕਰੋ: ਪੁੱਛਣ, Rudiz Ov ਅਤੇ ਆਵਾਜ਼ ਲਈ ਖਾਤਾ ਚਾਹੀਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>ਸਾਈਨ ਇਨ ਕਰੋ ਜਾਂ ਆਪਣਾ ਖਾਤਾ ਬਣਾਓ</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>ਤਾਂ ਜੋ Vellmora ਉਹ ਦੇਖ ਸਕੇ ਜਿਸ ਵੱਲ ਤੁਸੀਂ ਇਸ਼ਾਰਾ ਕਰਦੇ ਹੋ, ਸਿਰਫ਼ ਜਦੋਂ ਤੁਸੀਂ ਹੌਟਕੀ ਦਬਾਓ।</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>ਲਗਭਗ ਇੱਕ ਮਿੰਟ ਲੱਗਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>ਕਿਸੇ ਵੀ ਚੀਜ਼ ਬਾਰੇ ਪੁੱਛਣ ਲਈ ਦਬਾਓ। ਸਕ੍ਰੀਨ &apos;ਤੇ ਬਣਾਉਣ ਅਤੇ ਆਪਣੀ ਗੱਲ ਕਹਿਣ ਲਈ ਦਬਾਈ ਰੱਖੋ; ਪੁੱਛਣ ਲਈ ਛੱਡ ਦਿਓ। Esc ਬੰਦ ਕਰਦਾ ਹੈ।</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora ਇਸ ਵਿੰਡੋ ਦੇ ਪਿੱਛੇ ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ &apos;ਤੇ ਜੋ ਹੈ ਉਸਨੂੰ ਦੇਖਦਾ ਹੈ ਅਤੇ ਇੱਕ ਗੱਲ ਦੱਸਦਾ ਹੈ। ਅੱਜ ਦੀਆਂ ਮੁਫ਼ਤ quibras ਵਿੱਚੋਂ ਇੱਕ ਵਰਤਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>ਤਿੰਨ ਸਵਿੱਚ, ਬੱਸ ਇੱਕ ਵਾਰ। ਜਦੋਂ ਤੱਕ ਤੁਸੀਂ ਨਾ ਪੁੱਛੋ, ਕੁਝ ਨਹੀਂ ਭੇਜਿਆ ਜਾਂਦਾ।</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>ਹੁਣੇ ਇੱਕ quibra ਅਜ਼ਮਾਓ</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>ਸਾਂਝਾ ਕਰਨਾ ਬੰਦ ਕਰੋ</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>ਅਸਲ ਵਿੱਚ ਕੀ ਸਾਂਝਾ ਹੁੰਦਾ ਹੈ</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਕਰਸਰ ਹੇਠ ਜੋ ਹੈ, ਉਹ ਜਵਾਬ ਲਈ Torvanel ਸਰਵਰ &apos;ਤੇ ਜਾਂਦਾ ਹੈ। ਨਾ ਕਦੇ ਸਾਂਭਿਆ ਜਾਂਦਾ, ਨਾ ਸਿਖਲਾਈ ਲਈ ਵਰਤਿਆ ਜਾਂਦਾ।</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>ਜਦੋਂ ਤੁਸੀਂ ਪੁੱਛਦੇ ਹੋ, ਤੁਹਾਡੇ ਕਰਸਰ ਹੇਠਲੀ ਸਕ੍ਰੀਨ ਦਾ ਸਕ੍ਰੀਨਸ਼ਾਟ, ਉਸਦੇ ਨੇੜੇ ਦਾ ਟੈਕਸਟ, ਤੁਹਾਡਾ ਸਵਾਲ ਅਤੇ ਪਿਛਲੇ ਪੰਜ ਮਿੰਟਾਂ ਦੀਆਂ ਤੁਹਾਡੀਆਂ ਆਖ਼ਰੀ ਕੁਝ quibras ਦੇ ਸ਼ਬਦ Torvanel ਸਰਵਰ &apos;ਤੇ ਜਾਂਦੇ ਹਨ, ਜੋ ਜਵਾਬ ਲਈ ਇੱਕ SI (AI) ਮਾਡਲ ਨੂੰ ਪੁੱਛਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>ਲੋੜ ਦੇ ਪਲ ਵਿੱਚ ਸਿਆਣਪ, ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ &apos;ਤੇ ਕਿਸੇ ਵੀ ਚੀਜ਼ ਬਾਰੇ। ਤੁਹਾਡਾ ਉੱਚਾ ਆਪਾ ਤੁਹਾਡੇ ਮਨੁੱਖੀ ਆਪੇ ਨੂੰ ਰਾਹ ਦਿਖਾਉਂਦਾ ਹੈ, ਇੱਕ-ਇੱਕ ਸੱਚੇ ਕਦਮ ਨਾਲ।</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਅੰਦਰ ਹੋ।</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਤਿਆਰ ਹੋ</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਐਪ ਨਵੀਨਤਮ ਹੈ।</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ Vellmora, ਆਵਾਜ਼, ਜੈਮਸ ਅਤੇ ਪਲਾਨ ਉਹੀ ਹਨ ਜੋ Torvanel ਐਪ ਵਿੱਚ ਹਨ।</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਪਹੁੰਚ ਪੂਰੀ ਕਰੋ</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>ਰੀਸੈੱਟ ਨਹੀਂ ਹੋ ਸਕਿਆ। Linux ਵਿੱਚ ਇਸ ਲਈ ਕੋਈ ਸਵਿੱਚ ਨਹੀਂ: ਲੌਗਇਨ ਸਕ੍ਰੀਨ &apos;ਤੇ X11 ਸੈਸ਼ਨ ਚੁਣੋ, ਫਿਰ Ostrelle OS ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ।</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>ਉੱਪਰ ਖਿੱਚੋ</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>ਪਹੁੰਚ ਦਿਓ</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਹੀ ਹੈ</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>ਚਾਲੂ ਹੈ</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>ਲੌਗ ਆਉਟ ਕਰੋ, ਲੌਗਇਨ ਸਕ੍ਰੀਨ &apos;ਤੇ X11 ਜਾਂ Xorg ਸੈਸ਼ਨ ਚੁਣੋ, ਅਤੇ ਫਿਰ ਲੌਗ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>ਅਜੇ ਚਾਲੂ ਨਹੀਂ। ਇਹ ਸੈਸ਼ਨ ਕਿਸੇ ਵੀ ਐਪ ਨੂੰ ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਨਹੀਂ ਦਿੰਦਾ: X11 ਸੈਸ਼ਨ ਨਾਲ ਲੌਗ ਇਨ ਕਰੋ।</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>X11 ਡੈਸਕਟਾਪ &apos;ਤੇ Ostrelle OS ਤੁਹਾਡੇ ਪੁਆਇੰਟਰ ਹੇਠਲੀ ਸਕ੍ਰੀਨ ਪੜ੍ਹ ਸਕਦਾ ਹੈ। Wayland ਵਿੱਚ ਕੋਈ ਵੀ ਐਪ ਨਹੀਂ ਪੜ੍ਹ ਸਕਦਾ।</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਫਿਰ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>ਇਹ ਜਾਂਚਣ ਲਈ ਕਿ Vellmora ਤੁਹਾਡੀ ਸਕ੍ਰੀਨ ਦੇਖ ਸਕਦਾ ਹੈ, ਪਹੁੰਚ ਦਿਓ ਦਬਾਓ।</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਲਈ X11 ਚਾਹੀਦਾ ਹੈ</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Ostrelle OS ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>ਪੂਰਾ ਕਰਨ ਲਈ ਦੁਬਾਰਾ ਖੋਲ੍ਹੋ</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>ਰੀਸੈੱਟ ਕਰੋ ਅਤੇ ਫਿਰ ਪੁੱਛੋ</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>ਸਕ੍ਰੀਨ ਪਹੁੰਚ ਚਾਲੂ ਹੈ</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>ਖਿੱਚਣਾ ਛੱਡੋ, ਇਹ ਸੂਚੀ ਵਿੱਚ ਹੈ</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>X11 ਸੈਸ਼ਨ &apos;ਤੇ ਜਾਓ</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>ਚਾਲੂ ਕੀਤਾ ਪਰ ਫਿਰ ਵੀ ਕੰਮ ਨਹੀਂ ਕਰ ਰਿਹਾ? ਸ਼ਾਇਦ ਇਹ ਸੈਸ਼ਨ ਇਸਦੀ ਇਜਾਜ਼ਤ ਹੀ ਨਹੀਂ ਦਿੰਦਾ।</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora ਸਿਰਫ਼ ਤਦ ਦੇਖਦਾ ਹੈ ਜਦੋਂ ਤੁਸੀਂ ਹੌਟਕੀ ਦਬਾਉਂਦੇ ਹੋ।</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>ਹੁਣ ਸਕ੍ਰੀਨ ਪੜ੍ਹੀ ਜਾ ਸਕਦੀ ਹੈ। ਦੇਖਣਾ ਸ਼ੁਰੂ ਕਰਨ ਲਈ Ostrelle OS ਨੂੰ ਰੀਸਟਾਰਟ ਕਰਨਾ ਪਵੇਗਾ।</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>ਤੁਹਾਡੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਦਾ ਕੋਈ ਸਵਿੱਚ ਨਹੀਂ। ਇਹ X11 ਸੈਸ਼ਨ ਵਿੱਚ ਕੰਮ ਕਰਦਾ ਹੈ।</translation>
+    </message>
 </context>
 </TS>

@@ -6845,5 +6845,269 @@
         <source></source>
         <translation>Dlaczego to ważne: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Wszystko gotowe</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Zezwól na wszystko</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Masz już aplikację Torvanel? Zaloguj się tak samo.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Zablokuj to, co cię rozprasza. Gdy kusi, Vellmora kieruje cię gdzie indziej.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>O kalendarz i sterowanie przeglądarką zapytamy przy pierwszym użyciu.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Sprawdzono %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Sprawdzanie…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Sama sprawdza aktualizacje.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Nie udało się sprawdzić. Spróbuj za chwilę.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Pobieranie Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Codziennie za darmo: 5 Quibr i 3 odczyty ekranu Rudiz Ov. Potem po 1 klejnocie za każdy.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Za darmo. Jedno konto dla aplikacji Torvanel i tego komputera; daje Vellmorze głos.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Chroń mnie</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Usłysz swoje wyższe ja, poznaj tę jedną rzecz do zrobienia, a resztę odsuń na bok.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Odpowiedzi na dziennik wysyłają to, co napisałeś. Twoje podsumowania, cele, dziennik i blokady zostają na tym komputerze.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Pozwól Vellmorze widzieć i słyszeć</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Poznaj swoją Vellmorę.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Mikrofon i mowa</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Poranek i Wieczór są włączone. Nazwij swojego orlina w Ty i zmieniaj wszystko w Ustawieniach. Ctrl+/ pokazuje wszystkie skróty.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Nic nie jest przechowywane ani używane do trenowania, i nic nie jest wysyłane, dopóki nie zapytasz.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Otwórz ustawienia</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Naciśnij Ctrl+Alt+Spacja nad czymkolwiek. Vellmora patrzy i mówi ci, co to znaczy.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: usłysz swoje wyższe ja i skup się na tej jednej rzeczy.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Zobacz wszystkie</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Ustaw raz</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Udostępniaj Vellmorze, gdy pytasz</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Zaloguj się kiedy chcesz na dole paska bocznego: pytania, Rudiz Ov i głos wymagają konta.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Zaloguj się lub utwórz konto</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Żeby Vellmora widziała, na co wskazujesz, tylko gdy naciśniesz skrót.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Zajmie to około minuty.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Naciśnij, by zapytać o cokolwiek. Przytrzymaj, by rysować na ekranie i powiedzieć, czego chcesz; puść, by zapytać. Esc zamyka.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora patrzy na to, co jest na ekranie za tym oknem, i nazywa jedną rzecz. Zużywa jedną z dzisiejszych darmowych quibr.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Trzy przełączniki, raz. Nic nie jest wysyłane, dopóki nie zapytasz.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Wypróbuj quibrę teraz</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Wyłącz udostępnianie</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Co dokładnie jest udostępniane</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>To, co jest pod kursorem, trafia na serwer Torvanel po odpowiedź. Nigdy nie jest przechowywane ani używane do trenowania.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Gdy pytasz, zrzut ekranu spod kursora, tekst obok, twoje pytanie i słowa twoich ostatnich quibr z minionych pięciu minut trafiają na serwer Torvanel, który pyta model SI (AI) o odpowiedź.</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Mądrość w chwili, gdy jej potrzebujesz, o wszystkim na ekranie. Twoje wyższe ja prowadzi twoje ludzkie ja, jeden prawdziwy krok naraz.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Jesteś w środku.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Wszystko gotowe</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Masz najnowszą wersję.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Twoja Vellmora, głos, klejnoty i plan są takie same jak w aplikacji Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Dokończ dostęp do ekranu</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Nie udało się zresetować. Linux nie ma na to przełącznika: na ekranie logowania wybierz sesję X11, a potem otwórz Ostrelle OS ponownie.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Przeciągnij w górę</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Przyznaj dostęp</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Już tam jest</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Włączone</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Wyloguj się, wybierz sesję X11 lub Xorg na ekranie logowania i zaloguj się ponownie.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Jeszcze nie działa. Ta sesja nie pozwala żadnej aplikacji czytać ekranu: zaloguj się w sesji X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Na pulpicie X11 Ostrelle OS może czytać ekran pod wskaźnikiem. W Waylandzie nie może tego żadna aplikacja.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Otwórz ponownie ustawienia pulpitu</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Naciśnij Przyznaj dostęp, by sprawdzić, czy Vellmora widzi twój ekran.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Czytanie ekranu wymaga X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Otwórz ponownie Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Otwórz ponownie, by dokończyć</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Zresetuj i zapytaj ponownie</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Dostęp do ekranu jest włączony</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Pomiń przeciąganie, już jest na liście</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Przełącz się na sesję X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Włączone, a nadal nie działa? Ta sesja może w ogóle na to nie pozwalać.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora widzi tylko wtedy, gdy naciśniesz skrót.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ekran można już czytać. Ostrelle OS musi się uruchomić ponownie, by zacząć widzieć.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Ustawienia pulpitu nie mają przełącznika czytania ekranu. Działa to w sesji X11.</translation>
+    </message>
 </context>
 </TS>

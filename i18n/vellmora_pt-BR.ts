@@ -6839,5 +6839,269 @@
         <source></source>
         <translation>Por que importa: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Tudo pronto</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Permitir tudo</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Já tem o app Torvanel? Use o mesmo login.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Bloqueie o que te distrai. Quando chamar, o Vellmora redireciona você.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Calendário e controle do navegador são pedidos na primeira vez que você os usar.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Verificado %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Verificando…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Verifica atualizações sozinho.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Não foi possível verificar. Tente de novo daqui a pouco.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Baixando o Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Grátis todo dia: 5 Quibras e 3 leituras de tela do Rudiz Ov. Depois, 1 gema cada.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Grátis. Uma conta para o app Torvanel e este computador; é ela que dá voz ao Vellmora.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Me proteja</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Ouça seu eu superior, receba a única coisa a fazer e deixe todo o resto ficar para trás.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>As respostas ao diário enviam o que você escreveu. Seus check-ins, metas, diário e bloqueios ficam neste computador.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Deixe o Vellmora ver e ouvir</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Conheça seu Vellmora.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Microfone e fala</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Manhã e Noite estão ativadas. Dê um nome ao seu orlin em Você e mude o que quiser em Configurações. Ctrl+/ mostra todos os atalhos.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Nada é guardado nem usado para treinamento, e nada é enviado a menos que você pergunte.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Pressione Ctrl+Alt+Espaço sobre qualquer coisa. O Vellmora olha e diz o que significa.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: ouça seu eu superior e foque na única coisa.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Ver todos</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Configure uma vez</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Compartilhar com o Vellmora quando você perguntar</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Entre quando quiser no pé da barra lateral: perguntar, Rudiz Ov e voz precisam de uma conta.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Entre ou crie sua conta</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Para o Vellmora ver o que você aponta, só quando você aperta o atalho.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Leva cerca de um minuto.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Toque para perguntar sobre qualquer coisa. Segure para desenhar na tela e dizer o que quer; solte para perguntar. Esc fecha.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>O Vellmora olha o que está na sua tela atrás desta janela e aponta uma coisa. Usa uma das quibras grátis de hoje.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Três chaves, uma vez só. Nada é enviado a menos que você pergunte.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Experimente uma quibra agora</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Desativar o compartilhamento</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>O que é compartilhado, exatamente</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>O que está sob o cursor vai para o servidor Torvanel para uma resposta. Nunca é guardado nem usado para treinamento.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Quando você pergunta, uma captura da tela sob o cursor, o texto próximo, sua pergunta e as palavras das suas últimas quibras dos cinco minutos anteriores vão para o servidor Torvanel, que pede a resposta a um modelo de SI (IA).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Sabedoria no momento em que você precisa, sobre qualquer coisa na tela. Seu eu superior guiando seu eu humano, um passo real de cada vez.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Você entrou.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Você está pronto</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Você está em dia.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Seu Vellmora, voz, gemas e plano são os mesmos do app Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Concluir o acesso à tela</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Não foi possível redefinir. O Linux não tem uma chave para isso: na tela de login, escolha uma sessão X11 e abra o Ostrelle OS de novo.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Arraste para cima</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Conceder acesso</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Já está lá</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Está ativado</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Saia, escolha a sessão X11 ou Xorg na tela de login e entre de novo.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Ainda não está ativado. Esta sessão não deixa nenhum app ler a tela: entre com uma sessão X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Em um desktop X11, o Ostrelle OS pode ler a tela sob o ponteiro. No Wayland, nenhum app pode.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Abrir de novo as configurações do desktop</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Pressione Conceder acesso para verificar se o Vellmora consegue ver sua tela.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Ler a tela exige X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Reabrir o Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Reabra para concluir</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Redefinir e perguntar de novo</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>O acesso à tela está ativado</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Pular o arrasto, já está na lista</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Mude para uma sessão X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Ativou e ainda não funciona? Esta sessão pode não permitir isso de jeito nenhum.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>O Vellmora só vê quando você aperta o atalho.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Agora a tela pode ser lida. O Ostrelle OS precisa reiniciar para começar a ver.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>As configurações do seu desktop não têm uma chave para ler a tela. Funciona em uma sessão X11.</translation>
+    </message>
 </context>
 </TS>

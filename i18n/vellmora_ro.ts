@@ -6845,5 +6845,269 @@
         <source></source>
         <translation>De ce contează: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Totul e gata</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Permite tot</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Ai deja aplicația Torvanel? Folosește aceeași autentificare.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Blochează ce te trage deoparte. Când te cheamă, Vellmora te redirecționează.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Calendarul și controlul browserului se cer prima dată când le folosești.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Verificat %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Se verifică…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Caută singură actualizări.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Nu s-a putut verifica. Încearcă din nou peste puțin timp.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Se descarcă Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Gratuit în fiecare zi: 5 Quibra și 3 citiri de ecran Rudiz Ov. După aceea, câte 1 gemă.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Gratuit. Un singur cont pentru aplicația Torvanel și acest computer; îi dă lui Vellmora vocea.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Păzește-mă</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Ascultă-ți sinele superior, află singurul lucru de făcut și lasă restul să treacă în plan secund.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Răspunsurile la jurnal trimit ce ai scris. Check-in-urile, obiectivele, jurnalul și blocările tale rămân pe acest computer.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Lasă-l pe Vellmora să vadă și să audă</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Fă cunoștință cu Vellmora ta.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Microfon și vorbire</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Dimineața și Seara sunt pornite. Dă un nume orlinului tău în Tu și schimbă orice în Setări. Ctrl+/ arată toate scurtăturile.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Nimic nu e păstrat sau folosit la antrenare și nimic nu e trimis decât dacă întrebi.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Deschide setările</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Apasă Ctrl+Alt+Space deasupra oricărui lucru. Vellmora se uită și îți spune ce înseamnă.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: ascultă-ți sinele superior și concentrează-te pe singurul lucru.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Vezi toate</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Setezi o dată</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Partajează cu Vellmora când întrebi</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Conectează-te oricând în partea de jos a barei laterale: întrebările, Rudiz Ov și vocea au nevoie de un cont.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Conectează-te sau creează-ți contul</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Ca Vellmora să vadă ce arăți, doar când apeși scurtătura.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Durează cam un minut.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Apasă ca să întrebi despre orice. Ține apăsat ca să desenezi pe ecran și să spui ce vrei; eliberează ca să întrebi. Esc închide.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora se uită la ce e pe ecran în spatele acestei ferestre și numește un lucru. Folosește una dintre quibrele gratuite de azi.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Trei comutatoare, o singură dată. Nimic nu e trimis decât dacă întrebi.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Încearcă acum o quibra</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Dezactivează partajarea</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Ce se partajează, exact</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>Ce e sub cursor merge la serverul Torvanel pentru un răspuns. Nu e niciodată păstrat sau folosit la antrenare.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Când întrebi, o captură a ecranului de sub cursor, textul din apropiere, întrebarea ta și cuvintele ultimelor tale quibre din ultimele cinci minute ajung la serverul Torvanel, care cere răspunsul unui model SI (AI).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Înțelepciune exact când ai nevoie de ea, despre orice de pe ecran. Sinele tău superior îți ghidează sinele omenesc, câte un pas adevărat.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Ești înăuntru.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Ești gata</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>Ai cea mai nouă versiune.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Vellmora ta, vocea, gemele și planul sunt aceleași ca în aplicația Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Finalizează accesul la ecran</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Nu s-a putut reseta. Linux nu are un comutator pentru asta: pe ecranul de autentificare alege o sesiune X11, apoi deschide din nou Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Trage în sus</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Acordă accesul</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>E deja acolo</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>E pornit</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Deconectează-te, alege sesiunea X11 sau Xorg pe ecranul de autentificare și conectează-te din nou.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Încă nu e pornit. Această sesiune nu lasă nicio aplicație să citească ecranul: conectează-te cu o sesiune X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>Pe un desktop X11, Ostrelle OS poate citi ecranul de sub cursor. Sub Wayland, nicio aplicație nu poate.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Deschide din nou setările desktopului</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Apasă Acordă accesul ca să verifici că Vellmora îți vede ecranul.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Citirea ecranului cere X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Redeschide Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Redeschide ca să termini</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Resetează și întreabă din nou</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Accesul la ecran e pornit</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Sari peste tragere, e deja în listă</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Treci la o sesiune X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Pornit și tot nu merge? Se poate ca această sesiune să nu permită deloc.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora vede doar când apeși scurtătura.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Ecranul poate fi citit acum. Ostrelle OS trebuie repornit ca să înceapă să vadă.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>Setările desktopului tău nu au un comutator pentru citirea ecranului. Funcționează într-o sesiune X11.</translation>
+    </message>
 </context>
 </TS>

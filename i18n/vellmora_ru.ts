@@ -6845,5 +6845,269 @@
         <source></source>
         <translation>Почему это важно: %@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>Всё готово</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>Разрешить всё</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>Уже есть приложение Torvanel? Войдите тем же способом.</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>Блокируйте то, что отвлекает. Когда оно зовёт, Vellmora уводит вас в сторону.</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>Доступ к календарю и управлению браузером запрашивается при первом использовании.</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>Проверено %@</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>Проверка…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>Проверяет обновления сама.</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>Не удалось проверить. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>Загрузка Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>Бесплатно каждый день: 5 Quibra и 3 чтения экрана Rudiz Ov. Дальше — по 1 самоцвету за каждое.</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>Бесплатно. Одна учётная запись для приложения Torvanel и этого компьютера; она даёт Vellmora голос.</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>Защити меня</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>Услышьте своё высшее «я», получите одно дело, которое стоит сделать, и пусть всё остальное отступит.</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>Ответы на дневник отправляют то, что вы написали. Ваши отметки, цели, дневник и блокировки остаются на этом компьютере.</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>Позвольте Vellmora видеть и слышать</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>Знакомьтесь: ваша Vellmora.</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>Микрофон и речь</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>Утро и Вечер включены. Дайте имя своему orlin в разделе «Вы» и меняйте что угодно в Настройках. Ctrl+/ показывает все сочетания клавиш.</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>Ничего не хранится и не используется для обучения, и ничего не отправляется, пока вы не спросите.</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>Нажмите Ctrl+Alt+Пробел над чем угодно. Vellmora посмотрит и скажет, что это значит.</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov: услышьте своё высшее «я» и сосредоточьтесь на главном.</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>Показать все</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>Настроить один раз</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>Делиться с Vellmora, когда вы спрашиваете</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>Войти можно в любой момент внизу боковой панели: вопросам, Rudiz Ov и голосу нужна учётная запись.</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>Войдите или создайте учётную запись</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>Чтобы Vellmora видела, на что вы указываете, — только когда вы нажимаете сочетание клавиш.</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>Займёт около минуты.</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>Нажмите, чтобы спросить о чём угодно. Удерживайте, чтобы рисовать на экране и говорить, что вам нужно; отпустите, чтобы спросить. Esc закрывает.</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora смотрит на то, что на экране за этим окном, и называет одно. Расходует одну из сегодняшних бесплатных quibra.</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>Три переключателя, один раз. Ничего не отправляется, пока вы не спросите.</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>Попробовать quibra сейчас</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>Отключить передачу</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>Что именно передаётся</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>То, что под курсором, уходит на сервер Torvanel за ответом. Никогда не хранится и не используется для обучения.</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>Когда вы спрашиваете, снимок экрана под курсором, текст рядом, ваш вопрос и слова ваших последних quibra за последние пять минут уходят на сервер Torvanel, который спрашивает ответ у модели SI (ИИ).</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>Мудрость в тот момент, когда она нужна, о чём угодно на экране. Ваше высшее «я» ведёт ваше человеческое «я», шаг за настоящим шагом.</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>Вы вошли.</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>Всё готово</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>У вас последняя версия.</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>Ваша Vellmora, голос, самоцветы и тариф — те же, что в приложении Torvanel.</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>Завершите доступ к экрану</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>Не удалось сбросить. В Linux для этого нет переключателя: на экране входа выберите сеанс X11, затем снова откройте Ostrelle OS.</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>Перетащите вверх</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>Предоставить доступ</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>Уже там</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>Включено</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>Выйдите из системы, выберите на экране входа сеанс X11 или Xorg и войдите снова.</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>Пока не включено. Этот сеанс не позволяет ни одному приложению читать экран: войдите в сеансе X11.</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>На рабочем столе X11 Ostrelle OS может читать экран под указателем. В Wayland этого не может ни одно приложение.</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>Снова открыть настройки рабочего стола</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>Нажмите «Предоставить доступ», чтобы проверить, видит ли Vellmora ваш экран.</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>Для чтения экрана нужен X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>Перезапустить Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>Перезапустите, чтобы завершить</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>Сбросить и спросить снова</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>Доступ к экрану включён</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>Пропустить перетаскивание, оно уже в списке</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>Перейдите в сеанс X11</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>Включили, а всё равно не работает? Возможно, этот сеанс вообще этого не позволяет.</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>Vellmora видит только тогда, когда вы нажимаете сочетание клавиш.</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>Теперь экран можно читать. Ostrelle OS нужно перезапустить, чтобы начать видеть.</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>В настройках рабочего стола нет переключателя для чтения экрана. Это работает в сеансе X11.</translation>
+    </message>
 </context>
 </TS>

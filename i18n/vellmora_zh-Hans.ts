@@ -6833,5 +6833,269 @@
         <source></source>
         <translation>为什么重要：%@</translation>
     </message>
+    <message id="All set">
+        <source></source>
+        <translation>全部就绪</translation>
+    </message>
+    <message id="Allow all">
+        <source></source>
+        <translation>全部允许</translation>
+    </message>
+    <message id="Already have the Torvanel app? Use the same sign-in.">
+        <source></source>
+        <translation>已经有 Torvanel 应用？用同一个账户登录即可。</translation>
+    </message>
+    <message id="Block what pulls you away. When it calls, the Vellmora redirects you.">
+        <source></source>
+        <translation>屏蔽让你分心的东西。它一召唤，Vellmora 就会把你引回来。</translation>
+    </message>
+    <message id="Calendar and browser control are asked the first time you use them.">
+        <source></source>
+        <translation>日历和浏览器控制会在你第一次使用时再询问。</translation>
+    </message>
+    <message id="Check for updates">
+        <source></source>
+        <translation>检查更新</translation>
+    </message>
+    <message id="Checked %@">
+        <source></source>
+        <translation>已于%@检查</translation>
+    </message>
+    <message id="Checking…">
+        <source></source>
+        <translation>正在检查…</translation>
+    </message>
+    <message id="Checks for updates on its own.">
+        <source></source>
+        <translation>会自动检查更新。</translation>
+    </message>
+    <message id="Couldn't check. Try again in a moment.">
+        <source></source>
+        <translation>无法检查。请稍后再试。</translation>
+    </message>
+    <message id="Downloading Ostrelle OS %@…">
+        <source></source>
+        <translation>正在下载 Ostrelle OS %@…</translation>
+    </message>
+    <message id="Free every day: 5 Quibras and 3 Rudiz Ov screen reads. After that, 1 gem each.">
+        <source></source>
+        <translation>每天免费：5 次 Quibra 和 3 次 Rudiz Ov 屏幕读取。之后每次 1 颗宝石。</translation>
+    </message>
+    <message id="Free. One account for the Torvanel app and this computer; it gives the Vellmora its voice.">
+        <source></source>
+        <translation>免费。Torvanel 应用和这台电脑共用一个账户；它让 Vellmora 拥有声音。</translation>
+    </message>
+    <message id="Guard me">
+        <source></source>
+        <translation>守护我</translation>
+    </message>
+    <message id="Hear your higher self, get the one thing to do, and let everything else step back.">
+        <source></source>
+        <translation>倾听更高的自我，得到唯一要做的事，让其余一切退后。</translation>
+    </message>
+    <message id="Journal replies send what you wrote. Your check-ins, goals, journal and blocks stay on this computer.">
+        <source></source>
+        <translation>日记回复会发送你写的内容。你的签到、目标、日记和屏蔽设置都留在这台电脑上。</translation>
+    </message>
+    <message id="Let the Vellmora see and hear">
+        <source></source>
+        <translation>让 Vellmora 看见、听见</translation>
+    </message>
+    <message id="Meet your Vellmora.">
+        <source></source>
+        <translation>认识你的 Vellmora。</translation>
+    </message>
+    <message id="Microphone &amp; Speech">
+        <source></source>
+        <translation>麦克风与语音</translation>
+    </message>
+    <message id="Morning and Evening are on. Name your orlin in You, and change anything in Settings. Ctrl+/ shows every shortcut.">
+        <source></source>
+        <translation>早晨和夜晚已开启。在“你”中给你的 orlin 起名，任何设置都可在“设置”中更改。Ctrl+/ 显示所有快捷键。</translation>
+    </message>
+    <message id="Nothing is stored or used for training, and nothing is sent unless you ask.">
+        <source></source>
+        <translation>不会存储任何内容，也不会用于训练；除非你提问，否则不会发送任何内容。</translation>
+    </message>
+    <message id="Open settings">
+        <source></source>
+        <translation>打开设置</translation>
+    </message>
+    <message id="Press Ctrl+Alt+Space over anything. The Vellmora looks and tells you what it means.">
+        <source></source>
+        <translation>在任何内容上按 Ctrl+Alt+Space。Vellmora 会看一看，告诉你它的含义。</translation>
+    </message>
+    <message id="Rudiz Ov: hear your higher self and focus on the one thing.">
+        <source></source>
+        <translation>Rudiz Ov：倾听更高的自我，专注于那一件事。</translation>
+    </message>
+    <message id="See all">
+        <source></source>
+        <translation>查看全部</translation>
+    </message>
+    <message id="Set once">
+        <source></source>
+        <translation>设置一次</translation>
+    </message>
+    <message id="Share with the Vellmora when you ask">
+        <source></source>
+        <translation>提问时与 Vellmora 共享</translation>
+    </message>
+    <message id="Sign in any time at the foot of the sidebar: asking, Rudiz Ov and voice need an account.">
+        <source></source>
+        <translation>随时可在侧边栏底部登录：提问、Rudiz Ov 和语音都需要账户。</translation>
+    </message>
+    <message id="Sign in or create your account">
+        <source></source>
+        <translation>登录或创建账户</translation>
+    </message>
+    <message id="So the Vellmora can see what you point at, only when you press the hotkey.">
+        <source></source>
+        <translation>让 Vellmora 看到你指向的内容，仅在你按下快捷键时。</translation>
+    </message>
+    <message id="Takes about a minute.">
+        <source></source>
+        <translation>大约需要一分钟。</translation>
+    </message>
+    <message id="Tap to ask about anything. Hold to draw on the screen and say what you want; let go to ask. Esc closes.">
+        <source></source>
+        <translation>轻按即可询问任何内容。按住可在屏幕上绘画并说出你的需求；松开即提问。Esc 关闭。</translation>
+    </message>
+    <message id="The Vellmora looks at what's on your screen behind this window and names one thing. Uses one of today's free quibras.">
+        <source></source>
+        <translation>Vellmora 会查看这个窗口后面屏幕上的内容，并指出一件事。会用掉今天的一次免费 quibra。</translation>
+    </message>
+    <message id="Three switches, once. Nothing is sent unless you ask.">
+        <source></source>
+        <translation>三个开关，设置一次。除非你提问，否则不会发送任何内容。</translation>
+    </message>
+    <message id="Try a quibra now">
+        <source></source>
+        <translation>现在试一次 quibra</translation>
+    </message>
+    <message id="Turn sharing off">
+        <source></source>
+        <translation>关闭共享</translation>
+    </message>
+    <message id="What's shared, exactly">
+        <source></source>
+        <translation>具体共享哪些内容</translation>
+    </message>
+    <message id="What's under your cursor goes to the Torvanel server for an answer. Never stored or trained on.">
+        <source></source>
+        <translation>光标下的内容会发送到 Torvanel 服务器以获得回答。绝不存储，也不用于训练。</translation>
+    </message>
+    <message id="When you ask, a screenshot of the screen under your cursor, the text near it, your question and the words of your last few quibras from the past five minutes go to the Torvanel server, which asks an SI (AI) model for the answer.">
+        <source></source>
+        <translation>当你提问时，光标下屏幕的截图、附近的文字、你的问题以及过去五分钟内最近几次 quibra 的文字会发送到 Torvanel 服务器，由它向 SI（AI）模型获取回答。</translation>
+    </message>
+    <message id="Wisdom in the moment you need it, on anything on your screen. Your higher self guiding your human self, one real move at a time.">
+        <source></source>
+        <translation>在你需要的时刻，为屏幕上的任何内容带来智慧。更高的自我引导着人性的自我，一次一个真实的行动。</translation>
+    </message>
+    <message id="You're in.">
+        <source></source>
+        <translation>你已登录。</translation>
+    </message>
+    <message id="You're ready">
+        <source></source>
+        <translation>准备好了</translation>
+    </message>
+    <message id="You're up to date.">
+        <source></source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message id="Your Vellmora, voice, gems and plan are the same as in the Torvanel app.">
+        <source></source>
+        <translation>你的 Vellmora、声音、宝石和套餐与 Torvanel 应用中的相同。</translation>
+    </message>
+    <message id="Complete screen access">
+        <source></source>
+        <translation>完成屏幕访问设置</translation>
+    </message>
+    <message id="Couldn't reset it. Linux keeps no switch for this: on the login screen, choose an X11 session, then open Ostrelle OS again.">
+        <source></source>
+        <translation>无法重置。Linux 没有这个开关：请在登录界面选择 X11 会话，然后重新打开 Ostrelle OS。</translation>
+    </message>
+    <message id="Drag up">
+        <source></source>
+        <translation>向上拖动</translation>
+    </message>
+    <message id="Grant Access">
+        <source></source>
+        <translation>授予访问权限</translation>
+    </message>
+    <message id="It's already there">
+        <source></source>
+        <translation>已经在了</translation>
+    </message>
+    <message id="It's on">
+        <source></source>
+        <translation>已开启</translation>
+    </message>
+    <message id="Log out, choose the X11 or Xorg session on the login screen, and log in again.">
+        <source></source>
+        <translation>注销，在登录界面选择 X11 或 Xorg 会话，然后重新登录。</translation>
+    </message>
+    <message id="Not on yet. This session can't let any app read the screen: log in with an X11 session.">
+        <source></source>
+        <translation>尚未开启。此会话不允许任何应用读取屏幕：请使用 X11 会话登录。</translation>
+    </message>
+    <message id="On an X11 desktop Ostrelle OS may read the screen under your pointer. Under Wayland no app may.">
+        <source></source>
+        <translation>在 X11 桌面上，Ostrelle OS 可以读取指针下的屏幕。在 Wayland 下，任何应用都不能。</translation>
+    </message>
+    <message id="Open your desktop's settings again">
+        <source></source>
+        <translation>再次打开桌面设置</translation>
+    </message>
+    <message id="Press Grant Access to check the Vellmora can see your screen.">
+        <source></source>
+        <translation>按“授予访问权限”，检查 Vellmora 能否看到你的屏幕。</translation>
+    </message>
+    <message id="Reading the screen needs X11">
+        <source></source>
+        <translation>读取屏幕需要 X11</translation>
+    </message>
+    <message id="Reopen Ostrelle OS">
+        <source></source>
+        <translation>重新打开 Ostrelle OS</translation>
+    </message>
+    <message id="Reopen to finish">
+        <source></source>
+        <translation>重新打开以完成</translation>
+    </message>
+    <message id="Reset and ask again">
+        <source></source>
+        <translation>重置并再次询问</translation>
+    </message>
+    <message id="Screen access is on">
+        <source></source>
+        <translation>屏幕访问已开启</translation>
+    </message>
+    <message id="Skip the drag, it's in the list">
+        <source></source>
+        <translation>跳过拖动，已在列表中</translation>
+    </message>
+    <message id="Switch to an X11 session">
+        <source></source>
+        <translation>切换到 X11 会话</translation>
+    </message>
+    <message id="Switched on and still not working? This session may not allow it at all.">
+        <source></source>
+        <translation>已开启但仍然无效？这个会话可能根本不允许。</translation>
+    </message>
+    <message id="The Vellmora sees only when you press the hotkey.">
+        <source></source>
+        <translation>只有在你按下快捷键时，Vellmora 才会看。</translation>
+    </message>
+    <message id="The screen can be read now. Ostrelle OS needs a restart to start seeing.">
+        <source></source>
+        <translation>现在可以读取屏幕了。Ostrelle OS 需要重启才能开始查看。</translation>
+    </message>
+    <message id="Your desktop's settings have no switch for reading the screen. It works in an X11 session.">
+        <source></source>
+        <translation>桌面设置中没有读取屏幕的开关。它在 X11 会话中可用。</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "Log.h"
 #include "NetworkReachability.h"
 #include "Servers.h"
+#include "OnboardingPages.h"
 #include "SettingsPages.h"
 #include "SingleInstance.h"
 #include "StoredJson.h"
@@ -35,6 +36,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,9 +160,21 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_speaker([this] { return makeSpeaker(); })
     , m_speech(m_speaker)
     , m_speechWhenVoiceOn(m_speech, [this] { return m_model.voiceOn(); })
+    , m_screenAccessState({m_permissions, m_clock, [this] { return m_look.captureUnavailableReason(); }})
+    , m_screenAccess(
+          {m_engine, m_screenAccessState, m_windowList, m_clock,
+           [programs = std::make_shared<std::optional<QStringList>>()] {
+               // The desktop's entries are read at the first showing, not at launch.
+               if (!*programs)
+                   *programs =
+                       ScreenAccessGuide::settingsPrograms(DesktopEntries::scan(DesktopEntries::defaultFolders()));
+               return ScreenAccessGuide::processesOf(**programs);
+           },
+           &ScreenAccessGuide::desktopScreens, [this] { m_relaunch.run(); },
+           QUrl::fromLocalFile(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, ownDesktopEntry()))})
     , m_look({m_engine, m_clock, m_defaults, m_alerts, m_network, m_authoriser, m_textReader, m_essence, m_model,
               *m_keys, m_speech, m_design.motion(), Servers::production(), [this] { m_delegate.startRudizOv(); },
-              [this] { m_shell.hideApplication(); }})
+              [this] { m_shell.hideApplication(); }, [this](AppModel &model) { m_screenAccess.show(model); }})
     , m_panelWindow(m_engine)
     , m_you(m_defaults, m_clock, m_pasteboard, m_browser)
     , m_dharma(m_defaults, m_clock, m_today, QLocale().name())
@@ -246,14 +260,18 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_sounds(m_defaults, m_soundPreference, [] { return std::make_unique<MediaClipPlayer>(); })
     , m_settingsPage({m_model, m_defaults, m_rhythm, m_notifications, m_deviceAuth, m_desktopSettings,
                       m_calendarPermission, m_calendarScheduler,
-                      m_keys->isAvailable() ? QString() : m_keys->unavailableReason()})
+                      m_keys->isAvailable() ? QString() : m_keys->unavailableReason(),
+                      [this] { m_screenAccess.show(m_model); }})
     , m_privacySettings(m_model, m_defaults,
                         {[this] { m_localData.exportData(); },
                          [this] { m_localData.eraseAndQuit([this] { m_model.callSignOut(); }); }})
     , m_daySettings({m_defaults, m_rhythm, m_notifications, [this] { m_sounds.play(SoundEffect::Success); },
                      [this] { return m_today.today().intention.has_value(); }})
     , m_personaSettings({m_model, m_defaults, m_voiceButton, [this] { return double(m_essence.total()); }})
-    , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); }})
+    , m_updateRow(
+          {m_updates, m_clock, [this](QUrl url) { m_shell.openUrl(url); }, [this] { m_delegate.requestQuit(); }})
+    , m_aboutSettings({m_model, BuildInfo::version(), BuildInfo::build(), [this](QUrl url) { m_shell.openUrl(url); },
+                       &m_updateRow})
     , m_fileOpener(QDBusConnection::sessionBus(), m_browser)
     , m_shareStreak({m_today, m_keptDays, m_clock, paths, m_pasteboard, m_fileOpener, m_revealer, m_savePanel,
                      [this] { return m_design.textSize().factor(); }})
@@ -265,6 +283,7 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     , m_accountabilityPage({m_commitments, m_partners, m_teams, m_today, m_clock, m_defaults, m_pasteboard, m_browser,
                             m_savePanel, m_alerts})
     , m_figurePicker(m_model)
+    , m_onboarding({m_model, m_defaults, m_clock, m_desktopSettings, [this] { m_screenAccess.show(m_model); }})
     , m_notificationSettings(m_notifications,
                              [this] { return m_desktopSettings.open(DesktopSettings::Panel::Notifications); })
     , m_callChat(m_chat)
@@ -317,6 +336,8 @@ AppServices::AppServices(QCoreApplication &app, const Paths &paths, SingleInstan
     m_pageViews.setPlans(AccountPages::plans(), m_planPicker);
     m_pageViews.setGems(AccountPages::sidebarGems(), m_sidebarGems);
     m_pageViews.setFigurePicker(SettingsPages::figurePicker(), m_figurePicker);
+    m_pageViews.setOnboarding(OnboardingPages::flow(), m_onboarding);
+    QObject::connect(&m_onboarding, &OnboardingParts::soundRequested, &m_sounds, &Sounds::play);
     m_pageViews.setTalkBar(ChatPages::talkBar(), m_chatBar);
     m_pageViews.setPlanBar(PlanningViews::planBar(), m_planBar);
     m_pageViews.setStatDetail(InsightsViews::statDetail(), m_statDetail);

@@ -69,6 +69,7 @@
 #include "Intents.h"
 #include "IntentsService.h"
 #include "GemsModel.h"
+#include "OnboardingParts.h"
 #include "PlanPickerModel.h"
 #include "HabitStore.h"
 #include "CalendarPermission.h"
@@ -119,6 +120,7 @@
 #include "ZovozPanel.h"
 #include "SceneSetting.h"
 #include "ChosenFigure.h"
+#include "ScreenAccessGuide.h"
 #include "ScreenLook.h"
 #include "SecretServiceKeychain.h"
 #include "SecretServiceWatch.h"
@@ -139,6 +141,7 @@
 #include "PageWalk.h"
 #include "TodayStore.h"
 #include "UpdatePrompt.h"
+#include "UpdateRow.h"
 #include "Updates.h"
 #include "VellmoraGrounding.h"
 #include "Vellmoras.h"
@@ -354,6 +357,10 @@ private:
     SpeakerSpeech m_speech;
     ConditionalSpeech m_speechWhenVoiceOn;
 
+    // The screen-access guide: what it says at each stage and its floating panel; a refused look and the first run
+    // open it.
+    ScreenAccessState m_screenAccessState;
+    ScreenAccessGuide m_screenAccess;
     ScreenLook m_look;
     // The dawn and evening panels, full-screen over every window.
     FullScreenPanel m_panelWindow;
@@ -501,6 +508,8 @@ private:
     PrivacySettings m_privacySettings;
     DaySettings m_daySettings;
     PersonaSettings m_personaSettings;
+    // The updater's line in the about section.
+    UpdateRow m_updateRow;
     AboutSettings m_aboutSettings;
     // The memory import panel of the settings page, a fresh one each time its row opens.
     ClipboardPasteboard m_pasteboard;
@@ -515,6 +524,8 @@ private:
     TeamClient m_teams;
     AccountabilityPageModel m_accountabilityPage;
     VellmoraPickerModel m_figurePicker;
+    // The first-run flow, which the root view shows in place of the shell until it is done.
+    OnboardingParts m_onboarding;
     // The reminders' own settings view, shown in the settings page's notifications section.
     NotificationSettingsModel m_notificationSettings;
     // The live voice call; its page runs in a helper process that hosts the web engine, started for each call.

@@ -32,7 +32,6 @@ ScreenLook::ScreenLook(Needs needs)
     : m_consent(needs.defaults, needs.alerts)
     , m_grabber(m_capture)
     , m_client(needs.network, needs.clock, m_consent, needs.authoriser, needs.server)
-    , m_screenAccess(needs.alerts, [this] { return m_capture.unavailableReason(); })
     , m_dictationHints(X11FrontWindow::forSession(),
                        [&defaults = needs.defaults] { return DictationServices::councilNames(defaults); })
     , m_dictation(needs.clock, needs.defaults, m_dictationHints)
@@ -74,6 +73,11 @@ void ScreenLook::warmUp()
     LookPanel::warm(*m_panels->ask.window(), ready);
 }
 
+std::optional<QString> ScreenLook::captureUnavailableReason() const
+{
+    return m_capture.unavailableReason();
+}
+
 LookServices ScreenLook::services(Needs &needs)
 {
     LookServices look;
@@ -95,6 +99,6 @@ LookServices ScreenLook::services(Needs &needs)
     look.newListener = [this] { return m_dictation.makeListener(); };
     look.dictationHints = &m_dictationHints;
     look.essence = &needs.essence;
-    look.showScreenAccess = [this](AppModel &lookModel) { m_screenAccess.show(lookModel); };
+    look.showScreenAccess = needs.showScreenAccess;
     return look;
 }

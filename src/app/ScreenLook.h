@@ -9,7 +9,6 @@
 #include "LookHandlers.h"
 #include "OverlayController.h"
 #include "QuibraClient.h"
-#include "ScreenAccessHelper.h"
 #include "ScreenGrabber.h"
 #include "X11ScreenCapture.h"
 
@@ -57,6 +56,8 @@ public:
         QUrl server;
         std::function<void()> startRudizOv;
         std::function<void()> hideApplication;
+        // The screen-access guide, which a look refused for want of access opens.
+        std::function<void(AppModel &)> showScreenAccess;
     };
 
     explicit ScreenLook(Needs needs);
@@ -69,6 +70,8 @@ public:
     LookHandlers &handlers() { return m_handlers; }
     // Panels for halos of other owners (Rudiz Ov's companion), drawn where the look draws its own.
     HaloPanels &haloPanels() { return m_haloPanels; }
+    // Why the screen cannot be read in this session (Wayland); none where it can.
+    std::optional<QString> captureUnavailableReason() const;
     // Prepares the capture and draws the panels' first frames out of sight, so the first look is as quick as later
     // ones; once the start is over.
     void warmUp();
@@ -85,7 +88,6 @@ private:
     X11ScreenCapture m_capture;
     ScreenGrabber m_grabber;
     QuibraClient m_client;
-    ScreenAccessHelper m_screenAccess;
     DictationHints m_dictationHints;
     DictationServices m_dictation;
     OverlayController m_overlay;

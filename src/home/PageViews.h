@@ -105,6 +105,14 @@ public:
     Q_INVOKABLE QUrl figurePickerSource() const { return m_figurePicker.source; }
     Q_INVOKABLE QVariantMap figurePickerProperties() const { return m_figurePicker.properties(); }
 
+    // The first-run flow, shown by the root view in place of the whole shell until the model is onboarded.
+    template <class ViewModel> void setOnboarding(const PageView<ViewModel> &view, ViewModel &viewModel)
+    {
+        m_onboarding = {view.source, &viewModel};
+    }
+    Q_INVOKABLE QUrl onboardingSource() const { return m_onboarding.source; }
+    Q_INVOKABLE QVariantMap onboardingProperties() const { return m_onboarding.properties(); }
+
 private:
     struct View
     {
@@ -124,4 +132,5 @@ private:
     View m_statDetail;
     View m_rankSheet;
     View m_figurePicker;
+    View m_onboarding;
 };

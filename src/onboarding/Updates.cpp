@@ -142,9 +142,8 @@ QCoro::Task<> Updates::run(bool quiet)
         Log::write(QStringLiteral("update check failed"));
         co_return;
     }
-    m_lastChecked = m_services->clock.now();
+    setLastChecked(m_services->clock.now());
     m_services->defaults.setDate(checkedAtKey, *m_lastChecked);
-    Q_EMIT lastCheckedChanged();
 
     if (m_settings.currentBuild >= release->build) {
         setState({State::Kind::UpToDate, std::nullopt});
@@ -328,6 +327,12 @@ QString Updates::currentVersion()
 int Updates::currentBuild()
 {
     return BuildInfo::build().toInt();
+}
+
+void Updates::setLastChecked(const QDateTime &at)
+{
+    m_lastChecked = at;
+    Q_EMIT lastCheckedChanged();
 }
 
 void Updates::setState(State state)

@@ -103,6 +103,7 @@ protected:
     // For stand-ins in tests of the updater's users.
     explicit Updates(QObject *parent);
     void setState(State state);
+    void setLastChecked(const QDateTime &at);
 
 private:
     QCoro::Task<> run(bool quiet);

@@ -167,12 +167,8 @@ private Q_SLOTS:
 
         m_home = std::make_unique<TempHome>();
         QVERIFY(m_home->isValid());
-        const QString runtime = m_home->paths().runtimeDir();
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_session = ChildProcess::x11Session(*display);
-        m_session.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_bus.address);
-        m_session.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+        QVERIFY(m_home->makeRuntimeDir());
+        m_session = ChildProcess::appSession(*display, m_bus.address);
 
         ChildProcess::endsWithTest(m_keyring);
         m_keyring.setProcessEnvironment(m_session);

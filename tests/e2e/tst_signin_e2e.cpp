@@ -82,9 +82,7 @@ private Q_SLOTS:
 
         m_home = std::make_unique<TempHome>(); // the folders of this process and its children
         QVERIFY(m_home->isValid());
-        const QString runtime = m_home->paths().runtimeDir();
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(m_home->makeRuntimeDir());
         m_session = QProcessEnvironment::systemEnvironment();
         m_session.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})

@@ -14,8 +14,6 @@
 #include "MemoryDefaults.h"
 #include "OverlayController.h"
 #include "RecordingSpeech.h"
-#include "ScreenAccessHelper.h"
-#include "ScriptedAlertPresenter.h"
 #include "TempHome.h"
 
 #include <QJsonObject>
@@ -889,31 +887,6 @@ private Q_SLOTS:
         rig.clock.advance(500ms);
         QVERIFY(!rig.escapeGrabbed());
         QVERIFY(rig.asks.isEmpty());
-    }
-
-    void theGuideSaysWhyTheScreenCannotBeRead_data()
-    {
-        QTest::addColumn<std::optional<QString>>("reason");
-        QTest::addColumn<bool>("sessionReason");
-        QTest::newRow("the session cannot capture")
-            << std::optional<QString>(QStringLiteral("No capture here.")) << true;
-        QTest::newRow("the display refused") << std::optional<QString>() << false;
-    }
-    void theGuideSaysWhyTheScreenCannotBeRead()
-    {
-        QFETCH(std::optional<QString>, reason);
-        QFETCH(bool, sessionReason);
-        ScriptedAlertPresenter alerts;
-        ScreenAccessHelper guide(alerts, [reason] { return reason; });
-        MemoryDefaults defaults;
-        AppModel model(defaults, QUrl(QStringLiteral("http://127.0.0.1:9")));
-        guide.show(model);
-        QCOMPARE(alerts.shown.size(), 1);
-        QCOMPARE(alerts.shown[0].title, QStringLiteral("Ostrelle OS can't read your screen"));
-        if (sessionReason)
-            QCOMPARE(alerts.shown[0].text, *reason);
-        else
-            QVERIFY(alerts.shown[0].text.contains(QStringLiteral("refused")));
     }
 
     void theFirstLookAsksItsFixedQuestion()

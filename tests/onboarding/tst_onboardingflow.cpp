@@ -175,6 +175,17 @@ private Q_SLOTS:
         QCOMPARE(f.flow->step(), end);
         QCOMPARE(f.sounds.contains(SoundEffect::Success), signIn && start == 1);
     }
+
+    // Once the flow is done, a later sign-in (the sidebar's) leaves the stored step where the flow ended.
+    void signInAfterTheFlowIsDone()
+    {
+        Flow f(1);
+        f.model.setOnboarded(true);
+        f.model.setSignedIn(true);
+        f.clock.advance(2s);
+        QCOMPARE(f.flow->step(), 1);
+        QVERIFY(f.sounds.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOnboardingFlow)

@@ -1,6 +1,7 @@
 #include "UpdatePrompt.h"
 
 #include "ScriptedAlertPresenter.h"
+#include "ScriptedUpdates.h"
 #include "Updates.h"
 
 #include <QTest>
@@ -8,33 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// An updater whose check ends in the state the test gives, and whose swap starts or not as told.
-class ScriptedUpdates : public Updates
-{
-public:
-    ScriptedUpdates()
-        : Updates(nullptr)
-    {}
-
-    QCoro::Task<> check(bool quiet) override
-    {
-        quietChecks << quiet;
-        setState({State::Kind::Checking, std::nullopt});
-        setState(outcome);
-        co_return;
-    }
-    bool swapAfterQuit(bool reopen) override
-    {
-        swaps << reopen;
-        return swapStarts;
-    }
-
-    State outcome;
-    bool swapStarts = true;
-    QList<bool> quietChecks;
-    QList<bool> swaps;
-};
 
 using Kind = Updates::State::Kind;
 

@@ -70,4 +70,24 @@ QProcessEnvironment x11Session(const QString &display)
     return session;
 }
 
+QProcessEnvironment appSession(const QString &display, const QString &busAddress)
+{
+    QProcessEnvironment session = x11Session(display);
+    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    session.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    return session;
+}
+
+std::optional<QString> runToEnd(const QProcessEnvironment &session, const QString &program,
+                                const QStringList &arguments, int waitMs)
+{
+    QProcess process;
+    endsWithTest(process);
+    process.setProcessEnvironment(session);
+    process.start(program, arguments);
+    if (!process.waitForFinished(waitMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
 } // namespace ChildProcess

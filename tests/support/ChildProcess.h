@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <optional>
@@ -26,5 +27,11 @@ std::optional<QString> missingProgram(std::initializer_list<const char *> progra
 std::optional<QString> startXServer(QProcess &xvfb, QSize size, QString &problem);
 // The test's environment (with its temporary home's XDG folders) for a program on that X display.
 QProcessEnvironment x11Session(const QString &display);
+// The same for the application itself: on that display and the test's own session bus, drawing in software.
+QProcessEnvironment appSession(const QString &display, const QString &busAddress);
+// A program run to its end in that environment: its output, trimmed, or nothing when it did not start, end within
+// waitMs or end with success.
+std::optional<QString> runToEnd(const QProcessEnvironment &session, const QString &program,
+                                const QStringList &arguments, int waitMs);
 
 } // namespace ChildProcess

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 
+#include <QDir>
 #include <QFile>
 
 TempHome::TempHome()
@@ -27,4 +28,11 @@ QString TempHome::logText() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+bool TempHome::makeRuntimeDir() const
+{
+    const QString runtime = m_paths.runtimeDir();
+    return QDir().mkpath(runtime) &&
+           QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -16,6 +16,8 @@ public:
     const Paths &paths() const { return m_paths; }
     // The log's content so far.
     QString logText() const;
+    // Makes the runtime folder, private to the user as the session makes it; whether it could.
+    bool makeRuntimeDir() const;
 
 private:
     QTemporaryDir m_dir;

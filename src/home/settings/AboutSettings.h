@@ -10,6 +10,9 @@
 #include <functional>
 
 class AppModel;
+class UpdateRow;
+
+Q_MOC_INCLUDE("UpdateRow.h")
 
 // The about section: the product, its version and build, whether the maker's server answers, the maker's
 // links and support, and the explanation of the two selves with its three columns. Addresses only go to the
@@ -25,6 +28,8 @@ class AboutSettings : public QObject
     Q_PROPERTY(QString siteHost READ siteHost CONSTANT)
     // Each an AboutColumn.
     Q_PROPERTY(QVariantList columns READ columns CONSTANT)
+    // The updater's line under the links; none where there is no updater.
+    Q_PROPERTY(UpdateRow *updates READ updates CONSTANT)
 
 public:
     static const QUrl site;     // the maker's web site, https without a trailing slash
@@ -36,6 +41,7 @@ public:
         QString version; // empty shows "dev"
         QString build;   // empty shows "0"
         std::function<void(QUrl)> open;
+        UpdateRow *updates = nullptr;
     };
 
     explicit AboutSettings(Parts parts, QObject *parent = nullptr);
@@ -46,6 +52,7 @@ public:
     QString supportAddress() const;
     QString siteHost() const;
     QVariantList columns() const;
+    UpdateRow *updates() const { return m_parts.updates; }
 
     // The address of a link by name: "privacy", "terms", "support", "account", "site" or "appStore";
     // empty for any other name.

@@ -259,6 +259,10 @@ void SettingsPageModel::openPermission(int index)
     QString note;
     switch (index) {
     case 0:
+        if (m_parts.showScreenGuide) {
+            m_parts.showScreenGuide();
+            break;
+        }
         note = ::tr("On an X11 desktop the app may always see the screen under your pointer. Under Wayland it "
                     "can't, and the hotkey says so.");
         break;

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 class AppModel;
 class CalendarPermission;
 class CalendarScheduler;
@@ -77,6 +79,8 @@ public:
         CalendarScheduler &calendarScheduler;
         // Empty when the global shortcuts work; otherwise why they do not.
         QString shortcutsUnavailable;
+        // Opens the screen-access guide; without it the row explains in a note.
+        std::function<void()> showScreenGuide;
     };
 
     static const QString classicSidebarKey; // "classicSidebar"

@@ -23,13 +23,31 @@ Rectangle {
 
     color: Appearance.ink
 
+    // The first-run flow in place of the shell until it is done; the figure chooser of its last step comes over it.
     Loader {
+        id: onboarding
         objectName: "onboardingGate"
         anchors.fill: parent
-        active: !root.model.onboarded
-        sourceComponent: OnboardingStandIn {
-            model: root.model
+        active: !root.model.onboarded && root.onboardingSource.toString() !== ""
+        focus: active
+        function load() {
+            if (active && item === null)
+                setSource(root.onboardingSource, root.home.pages.onboardingProperties())
         }
+        onActiveChanged: load()
+        Component.onCompleted: load()
+    }
+    readonly property url onboardingSource: root.home ? root.home.pages.onboardingSource() : ""
+    Connections {
+        target: onboarding.item
+        ignoreUnknownSignals: true
+        function onSeeAllFigures() { onboardingFigures.choosing = true }
+    }
+    PersonaSheet {
+        id: onboardingFigures
+        objectName: "onboardingFigures"
+        pages: root.home ? root.home.pages : null
+        onFinished: choosing = false
     }
 
     Loader {

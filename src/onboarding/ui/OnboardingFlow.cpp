@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Defaults.h"
 #include "Language.h"
+#include "Log.h"
 
 #include <chrono>
 
@@ -19,9 +20,10 @@ OnboardingFlow::OnboardingFlow(AppModel &model, Defaults &defaults, Clock &clock
                         &AppModel::speechChanged})
         connect(&m_model, signal, this, &OnboardingFlow::nextLabelChanged);
     connect(this, &OnboardingFlow::stepChanged, this, &OnboardingFlow::nextLabelChanged);
-    // A sign-in seen on the account step moves on by itself a moment later.
+    // A sign-in seen on the account step moves on by itself a moment later; once the flow is done, a sign-in
+    // elsewhere leaves the stored step alone.
     connect(&m_model, &AppModel::signedInChanged, this, [this] {
-        if (page() != Page::Account || !m_model.signedIn())
+        if (m_model.onboarded() || page() != Page::Account || !m_model.signedIn())
             return;
         Q_EMIT soundRequested(SoundEffect::Success);
         nextLater(signInDelayMs);
@@ -89,6 +91,7 @@ void OnboardingFlow::forward()
         return;
     }
     Q_EMIT soundRequested(SoundEffect::Finish);
+    Log::write(QStringLiteral("onboarding finished"));
     m_model.setOnboarded(true);
 }
 

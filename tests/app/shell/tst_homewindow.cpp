@@ -731,17 +731,29 @@ private Q_SLOTS:
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 
-    // Until the first-run steps are done only they show; the shell and its keys do not exist.
+    // Until the first-run steps are done only they show, built with their view model; the shell and its keys do not
+    // exist. The flow's "See all" brings the figure chooser over it.
     void onboardingGatesTheShell()
     {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"ProbeFlow.qml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"probeFlow\"; required property QtObject viewModel;\n"
+                   " signal seeAllFigures }\n");
+        file.close();
         Rig rig;
+        rig.pages.setOnboarding(PageView<QObject>{QUrl::fromLocalFile(file.fileName())}, rig.barProbe);
         QObject *root = rig.loadView();
         QVERIFY2(root, qPrintable(rig.harness.warningText()));
-        QVERIFY(rig.harness.find(u"onboardingStandIn"_s));
+        QTRY_VERIFY(rig.harness.find(u"probeFlow"_s));
+        QObject *flow = rig.harness.find(u"probeFlow"_s);
+        QCOMPARE(flow->property("viewModel").value<QObject *>(), &rig.barProbe);
         QVERIFY(!rig.harness.find(u"shell"_s));
+        QMetaObject::invokeMethod(flow, "seeAllFigures");
+        QVERIFY(rig.harness.find(u"onboardingFigures"_s)->property("choosing").toBool());
         rig.model.setOnboarded(true);
         QTRY_VERIFY(rig.harness.find(u"shell"_s));
-        QTRY_VERIFY(!rig.harness.find(u"onboardingStandIn"_s));
+        QTRY_VERIFY(!rig.harness.find(u"probeFlow"_s));
         VERIFY_NO_QML_WARNINGS(rig.harness);
     }
 

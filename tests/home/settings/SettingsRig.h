@@ -77,8 +77,17 @@ struct SettingsRig
                                  return true;
                              }}};
     SettingsCalendar calendar{defaults};
-    SettingsPageModel settings{
-        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}}};
+    int guides = 0;
+    SettingsPageModel settings{{model,
+                                defaults,
+                                rhythm,
+                                notifications,
+                                deviceAuth,
+                                desktop,
+                                calendar.permission,
+                                calendar.scheduler,
+                                {},
+                                [this] { ++guides; }}};
     QStringList privacyCalls;
     PrivacySettings privacy{model,
                             defaults,

@@ -485,6 +485,15 @@ private Q_SLOTS:
         QCOMPARE(note.isEmpty(), !started.isEmpty());
     }
 
+    // The screen row opens the screen-access guide, and says nothing of its own.
+    void screenRowOpensTheGuide()
+    {
+        SettingsRig rig;
+        rig.settings.openPermission(0);
+        QCOMPARE(rig.guides, 1);
+        QVERIFY(rig.settings.permissionNote().isEmpty());
+    }
+
     void appearanceAndSidebarChoices()
     {
         SettingsRig rig;

@@ -52,7 +52,7 @@ struct Run
         {[](const QString &) { return QString(); }, [](const QString &, const QStringList &) { return false; }}};
     SettingsCalendar calendar{defaults};
     SettingsPageModel settings{
-        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}}};
+        {model, defaults, rhythm, notifications, deviceAuth, desktop, calendar.permission, calendar.scheduler, {}, {}}};
     PrivacySettings privacy{model, defaults, {}};
     DaySettings day{{defaults, rhythm, notifications, {}, {}}};
     VoiceButtonController voiceButton{defaults};

@@ -72,6 +72,15 @@ Column {
             onClicked: root.about.openLink("support")
         }
     }
+    Loader {
+        objectName: "updateLineLoader"
+        width: parent.width
+        active: root.about.updates !== null
+        visible: active
+        sourceComponent: UpdateLine {
+            row: root.about.updates
+        }
+    }
     Row {
         spacing: 10
         SecondaryButtonStyle {

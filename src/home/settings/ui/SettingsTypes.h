@@ -8,6 +8,7 @@
 #include "SettingsFocusCard.h"
 #include "SettingsPageModel.h"
 #include "SyncSettings.h"
+#include "UpdateRow.h"
 #include "VellmoraPickerModel.h"
 
 #include <QObject>
@@ -52,6 +53,14 @@ struct AboutSettingsForeign
     Q_GADGET
     QML_FOREIGN(AboutSettings)
     QML_NAMED_ELEMENT(AboutSettings)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct UpdateRowForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UpdateRow)
+    QML_NAMED_ELEMENT(UpdateRow)
     QML_UNCREATABLE("made by the composition root")
 };
 
