@@ -2,6 +2,7 @@
 #include "TodayLayout.h"
 
 #include "../../day/DayFixture.h"
+#include "InterfaceLanguage.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -182,8 +183,10 @@ private Q_SLOTS:
     {
         // Seven undone widgets, none done.
         ListFixture f(at(9, 0), TodayDay(), 2);
+        QSignalSpy changed(f.list.get(), &DayList::changed);
         for (TodayWidget widget : {W::inner, W::essence, W::authenticity, W::appreciate})
             f.layout->toggle(widget);
+        QCOMPARE(changed.size(), 4); // the list follows the layout
         QCOMPARE(f.list->rowWidgets(), (QList<TodayWidget>{W::slipping, W::tasks, W::journal, W::prayer, W::zovoz}));
         QVERIFY(f.list->showAllShown());
         QCOMPARE(f.list->showAllLabel(), u"Show all 7"_s);
@@ -227,7 +230,9 @@ private Q_SLOTS:
         f.list->openRow(W::alive);
         QCOMPARE(f.list->open(), std::optional(W::alive));
         QVERIFY(!f.list->rowWidgets().contains(W::momentum));
+        QSignalSpy changed(f.list.get(), &DayList::changed);
         f.day.store->setAlive(u"Ran in the rain"_s);
+        QVERIFY(!changed.isEmpty()); // and today's record
         QVERIFY(f.list->done(W::alive));
         QVERIFY(f.list->rowWidgets().contains(W::alive));
         f.list->openRow(W::alive);
@@ -254,6 +259,23 @@ private Q_SLOTS:
         f.day.clock.setNow(at(17, 0));
         QCOMPARE(f.list->status(W::journal), u"Tonight"_s);
         QVERIFY(!f.list->done(W::journal));
+    }
+
+    void textsAreTranslatedThenCapitalised()
+    {
+        TodayDay day;
+        day.alive = u"Cold swim"_s;
+        ListFixture f(at(17, 0), day, 2);
+        for (TodayWidget widget : {W::inner, W::essence, W::authenticity, W::appreciate})
+            f.layout->toggle(widget);
+        MemoryDefaults settings;
+        const InterfaceLanguage german(settings, u"de"_s);
+        QCOMPARE(f.list->status(W::alive), u"Gesetzt"_s);
+        QCOMPARE(f.list->status(W::tasks), u"Drei eintragen"_s);
+        QCOMPARE(f.list->status(W::journal), u"Heute Abend"_s);
+        QCOMPARE(f.list->rows().first().title, u"Wo du nachlässt"_s);
+        QCOMPARE(f.list->showAllLabel(), u"Alle 6 zeigen"_s);
+        QCOMPARE(f.list->doneLabel(), u"1 erledigt"_s);
     }
 };
 
