@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>Die Einstellungen deines Desktops haben keinen Schalter fürs Bildschirmlesen. In einer X11-Sitzung funktioniert es.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 Dinge, die du schaffen willst</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Lebendig fühlen</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Wertschätzen</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Ridid-Check-in</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Dein nächster kleiner Schritt</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Wo du nachlässt</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>drei eintragen</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>gesetzt</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>offen</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld von 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>Morgen geschrieben</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>Morgen offen</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>Abend geschrieben</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld heute</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld von 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>Balance %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>gebetet</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>nichts</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Alle %lld zeigen</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Weniger zeigen</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Erledigte ausblenden</translation>
+    </message>
 </context>
 </TS>

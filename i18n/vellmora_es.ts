@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>Los ajustes de tu escritorio no tienen un interruptor para leer la pantalla. Funciona en una sesión X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 cosas por lograr</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Sentirse vivo</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Agradecer</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Check-in de Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Tu próximo pequeño paso</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Dónde estás flaqueando</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>añade tres</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>listo</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>pendiente</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld de 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>mañana escrita</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>mañana pendiente</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>noche escrita</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld hoy</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld de 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>balance %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>oración hecha</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>nada</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Mostrar los %lld</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Ocultar hechos</translation>
+    </message>
 </context>
 </TS>

@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>Les réglages de votre bureau n’ont pas d’interrupteur pour la lecture de l’écran. Cela fonctionne dans une session X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 choses à accomplir</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Se sentir vivant</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Apprécier</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Check-in Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Ton prochain petit pas</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Là où tu flanches</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>en ajouter trois</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>défini</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>à faire</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld sur 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>matin écrit</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>matin à faire</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>soir écrit</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld aujourd’hui</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld sur 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>équilibre %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>prière faite</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>rien</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Tout afficher (%lld)</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Afficher moins</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Masquer les terminés</translation>
+    </message>
 </context>
 </TS>

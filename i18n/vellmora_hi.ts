@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>आपके डेस्कटॉप की सेटिंग्स में स्क्रीन पढ़ने का कोई स्विच नहीं है। यह X11 सेशन में काम करता है।</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>पूरी करने की 3 चीज़ें</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>ज़िंदा महसूस करें</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>कद्र करें</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Ridid चेक-इन</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>आपका अगला छोटा कदम</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>आप कहाँ फिसल रहे हैं</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>तीन जोड़ें</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>तय</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>खुला</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>3 में से %lld</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>सुबह लिखी गई</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>सुबह बाकी</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>शाम लिखी गई</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>आज %lld</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>5 में से %lld</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>संतुलन %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>प्रार्थना हो गई</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>कुछ नहीं</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>सभी %lld दिखाएँ</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>कम दिखाएँ</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>पूरे हुए छिपाएँ</translation>
+    </message>
 </context>
 </TS>

@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>Le impostazioni del desktop non hanno un interruttore per leggere lo schermo. Funziona in una sessione X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 cose da realizzare</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Sentirsi vivi</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Apprezzare</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Check-in Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Il tuo prossimo piccolo passo</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Dove stai cedendo</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>aggiungine tre</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>fatto</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>aperto</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld di 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>mattina scritta</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>mattina aperta</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>sera scritta</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld oggi</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld di 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>bilancio %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>pregato</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>niente</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Mostra tutti (%lld)</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Mostra meno</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Nascondi completati</translation>
+    </message>
 </context>
 </TS>

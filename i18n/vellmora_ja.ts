@@ -7097,5 +7097,89 @@
         <source></source>
         <translation>デスクトップの設定には画面の読み取りのスイッチがありません。X11 セッションなら動作します。</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>達成する3つのこと</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>生きている実感</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>感謝</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Ridid チェックイン</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>次の小さな一歩</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>つまずいているところ</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>3つ追加</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>設定済み</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>未完了</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld / 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>朝を記入済み</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>朝は未記入</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>夜を記入済み</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>今日 %lld</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld / 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>バランス %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>祈りました</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>なし</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>すべて表示（%lld）</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>表示を減らす</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>完了を隠す</translation>
+    </message>
 </context>
 </TS>

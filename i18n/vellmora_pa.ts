@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>ਤੁਹਾਡੇ ਡੈਸਕਟਾਪ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਸਕ੍ਰੀਨ ਪੜ੍ਹਨ ਦਾ ਕੋਈ ਸਵਿੱਚ ਨਹੀਂ। ਇਹ X11 ਸੈਸ਼ਨ ਵਿੱਚ ਕੰਮ ਕਰਦਾ ਹੈ।</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>ਪੂਰੀਆਂ ਕਰਨ ਵਾਲੀਆਂ 3 ਗੱਲਾਂ</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>ਜ਼ਿੰਦਾ ਮਹਿਸੂਸ ਕਰੋ</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>ਕਦਰ ਕਰੋ</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Ridid ਚੈੱਕ-ਇਨ</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਅਗਲਾ ਛੋਟਾ ਕਦਮ</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿੱਥੇ ਫਿਸਲ ਰਹੇ ਹੋ</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>ਤਿੰਨ ਜੋੜੋ</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>ਤੈਅ</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>ਖੁੱਲ੍ਹਾ</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>3 ਵਿੱਚੋਂ %lld</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>ਸਵੇਰ ਲਿਖੀ ਗਈ</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>ਸਵੇਰ ਬਾਕੀ</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>ਸ਼ਾਮ ਲਿਖੀ ਗਈ</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>ਅੱਜ %lld</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>5 ਵਿੱਚੋਂ %lld</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>ਸੰਤੁਲਨ %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>ਅਰਦਾਸ ਹੋ ਗਈ</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>ਕੁਝ ਨਹੀਂ</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>ਸਾਰੇ %lld ਵਿਖਾਓ</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>ਘੱਟ ਵਿਖਾਓ</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>ਪੂਰੇ ਹੋਏ ਲੁਕਾਓ</translation>
+    </message>
 </context>
 </TS>

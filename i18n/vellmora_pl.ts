@@ -7109,5 +7109,89 @@
         <source></source>
         <translation>Ustawienia pulpitu nie mają przełącznika czytania ekranu. Działa to w sesji X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 rzeczy do zrobienia</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Poczuj, że żyjesz</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Doceniaj</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Check-in Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Twój następny mały krok</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Gdzie się potykasz</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>dodaj trzy</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>ustawione</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>otwarte</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld z 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>rano zapisane</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>rano otwarte</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>wieczór zapisany</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld dziś</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld z 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>bilans %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>modlitwa odmówiona</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>nic</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Pokaż wszystkie (%lld)</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Pokaż mniej</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Ukryj zrobione</translation>
+    </message>
 </context>
 </TS>

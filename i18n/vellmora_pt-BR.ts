@@ -7103,5 +7103,89 @@
         <source></source>
         <translation>As configurações do seu desktop não têm uma chave para ler a tela. Funciona em uma sessão X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 coisas para realizar</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Sentir-se vivo</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Agradecer</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Check-in Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Seu próximo pequeno passo</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Onde você está escorregando</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>adicione três</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>definido</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>aberto</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld de 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>manhã escrita</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>manhã em aberto</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>noite escrita</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld hoje</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld de 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>saldo %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>oração feita</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>nada</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Mostrar todos (%lld)</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Ocultar concluídos</translation>
+    </message>
 </context>
 </TS>

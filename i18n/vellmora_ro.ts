@@ -7109,5 +7109,89 @@
         <source></source>
         <translation>Setările desktopului tău nu au un comutator pentru citirea ecranului. Funcționează într-o sesiune X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 lucruri de realizat</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Simte-te viu</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Apreciază</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Check-in Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Următorul tău pas mic</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Unde aluneci</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>adaugă trei</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>setat</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>deschis</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld din 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>dimineața scrisă</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>dimineața deschisă</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>seara scrisă</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld azi</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld din 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>echilibru %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>rugăciune făcută</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>nimic</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Arată toate (%lld)</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Arată mai puține</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Ascunde finalizate</translation>
+    </message>
 </context>
 </TS>

@@ -7109,5 +7109,89 @@
         <source></source>
         <translation>В настройках рабочего стола нет переключателя для чтения экрана. Это работает в сеансе X11.</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>3 дела, которые нужно сделать</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>Почувствовать жизнь</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>Ценить</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Чек-ин Ridid</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>Ваш следующий маленький шаг</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>Где вы сдаёте позиции</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>добавьте три</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>задано</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>открыто</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld из 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>утро записано</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>утро не заполнено</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>вечер записан</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>%lld сегодня</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld из 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>баланс %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>молитва прочитана</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>ничего</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>Показать все (%lld)</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>Показать меньше</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>Скрыть выполненные</translation>
+    </message>
 </context>
 </TS>

@@ -7097,5 +7097,89 @@
         <source></source>
         <translation>桌面设置中没有读取屏幕的开关。它在 X11 会话中可用。</translation>
     </message>
+    <message id="3 things to accomplish">
+        <source></source>
+        <translation>要完成的 3 件事</translation>
+    </message>
+    <message id="Feel alive">
+        <source></source>
+        <translation>感受活力</translation>
+    </message>
+    <message id="Appreciate">
+        <source></source>
+        <translation>感恩</translation>
+    </message>
+    <message id="Ridid check-in">
+        <source></source>
+        <translation>Ridid 签到</translation>
+    </message>
+    <message id="Your next small step">
+        <source></source>
+        <translation>你的下一小步</translation>
+    </message>
+    <message id="Where you're slipping">
+        <source></source>
+        <translation>你在哪里松懈了</translation>
+    </message>
+    <message id="add three">
+        <source></source>
+        <translation>添加三件</translation>
+    </message>
+    <message id="set">
+        <source></source>
+        <translation>已设定</translation>
+    </message>
+    <message id="open">
+        <source></source>
+        <translation>未完成</translation>
+    </message>
+    <message id="%lld of 3">
+        <source></source>
+        <translation>%lld / 3</translation>
+    </message>
+    <message id="morning written">
+        <source></source>
+        <translation>早晨已写</translation>
+    </message>
+    <message id="morning open">
+        <source></source>
+        <translation>早晨未写</translation>
+    </message>
+    <message id="evening written">
+        <source></source>
+        <translation>晚间已写</translation>
+    </message>
+    <message id="%lld today">
+        <source></source>
+        <translation>今天 %lld</translation>
+    </message>
+    <message id="%lld of 5">
+        <source></source>
+        <translation>%lld / 5</translation>
+    </message>
+    <message id="balance %lld">
+        <source></source>
+        <translation>平衡 %lld</translation>
+    </message>
+    <message id="prayed">
+        <source></source>
+        <translation>已祈祷</translation>
+    </message>
+    <message id="nothing">
+        <source></source>
+        <translation>没有</translation>
+    </message>
+    <message id="Show all %lld">
+        <source></source>
+        <translation>全部显示（%lld）</translation>
+    </message>
+    <message id="Show fewer">
+        <source></source>
+        <translation>收起</translation>
+    </message>
+    <message id="Hide done">
+        <source></source>
+        <translation>隐藏已完成</translation>
+    </message>
 </context>
 </TS>

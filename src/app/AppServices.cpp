@@ -24,6 +24,7 @@
 #include "VisionData.h"
 #include "VisionPages.h"
 #include "GuidesPages.h"
+#include "TodayLayout.h"
 #include "TodayPages.h"
 #include "ValuesPages.h"
 #include "PlanningViews.h"
@@ -458,6 +459,7 @@ LocalDataRegistry AppServices::userData()
     registry.addSettings(
         {PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey, TodayPrayerCardModel::useTraditionKey});
     registry.addSettings({GuideStore::installedKey, GuideStore::answersKey});
+    registry.addSettings({TodayLayout::key});
     registry.addRecord(KeptDays::settingsKey);
     // The answer to the app's own calendar question: erased with the rest, so it is asked again.
     registry.addSettings({CalendarPermission::key});
