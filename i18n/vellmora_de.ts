@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>Nenne eine Stelle, an der du gegen dich selbst handelst, und sprich sie durch.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Schreib eine Zeile: Wie bewahrst du heute deinen Frieden?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Dein Fokus: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Eins deiner drei Dinge für heute.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Ein Schritt in Richtung %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Der heutige Zug in Richtung %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Schreib eine Sache auf, die du heute erledigt haben willst.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Raus aus dem Kopf, rauf aufs Papier.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Bewerte, wie stimmig du dich gerade fühlst.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Dreißig Sekunden. Es zeigt dir, wo du anfangen kannst.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Atme eine Minute lang.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Beruhige zuerst den Körper; der Rest wird leichter.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Schließ den Tag ab: Was ist eine Sache, die du morgen tun wirst?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Steh auf, trink ein Glas Wasser und schau aus dem Fenster.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Ein Neustart, wenn sonst nichts in Gang kommt.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Fang einfach an, zwei Minuten lang: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>Nombra un aspecto en el que actúas en tu contra y háblalo.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Escribe una línea: ¿cómo vas a mantener tu paz hoy?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Tu enfoque: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Una de tus tres cosas de hoy.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Un paso hacia %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>El movimiento de hoy hacia %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Apunta una cosa que quieras terminar hoy.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Fuera de tu cabeza, sobre la página.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Valora lo alineado que te sientes ahora mismo.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Treinta segundos. Te dice por dónde empezar.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respira durante un minuto.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Calma primero el cuerpo; lo demás se vuelve más fácil.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Cierra el día: ¿qué es una cosa que harás mañana?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Levántate, bebe un vaso de agua y mira por una ventana.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Un reinicio cuando nada más arranca.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Solo ábrelo y dedica dos minutos a: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>Nomme un endroit où tu agis contre toi-même, et parles-en.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Écris une ligne : comment vas-tu garder ta paix aujourd’hui ?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Ton focus : %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Une de tes trois choses du jour.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Une étape vers %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>L’action du jour vers %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Note une chose que tu veux voir faite aujourd’hui.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Hors de ta tête, sur la page.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Évalue à quel point tu te sens aligné en ce moment.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trente secondes. Ça t’indique par où commencer.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respire pendant une minute.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Calme d’abord le corps ; le reste devient plus facile.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Clôture la journée : quelle est une chose que tu feras demain ?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Lève-toi, bois un verre d’eau et regarde par une fenêtre.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Une remise à zéro quand rien d’autre ne démarre.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Ouvre-le simplement et fais deux minutes de : %@</translation>
+    </message>
 </context>
 </TS>

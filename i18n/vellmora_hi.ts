@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>एक ऐसी जगह बताओ जहाँ तुम ख़ुद के ख़िलाफ़ चल रहे हो, और उस पर बात करो।</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>एक पंक्ति लिखो: आज तुम अपनी शांति कैसे बनाए रखोगे?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>तुम्हारा फ़ोकस: %@।</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>आज की तीन चीज़ों में से एक।</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>%@ की ओर एक कदम।</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>%@ की ओर आज का कदम।</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>एक काम लिख लो जो तुम आज पूरा करना चाहते हो।</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>दिमाग़ से निकालकर काग़ज़ पर।</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>रेट करो कि अभी तुम ख़ुद को कितना संतुलित महसूस करते हो।</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>तीस सेकंड। इससे पता चलता है कि कहाँ से शुरू करना है।</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>एक मिनट साँस लो।</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>पहले शरीर को शांत करो; बाक़ी सब आसान हो जाता है।</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>दिन समेटो: कल तुम कौन-सा एक काम करोगे?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>उठो, एक गिलास पानी पियो और खिड़की से बाहर देखो।</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>जब कुछ और शुरू न हो, तो एक नई शुरुआत।</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>बस शुरू करो और दो मिनट यह करो: %@</translation>
+    </message>
 </context>
 </TS>

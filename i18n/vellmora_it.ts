@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>Indica un punto in cui agisci contro te stesso e parlane.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Scrivi una riga: come custodirai la tua pace oggi?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Il tuo focus: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Una delle tue tre cose di oggi.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Un passo verso %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>La mossa di oggi verso %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Annota una cosa che vuoi portare a termine oggi.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Fuori dalla testa, sulla pagina.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Valuta quanto ti senti allineato in questo momento.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trenta secondi. Ti dice da dove cominciare.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respira per un minuto.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Calma prima il corpo; il resto diventa più facile.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Chiudi la giornata: qual è una cosa che farai domani?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Alzati, bevi un bicchiere d’acqua e guarda fuori da una finestra.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Un reset quando nient’altro parte.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Aprilo e basta, e fai due minuti di: %@</translation>
+    </message>
 </context>
 </TS>

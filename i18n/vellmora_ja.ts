@@ -6941,5 +6941,65 @@
         <source></source>
         <translation>自分に背いて行動しているところをひとつ挙げて、話してみましょう。</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>一行書きましょう：今日、どうやって心の平穏を保ちますか？</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>あなたのフォーカス：%@。</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>今日の3つのうちのひとつ。</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>%@に向けた一歩。</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>%@に向けた今日の一手。</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>今日やり遂げたいことをひとつ書き出しましょう。</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>頭の中から紙の上へ。</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>今どれくらい整っていると感じるか記録しましょう。</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>30秒で、どこから始めればいいかがわかります。</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>1分間、呼吸しましょう。</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>まず体を落ち着かせましょう。あとは楽になります。</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>一日を締めくくりましょう：明日やることをひとつ挙げるなら？</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>立ち上がって、水を一杯飲み、窓の外を眺めましょう。</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>ほかに何も始められないときのリセット。</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>とりあえず開いて、2分だけやってみましょう：%@</translation>
+    </message>
 </context>
 </TS>

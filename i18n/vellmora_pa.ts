@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>ਇੱਕ ਅਜਿਹੀ ਥਾਂ ਦੱਸੋ ਜਿੱਥੇ ਤੁਸੀਂ ਆਪਣੇ ਹੀ ਖ਼ਿਲਾਫ਼ ਚੱਲ ਰਹੇ ਹੋ, ਅਤੇ ਉਸ ਬਾਰੇ ਗੱਲ ਕਰੋ।</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>ਇੱਕ ਲਾਈਨ ਲਿਖੋ: ਅੱਜ ਤੁਸੀਂ ਆਪਣੀ ਸ਼ਾਂਤੀ ਕਿਵੇਂ ਬਣਾਈ ਰੱਖੋਗੇ?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਧਿਆਨ: %@।</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ ਤਿੰਨ ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>%@ ਵੱਲ ਇੱਕ ਕਦਮ।</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>%@ ਵੱਲ ਅੱਜ ਦਾ ਕਦਮ।</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>ਇੱਕ ਕੰਮ ਲਿਖ ਲਓ ਜੋ ਤੁਸੀਂ ਅੱਜ ਪੂਰਾ ਕਰਨਾ ਚਾਹੁੰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>ਦਿਮਾਗ਼ ਵਿੱਚੋਂ ਕੱਢ ਕੇ ਕਾਗ਼ਜ਼ ’ਤੇ।</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>ਰੇਟ ਕਰੋ ਕਿ ਇਸ ਵੇਲੇ ਤੁਸੀਂ ਆਪਣੇ ਆਪ ਨੂੰ ਕਿੰਨਾ ਸੰਤੁਲਿਤ ਮਹਿਸੂਸ ਕਰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>ਤੀਹ ਸਕਿੰਟ। ਇਸ ਨਾਲ ਪਤਾ ਲੱਗਦਾ ਹੈ ਕਿ ਕਿੱਥੋਂ ਸ਼ੁਰੂ ਕਰਨਾ ਹੈ।</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>ਇੱਕ ਮਿੰਟ ਸਾਹ ਲਓ।</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਰੀਰ ਨੂੰ ਸ਼ਾਂਤ ਕਰੋ; ਬਾਕੀ ਸਭ ਸੌਖਾ ਹੋ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>ਦਿਨ ਸਮੇਟੋ: ਕੱਲ੍ਹ ਤੁਸੀਂ ਕਿਹੜਾ ਇੱਕ ਕੰਮ ਕਰੋਗੇ?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>ਉੱਠੋ, ਇੱਕ ਗਲਾਸ ਪਾਣੀ ਪੀਓ ਅਤੇ ਖਿੜਕੀ ਤੋਂ ਬਾਹਰ ਦੇਖੋ।</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>ਜਦੋਂ ਹੋਰ ਕੁਝ ਸ਼ੁਰੂ ਨਾ ਹੋਵੇ, ਤਾਂ ਇੱਕ ਨਵੀਂ ਸ਼ੁਰੂਆਤ।</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>ਬੱਸ ਸ਼ੁਰੂ ਕਰੋ ਅਤੇ ਦੋ ਮਿੰਟ ਇਹ ਕਰੋ: %@</translation>
+    </message>
 </context>
 </TS>

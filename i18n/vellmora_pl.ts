@@ -6953,5 +6953,65 @@
         <source></source>
         <translation>Nazwij jedno miejsce, w którym działasz wbrew sobie, i przegadaj to.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Napisz jedną linijkę: jak zachowasz dziś spokój?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Twój cel główny: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Jedna z trzech rzeczy na dziś.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Krok w stronę celu: %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Dzisiejszy ruch w stronę celu: %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Zapisz jedną rzecz, którą chcesz dziś zrobić.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Z głowy na papier.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Oceń, na ile czujesz się teraz w zgodzie ze sobą.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trzydzieści sekund. Pokaże ci, od czego zacząć.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Oddychaj przez minutę.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Najpierw uspokój ciało; reszta stanie się łatwiejsza.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Zamknij dzień: jaką jedną rzecz zrobisz jutro?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Wstań, wypij szklankę wody i wyjrzyj przez okno.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Reset, gdy nic innego nie chce ruszyć.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Po prostu zacznij i poświęć dwie minuty na: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6947,5 +6947,65 @@
         <source></source>
         <translation>Diga um ponto em que você está agindo contra si mesmo e converse sobre isso.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Escreva uma linha: como você vai manter sua paz hoje?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Seu foco: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Uma das suas três coisas de hoje.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Um passo rumo a %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>O movimento de hoje rumo a %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Anote uma coisa que você quer concluir hoje.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Da sua cabeça para a página.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Avalie o quanto você se sente alinhado agora.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trinta segundos. Mostra por onde começar.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respire por um minuto.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Acalme o corpo primeiro; o resto fica mais fácil.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Feche o dia: qual é uma coisa que você vai fazer amanhã?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Levante-se, beba um copo d’água e olhe pela janela.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Um recomeço quando nada mais engrena.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Só abra e faça dois minutos de: %@</translation>
+    </message>
 </context>
 </TS>

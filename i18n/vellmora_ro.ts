@@ -6953,5 +6953,65 @@
         <source></source>
         <translation>Numește un loc în care acționezi împotriva ta și vorbește despre el.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Scrie un rând: cum îți vei păstra liniștea azi?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Focusul tău: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Unul dintre cele trei lucruri de azi.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Un pas spre %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Mișcarea de azi spre %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Notează un lucru pe care vrei să-l termini azi.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Din minte, pe pagină.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Evaluează cât de aliniat te simți acum.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Treizeci de secunde. Îți arată de unde să începi.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respiră timp de un minut.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Liniștește-ți întâi corpul; restul devine mai ușor.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Încheie ziua: care e un lucru pe care îl vei face mâine?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Ridică-te, bea un pahar cu apă și uită-te pe fereastră.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Un nou început când nimic altceva nu pornește.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Doar deschide-l și fă două minute din: %@</translation>
+    </message>
 </context>
 </TS>

@@ -6953,5 +6953,65 @@
         <source></source>
         <translation>Назови одну область, где ты действуешь против себя, и проговори её.</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Напиши одну строчку: как ты сохранишь сегодня свой покой?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Твой фокус: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Одно из трёх дел на сегодня.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Шаг к цели: %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Сегодняшний ход к цели: %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Запиши одно дело, которое хочешь сделать сегодня.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Из головы — на бумагу.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Оцени, насколько ты сейчас в ладу с собой.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Тридцать секунд. Это подскажет, с чего начать.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Подыши одну минуту.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Сначала успокой тело — дальше будет легче.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Заверши день: какое одно дело ты сделаешь завтра?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Встань, выпей стакан воды и посмотри в окно.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Перезагрузка, когда больше ничего не идёт.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Просто начни и потрать две минуты на: %@</translation>
+    </message>
 </context>
 </TS>

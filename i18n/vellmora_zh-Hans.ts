@@ -6941,5 +6941,65 @@
         <source></source>
         <translation>说出一个你在违背自己的地方，然后好好聊一聊。</translation>
     </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>写一句：今天你要怎样保持内心的平静？</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>你的焦点：%@。</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>今天三件事中的一件。</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>朝着“%@”迈出的一步。</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>今天朝着“%@”的一步行动。</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>写下一件你今天想完成的事。</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>从脑子里拿出来，写到纸上。</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>给此刻的自己打个分：你感觉有多协调？</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>三十秒，告诉你该从哪里开始。</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>呼吸一分钟。</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>先让身体平静下来，其余的就容易了。</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>为今天收尾：明天你要做的一件事是什么？</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>站起来，喝一杯水，看看窗外。</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>当别的都开不了头时，先重置一下。</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>打开它，只做两分钟：%@</translation>
+    </message>
 </context>
 </TS>
