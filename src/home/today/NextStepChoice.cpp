@@ -5,6 +5,7 @@
 #include "LiveIsland.h"
 #include "NextStepRules.h"
 #include "Page.h"
+#include "PlanMessages.h"
 #include "Text.h"
 #include "TodayStore.h"
 
@@ -41,6 +42,21 @@ QSet<QString> NextStepChoice::skipped() const
 NextStepPick NextStepChoice::current() const
 {
     return NextStepRules::current(candidates(), m_vellmora, skipped());
+}
+
+QJsonObject NextStepChoice::nowBody() const
+{
+    const TodayStore &store = m_services.today;
+    PlanMessages::DayContext day = PlanMessages::DayContext::of(store, store.now());
+    if (const std::optional<TodayGoal> focus =
+            NextStepRules::focusGoal(store.goals(), m_services.defaults.text(focusGoalKey).value_or(QString()))) {
+        day.goalSteps.clear();
+        for (const TodayStep &step : focus->steps.value_or(QList<TodayStep>())) {
+            if (!step.done)
+                day.goalSteps.append(step.title);
+        }
+    }
+    return PlanMessages::nowBody(day);
 }
 
 void NextStepChoice::setVellmora(const NextStepPick &pick)

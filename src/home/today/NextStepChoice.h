@@ -2,6 +2,7 @@
 
 #include "NextStepPick.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -46,6 +47,10 @@ public:
     void setVellmora(const NextStepPick &pick);
     bool smaller() const { return m_smaller; }
     void setSmaller(bool smaller);
+
+    // The planning request's body in the mode "now": today's open tasks, the open steps of the focus goal alone when
+    // there is one (else of every goal), the day's scores (null when there are none) and the hour.
+    QJsonObject nowBody() const;
 
     // Puts the pick aside for today (every candidate of the same text with it).
     void skip(const NextStepPick &pick);

@@ -6,6 +6,7 @@
 #include "Page.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -421,6 +422,43 @@ private Q_SLOTS:
         const int total = rig.day.essence->total();
         rig.choice->complete(proposal);
         QCOMPARE(rig.day.essence->total(), total);
+    }
+
+    // The "now" request: nulls and empty lists with nothing rated; the focus goal's open steps alone.
+    void nowBody_data()
+    {
+        QTest::addColumn<TodayDay>("today");
+        QTest::addColumn<QString>("focus"); // a goal's title
+        QTest::addColumn<QJsonObject>("body");
+        const auto body = [](const QStringList &tasks, const QStringList &steps, const QJsonValue &authenticity) {
+            return QJsonObject{{u"mode"_s, u"now"_s},
+                               {u"tasks"_s, QJsonArray::fromStringList(tasks)},
+                               {u"goalSteps"_s, QJsonArray::fromStringList(steps)},
+                               {u"zovoz"_s, QJsonValue::Null},
+                               {u"authenticity"_s, authenticity},
+                               {u"innerBalance"_s, QJsonValue::Null},
+                               {u"hour"_s, 12}};
+        };
+        TodayDay day;
+        day.tasks = {{u"Call"_s, false}, {u"Run"_s, true}, {}};
+        day.authenticity = 4;
+        QTest::newRow("nothing rated, no goal set as focus")
+            << TodayDay() << QString() << body({}, {u"a1"_s, u"a3"_s, u"b1"_s}, QJsonValue::Null);
+        QTest::newRow("the focus goal's steps alone") << day << u"B"_s << body({u"Call"_s}, {u"b1"_s}, 4);
+        QTest::newRow("a focus that names no goal")
+            << day << u"Gone"_s << body({u"Call"_s}, {u"a1"_s, u"a3"_s, u"b1"_s}, 4);
+    }
+    void nowBody()
+    {
+        QFETCH(TodayDay, today);
+        QFETCH(QString, focus);
+        QFETCH(QJsonObject, body);
+        const Goals goals{goal(u"A"_s, 0, QList<TodayStep>{{u"a1"_s, false}, {u"a2"_s, true}, {u"a3"_s, false}}),
+                          goal(u"B"_s, 0, QList<TodayStep>{{u"b1"_s, false}})};
+        Rig rig(DayFixture::localTime(2025, 6, 30, 12), today, goals);
+        if (!focus.isEmpty())
+            rig.day.defaults.setText(NextStepChoice::focusGoalKey, idOf(focus));
+        QCOMPARE(rig.choice->nowBody(), body);
     }
 };
 
