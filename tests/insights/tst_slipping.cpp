@@ -137,6 +137,21 @@ class TestSlipping : public QObject
         DayRig rig;
     };
 
+    // The items of the current data row's moment, days, goals, promises and streak.
+    static QList<Slipping::Item> rowItems()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(Days, days);
+        QFETCH(Goals, goals);
+        QFETCH(Promises, promises);
+        QFETCH(Streaks::Result, streak);
+        const Run run(now, days, goals);
+        // Every goal of the row reached the store.
+        if (run.rig.store->goals() != goals)
+            return {Slipping::Item{u"goals not stored"_s}};
+        return run.items(promises, streak);
+    }
+
 private Q_SLOTS:
     void fires_data()
     {
@@ -249,16 +264,9 @@ private Q_SLOTS:
     }
     void fires()
     {
-        QFETCH(QDateTime, now);
-        QFETCH(Days, days);
-        QFETCH(Goals, goals);
-        QFETCH(Promises, promises);
-        QFETCH(Streaks::Result, streak);
         QFETCH(QStringList, ids);
-        const Run run(now, days, goals);
-        QCOMPARE(run.rig.store->goals(), goals);
         QStringList fired;
-        for (const Slipping::Item &item : run.items(promises, streak))
+        for (const Slipping::Item &item : rowItems())
             fired.append(item.id);
         QCOMPARE(fired, ids);
     }
@@ -366,15 +374,8 @@ private Q_SLOTS:
     }
     void texts()
     {
-        QFETCH(QDateTime, now);
-        QFETCH(Days, days);
-        QFETCH(Goals, goals);
-        QFETCH(Promises, promises);
-        QFETCH(Streaks::Result, streak);
         QFETCH(Slipping::Item, item);
-        const Run run(now, days, goals);
-        QCOMPARE(run.rig.store->goals(), goals);
-        const QList<Slipping::Item> items = run.items(promises, streak);
+        const QList<Slipping::Item> items = rowItems();
         const auto found = std::find_if(items.cbegin(), items.cend(), [&](const auto &i) { return i.id == item.id; });
         QVERIFY(found != items.cend());
         QCOMPARE(found->what, item.what);
