@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>Erledigte ausblenden</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Du hast versprochen: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>Fällig war es %@. Versprechen, die du dir selbst hältst, bauen Vertrauen in dich selbst auf.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Erledige heute das kleinste Stück davon oder setz ein ehrliches neues Datum.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Deine Serie von %lld Tagen ist heute noch offen</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Dranbleiben ist die Gewohnheit; alles andere baut darauf auf.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Eine Minute Atmen hält sie am Leben.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Du hast aufgehört einzuchecken</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>%lld der letzten 3 Tage ohne Ridid-Wert. Was du nicht ansiehst, driftet ab.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Bewerte jetzt Ridid. Das dauert dreißig Sekunden.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>%lld deiner Dinge für heute ist noch offen</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>%lld deiner Dinge für heute sind noch offen</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>Der Tag neigt sich. Unerledigtes nimmst du mit in den Morgen.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Fang mit dem Kleinsten an: %@. Zwei Minuten.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>„%@“ hat sich nicht bewegt</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Ein Ziel ohne Bewegung wird zum Wunsch.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Du hast gesagt, es ist dir wichtig, weil %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Mach einen Schritt: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Teil es unter Ziele in Wochenschritte auf und mach dann den ersten.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>Ablenkung hat diese Woche %lld-mal an dir gezogen</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Jedes Ziehen kostet Fokus, auch wenn du standhältst.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Sperr deine Blockaden für eine Stunde und leg das Handy in ein anderes Zimmer.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Du hast seit drei Tagen nichts ins Journal geschrieben</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Ohne Nachdenken wiederholen sich Tage, statt aufeinander aufzubauen.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Schreib heute Abend eine ehrliche Zeile.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>Du hast dich in letzter Zeit nicht wie du selbst gefühlt</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Deine Authentizität lag im Schnitt bei %@ von 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Nenne eine Stelle, an der du gegen dich selbst handelst, und sprich sie durch.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Schreib eine Zeile: Wie bewahrst du heute deinen Frieden?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Dein Fokus: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Eins deiner drei Dinge für heute.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Ein Schritt in Richtung %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Der heutige Zug in Richtung %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Schreib eine Sache auf, die du heute erledigt haben willst.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Raus aus dem Kopf, rauf aufs Papier.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Bewerte, wie stimmig du dich gerade fühlst.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Dreißig Sekunden. Es zeigt dir, wo du anfangen kannst.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Atme eine Minute lang.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Beruhige zuerst den Körper; der Rest wird leichter.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Schließ den Tag ab: Was ist eine Sache, die du morgen tun wirst?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Steh auf, trink ein Glas Wasser und schau aus dem Fenster.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Ein Neustart, wenn sonst nichts in Gang kommt.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Fang einfach an, zwei Minuten lang: %@</translation>
+    </message>
 </context>
 </TS>

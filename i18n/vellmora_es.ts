@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>Ocultar hechos</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Prometiste: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>Vencía %@. Las promesas que te cumples a ti mismo son las que construyen la confianza en ti.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Haz hoy la parte más pequeña, o fija una nueva fecha honesta.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Tu racha de %lld días sigue abierta hoy</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Presentarte es el hábito; todo lo demás depende de ello.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Un minuto de respiración la mantiene.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Has dejado de hacer tu check-in</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>%lld de los últimos 3 días sin lectura de Ridid. Lo que no miras se desvía.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Valora Ridid ahora. Te lleva treinta segundos.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>%lld de las cosas de hoy sigue pendiente</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>%lld de las cosas de hoy siguen pendientes</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>El día va cambiando. Lo que no terminas te sigue hasta mañana.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Empieza por lo más pequeño: %@. Dos minutos.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>«%@» no ha avanzado</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Una meta sin movimiento se convierte en un deseo.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Dijiste que importa porque %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Da un paso: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Divídela en pasos semanales en Metas y luego da el primero.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>La distracción tiró de ti %lld veces esta semana</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Cada tirón cuesta concentración, aunque lo ganes.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Bloquea tus bloqueos durante una hora y deja el teléfono en otra habitación.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Llevas tres días sin escribir en tu diario</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Sin reflexión, los días se repiten en lugar de construir.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Escribe esta noche una línea honesta.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>Últimamente no te has sentido fiel a ti mismo</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Tu autenticidad ha promediado %@ de 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Nombra un aspecto en el que actúas en tu contra y háblalo.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Escribe una línea: ¿cómo vas a mantener tu paz hoy?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Tu enfoque: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Una de tus tres cosas de hoy.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Un paso hacia %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>El movimiento de hoy hacia %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Apunta una cosa que quieras terminar hoy.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Fuera de tu cabeza, sobre la página.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Valora lo alineado que te sientes ahora mismo.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Treinta segundos. Te dice por dónde empezar.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respira durante un minuto.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Calma primero el cuerpo; lo demás se vuelve más fácil.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Cierra el día: ¿qué es una cosa que harás mañana?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Levántate, bebe un vaso de agua y mira por una ventana.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Un reinicio cuando nada más arranca.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Solo ábrelo y dedica dos minutos a: %@</translation>
+    </message>
 </context>
 </TS>

@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>Masquer les terminés</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Tu as promis : %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>C’était prévu %@. C’est en tenant les promesses faites à soi-même qu’on bâtit la confiance en soi.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Fais-en le plus petit morceau aujourd’hui, ou fixe une nouvelle date honnête.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Ta série de %lld jours est encore ouverte aujourd’hui</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Être au rendez-vous, c’est l’habitude ; tout le reste en dépend.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Une minute de respiration suffit à la garder.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Tu as arrêté de faire ton point</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>%lld des 3 derniers jours sans relevé Ridid. Ce que tu ne regardes pas dérive.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Évalue Ridid maintenant. Ça prend trente secondes.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>%lld des choses du jour est encore en suspens</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>%lld des choses du jour sont encore en suspens</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>La journée tourne. Ce qui reste inachevé te suit jusqu’à demain.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Commence par le plus petit : %@. Deux minutes.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>« %@ » n’a pas avancé</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Un objectif qui ne bouge pas devient un souhait.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Tu as dit que c’est important parce que %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Fais une étape : %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Découpe-le en étapes hebdomadaires dans Objectifs, puis fais la première.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>La distraction t’a tiré %lld fois cette semaine</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Chaque tiraillement coûte de la concentration, même quand tu résistes.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Verrouille tes blocages pendant une heure et pose le téléphone dans une autre pièce.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Tu n’as rien écrit dans ton journal depuis trois jours</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Sans réflexion, les jours se répètent au lieu de se construire.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Écris ce soir une ligne honnête.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>Ces derniers temps, tu ne t’es pas senti fidèle à toi-même</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Ton authenticité est en moyenne de %@ sur 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Nomme un endroit où tu agis contre toi-même, et parles-en.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Écris une ligne : comment vas-tu garder ta paix aujourd’hui ?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Ton focus : %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Une de tes trois choses du jour.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Une étape vers %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>L’action du jour vers %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Note une chose que tu veux voir faite aujourd’hui.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Hors de ta tête, sur la page.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Évalue à quel point tu te sens aligné en ce moment.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trente secondes. Ça t’indique par où commencer.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respire pendant une minute.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Calme d’abord le corps ; le reste devient plus facile.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Clôture la journée : quelle est une chose que tu feras demain ?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Lève-toi, bois un verre d’eau et regarde par une fenêtre.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Une remise à zéro quand rien d’autre ne démarre.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Ouvre-le simplement et fais deux minutes de : %@</translation>
+    </message>
 </context>
 </TS>

@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>पूरे हुए छिपाएँ</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>तुमने वादा किया था: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>इसकी तारीख़ %@ थी। ख़ुद से किए वादे निभाकर ही ख़ुद पर भरोसा बनता है।</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>आज इसका सबसे छोटा हिस्सा कर लो, या ईमानदारी से नई तारीख़ तय करो।</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>तुम्हारी %lld दिन की लय आज अभी खुली है</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>हाज़िर होना ही आदत है; बाक़ी सब इसी पर टिका है।</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>एक मिनट साँस लेना इसे बनाए रखता है।</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>तुमने चेक-इन करना छोड़ दिया है</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>पिछले 3 में से %lld दिन बिना Ridid रीडिंग के। जिस पर नज़र नहीं रखते, वह भटक जाता है।</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>अभी Ridid को रेट करो। बस तीस सेकंड लगते हैं।</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>आज की चीज़ों में से %lld अभी बाक़ी है</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>आज की चीज़ों में से %lld अभी बाक़ी हैं</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>दिन ढल रहा है। अधूरे काम कल तक तुम्हारे साथ चलते हैं।</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>सबसे छोटे से शुरू करो: %@। दो मिनट।</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>“%@” आगे नहीं बढ़ा</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>जो लक्ष्य आगे नहीं बढ़ता, वह बस एक इच्छा बन जाता है।</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>तुमने कहा था कि यह इसलिए ज़रूरी है क्योंकि %@।</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>एक कदम उठाओ: %@।</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>लक्ष्य में इसे हफ़्ते के कदमों में बाँटो, फिर पहला कदम उठाओ।</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>इस हफ़्ते ध्यान भटकाने वाली चीज़ों ने तुम्हें %lld बार खींचा</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>हर खिंचाव ध्यान की क़ीमत लेता है, भले ही तुम जीत जाओ।</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>एक घंटे के लिए अपने ब्लॉक लॉक करो और फ़ोन दूसरे कमरे में रख दो।</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>तुमने तीन दिनों से जर्नल नहीं लिखा</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>सोच-विचार के बिना दिन आगे बढ़ने के बजाय दोहराते रहते हैं।</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>आज रात एक ईमानदार पंक्ति लिखो।</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>हाल में तुमने ख़ुद को अपने प्रति सच्चा महसूस नहीं किया</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>प्रामाणिकता का औसत 5 में से %@ रहा है।</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>एक ऐसी जगह बताओ जहाँ तुम ख़ुद के ख़िलाफ़ चल रहे हो, और उस पर बात करो।</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>एक पंक्ति लिखो: आज तुम अपनी शांति कैसे बनाए रखोगे?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>तुम्हारा फ़ोकस: %@।</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>आज की तीन चीज़ों में से एक।</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>%@ की ओर एक कदम।</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>%@ की ओर आज का कदम।</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>एक काम लिख लो जो तुम आज पूरा करना चाहते हो।</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>दिमाग़ से निकालकर काग़ज़ पर।</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>रेट करो कि अभी तुम ख़ुद को कितना संतुलित महसूस करते हो।</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>तीस सेकंड। इससे पता चलता है कि कहाँ से शुरू करना है।</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>एक मिनट साँस लो।</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>पहले शरीर को शांत करो; बाक़ी सब आसान हो जाता है।</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>दिन समेटो: कल तुम कौन-सा एक काम करोगे?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>उठो, एक गिलास पानी पियो और खिड़की से बाहर देखो।</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>जब कुछ और शुरू न हो, तो एक नई शुरुआत।</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>बस शुरू करो और दो मिनट यह करो: %@</translation>
+    </message>
 </context>
 </TS>

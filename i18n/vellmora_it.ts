@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>Nascondi completati</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Hai promesso: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>Era in scadenza %@. Le promesse che mantieni con te stesso costruiscono la fiducia in te.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Fanne oggi la parte più piccola, o fissa una nuova data onesta.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>La tua serie di %lld giorni oggi è ancora aperta</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Esserci è l’abitudine; tutto il resto dipende da questo.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Un minuto di respiro la mantiene.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Hai smesso di fare il check-in</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>%lld degli ultimi 3 giorni senza una lettura Ridid. Ciò che non guardi va alla deriva.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Valuta Ridid ora. Ci vogliono trenta secondi.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>%lld delle cose di oggi è ancora in sospeso</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>%lld delle cose di oggi sono ancora in sospeso</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>La giornata volge al termine. Le cose non finite ti seguono fino a domani.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Inizia dalla più piccola: %@. Due minuti.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>«%@» non si è mosso</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Un obiettivo senza movimento diventa un desiderio.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Hai detto che conta perché %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Fai un passo: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Dividilo in passi settimanali in Obiettivi, poi fai il primo.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>La distrazione ti ha tirato %lld volte questa settimana</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Ogni strattone costa concentrazione, anche quando lo vinci.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Blocca i tuoi blocchi per un’ora e metti il telefono in un’altra stanza.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Non scrivi nel diario da tre giorni</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Senza riflessione, i giorni si ripetono invece di costruire.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Stasera scrivi una riga sincera.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>Ultimamente non ti sei sentito fedele a te stesso</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>La tua autenticità è stata in media %@ su 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Indica un punto in cui agisci contro te stesso e parlane.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Scrivi una riga: come custodirai la tua pace oggi?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Il tuo focus: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Una delle tue tre cose di oggi.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Un passo verso %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>La mossa di oggi verso %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Annota una cosa che vuoi portare a termine oggi.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Fuori dalla testa, sulla pagina.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Valuta quanto ti senti allineato in questo momento.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trenta secondi. Ti dice da dove cominciare.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respira per un minuto.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Calma prima il corpo; il resto diventa più facile.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Chiudi la giornata: qual è una cosa che farai domani?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Alzati, bevi un bicchiere d’acqua e guarda fuori da una finestra.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Un reset quando nient’altro parte.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Aprilo e basta, e fai due minuti di: %@</translation>
+    </message>
 </context>
 </TS>

@@ -7181,5 +7181,173 @@
         <source></source>
         <translation>完了を隠す</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>約束したこと：%@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>期限は%@でした。自分との約束を守ることで、自分への信頼が築かれます。</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>今日そのいちばん小さな部分をやるか、正直に新しい日付を決めましょう。</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>%lld日のストリークは今日まだ続いていません</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>続けて顔を出すことこそが習慣です。ほかのすべてはその上に成り立ちます。</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>1分間の呼吸で続けられます。</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>チェックインが止まっています</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>直近3日のうち%lld日はRididの記録がありません。目を向けないものは流されていきます。</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>今すぐRididを記録しましょう。30秒で終わります。</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>今日やることのうち%lld件がまだ残っています</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>今日やることのうち%lld件がまだ残っています</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>一日が傾いてきました。終わらなかったことは明日までついてきます。</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>いちばん小さいことから：%@。2分だけ。</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>「%@」が進んでいません</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>動きのない目標は、ただの願いになってしまいます。</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>大切な理由として、こう書いていました：%@。</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>ひとつ進めましょう：%@。</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>「目標」で週ごとのステップに分けて、最初のひとつをやりましょう。</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>今週、気を散らすものに%lld回引っ張られました</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>たとえ勝っても、引っ張られるたびに集中力は削られます。</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>ブロックを1時間ロックして、スマホを別の部屋に置きましょう。</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>3日間ジャーナルを書いていません</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>振り返りがないと、日々は積み重ならずに繰り返すだけになります。</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>今夜、正直な一行を書きましょう。</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>最近、自分らしくいられていないようです</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>自分らしさの平均は5段階中%@です。</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>自分に背いて行動しているところをひとつ挙げて、話してみましょう。</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>一行書きましょう：今日、どうやって心の平穏を保ちますか？</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>あなたのフォーカス：%@。</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>今日の3つのうちのひとつ。</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>%@に向けた一歩。</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>%@に向けた今日の一手。</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>今日やり遂げたいことをひとつ書き出しましょう。</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>頭の中から紙の上へ。</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>今どれくらい整っていると感じるか記録しましょう。</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>30秒で、どこから始めればいいかがわかります。</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>1分間、呼吸しましょう。</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>まず体を落ち着かせましょう。あとは楽になります。</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>一日を締めくくりましょう：明日やることをひとつ挙げるなら？</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>立ち上がって、水を一杯飲み、窓の外を眺めましょう。</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>ほかに何も始められないときのリセット。</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>とりあえず開いて、2分だけやってみましょう：%@</translation>
+    </message>
 </context>
 </TS>

@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>ਪੂਰੇ ਹੋਏ ਲੁਕਾਓ</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਵਾਅਦਾ ਕੀਤਾ ਸੀ: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>ਇਸਦੀ ਮਿਤੀ %@ ਸੀ। ਆਪਣੇ ਆਪ ਨਾਲ ਕੀਤੇ ਵਾਅਦੇ ਨਿਭਾ ਕੇ ਹੀ ਆਪਣੇ ’ਤੇ ਭਰੋਸਾ ਬਣਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>ਅੱਜ ਇਸਦਾ ਸਭ ਤੋਂ ਛੋਟਾ ਹਿੱਸਾ ਕਰ ਲਓ, ਜਾਂ ਇਮਾਨਦਾਰੀ ਨਾਲ ਨਵੀਂ ਮਿਤੀ ਤੈਅ ਕਰੋ।</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>ਤੁਹਾਡੀ %lld ਦਿਨਾਂ ਦੀ ਲੜੀ ਅੱਜ ਅਜੇ ਖੁੱਲ੍ਹੀ ਹੈ</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>ਹਾਜ਼ਰ ਹੋਣਾ ਹੀ ਆਦਤ ਹੈ; ਬਾਕੀ ਸਭ ਇਸੇ ’ਤੇ ਟਿਕਿਆ ਹੈ।</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>ਇੱਕ ਮਿੰਟ ਸਾਹ ਲੈਣਾ ਇਸਨੂੰ ਕਾਇਮ ਰੱਖਦਾ ਹੈ।</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਚੈੱਕ-ਇਨ ਕਰਨਾ ਛੱਡ ਦਿੱਤਾ ਹੈ</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>ਪਿਛਲੇ 3 ਵਿੱਚੋਂ %lld ਦਿਨ ਬਿਨਾਂ Ridid ਰੀਡਿੰਗ ਦੇ। ਜਿਸ ਵੱਲ ਨਹੀਂ ਦੇਖਦੇ, ਉਹ ਭਟਕ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>ਹੁਣੇ Ridid ਨੂੰ ਰੇਟ ਕਰੋ। ਬੱਸ ਤੀਹ ਸਕਿੰਟ ਲੱਗਦੇ ਹਨ।</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ %lld ਅਜੇ ਬਾਕੀ ਹੈ</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ %lld ਅਜੇ ਬਾਕੀ ਹਨ</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>ਦਿਨ ਢਲ ਰਿਹਾ ਹੈ। ਅਧੂਰੇ ਕੰਮ ਕੱਲ੍ਹ ਤੱਕ ਤੁਹਾਡੇ ਨਾਲ ਚੱਲਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>ਸਭ ਤੋਂ ਛੋਟੇ ਤੋਂ ਸ਼ੁਰੂ ਕਰੋ: %@। ਦੋ ਮਿੰਟ।</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>“%@” ਅੱਗੇ ਨਹੀਂ ਵਧਿਆ</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>ਜੋ ਟੀਚਾ ਅੱਗੇ ਨਹੀਂ ਵਧਦਾ, ਉਹ ਬੱਸ ਇੱਕ ਇੱਛਾ ਬਣ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿਹਾ ਸੀ ਕਿ ਇਹ ਇਸ ਲਈ ਮਾਇਨੇ ਰੱਖਦਾ ਹੈ ਕਿਉਂਕਿ %@।</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>ਇੱਕ ਕਦਮ ਚੁੱਕੋ: %@।</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>ਟੀਚੇ ਵਿੱਚ ਇਸਨੂੰ ਹਫ਼ਤਾਵਾਰੀ ਕਦਮਾਂ ਵਿੱਚ ਵੰਡੋ, ਫਿਰ ਪਹਿਲਾ ਕਦਮ ਚੁੱਕੋ।</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>ਇਸ ਹਫ਼ਤੇ ਧਿਆਨ ਭਟਕਾਉਣ ਵਾਲੀਆਂ ਚੀਜ਼ਾਂ ਨੇ ਤੁਹਾਨੂੰ %lld ਵਾਰ ਖਿੱਚਿਆ</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>ਹਰ ਖਿੱਚ ਧਿਆਨ ਦੀ ਕੀਮਤ ਲੈਂਦੀ ਹੈ, ਭਾਵੇਂ ਤੁਸੀਂ ਜਿੱਤ ਜਾਓ।</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>ਇੱਕ ਘੰਟੇ ਲਈ ਆਪਣੇ ਬਲਾਕ ਲਾਕ ਕਰੋ ਅਤੇ ਫ਼ੋਨ ਦੂਜੇ ਕਮਰੇ ਵਿੱਚ ਰੱਖ ਦਿਓ।</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਤਿੰਨ ਦਿਨਾਂ ਤੋਂ ਜਰਨਲ ਨਹੀਂ ਲਿਖਿਆ</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>ਸੋਚ-ਵਿਚਾਰ ਬਿਨਾਂ ਦਿਨ ਅੱਗੇ ਬਣਨ ਦੀ ਥਾਂ ਦੁਹਰਾਉਂਦੇ ਰਹਿੰਦੇ ਹਨ।</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>ਅੱਜ ਰਾਤ ਇੱਕ ਇਮਾਨਦਾਰ ਲਾਈਨ ਲਿਖੋ।</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>ਹਾਲ ਵਿੱਚ ਤੁਸੀਂ ਆਪਣੇ ਆਪ ਪ੍ਰਤੀ ਸੱਚੇ ਮਹਿਸੂਸ ਨਹੀਂ ਕੀਤਾ</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>ਪ੍ਰਮਾਣਿਕਤਾ ਦਾ ਔਸਤ 5 ਵਿੱਚੋਂ %@ ਰਿਹਾ ਹੈ।</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>ਇੱਕ ਅਜਿਹੀ ਥਾਂ ਦੱਸੋ ਜਿੱਥੇ ਤੁਸੀਂ ਆਪਣੇ ਹੀ ਖ਼ਿਲਾਫ਼ ਚੱਲ ਰਹੇ ਹੋ, ਅਤੇ ਉਸ ਬਾਰੇ ਗੱਲ ਕਰੋ।</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>ਇੱਕ ਲਾਈਨ ਲਿਖੋ: ਅੱਜ ਤੁਸੀਂ ਆਪਣੀ ਸ਼ਾਂਤੀ ਕਿਵੇਂ ਬਣਾਈ ਰੱਖੋਗੇ?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>ਤੁਹਾਡਾ ਧਿਆਨ: %@।</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>ਅੱਜ ਦੀਆਂ ਤਿੰਨ ਚੀਜ਼ਾਂ ਵਿੱਚੋਂ ਇੱਕ।</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>%@ ਵੱਲ ਇੱਕ ਕਦਮ।</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>%@ ਵੱਲ ਅੱਜ ਦਾ ਕਦਮ।</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>ਇੱਕ ਕੰਮ ਲਿਖ ਲਓ ਜੋ ਤੁਸੀਂ ਅੱਜ ਪੂਰਾ ਕਰਨਾ ਚਾਹੁੰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>ਦਿਮਾਗ਼ ਵਿੱਚੋਂ ਕੱਢ ਕੇ ਕਾਗ਼ਜ਼ ’ਤੇ।</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>ਰੇਟ ਕਰੋ ਕਿ ਇਸ ਵੇਲੇ ਤੁਸੀਂ ਆਪਣੇ ਆਪ ਨੂੰ ਕਿੰਨਾ ਸੰਤੁਲਿਤ ਮਹਿਸੂਸ ਕਰਦੇ ਹੋ।</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>ਤੀਹ ਸਕਿੰਟ। ਇਸ ਨਾਲ ਪਤਾ ਲੱਗਦਾ ਹੈ ਕਿ ਕਿੱਥੋਂ ਸ਼ੁਰੂ ਕਰਨਾ ਹੈ।</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>ਇੱਕ ਮਿੰਟ ਸਾਹ ਲਓ।</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>ਪਹਿਲਾਂ ਸਰੀਰ ਨੂੰ ਸ਼ਾਂਤ ਕਰੋ; ਬਾਕੀ ਸਭ ਸੌਖਾ ਹੋ ਜਾਂਦਾ ਹੈ।</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>ਦਿਨ ਸਮੇਟੋ: ਕੱਲ੍ਹ ਤੁਸੀਂ ਕਿਹੜਾ ਇੱਕ ਕੰਮ ਕਰੋਗੇ?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>ਉੱਠੋ, ਇੱਕ ਗਲਾਸ ਪਾਣੀ ਪੀਓ ਅਤੇ ਖਿੜਕੀ ਤੋਂ ਬਾਹਰ ਦੇਖੋ।</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>ਜਦੋਂ ਹੋਰ ਕੁਝ ਸ਼ੁਰੂ ਨਾ ਹੋਵੇ, ਤਾਂ ਇੱਕ ਨਵੀਂ ਸ਼ੁਰੂਆਤ।</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>ਬੱਸ ਸ਼ੁਰੂ ਕਰੋ ਅਤੇ ਦੋ ਮਿੰਟ ਇਹ ਕਰੋ: %@</translation>
+    </message>
 </context>
 </TS>

@@ -7193,5 +7193,173 @@
         <source></source>
         <translation>Ukryj zrobione</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Obiecałeś sobie: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>Termin minął %@. Dotrzymując obietnic danych sobie, budujesz zaufanie do siebie.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Zrób dziś najmniejszą część albo wyznacz uczciwie nowy termin.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Twoja seria (dni: %lld) jest dziś wciąż otwarta</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Nawykiem jest to, że się pojawiasz; cała reszta na tym się opiera.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Minuta oddychania ją podtrzyma.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Przestałeś robić check-in</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>Dni bez odczytu Ridid spośród ostatnich 3: %lld. To, na co nie patrzysz, dryfuje.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Oceń teraz Ridid. To zajmie trzydzieści sekund.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>Rzeczy na dziś wciąż otwarte: %lld</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>Rzeczy na dziś wciąż otwarte: %lld</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>Dzień się przechyla. Niedokończone sprawy idą za tobą do jutra.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Zacznij od najmniejszej: %@. Dwie minuty.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>„%@” stoi w miejscu</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Cel bez ruchu staje się życzeniem.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Mówiłeś, że to ważne, bo %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Zrób jeden krok: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Podziel go na tygodniowe kroki w Celach, a potem zrób pierwszy.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>Rozproszenia ciągnęły cię w tym tygodniu (razy: %lld)</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Każde szarpnięcie kosztuje skupienie, nawet gdy wygrywasz.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Zablokuj swoje blokady na godzinę i odłóż telefon do innego pokoju.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Od trzech dni nic nie piszesz w dzienniku</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Bez refleksji dni się powtarzają, zamiast się budować.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Napisz dziś wieczorem jedną szczerą linijkę.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>Ostatnio nie czułeś się w zgodzie ze sobą</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Autentyczność wynosiła średnio %@ na 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Nazwij jedno miejsce, w którym działasz wbrew sobie, i przegadaj to.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Napisz jedną linijkę: jak zachowasz dziś spokój?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Twój cel główny: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Jedna z trzech rzeczy na dziś.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Krok w stronę celu: %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Dzisiejszy ruch w stronę celu: %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Zapisz jedną rzecz, którą chcesz dziś zrobić.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Z głowy na papier.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Oceń, na ile czujesz się teraz w zgodzie ze sobą.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trzydzieści sekund. Pokaże ci, od czego zacząć.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Oddychaj przez minutę.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Najpierw uspokój ciało; reszta stanie się łatwiejsza.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Zamknij dzień: jaką jedną rzecz zrobisz jutro?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Wstań, wypij szklankę wody i wyjrzyj przez okno.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Reset, gdy nic innego nie chce ruszyć.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Po prostu zacznij i poświęć dwie minuty na: %@</translation>
+    </message>
 </context>
 </TS>

@@ -7187,5 +7187,173 @@
         <source></source>
         <translation>Ocultar concluídos</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Você prometeu: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>O prazo era %@. É cumprindo as promessas que você faz a si mesmo que se constrói a confiança em si.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Faça hoje a menor parte disso, ou defina uma nova data honesta.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Sua sequência de %lld dias ainda está aberta hoje</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Aparecer é o hábito; todo o resto depende disso.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Um minuto de respiração a mantém.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Você parou de fazer o check-in</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>%lld dos últimos 3 dias sem leitura do Ridid. O que você não olha se desvia.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Avalie o Ridid agora. Leva trinta segundos.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>%lld das coisas de hoje ainda está em aberto</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>%lld das coisas de hoje ainda estão em aberto</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>O dia está virando. O que fica por terminar vai com você para amanhã.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Comece pela menor: %@. Dois minutos.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>“%@” não avançou</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Uma meta sem movimento vira um desejo.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Você disse que importa porque %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Dê um passo: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Divida em passos semanais em Metas e depois dê o primeiro.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>A distração puxou você %lld vezes nesta semana</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Cada puxão custa foco, mesmo quando você vence.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Trave seus bloqueios por uma hora e deixe o celular em outro cômodo.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Você não escreve no diário há três dias</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Sem reflexão, os dias se repetem em vez de construir algo.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Escreva hoje à noite uma linha sincera.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>Ultimamente você não tem se sentido fiel a si mesmo</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Sua autenticidade ficou em média em %@ de 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Diga um ponto em que você está agindo contra si mesmo e converse sobre isso.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Escreva uma linha: como você vai manter sua paz hoje?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Seu foco: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Uma das suas três coisas de hoje.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Um passo rumo a %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>O movimento de hoje rumo a %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Anote uma coisa que você quer concluir hoje.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Da sua cabeça para a página.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Avalie o quanto você se sente alinhado agora.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Trinta segundos. Mostra por onde começar.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respire por um minuto.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Acalme o corpo primeiro; o resto fica mais fácil.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Feche o dia: qual é uma coisa que você vai fazer amanhã?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Levante-se, beba um copo d’água e olhe pela janela.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Um recomeço quando nada mais engrena.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Só abra e faça dois minutos de: %@</translation>
+    </message>
 </context>
 </TS>

@@ -7193,5 +7193,173 @@
         <source></source>
         <translation>Ascunde finalizate</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Ai promis: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>Termenul era %@. Promisiunile pe care ți le ții față de tine îți clădesc încrederea în tine.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Fă azi cea mai mică parte din ea sau stabilește cinstit o nouă dată.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Seria ta de %lld zile e încă deschisă azi</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Să fii prezent e obiceiul; totul se sprijină pe asta.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Un minut de respirație o păstrează.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Ai încetat să faci check-in</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>%lld din ultimele 3 zile fără o citire Ridid. Ce nu privești se îndepărtează.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Evaluează acum Ridid. Durează treizeci de secunde.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>%lld dintre lucrurile de azi e încă deschis</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>%lld dintre lucrurile de azi sunt încă deschise</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>Ziua se apleacă. Lucrurile neterminate te urmează până mâine.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Începe cu cel mai mic: %@. Două minute.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>„%@” nu s-a mișcat</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Un obiectiv fără mișcare devine o dorință.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Ai spus că e important pentru că %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Fă un pas: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Împarte-l în pași săptămânali în Obiective, apoi fă-l pe primul.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>Distragerea te-a tras de %lld ori săptămâna asta</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Fiecare tragere costă concentrare, chiar și când câștigi.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Blochează-ți blocările pentru o oră și lasă telefonul în altă cameră.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>N-ai mai scris în jurnal de trei zile</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Fără reflecție, zilele se repetă în loc să construiască.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Scrie în seara asta un rând sincer.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>În ultima vreme nu te-ai simțit fidel ție însuți</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Autenticitatea a avut în medie %@ din 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Numește un loc în care acționezi împotriva ta și vorbește despre el.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Scrie un rând: cum îți vei păstra liniștea azi?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Focusul tău: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Unul dintre cele trei lucruri de azi.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Un pas spre %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Mișcarea de azi spre %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Notează un lucru pe care vrei să-l termini azi.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Din minte, pe pagină.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Evaluează cât de aliniat te simți acum.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Treizeci de secunde. Îți arată de unde să începi.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Respiră timp de un minut.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Liniștește-ți întâi corpul; restul devine mai ușor.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Încheie ziua: care e un lucru pe care îl vei face mâine?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Ridică-te, bea un pahar cu apă și uită-te pe fereastră.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Un nou început când nimic altceva nu pornește.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Doar deschide-l și fă două minute din: %@</translation>
+    </message>
 </context>
 </TS>

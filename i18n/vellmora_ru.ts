@@ -7193,5 +7193,173 @@
         <source></source>
         <translation>Скрыть выполненные</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>Ты обещал: %@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>Срок был %@. Доверие к себе строится на обещаниях, которые ты сдерживаешь перед собой.</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>Сделай сегодня самую малую часть или честно назначь новый срок.</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>Твоя серия (дней: %lld) сегодня ещё не продлена</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>Привычка — это приходить каждый день; на этом держится всё остальное.</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>Минута дыхания сохранит её.</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>Ты перестал отмечаться</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>Дней без отметки Ridid из последних 3: %lld. То, на что не смотришь, уплывает.</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>Оцени Ridid прямо сейчас. Это займёт тридцать секунд.</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>Дел на сегодня ещё открыто: %lld</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>Дел на сегодня ещё открыто: %lld</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>День клонится к вечеру. Незаконченное потянется за тобой в завтра.</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>Начни с самого малого: %@. Две минуты.</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>«%@» не сдвинулась с места</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>Цель без движения становится мечтой.</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>Ты говорил, что это важно, потому что %@.</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>Сделай один шаг: %@.</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>Разбей её на недельные шаги в разделе «Цели» и сделай первый.</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>Отвлечения тянули тебя на этой неделе (раз: %lld)</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>Каждый рывок стоит сосредоточенности, даже когда ты устоял.</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>Зафиксируй блокировки на час и унеси телефон в другую комнату.</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>Ты не писал в дневник три дня</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>Без осмысления дни повторяются, а не складываются во что-то.</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>Напиши сегодня вечером одну честную строчку.</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>В последнее время ты не чувствовал себя собой</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>Подлинность в среднем: %@ из 5.</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>Назови одну область, где ты действуешь против себя, и проговори её.</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>Напиши одну строчку: как ты сохранишь сегодня свой покой?</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>Твой фокус: %@.</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>Одно из трёх дел на сегодня.</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>Шаг к цели: %@.</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>Сегодняшний ход к цели: %@.</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>Запиши одно дело, которое хочешь сделать сегодня.</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>Из головы — на бумагу.</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>Оцени, насколько ты сейчас в ладу с собой.</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>Тридцать секунд. Это подскажет, с чего начать.</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>Подыши одну минуту.</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>Сначала успокой тело — дальше будет легче.</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>Заверши день: какое одно дело ты сделаешь завтра?</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>Встань, выпей стакан воды и посмотри в окно.</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>Перезагрузка, когда больше ничего не идёт.</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>Просто начни и потрать две минуты на: %@</translation>
+    </message>
 </context>
 </TS>

@@ -7181,5 +7181,173 @@
         <source></source>
         <translation>隐藏已完成</translation>
     </message>
+    <message id="You promised: %@">
+        <source></source>
+        <translation>你答应过：%@</translation>
+    </message>
+    <message id="It was due %@. Promises you keep to yourself are how trust in yourself is built.">
+        <source></source>
+        <translation>截止时间是%@。对自己守信，才能建立对自己的信任。</translation>
+    </message>
+    <message id="Do the smallest piece of it today, or set an honest new date.">
+        <source></source>
+        <translation>今天先做其中最小的一部分，或者诚实地定一个新日期。</translation>
+    </message>
+    <message id="Your %lld-day streak is still open today">
+        <source></source>
+        <translation>你连续 %lld 天的记录今天还没完成</translation>
+    </message>
+    <message id="Showing up is the habit; everything else rides on it.">
+        <source></source>
+        <translation>坚持出现本身就是习惯，其他一切都靠它。</translation>
+    </message>
+    <message id="One minute of breathing keeps it.">
+        <source></source>
+        <translation>呼吸一分钟就能保住它。</translation>
+    </message>
+    <message id="You've stopped checking in">
+        <source></source>
+        <translation>你已经不再打卡了</translation>
+    </message>
+    <message id="%lld of the last 3 days without an Ridid read. What you don't look at drifts.">
+        <source></source>
+        <translation>过去 3 天里有 %lld 天没有 Ridid 读数。你不关注的东西会慢慢偏离。</translation>
+    </message>
+    <message id="Rate Ridid now. It takes thirty seconds.">
+        <source></source>
+        <translation>现在就给 Ridid 打分吧，只要三十秒。</translation>
+    </message>
+    <message id="%lld of today's things is still open">
+        <source></source>
+        <translation>今天的事情还有 %lld 件没完成</translation>
+    </message>
+    <message id="%lld of today's things are still open">
+        <source></source>
+        <translation>今天的事情还有 %lld 件没完成</translation>
+    </message>
+    <message id="The day is turning. Unfinished things follow you into tomorrow.">
+        <source></source>
+        <translation>一天过半了。没做完的事会跟着你到明天。</translation>
+    </message>
+    <message id="Start the smallest: %@. Two minutes.">
+        <source></source>
+        <translation>从最小的开始：%@。两分钟。</translation>
+    </message>
+    <message id="&quot;%@&quot; hasn't moved">
+        <source></source>
+        <translation>“%@”没有进展</translation>
+    </message>
+    <message id="A goal with no motion becomes a wish.">
+        <source></source>
+        <translation>没有行动的目标只是愿望。</translation>
+    </message>
+    <message id="You said it matters because %@.">
+        <source></source>
+        <translation>你说过它重要，因为%@。</translation>
+    </message>
+    <message id="Do one step: %@.">
+        <source></source>
+        <translation>走一步：%@。</translation>
+    </message>
+    <message id="Break it into weekly steps on Goals, then do the first.">
+        <source></source>
+        <translation>在“目标”里把它拆成每周的步骤，然后完成第一步。</translation>
+    </message>
+    <message id="Distraction pulled at you %lld times this week">
+        <source></source>
+        <translation>这周分心的事拉扯了你 %lld 次</translation>
+    </message>
+    <message id="Each pull costs focus, even when you win it.">
+        <source></source>
+        <translation>每一次拉扯都消耗专注力，哪怕你赢了。</translation>
+    </message>
+    <message id="Lock your blocks for an hour and put the phone in another room.">
+        <source></source>
+        <translation>把屏蔽锁定一小时，把手机放到另一个房间。</translation>
+    </message>
+    <message id="You haven't journaled in three days">
+        <source></source>
+        <translation>你已经三天没写日记了</translation>
+    </message>
+    <message id="Without reflection, days repeat instead of build.">
+        <source></source>
+        <translation>没有反思，日子只会重复，而不会累积。</translation>
+    </message>
+    <message id="Write one honest line tonight.">
+        <source></source>
+        <translation>今晚写下一句真心话。</translation>
+    </message>
+    <message id="You haven't felt true to yourself lately">
+        <source></source>
+        <translation>你最近没觉得自己忠于自己</translation>
+    </message>
+    <message id="Authenticity has averaged %@ of 5.">
+        <source></source>
+        <translation>真实感平均为 %@ 分（满分 5 分）。</translation>
+    </message>
+    <message id="Name one place you're acting against yourself, and talk it through.">
+        <source></source>
+        <translation>说出一个你在违背自己的地方，然后好好聊一聊。</translation>
+    </message>
+    <message id="Write one line: how will you keep your peace today?">
+        <source></source>
+        <translation>写一句：今天你要怎样保持内心的平静？</translation>
+    </message>
+    <message id="Your focus: %@.">
+        <source></source>
+        <translation>你的焦点：%@。</translation>
+    </message>
+    <message id="One of today's three things.">
+        <source></source>
+        <translation>今天三件事中的一件。</translation>
+    </message>
+    <message id="A step toward %@.">
+        <source></source>
+        <translation>朝着“%@”迈出的一步。</translation>
+    </message>
+    <message id="Today's move toward %@.">
+        <source></source>
+        <translation>今天朝着“%@”的一步行动。</translation>
+    </message>
+    <message id="Write down one thing you want done today.">
+        <source></source>
+        <translation>写下一件你今天想完成的事。</translation>
+    </message>
+    <message id="Out of your head, onto the page.">
+        <source></source>
+        <translation>从脑子里拿出来，写到纸上。</translation>
+    </message>
+    <message id="Rate how aligned you feel right now.">
+        <source></source>
+        <translation>给此刻的自己打个分：你感觉有多协调？</translation>
+    </message>
+    <message id="Thirty seconds. It tells you where to start.">
+        <source></source>
+        <translation>三十秒，告诉你该从哪里开始。</translation>
+    </message>
+    <message id="Breathe for one minute.">
+        <source></source>
+        <translation>呼吸一分钟。</translation>
+    </message>
+    <message id="Calm the body first; the rest gets easier.">
+        <source></source>
+        <translation>先让身体平静下来，其余的就容易了。</translation>
+    </message>
+    <message id="Close the day: what is one thing you will do tomorrow?">
+        <source></source>
+        <translation>为今天收尾：明天你要做的一件事是什么？</translation>
+    </message>
+    <message id="Stand up, drink a glass of water, and look out a window.">
+        <source></source>
+        <translation>站起来，喝一杯水，看看窗外。</translation>
+    </message>
+    <message id="A reset when nothing else will start.">
+        <source></source>
+        <translation>当别的都开不了头时，先重置一下。</translation>
+    </message>
+    <message id="Just open it and do two minutes of: %@">
+        <source></source>
+        <translation>打开它，只做两分钟：%@</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "LaunchArguments.h"
 #include "Log.h"
 #include "NetworkReachability.h"
+#include "NextStepChoice.h"
 #include "Servers.h"
 #include "OnboardingPages.h"
 #include "SettingsPages.h"
@@ -459,7 +460,7 @@ LocalDataRegistry AppServices::userData()
     registry.addSettings(
         {PrayerStore::savedKey, PrayerStore::amenDaysKey, Prayers::addressKey, TodayPrayerCardModel::useTraditionKey});
     registry.addSettings({GuideStore::installedKey, GuideStore::answersKey});
-    registry.addSettings({TodayLayout::key});
+    registry.addSettings({TodayLayout::key, NextStepChoice::skippedKey, NextStepChoice::focusGoalKey});
     registry.addRecord(KeptDays::settingsKey);
     // The answer to the app's own calendar question: erased with the rest, so it is asked again.
     registry.addSettings({CalendarPermission::key});

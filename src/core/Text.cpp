@@ -131,6 +131,12 @@ QString cutToLength(const QString &text, qsizetype length)
     return text.left(std::max<qsizetype>(previous, 0));
 }
 
+QString lowerFirst(const QString &text)
+{
+    const QString first = firstCharacters(text, 1);
+    return first.toLower() + text.mid(first.size());
+}
+
 } // namespace Text
 
 void Text::makeWellFormed(QString &text)

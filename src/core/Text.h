@@ -32,6 +32,9 @@ QString firstCharacters(const QString &text, qsizetype count);
 // around the cut are looked at, so a text of any size is cut at once.
 QString cutToLength(const QString &text, qsizetype length);
 
+// The text with its first character in lower case and the rest as it is ("Breathe now." → "breathe now.").
+QString lowerFirst(const QString &text);
+
 // The text with every surrogate that is not half of a pair replaced by U+FFFD, so that its UTF-8 form reads back
 // as the same text; the text itself, unshared, when it has none.
 QString wellFormed(const QString &text);

@@ -99,6 +99,25 @@ private Q_SLOTS:
         }
     }
 
+    // Only the first character is lowered, whole: a letter with its combining mark, one outside the BMP, an emoji
+    // left as it is.
+    void lowerFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lowered");
+        QTest::newRow("a sentence") << QStringLiteral("Breathe Now.") << QStringLiteral("breathe Now.");
+        QTest::newRow("already lower") << QStringLiteral("read") << QStringLiteral("read");
+        QTest::newRow("a combining mark") << QStringLiteral("E\u0301crire") << QStringLiteral("e\u0301crire");
+        QTest::newRow("a capital outside the BMP") << QStringLiteral("\U00010400X") << QStringLiteral("\U00010428X");
+        QTest::newRow("an emoji first") << QStringLiteral("\U0001F642 Smile") << QStringLiteral("\U0001F642 Smile");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void lowerFirst()
+    {
+        QFETCH(QString, text);
+        QTEST(Text::lowerFirst(text), "lowered");
+    }
+
     // A surrogate without its partner becomes U+FFFD, wherever it stands (also past the first block of 64 units);
     // pairs and everything else stay.
     void wellFormed_data()
