@@ -11,8 +11,12 @@
 #include "AlertDriver.h"
 #include "QmlHarness.h"
 
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRasterWindow>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -257,6 +261,61 @@ private Q_SLOTS:
         QCOMPARE(modality, Qt::ApplicationModal);
         QVERIFY(fallback.shown.isEmpty());
         VERIFY_NO_QML_WARNINGS(harness);
+    }
+
+    // Under a window manager, the window shows the whole alert: a manager holds a window to the size limits it was
+    // given when it first showed, so limits that followed the first, unfinished layout kept the buttons outside.
+    void aWindowManagerShowsTheWholeAlert()
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            QSKIP("needs an X display (the run on a display of its own)");
+        if (QStandardPaths::findExecutable(u"openbox"_s).isEmpty())
+            QSKIP("openbox is not installed (scripts/setup.sh installs it)");
+        QProcess manager;
+        manager.start(u"openbox"_s, {u"--sm-disable"_s});
+        QVERIFY(manager.waitForStarted());
+        // The manager has taken the display once it names its check window on the root and keeps its list of
+        // windows there, which it starts when it has finished starting.
+        const auto managing = [] {
+            QProcess xprop;
+            xprop.start(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s, u"_NET_CLIENT_LIST"_s});
+            if (!xprop.waitForFinished())
+                return false;
+            const QByteArray said = xprop.readAllStandardOutput();
+            return said.contains("window id") && !said.contains("not found");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(managing(), 15000);
+        MemoryDefaults defaults;
+        FakeMotionSettings motion;
+        DesignSystem design(defaults, motion);
+        QmlHarness harness;
+        ScriptedAlertPresenter fallback;
+        QuickAlertPresenter presenter({harness.engine(), fallback, {}});
+        // Over the window the user works in, as in the app.
+        QRasterWindow front;
+        front.resize(900, 700);
+        front.show();
+        QTRY_VERIFY_WITH_TIMEOUT(front.isExposed(), 10000);
+        front.requestActivate();
+        QTRY_VERIFY_WITH_TIMEOUT(front.isActive(), 10000);
+        int shownHeight = 0;
+        int wholeHeight = 0;
+        AlertDriver driver([&](QQuickWindow &window) {
+            const auto *content = window.findChild<QQuickItem *>(u"alertContent"_s);
+            // Whatever the manager allows once it has answered the resize the finished layout asked for.
+            QTest::qWaitFor([&] { return content && window.height() >= qCeil(content->implicitHeight()); }, 5000);
+            shownHeight = window.height();
+            wholeHeight = content ? qCeil(content->implicitHeight()) : -1;
+            ::act(window, Act::Return);
+        });
+        Alert alert = question({u"Allow"_s, u"Not now"_s});
+        alert.text = u"Ostrelle OS reads your calendars to place the day's plan around your events and writes the "
+                     u"blocks you choose into the calendar you pick. Nothing leaves this computer."_s;
+        QCOMPARE(presenter.present(alert), 0);
+        manager.terminate();
+        manager.waitForFinished();
+        QVERIFY(wholeHeight > 0);
+        QVERIFY2(shownHeight >= wholeHeight, qPrintable(u"%1 of %2"_s.arg(shownHeight).arg(wholeHeight)));
     }
 
     // A view that cannot be made (here: an engine that finds none of the app's modules) hands the question to the

@@ -117,6 +117,9 @@ private Q_SLOTS:
         // Return in the address field sends only what the button would.
         rig.account().send();
         QCOMPARE(rig.actions.calls, sendEnabled ? QStringList{u"registerWithEmail "_s + email} : QStringList());
+        // The request sent is answered before the rig goes, so nothing waits on a rig that is gone.
+        if (sendEnabled)
+            rig.actions.answer(std::nullopt);
     }
 
     void accountBodies_data()

@@ -160,8 +160,10 @@ private Q_SLOTS:
         // Opened again three days later, the page shows the promise overdue.
         rig.day.clock.advance(std::chrono::hours(72));
         rig.page->pageOpened();
-        rig.page->pageClosed();
         QVERIFY(rig.page->commitments()->rows().first().overdue);
+        // The partner and team refreshes the opening started end before the rig goes.
+        QTRY_VERIFY(!rig.partner->loading() && !rig.team->loading());
+        rig.page->pageClosed();
     }
 
     void oneRowOpenAtATime()

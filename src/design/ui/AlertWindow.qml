@@ -26,8 +26,10 @@ Window {
     height: Math.ceil(content.implicitHeight)
     minimumWidth: width
     maximumWidth: width
+    // No upper bound on the height: the window shows before its text has been laid out, and a window manager holds a
+    // window to the bounds it had then, so a bound that followed the height would keep the grown alert at its
+    // first, shorter size and its buttons out of sight.
     minimumHeight: height
-    maximumHeight: height
 
     onClosing: sheet.dismiss()
 

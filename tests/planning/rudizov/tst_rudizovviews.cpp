@@ -5,6 +5,7 @@
 #include "ViewSetting.h"
 #include "ZovozPanel.h"
 
+#include <QPointer>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -140,7 +141,8 @@ private Q_SLOTS:
         QCursor::setPos(screen, screen->geometry().center());
 
         rig.controller.present(reading(u"Write"_s));
-        QQuickWindow *window = shown.panel.window();
+        // The panel lets its window go once closed.
+        QPointer<QQuickWindow> window = shown.panel.window();
         QVERIFY(window);
         QTRY_VERIFY(window->isExposed());
         QTRY_VERIFY(window->isActive());
@@ -154,7 +156,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!rig.controller.hasPanel());
         QCOMPARE(shown.closes, 1);
-        QTRY_VERIFY(!window->isVisible());
+        QTRY_VERIFY(!window || !window->isVisible());
         QCOMPARE(shown.closes, 1);
         QVERIFY(!rig.controller.focusing());
 
