@@ -268,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(QmlHarness::visualItem(root, u"guideTitle"_s)->property("text").toString(), s.state.title());
         QVERIFY2(QmlHarness::cutTexts(root).isEmpty(), qPrintable(QmlHarness::cutTexts(root).join(u", "_s)));
         // Placed at the bottom of the screen, then beside the settings window once it shows.
-        QCOMPARE(panel->position(), QPoint(960 - 210, 32 + 1048 - 60 - panel->height()));
+        QTRY_COMPARE(panel->position(), QPoint(960 - 210, 32 + 1048 - 60 - panel->height()));
         windows.windows = {{QRect(500, 100, 800, 500), WindowList::Type::Normal, 7, false}};
         s.clock.advance(400ms);
         QCOMPARE(panel->position(), QPoint(690, 610));

@@ -41,6 +41,12 @@ void ScreenAccessGuide::show(AppModel &model, std::optional<ScreenAccessState::S
         m_panel->setInitialProperties({{QStringLiteral("guide"), QVariant::fromValue(this)}});
         m_panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/VellmoraQuibra/Onboarding/ScreenAccessView.qml")));
         X11Overlay::markAsPanel(*m_panel);
+        // The text is laid out after the first placing, and a stage's new words change the height: the panel is
+        // placed again for the size it has, at once rather than at the next follow.
+        if (QQuickItem *root = m_panel->rootObject()) {
+            connect(root, &QQuickItem::implicitHeightChanged, this, &ScreenAccessGuide::place);
+            connect(root, &QQuickItem::implicitWidthChanged, this, &ScreenAccessGuide::place);
+        }
     }
     place();
     m_panel->show();
