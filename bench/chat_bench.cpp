@@ -23,11 +23,11 @@
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
 #include "MemorySheetModel.h"
+#include "PageBench.h"
 #include "ReplySources.h"
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "ThreadListModel.h"
-#include "Typography.h"
 #include "VellmoraFigureModel.h"
 #include "VellmoraPresence.h"
 #include "Vellmoras.h"
@@ -35,7 +35,6 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -97,10 +96,7 @@ double cpuMs()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Typography::registerFonts();
+    PageBenchApplication app(argc, argv);
 
     QTemporaryDir folder;
     MemoryDefaults defaults;

@@ -11,15 +11,14 @@
 #include "FakeMotionSettings.h"
 #include "HomeScene.h"
 #include "MemoryDefaults.h"
+#include "PageBench.h"
 #include "PrayerStore.h"
 #include "Prayers.h"
 #include "PrayersPageModel.h"
 #include "TempHome.h"
 #include "TodayStore.h"
-#include "Typography.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -51,10 +50,7 @@ double processorSeconds()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Typography::registerFonts();
+    PageBenchApplication app(argc, argv);
 
     TempHome home;
     MemoryDefaults defaults;

@@ -10,12 +10,11 @@
 #include "HabitsPageModel.h"
 #include "HomeScene.h"
 #include "MemoryDefaults.h"
+#include "PageBench.h"
 #include "TempHome.h"
 #include "TodayStore.h"
-#include "Typography.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,10 +65,7 @@ double milliseconds(const QElapsedTimer &timer)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Typography::registerFonts();
+    PageBenchApplication app(argc, argv);
 
     TempHome home;
     MemoryDefaults defaults;

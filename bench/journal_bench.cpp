@@ -15,6 +15,7 @@
 #include "JournalCard.h"
 #include "JournalPageModel.h"
 #include "MemoryDefaults.h"
+#include "PageBench.h"
 #include "RecordingBrowserOpener.h"
 #include "ReflectionActions.h"
 #include "RequestAuthoriser.h"
@@ -23,11 +24,9 @@
 #include "SqliteDefaults.h"
 #include "TempHome.h"
 #include "TodayStore.h"
-#include "Typography.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -96,10 +95,7 @@ QJsonObject benchGuide(int i)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Typography::registerFonts();
+    PageBenchApplication app(argc, argv);
 
     TempHome home;
     SystemClock clock;

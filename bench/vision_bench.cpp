@@ -17,12 +17,12 @@
 #include "Json.h"
 #include "MemoryDefaults.h"
 #include "MemoryKeychain.h"
+#include "PageBench.h"
 #include "Paths.h"
 #include "RequestAuthoriser.h"
 #include "ScriptedAlertPresenter.h"
 #include "ScriptedOpenPanel.h"
 #include "TodayStore.h"
-#include "Typography.h"
 #include "VisionImages.h"
 #include "VisionPageModel.h"
 #include "VisionStore.h"
@@ -30,7 +30,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,10 +123,7 @@ QByteArray trelloExport()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Typography::registerFonts();
+    PageBenchApplication app(argc, argv);
 
     QTemporaryDir home;
     const Paths paths = Paths::under(home.path());

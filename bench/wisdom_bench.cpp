@@ -10,15 +10,14 @@
 #include "FakeHttpServer.h"
 #include "FakeMotionSettings.h"
 #include "MemoryDefaults.h"
+#include "PageBench.h"
 #include "RequestAuthoriser.h"
-#include "Typography.h"
 #include "Wisdom.h"
 #include "WisdomScroll.h"
 #include "WisdomScrollClient.h"
 #include "WisdomScrollPageModel.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -103,10 +102,7 @@ FakeHttpServer::Reply libraryPage(const FakeHttpServer::Request &request)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    Typography::registerFonts();
+    PageBenchApplication app(argc, argv);
 
     std::printf("line_about_ms=%.3f\n", lineAboutMs());
     std::fflush(stdout);
