@@ -187,13 +187,6 @@ set(VQ_UI_PCH_HEADERS ${VQ_PCH_HEADERS}
     <QtQuick/QQuickWindow>)
 
 function(vq_share_ui_pch)
-    if(NOT TARGET vq_ui_pch)
-        file(WRITE ${CMAKE_BINARY_DIR}/vq_ui_pch.cpp "// Carries the QML modules' precompiled headers.\n")
-        add_library(vq_ui_pch OBJECT ${CMAKE_BINARY_DIR}/vq_ui_pch.cpp)
-        target_link_libraries(vq_ui_pch PRIVATE vq_platform Qt6::Quick Qt6::Qml QCoro6::Core QCoro6::Network)
-        vq_target_defaults(vq_ui_pch)
-        target_precompile_headers(vq_ui_pch PRIVATE ${VQ_UI_PCH_HEADERS})
-    endif()
     foreach(user IN LISTS ARGN)
         if(TARGET ${user})
             # The generated code is built without the project's warnings and text settings; the headers must see
@@ -220,11 +213,18 @@ function(vq_add_core_library target)
     target_precompile_headers(${target} REUSE_FROM vq_core_pch)
 endfunction()
 
-# One set of precompiled headers for every core library: built once instead of once per library.
+# One set of precompiled headers for every core library and one for every QML module (vq_share_ui_pch): each built
+# once instead of once per library.
 function(vq_add_core_pch)
     file(WRITE ${CMAKE_BINARY_DIR}/vq_core_pch.cpp "// Carries the core libraries' precompiled headers.\n")
     add_library(vq_core_pch OBJECT ${CMAKE_BINARY_DIR}/vq_core_pch.cpp)
     target_link_libraries(vq_core_pch PRIVATE Qt6::Core Qt6::Network QCoro6::Core QCoro6::Network)
     vq_target_defaults(vq_core_pch)
     target_precompile_headers(vq_core_pch PRIVATE ${VQ_PCH_HEADERS})
+
+    file(WRITE ${CMAKE_BINARY_DIR}/vq_ui_pch.cpp "// Carries the QML modules' precompiled headers.\n")
+    add_library(vq_ui_pch OBJECT ${CMAKE_BINARY_DIR}/vq_ui_pch.cpp)
+    target_link_libraries(vq_ui_pch PRIVATE vq_platform Qt6::Quick Qt6::Qml QCoro6::Core QCoro6::Network)
+    vq_target_defaults(vq_ui_pch)
+    target_precompile_headers(vq_ui_pch PRIVATE ${VQ_UI_PCH_HEADERS})
 endfunction()
