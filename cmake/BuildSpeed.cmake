@@ -22,7 +22,7 @@ endif()
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
-# lld links a test in about half the time of gold, and gold in a fifth of the time of the default linker; the
+# lld links a test in about three fifths of the time of gold, and gold in a fifth of the default linker's; the
 # program is the same.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VQ_HAVE_LLD)
