@@ -22,9 +22,13 @@ endif()
 set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
-# gold links a test in a fifth of the time of the default linker; the program is the same.
+# lld links a test in about three fifths of the time of gold, and gold in a fifth of the default linker's; the
+# program is the same.
 include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VQ_HAVE_LLD)
 check_linker_flag(CXX -fuse-ld=gold VQ_HAVE_GOLD)
-if(VQ_HAVE_GOLD)
+if(VQ_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+elseif(VQ_HAVE_GOLD)
     add_link_options(-fuse-ld=gold)
 endif()

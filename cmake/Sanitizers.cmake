@@ -40,9 +40,10 @@ if(NOT VQ_SANITIZE)
     return()
 endif()
 
-# -O1, as the sanitizers advise: it keeps the checks' stacks whole and compiles the coroutine-heavy clients
-# about a third faster than -O2, which the CI budget of a two-core machine needs.
-add_compile_options(${VQ_CHECK_FLAGS} -O1 -g1)
+# -Og: the optimisations that keep the checks' stacks whole and the suite's run time near -O1's, at about the
+# compile time of -O0; with the checks' code -O1 took a quarter to a third longer, which the CI budget of a
+# two-core machine cannot spare. -g1 gives the reports their files and lines.
+add_compile_options(${VQ_CHECK_FLAGS} -Og -g1)
 add_link_options(${VQ_CHECK_FLAGS})
 
 # Every test, and every program a test starts (they inherit the environment), stops at the first finding

@@ -157,6 +157,49 @@ function(vq_add_qml_module target)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml)
     vq_target_defaults(${target})
+    vq_share_ui_pch(${target} ${target}_qmlcache ${target}plugin ${target}plugin_init)
+    # Of the code Qt generates beside a module only the plugin has a class for moc: the plugin's import, the loader
+    # of the compiled views and the resources skip the scan and the empty file it would compile.
+    set(glue ${target}plugin_init ${target}_qmlcache)
+    foreach(index RANGE 1 50)
+        if(NOT TARGET ${target}_resources_${index})
+            break()
+        endif()
+        list(APPEND glue ${target}_resources_${index})
+    endforeach()
+    foreach(part IN LISTS glue)
+        if(TARGET ${part})
+            set_target_properties(${part} PROPERTIES AUTOMOC OFF)
+        endif()
+    endforeach()
+endfunction()
+
+# One set of precompiled headers for every QML module: the module's library and the code Qt generates beside it
+# (its plugin, the plugin's import and the loader of its compiled views). Most of what these compile is the Qt
+# headers; without them a module's generated code alone took about ten seconds a build.
+set(VQ_UI_PCH_HEADERS ${VQ_PCH_HEADERS}
+    <QtCore/QAbstractListModel>
+    <QtCore/QUrl>
+    <QtQml/QQmlEngine>
+    <QtQml/qqml.h>
+    <QtQml/qqmlprivate.h>
+    <QtQuick/QQuickItem>
+    <QtQuick/QQuickWindow>)
+
+function(vq_share_ui_pch)
+    foreach(user IN LISTS ARGN)
+        if(TARGET ${user})
+            # The generated code is built without the project's warnings and text settings; the headers must see
+            # the same settings as when they were compiled.
+            target_compile_definitions(${user} PRIVATE QT_NO_CAST_FROM_ASCII)
+            target_precompile_headers(${user} REUSE_FROM vq_ui_pch)
+            if(NOT user STREQUAL ARGV0)
+                # Its moc file is empty (the plugin includes its own moc output): loading the headers would cost more.
+                set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${user}_autogen/mocs_compilation.cpp
+                    TARGET_DIRECTORY ${user} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            endif()
+        endif()
+    endforeach()
 endfunction()
 
 # vq_add_core_library(target SOURCES ... LIBS ...): one subsystem's stores, clients and rules. Core
@@ -170,11 +213,18 @@ function(vq_add_core_library target)
     target_precompile_headers(${target} REUSE_FROM vq_core_pch)
 endfunction()
 
-# One set of precompiled headers for every core library: built once instead of once per library.
+# One set of precompiled headers for every core library and one for every QML module (vq_share_ui_pch): each built
+# once instead of once per library.
 function(vq_add_core_pch)
     file(WRITE ${CMAKE_BINARY_DIR}/vq_core_pch.cpp "// Carries the core libraries' precompiled headers.\n")
     add_library(vq_core_pch OBJECT ${CMAKE_BINARY_DIR}/vq_core_pch.cpp)
     target_link_libraries(vq_core_pch PRIVATE Qt6::Core Qt6::Network QCoro6::Core QCoro6::Network)
     vq_target_defaults(vq_core_pch)
     target_precompile_headers(vq_core_pch PRIVATE ${VQ_PCH_HEADERS})
+
+    file(WRITE ${CMAKE_BINARY_DIR}/vq_ui_pch.cpp "// Carries the QML modules' precompiled headers.\n")
+    add_library(vq_ui_pch OBJECT ${CMAKE_BINARY_DIR}/vq_ui_pch.cpp)
+    target_link_libraries(vq_ui_pch PRIVATE vq_platform Qt6::Quick Qt6::Qml QCoro6::Core QCoro6::Network)
+    vq_target_defaults(vq_ui_pch)
+    target_precompile_headers(vq_ui_pch PRIVATE ${VQ_UI_PCH_HEADERS})
 endfunction()

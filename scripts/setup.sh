@@ -16,7 +16,7 @@ fi
 
 # One list of Debian packages for the application, its tests and its tools.
 PACKAGES=(
-    cmake ninja-build g++ pkg-config git python3 ccache
+    cmake ninja-build g++ pkg-config git python3 ccache lld
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-httpserver-dev qt6-websockets-dev
     qt6-multimedia-dev qt6-speech-dev qt6-qpa-plugins qt6-svg-dev
