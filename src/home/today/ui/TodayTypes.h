@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AuthenticityCardModel.h"
+#include "EssenceCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "SpaneCardModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -29,5 +31,21 @@ struct JournalPageModelForeign
     Q_GADGET
     QML_FOREIGN(JournalPageModel)
     QML_NAMED_ELEMENT(JournalPageModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct SpaneCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SpaneCardModel)
+    QML_NAMED_ELEMENT(SpaneCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct EssenceCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EssenceCardModel)
+    QML_NAMED_ELEMENT(EssenceCardModel)
     QML_UNCREATABLE("made by the composition root")
 };
