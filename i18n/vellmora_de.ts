@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Wo du nachlässt · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nichts lässt nach. Bleib im Rhythmus.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Jetzt beheben</translation>
+    </message>
 </context>
 </TS>

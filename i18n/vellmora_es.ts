@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Dónde estás flaqueando · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nada está flaqueando. Mantén el ritmo.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Arréglalo ahora</translation>
+    </message>
 </context>
 </TS>

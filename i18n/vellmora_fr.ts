@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Là où tu flanches · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Rien ne flanche. Garde le rythme.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Corriger maintenant</translation>
+    </message>
 </context>
 </TS>

@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>आप कहाँ फिसल रहे हैं · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>कुछ भी नहीं फिसल रहा। यही लय बनाए रखो।</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>अभी ठीक करो</translation>
+    </message>
 </context>
 </TS>

@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Dove stai cedendo · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Niente sta cedendo. Mantieni il ritmo.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Sistemalo ora</translation>
+    </message>
 </context>
 </TS>

@@ -7461,5 +7461,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>つまずいているところ · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>つまずきはありません。このリズムを続けましょう。</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>今すぐ直す</translation>
+    </message>
 </context>
 </TS>

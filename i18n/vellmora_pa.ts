@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>ਤੁਸੀਂ ਕਿੱਥੇ ਫਿਸਲ ਰਹੇ ਹੋ · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>ਕੁਝ ਵੀ ਨਹੀਂ ਫਿਸਲ ਰਿਹਾ। ਇਹੀ ਲੈਅ ਬਣਾਈ ਰੱਖੋ।</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>ਹੁਣੇ ਠੀਕ ਕਰੋ</translation>
+    </message>
 </context>
 </TS>

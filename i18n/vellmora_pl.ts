@@ -7473,5 +7473,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Gdzie się potykasz · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nic się nie sypie. Trzymaj rytm.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Napraw to teraz</translation>
+    </message>
 </context>
 </TS>

@@ -7467,5 +7467,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Onde você está escorregando · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nada está escorregando. Mantenha o ritmo.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Corrigir agora</translation>
+    </message>
 </context>
 </TS>

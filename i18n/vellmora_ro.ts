@@ -7473,5 +7473,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Unde aluneci · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Nimic nu alunecă. Păstrează ritmul.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Repară acum</translation>
+    </message>
 </context>
 </TS>

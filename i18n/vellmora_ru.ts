@@ -7473,5 +7473,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>Где вы сдаёте позиции · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>Ничего не упущено. Держите ритм.</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>Исправить сейчас</translation>
+    </message>
 </context>
 </TS>

@@ -7461,5 +7461,17 @@
         <source></source>
         <translation>+%lld · %@</translation>
     </message>
+    <message id="Where you&apos;re slipping · %lld">
+        <source></source>
+        <translation>你在哪里松懈了 · %lld</translation>
+    </message>
+    <message id="Nothing&apos;s slipping. Keep the rhythm.">
+        <source></source>
+        <translation>没有松懈。保持节奏。</translation>
+    </message>
+    <message id="Fix it now">
+        <source></source>
+        <translation>立即解决</translation>
+    </message>
 </context>
 </TS>

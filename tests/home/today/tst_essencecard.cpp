@@ -5,6 +5,7 @@
 
 #include "Appearance.h"
 #include "QmlHarness.h"
+#include "Typography.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -63,6 +64,9 @@ class TestEssenceCard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The pictures in the app's own faces.
+    void initTestCase() { Typography::registerFonts(); }
+
     // The bars share the largest balance as their scale, never below 10, so none outgrows its track.
     void pillarScale_data()
     {

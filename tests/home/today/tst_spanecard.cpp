@@ -5,6 +5,7 @@
 
 #include "Appearance.h"
 #include "QmlHarness.h"
+#include "Typography.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,6 +31,9 @@ class TestSpaneCard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The pictures in the app's own faces.
+    void initTestCase() { Typography::registerFonts(); }
+
     // The sheet asks the store's twelve words in its order, on the five steps.
     void itemsAndScale()
     {

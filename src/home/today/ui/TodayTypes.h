@@ -4,6 +4,7 @@
 #include "EssenceCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "SlippingCardModel.h"
 #include "SpaneCardModel.h"
 
 #include <QtQml/qqml.h>
@@ -47,5 +48,13 @@ struct EssenceCardModelForeign
     Q_GADGET
     QML_FOREIGN(EssenceCardModel)
     QML_NAMED_ELEMENT(EssenceCardModel)
+    QML_UNCREATABLE("made by the composition root")
+};
+
+struct SlippingCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SlippingCardModel)
+    QML_NAMED_ELEMENT(SlippingCardModel)
     QML_UNCREATABLE("made by the composition root")
 };
