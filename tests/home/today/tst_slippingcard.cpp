@@ -251,7 +251,7 @@ private Q_SLOTS:
             QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
             QTRY_COMPARE(slipping.openIds(), QStringList{u"commit"_s});
             QQuickItem *first = QmlHarness::visualItem(content, u"slipRow0"_s);
-            QTRY_VERIFY(QmlHarness::visualItem(first, u"slipDetails"_s)->isVisible());
+            QTRY_COMPARE(QmlHarness::visualItem(first, u"slipDetails"_s)->opacity(), 1.0);
             QVERIFY(QmlHarness::visualItem(first, u"slipFixNow"_s)->isVisible());
             QVERIFY(
                 !QmlHarness::visualItem(QmlHarness::visualItem(content, u"slipRow1"_s), u"slipDetails"_s)->isVisible());

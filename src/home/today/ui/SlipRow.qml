@@ -75,13 +75,25 @@ Item {
                     size: 11
                     color: Calm.label(3, Appearance.dark)
                     rotation: row.open ? 90 : 0
+                    Behavior on rotation {
+                        enabled: !MotionState.reduceMotion
+                        NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+                    }
                 }
             }
         }
 
+        // The details fade in while sliding down from the header, and out the same way; at once without motion.
         Column {
+            id: details
             objectName: "slipDetails"
-            visible: row.open
+            visible: opacity > 0
+            opacity: row.open ? 1 : 0
+            Behavior on opacity {
+                enabled: !MotionState.reduceMotion
+                NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
+            }
+            transform: Translate { y: -8 * (1 - details.opacity) }
             x: 16
             width: parent.width - 16
             spacing: 10
