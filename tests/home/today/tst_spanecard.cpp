@@ -228,10 +228,14 @@ private Q_SLOTS:
             QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
         };
         QQuickItem *content = harness.window()->contentItem();
+        // The questionnaire's rows are in the window's tree only while it shows.
+        const auto sheetShown = [content] {
+            QQuickItem *row = QmlHarness::visualItem(content, u"spaneAnswer0"_s);
+            return row && row->isVisible();
+        };
         click(QmlHarness::visualItem(content, u"spaneTake"_s));
         QTRY_VERIFY(card.taking());
-        QQuickItem *sheet = nullptr;
-        QTRY_VERIFY((sheet = QmlHarness::visualItem(content, u"spaneAnswer0"_s)) && sheet->isVisible());
+        QTRY_VERIFY(sheetShown());
         // The first item answered on screen; the rest through the model, as the same calls.
         click(QmlHarness::visualItem(QmlHarness::visualItem(content, u"spaneAnswer0"_s), u"segment3"_s));
         QTRY_COMPARE(card.answers().constFirst(), 4);
@@ -260,12 +264,19 @@ private Q_SLOTS:
             QTRY_VERIFY(card.hasResult());
             QCOMPARE(card.balanceText(), u"+12"_s);
         } else {
+            // Escape closes it storing nothing; opened again, it shows and starts empty, and Cancel closes it too.
+            QTest::keyClick(harness.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!card.taking());
+            QVERIFY(day.store->spane().isEmpty());
+            QTRY_VERIFY(!sheetShown());
+            click(QmlHarness::visualItem(content, u"spaneTake"_s));
+            QTRY_VERIFY(sheetShown());
+            QCOMPARE(card.answers(), QList<int>(12, 0));
             click(QmlHarness::visualItem(content, u"spaneCancel"_s));
             QTRY_VERIFY(!card.taking());
             QVERIFY(day.store->spane().isEmpty());
         }
-        QTRY_VERIFY(!QmlHarness::visualItem(content, u"spaneAnswer0"_s) ||
-                    !QmlHarness::visualItem(content, u"spaneAnswer0"_s)->isVisible());
+        QTRY_VERIFY(!sheetShown());
         if (answered) {
             QQuickItem *track = QmlHarness::visualItem(content, u"spaneTrack"_s);
             QQuickItem *marker = QmlHarness::visualItem(content, u"spaneMarker"_s);

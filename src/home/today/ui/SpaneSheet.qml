@@ -20,9 +20,15 @@ Popup {
     height: sheet.frame.height
     modal: true
     padding: 22
+    // Shown while the model says so; Escape asks the model, so the binding is never cut by a close of its own.
     visible: sheet.viewModel.taking
-    closePolicy: Popup.CloseOnEscape
-    onClosed: sheet.viewModel.dismiss()
+    closePolicy: Popup.NoAutoClose
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: sheet.visible
+        onActivated: sheet.viewModel.dismiss()
+    }
 
     Overlay.modal: Rectangle {
         color: Qt.alpha("black", 0.35)
