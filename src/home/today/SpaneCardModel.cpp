@@ -52,7 +52,7 @@ QString SpaneCardModel::negativeText() const
     return trf("Negative %lld/30", qint64(latest ? latest->negative : 0));
 }
 
-QStringList SpaneCardModel::items() const
+QStringList SpaneCardModel::items()
 {
     QStringList words;
     for (const char *word : feelings)
@@ -60,7 +60,7 @@ QStringList SpaneCardModel::items() const
     return words;
 }
 
-QVariantList SpaneCardModel::scale() const
+QVariantList SpaneCardModel::scale()
 {
     QVariantList options;
     for (int value = 1; value <= steps; ++value)
@@ -69,17 +69,9 @@ QVariantList SpaneCardModel::scale() const
     return options;
 }
 
-QList<int> SpaneCardModel::answers() const
+void SpaneCardModel::record(const QMap<QString, int> &answers)
 {
-    QList<int> values;
-    for (const QString &item : items())
-        values.append(m_answers.value(item, 0));
-    return values;
-}
-
-bool SpaneCardModel::canSeeBalance() const
-{
-    return m_answers.size() == qsizetype(std::size(feelings));
+    m_today.recordSpane(answers);
 }
 
 QString SpaneCardModel::balanceText(int balance)
@@ -96,46 +88,4 @@ qreal SpaneCardModel::markerOffset(int balance, qreal width)
 QSizeF SpaneCardModel::sheetSize(const QRectF &visible)
 {
     return {std::min(visible.width() - 48, 620.0), std::min(visible.height() - 72, 560.0)};
-}
-
-void SpaneCardModel::take()
-{
-    if (!m_answers.isEmpty()) {
-        m_answers.clear();
-        Q_EMIT answersChanged();
-    }
-    setTaking(true);
-}
-
-void SpaneCardModel::choose(const QString &item, int value)
-{
-    if (!m_taking || value < 1 || value > steps || !items().contains(item))
-        return;
-    m_answers.insert(item, value);
-    Q_EMIT answersChanged();
-}
-
-void SpaneCardModel::seeBalance()
-{
-    if (!m_taking || !canSeeBalance())
-        return;
-    m_today.recordSpane(m_answers);
-    dismiss();
-}
-
-void SpaneCardModel::dismiss()
-{
-    setTaking(false);
-    if (!m_answers.isEmpty()) {
-        m_answers.clear();
-        Q_EMIT answersChanged();
-    }
-}
-
-void SpaneCardModel::setTaking(bool taking)
-{
-    if (m_taking == taking)
-        return;
-    m_taking = taking;
-    Q_EMIT takingChanged();
 }

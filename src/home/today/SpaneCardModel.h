@@ -12,8 +12,8 @@
 class TodayStore;
 
 // The rules of the inner-world card: the newest well-being result as a balance with both sums, or the invitation
-// while there is none, and the questionnaire of twelve feelings on a five-step scale that the card opens. The
-// answers live only while the questionnaire is open; each opening starts with none.
+// while there is none, and what the questionnaire of twelve feelings on a five-step scale asks and stores. The
+// answers themselves belong to each card's SpaneQuestionnaire.
 class SpaneCardModel : public QObject
 {
     Q_OBJECT
@@ -24,9 +24,6 @@ class SpaneCardModel : public QObject
     Q_PROPERTY(QString negativeText READ negativeText NOTIFY resultChanged)
     Q_PROPERTY(QStringList items READ items CONSTANT)
     Q_PROPERTY(QVariantList scale READ scale CONSTANT)
-    Q_PROPERTY(bool taking READ taking NOTIFY takingChanged)
-    Q_PROPERTY(QList<int> answers READ answers NOTIFY answersChanged)
-    Q_PROPERTY(bool canSeeBalance READ canSeeBalance NOTIFY answersChanged)
 
 public:
     // Each sum runs from 6 to 30, so the balance from -24 to +24.
@@ -44,15 +41,11 @@ public:
     QString negativeText() const;
 
     // The twelve feelings in the order they are asked, as their untranslated words (the answers' keys).
-    QStringList items() const;
+    static QStringList items();
     // The five steps for the segmented control: value 1 to 5 and its untranslated label.
-    QVariantList scale() const;
-
-    bool taking() const { return m_taking; }
-    // The answer of each item in items() order, 0 while unanswered.
-    QList<int> answers() const;
-    // Only with every item answered.
-    bool canSeeBalance() const;
+    static QVariantList scale();
+    // Stores a finished questionnaire as the newest result.
+    void record(const QMap<QString, int> &answers);
 
     // "+%lld" from 1 up, "%lld" otherwise (so 0 is "0" and a negative balance keeps its minus).
     static QString balanceText(int balance);
@@ -61,24 +54,10 @@ public:
     Q_INVOKABLE static qreal markerOffset(int balance, qreal width);
     // The questionnaire's frame on the visible screen: at most 620 wide and 560 high, 48 and 72 smaller than it.
     Q_INVOKABLE static QSizeF sheetSize(const QRectF &visible);
-    // The questionnaire opens with no answers.
-    Q_INVOKABLE void take();
-    // A value outside 1 to 5 or an unknown item changes nothing.
-    Q_INVOKABLE void choose(const QString &item, int value);
-    // Stores the answers as a new result and closes; nothing happens while an item is unanswered.
-    Q_INVOKABLE void seeBalance();
-    // Closes without storing anything.
-    Q_INVOKABLE void dismiss();
 
 Q_SIGNALS:
     void resultChanged();
-    void takingChanged();
-    void answersChanged();
 
 private:
-    void setTaking(bool taking);
-
     TodayStore &m_today;
-    bool m_taking = false;
-    QMap<QString, int> m_answers;
 };

@@ -1,4 +1,5 @@
 #include "SpaneCardModel.h"
+#include "SpaneQuestionnaire.h"
 
 #include "../../day/DayFixture.h"
 #include "ViewSetting.h"
@@ -16,12 +17,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Answers every item: the six pleasant ones with `positive`, the six unpleasant ones with `negative`.
-void answerAll(SpaneCardModel &card, int positive, int negative)
+void answerAll(SpaneQuestionnaire &sheet, int positive, int negative)
 {
     for (const QString &item : TodayStore::spanePositive())
-        card.choose(item, positive);
+        sheet.choose(item, positive);
     for (const QString &item : TodayStore::spaneNegative())
-        card.choose(item, negative);
+        sheet.choose(item, negative);
 }
 
 } // namespace
@@ -55,24 +56,26 @@ private Q_SLOTS:
     {
         DayFixture day;
         SpaneCardModel card(day.open());
-        card.choose(u"Happy"_s, 4); // before the sheet opens
-        card.take();
-        QCOMPARE(card.answers(), QList<int>(12, 0));
+        SpaneQuestionnaire sheet;
+        sheet.setCard(&card);
+        sheet.choose(u"Happy"_s, 4); // before the sheet opens
+        sheet.take();
+        QCOMPARE(sheet.answers(), QList<int>(12, 0));
         const QStringList items = card.items();
         for (int i = 0; i < 11; ++i)
-            card.choose(items[i], 2);
-        card.choose(u"Calm"_s, 3); // not an item
-        card.choose(items[11], 0); // off the scale
-        card.choose(items[11], 6); // off the scale
-        QVERIFY(!card.canSeeBalance());
-        card.seeBalance();
-        QVERIFY(card.taking());
+            sheet.choose(items[i], 2);
+        sheet.choose(u"Calm"_s, 3); // not an item
+        sheet.choose(items[11], 0); // off the scale
+        sheet.choose(items[11], 6); // off the scale
+        QVERIFY(!sheet.canSeeBalance());
+        sheet.seeBalance();
+        QVERIFY(sheet.taking());
         QVERIFY(day.store->spane().isEmpty());
-        card.choose(items[11], 5);
-        QVERIFY(card.canSeeBalance());
-        QCOMPARE(card.answers().constLast(), 5);
-        card.choose(items[0], 3); // changing an answer keeps the count
-        QVERIFY(card.canSeeBalance());
+        sheet.choose(items[11], 5);
+        QVERIFY(sheet.canSeeBalance());
+        QCOMPARE(sheet.answers().constLast(), 5);
+        sheet.choose(items[0], 3); // changing an answer keeps the count
+        QVERIFY(sheet.canSeeBalance());
     }
 
     // A finished run stores the sums through the store and the card turns to the balance.
@@ -99,12 +102,14 @@ private Q_SLOTS:
         QFETCH(QString, negativeText);
         DayFixture day;
         SpaneCardModel card(day.open());
+        SpaneQuestionnaire sheet;
+        sheet.setCard(&card);
         QVERIFY(!card.hasResult());
         QSignalSpy changed(&card, &SpaneCardModel::resultChanged);
-        card.take();
-        answerAll(card, positive, negative);
-        card.seeBalance();
-        QVERIFY(!card.taking());
+        sheet.take();
+        answerAll(sheet, positive, negative);
+        sheet.seeBalance();
+        QVERIFY(!sheet.taking());
         QCOMPARE(changed.size(), 1);
         QCOMPARE(day.store->spane().size(), 1);
         QVERIFY(card.hasResult());
@@ -112,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(card.balanceText(), text);
         QCOMPARE(card.positiveText(), positiveText);
         QCOMPARE(card.negativeText(), negativeText);
-        QCOMPARE(card.answers(), QList<int>(12, 0)); // the answers go with the sheet
+        QCOMPARE(sheet.answers(), QList<int>(12, 0)); // the answers go with the sheet
     }
 
     void balanceText_data()
@@ -135,15 +140,49 @@ private Q_SLOTS:
     {
         DayFixture day;
         SpaneCardModel card(day.open());
-        card.take();
-        card.choose(u"Good"_s, 4);
-        card.choose(u"Sad"_s, 2);
-        card.dismiss();
-        QVERIFY(!card.taking());
+        SpaneQuestionnaire sheet;
+        sheet.setCard(&card);
+        sheet.take();
+        sheet.choose(u"Good"_s, 4);
+        sheet.choose(u"Sad"_s, 2);
+        sheet.dismiss();
+        QVERIFY(!sheet.taking());
         QVERIFY(day.store->spane().isEmpty());
-        card.take();
-        QCOMPARE(card.answers(), QList<int>(12, 0));
-        QVERIFY(!card.canSeeBalance());
+        sheet.take();
+        QCOMPARE(sheet.answers(), QList<int>(12, 0));
+        QVERIFY(!sheet.canSeeBalance());
+    }
+
+    // The same card shown in two places opens one sheet: each card asks through its own questionnaire.
+    void twoCardsOpenOneSheet()
+    {
+        ViewSetting setting(u"standard"_s, u"en"_s);
+        DayFixture day;
+        SpaneCardModel card(day.open());
+        QmlHarness harness;
+        QObject *root = harness.loadText(R"(
+            import QtQuick
+            import VellmoraQuibra.Home.Today
+            Item {
+              required property SpaneCardModel card
+              width: 760
+              height: 640
+              Row {
+                SpaneCard { objectName: "first"; width: 360; viewModel: card }
+                SpaneCard { objectName: "second"; width: 360; viewModel: card }
+              }
+            })",
+                                         {{u"card"_s, QVariant::fromValue(&card)}});
+        QVERIFY2(root, qPrintable(harness.warningText()));
+        QTRY_VERIFY(harness.window()->isExposed());
+        QQuickItem *take = QmlHarness::visualItem(harness.item(u"first"_s), u"spaneTake"_s);
+        QVERIFY(take);
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                          take->mapToScene(QPointF(take->width() / 2, take->height() / 2)).toPoint());
+        const QList<SpaneQuestionnaire *> sheets = root->findChildren<SpaneQuestionnaire *>();
+        QCOMPARE(sheets.size(), 2);
+        QTRY_VERIFY(sheets[0]->taking() != sheets[1]->taking());
+        VERIFY_NO_QML_WARNINGS(harness);
     }
 
     // The marker's centre at the balance's place, kept on the track; a track narrower than the marker holds it at
@@ -221,6 +260,8 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(harness.warningText()));
         Appearance::setDark(*harness.window(), dark);
         QTRY_VERIFY(harness.window()->isExposed());
+        auto *sheet = root->findChild<SpaneQuestionnaire *>(u"spaneQuestionnaire"_s);
+        QVERIFY(sheet);
         const QString look = u"%1-%2-%3"_s.arg(dark ? u"dark"_s : u"light"_s, textSize, language);
         auto click = [&](QQuickItem *item) {
             QVERIFY(item);
@@ -234,21 +275,21 @@ private Q_SLOTS:
             return row && row->isVisible();
         };
         click(QmlHarness::visualItem(content, u"spaneTake"_s));
-        QTRY_VERIFY(card.taking());
+        QTRY_VERIFY(sheet->taking());
         QTRY_VERIFY(sheetShown());
         // The first item answered on screen; the rest through the model, as the same calls.
         click(QmlHarness::visualItem(QmlHarness::visualItem(content, u"spaneAnswer0"_s), u"segment3"_s));
-        QTRY_COMPARE(card.answers().constFirst(), 4);
+        QTRY_COMPARE(sheet->answers().constFirst(), 4);
         QVERIFY(!QmlHarness::visualItem(content, u"spaneSee"_s)->isEnabled());
         if (answered) {
             const QStringList items = card.items();
             for (int i = 1; i < items.size(); ++i)
-                card.choose(items[i], i < 6 ? 4 : 2);
+                sheet->choose(items[i], i < 6 ? 4 : 2);
             QTRY_VERIFY(QmlHarness::visualItem(content, u"spaneSee"_s)->isEnabled());
         }
         // Each answer's pill settles on its segment before the picture.
         for (int i = 0; i < card.items().size(); ++i) {
-            const int answer = card.answers().at(i);
+            const int answer = sheet->answers().at(i);
             if (answer == 0)
                 continue;
             QQuickItem *row = QmlHarness::visualItem(content, u"spaneAnswer%1"_s.arg(i));
@@ -266,14 +307,14 @@ private Q_SLOTS:
         } else {
             // Escape closes it storing nothing; opened again, it shows and starts empty, and Cancel closes it too.
             QTest::keyClick(harness.window(), Qt::Key_Escape);
-            QTRY_VERIFY(!card.taking());
+            QTRY_VERIFY(!sheet->taking());
             QVERIFY(day.store->spane().isEmpty());
             QTRY_VERIFY(!sheetShown());
             click(QmlHarness::visualItem(content, u"spaneTake"_s));
             QTRY_VERIFY(sheetShown());
-            QCOMPARE(card.answers(), QList<int>(12, 0));
+            QCOMPARE(sheet->answers(), QList<int>(12, 0));
             click(QmlHarness::visualItem(content, u"spaneCancel"_s));
-            QTRY_VERIFY(!card.taking());
+            QTRY_VERIFY(!sheet->taking());
             QVERIFY(day.store->spane().isEmpty());
         }
         QTRY_VERIFY(!sheetShown());

@@ -4,7 +4,7 @@ import VellmoraQuibra.Language
 import VellmoraQuibra.Home.Today
 
 // The inner-world card: the newest well-being balance with both sums and a retake, or the invitation to take the
-// twelve questions; the questionnaire opens over the window.
+// twelve questions; the questionnaire, this card's own, opens over the window.
 Glass {
     id: card
     objectName: "spaneCard"
@@ -41,7 +41,7 @@ Glass {
         objectName: "spaneRetake"
         visible: card.viewModel.hasResult
         text: QT_TRID_NOOP("Retake")
-        onClicked: card.viewModel.take()
+        onClicked: questionnaire.take()
     }
     Text {
         objectName: "spaneInvitation"
@@ -56,7 +56,7 @@ Glass {
         objectName: "spaneTake"
         visible: !card.viewModel.hasResult
         text: QT_TRID_NOOP("Check my inner world")
-        onClicked: card.viewModel.take()
+        onClicked: questionnaire.take()
     }
     Text {
         objectName: "spaneFootnote"
@@ -67,7 +67,13 @@ Glass {
         wrapMode: Text.WordWrap
     }
 
+    SpaneQuestionnaire {
+        id: questionnaire
+        objectName: "spaneQuestionnaire"
+        card: card.viewModel
+    }
     SpaneSheet {
         viewModel: card.viewModel
+        questionnaire: questionnaire
     }
 }

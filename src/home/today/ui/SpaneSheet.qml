@@ -11,6 +11,7 @@ Popup {
     objectName: "spaneSheet"
 
     required property SpaneCardModel viewModel
+    required property SpaneQuestionnaire questionnaire
 
     readonly property size frame: sheet.viewModel.sheetSize(ScreenFit.visible())
 
@@ -21,13 +22,13 @@ Popup {
     modal: true
     padding: 22
     // Shown while the model says so; Escape asks the model, so the binding is never cut by a close of its own.
-    visible: sheet.viewModel.taking
+    visible: sheet.questionnaire.taking
     closePolicy: Popup.NoAutoClose
 
     Shortcut {
         sequence: "Escape"
         enabled: sheet.visible
-        onActivated: sheet.viewModel.dismiss()
+        onActivated: sheet.questionnaire.dismiss()
     }
 
     Overlay.modal: Rectangle {
@@ -95,8 +96,8 @@ Popup {
                             width: rows.width - word.width - itemRow.spacing
                             fill: true
                             options: sheet.viewModel.scale
-                            selection: sheet.viewModel.answers[itemRow.index]
-                            onChosen: value => sheet.viewModel.choose(itemRow.modelData, value)
+                            selection: sheet.questionnaire.answers[itemRow.index]
+                            onChosen: value => sheet.questionnaire.choose(itemRow.modelData, value)
                         }
                     }
                 }
@@ -111,15 +112,15 @@ Popup {
                 objectName: "spaneCancel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: QT_TRID_NOOP("Cancel")
-                onClicked: sheet.viewModel.dismiss()
+                onClicked: sheet.questionnaire.dismiss()
             }
             PrimaryButtonStyle {
                 id: see
                 objectName: "spaneSee"
                 anchors.right: parent.right
                 text: QT_TRID_NOOP("See my balance")
-                enabled: sheet.viewModel.canSeeBalance
-                onClicked: sheet.viewModel.seeBalance()
+                enabled: sheet.questionnaire.canSeeBalance
+                onClicked: sheet.questionnaire.seeBalance()
             }
         }
     }

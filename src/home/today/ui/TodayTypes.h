@@ -6,6 +6,7 @@
 #include "JournalPageModel.h"
 #include "SlippingCardModel.h"
 #include "SpaneCardModel.h"
+#include "SpaneQuestionnaire.h"
 
 #include <QtQml/qqml.h>
 
@@ -41,6 +42,14 @@ struct SpaneCardModelForeign
     QML_FOREIGN(SpaneCardModel)
     QML_NAMED_ELEMENT(SpaneCardModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+// Made by each inner-world card's view, for its own sheet.
+struct SpaneQuestionnaireForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SpaneQuestionnaire)
+    QML_NAMED_ELEMENT(SpaneQuestionnaire)
 };
 
 struct EssenceCardModelForeign
