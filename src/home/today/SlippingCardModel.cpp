@@ -50,8 +50,7 @@ QVariantList SlippingCardModel::rows() const
                                 {u"why"_s, item.why},
                                 {u"fix"_s, item.fix},
                                 {u"quote"_s, quote(item.words)},
-                                {u"fixable"_s, item.page.has_value()},
-                                {u"open"_s, m_open == item.id}});
+                                {u"fixable"_s, item.page.has_value()}});
     }
     return rows;
 }
@@ -66,12 +65,6 @@ Chat::Focus SlippingCardModel::focus(const Slipping::Item &item)
 {
     return {u"Where you're slipping"_s, QStringList{u"It reads: "_s + item.whatInEnglish + u"."_s} + item.facts,
             u"Help me with this, honestly. "_s};
-}
-
-void SlippingCardModel::toggle(const QString &id)
-{
-    m_open = m_open == id ? std::nullopt : std::optional<QString>(id);
-    Q_EMIT changed();
 }
 
 void SlippingCardModel::fixNow(const QString &id)

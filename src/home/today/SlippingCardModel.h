@@ -17,9 +17,10 @@ class KeptDays;
 class TodayStore;
 class Wisdom;
 
-// The rules of the "Where you're slipping" card: the findings of the day store and the commitments as rows, at
-// most one of them open, each with why it matters, the fix, a matching line of wisdom, the page where the fix is
-// made and a conversation with the companion about it. Worked out afresh whenever either store changes.
+// The rules of the "Where you're slipping" card: the findings of the day store and the commitments as rows, each
+// with why it matters, the fix, a matching line of wisdom, the page where the fix is made and a conversation with
+// the companion about it. Worked out afresh whenever either store changes; which row is open is each card's own
+// (SlipOpenRow).
 class SlippingCardModel : public QObject
 {
     Q_OBJECT
@@ -44,16 +45,14 @@ public:
     QList<Slipping::Item> items() const;
     // "Where you're slipping", followed by " · " and the number of findings when there are any; translated.
     QString eyebrow() const;
-    // One row per finding: id, what, why, fix, quote (empty when no line of wisdom matches), fixable (it names a
-    // page) and open.
+    // One row per finding: id, what, why, fix, quote (empty when no line of wisdom matches) and fixable (it names
+    // a page).
     QVariantList rows() const;
     // The line of wisdom for a finding's words: the text in curly quotes, an em dash and its author.
     QString quote(const QStringList &words) const;
     // What the companion is handed about a finding: the English title and headline, its facts and the ask.
     static Chat::Focus focus(const Slipping::Item &item);
 
-    // Opens the finding's row, closing any other; closes it when it is the open one.
-    Q_INVOKABLE void toggle(const QString &id);
     // Shows the page where the finding's fix is made; nothing for a finding without one or no longer found.
     Q_INVOKABLE void fixNow(const QString &id);
     // Starts a conversation about the finding on the chat page.
@@ -66,6 +65,4 @@ private:
     std::optional<Slipping::Item> find(const QString &id) const;
 
     Parts m_parts;
-    // The open row's finding; kept while the finding is gone, so it opens again when it comes back.
-    std::optional<QString> m_open;
 };

@@ -1,5 +1,7 @@
 #include "SlippingCardModel.h"
 
+#include "SlipOpenRow.h"
+
 #include "../../companion/ChatFixture.h"
 #include "../../insights/DayRig.h"
 #include "InterfaceLanguage.h"
@@ -71,12 +73,13 @@ struct SlippingRig
             found.append(row.toMap().value(u"id"_s).toString());
         return found;
     }
-    QStringList openIds() const
+    // The rows a card with this choice of open row shows open.
+    QStringList openIds(const SlipOpenRow &open) const
     {
         QStringList found;
-        for (const QVariant &row : card->rows()) {
-            if (row.toMap().value(u"open"_s).toBool())
-                found.append(row.toMap().value(u"id"_s).toString());
+        for (const QString &id : ids()) {
+            if (id == open.open())
+                found.append(id);
         }
         return found;
     }
@@ -112,14 +115,15 @@ private Q_SLOTS:
     void oneOpenRow()
     {
         SlippingRig slipping(SlippingRig::lowRatings());
-        QSignalSpy changed(slipping.card.get(), &SlippingCardModel::changed);
-        QCOMPARE(slipping.openIds(), QStringList());
-        slipping.card->toggle(u"checkin"_s);
-        QCOMPARE(slipping.openIds(), QStringList{u"checkin"_s});
-        slipping.card->toggle(u"auth"_s);
-        QCOMPARE(slipping.openIds(), QStringList{u"auth"_s});
-        slipping.card->toggle(u"auth"_s);
-        QCOMPARE(slipping.openIds(), QStringList());
+        SlipOpenRow open;
+        QSignalSpy changed(&open, &SlipOpenRow::openChanged);
+        QCOMPARE(slipping.openIds(open), QStringList());
+        open.toggle(u"checkin"_s);
+        QCOMPARE(slipping.openIds(open), QStringList{u"checkin"_s});
+        open.toggle(u"auth"_s);
+        QCOMPARE(slipping.openIds(open), QStringList{u"auth"_s});
+        open.toggle(u"auth"_s);
+        QCOMPARE(slipping.openIds(open), QStringList());
         QCOMPARE(changed.size(), 3);
     }
 
@@ -127,17 +131,18 @@ private Q_SLOTS:
     void openFindingGoneAndBack()
     {
         SlippingRig slipping;
+        SlipOpenRow open;
         slipping.accountability->add(u"Call mum"_s, slipping.day.clock.now().addSecs(-3600));
         const QString id = slipping.accountability->commitments().constFirst().id;
-        slipping.card->toggle(u"commit"_s);
-        QCOMPARE(slipping.openIds(), QStringList{u"commit"_s});
+        open.toggle(u"commit"_s);
+        QCOMPARE(slipping.openIds(open), QStringList{u"commit"_s});
         QSignalSpy changed(slipping.card.get(), &SlippingCardModel::changed);
         slipping.accountability->toggle(id);
         QVERIFY(!changed.isEmpty());
         QVERIFY(!slipping.ids().contains(u"commit"_s));
-        QCOMPARE(slipping.openIds(), QStringList());
+        QCOMPARE(slipping.openIds(open), QStringList());
         slipping.accountability->toggle(id);
-        QCOMPARE(slipping.openIds(), QStringList{u"commit"_s});
+        QCOMPARE(slipping.openIds(open), QStringList{u"commit"_s});
     }
 
     // The companion is told the headline in English first, then the finding's facts, with the ask; in any language.
@@ -249,7 +254,9 @@ private Q_SLOTS:
             QVERIFY(header);
             const QPointF centre = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
             QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
-            QTRY_COMPARE(slipping.openIds(), QStringList{u"commit"_s});
+            auto *open = root->findChild<SlipOpenRow *>(u"slipOpenRow"_s);
+            QVERIFY(open);
+            QTRY_COMPARE(slipping.openIds(*open), QStringList{u"commit"_s});
             QQuickItem *first = QmlHarness::visualItem(content, u"slipRow0"_s);
             QTRY_COMPARE(QmlHarness::visualItem(first, u"slipDetails"_s)->opacity(), 1.0);
             QVERIFY(QmlHarness::visualItem(first, u"slipFixNow"_s)->isVisible());

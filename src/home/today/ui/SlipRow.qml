@@ -10,10 +10,12 @@ Item {
     id: row
 
     required property SlippingCardModel viewModel
-    // The row as the model gives it: id, what, why, fix, quote, fixable, open.
+    // The card's choice of open row.
+    required property SlipOpenRow openRow
+    // The row as the model gives it: id, what, why, fix, quote, fixable.
     required property var finding
 
-    readonly property bool open: row.finding.open
+    readonly property bool open: row.openRow.open === row.finding.id
 
     implicitHeight: column.implicitHeight + 16
 
@@ -39,7 +41,7 @@ Item {
             objectName: "slipHeader"
             width: parent.width
             implicitHeight: headerRow.implicitHeight
-            onClicked: row.viewModel.toggle(row.finding.id)
+            onClicked: row.openRow.toggle(row.finding.id)
             contentItem: Item {}
             background: Item {}
 

@@ -12,6 +12,11 @@ Glass {
 
     eyebrow: card.viewModel.eyebrow
 
+    SlipOpenRow {
+        id: chosenRow
+        objectName: "slipOpenRow"
+    }
+
     Row {
         objectName: "slippingNone"
         visible: card.viewModel.rows.length === 0
@@ -45,6 +50,7 @@ Glass {
                 objectName: "slipRow" + index
                 width: parent.width
                 viewModel: card.viewModel
+                openRow: chosenRow
                 finding: modelData
             }
         }

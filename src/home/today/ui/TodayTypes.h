@@ -4,6 +4,7 @@
 #include "EssenceCardModel.h"
 #include "JournalCard.h"
 #include "JournalPageModel.h"
+#include "SlipOpenRow.h"
 #include "SlippingCardModel.h"
 #include "SpaneCardModel.h"
 #include "SpaneQuestionnaire.h"
@@ -66,4 +67,12 @@ struct SlippingCardModelForeign
     QML_FOREIGN(SlippingCardModel)
     QML_NAMED_ELEMENT(SlippingCardModel)
     QML_UNCREATABLE("made by the composition root")
+};
+
+// Made by each slipping card's view, for its own rows.
+struct SlipOpenRowForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SlipOpenRow)
+    QML_NAMED_ELEMENT(SlipOpenRow)
 };
